@@ -1,0 +1,38 @@
+# Project-wide compile settings and the helper that turns a folder into a library target.
+
+set(TRUCK_COMPILE_OPTIONS -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
+if(TRUCK_WARNINGS_AS_ERRORS)
+  list(APPEND TRUCK_COMPILE_OPTIONS -Werror)
+endif()
+# Physics and gameplay must repeat bit for bit: no fused multiply-add contraction, no fast math.
+list(APPEND TRUCK_COMPILE_OPTIONS -ffp-contract=off)
+
+if(TRUCK_SANITIZE)
+  add_compile_options(-fsanitize=${TRUCK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${TRUCK_SANITIZE})
+endif()
+
+# game_library(NAME DIR folder PUBLIC_DEPS ...): every .cpp in the folder builds the library; a folder
+# without sources yet gives a header-only (interface) target so dependents can already link it.
+function(game_library name)
+  cmake_parse_arguments(ARG "" "DIR" "PUBLIC_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_compile_options(${name} PRIVATE ${TRUCK_COMPILE_OPTIONS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
+  endif()
+endfunction()
+
+# game_executable(NAME SOURCES ... DEPS ...)
+function(game_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TRUCK_COMPILE_OPTIONS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()

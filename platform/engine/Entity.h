@@ -1,0 +1,38 @@
+#pragma once
+// The part that objects and components share: a unique signed id and the anchor that handles watch.
+
+#include <memory>
+
+namespace engine {
+
+class World;
+class Entity;
+
+// The shared cell that handles look through; `target` is cleared when the entity is destroyed.
+struct Anchor {
+  Entity* target = nullptr;
+};
+
+class Entity {
+ public:
+  Entity() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
+  // A copy (a template's copy) is a new entity: fresh anchor, id given by the world.
+  Entity(const Entity&) : Entity() {}
+  Entity& operator=(const Entity&) { return *this; }
+  virtual ~Entity() { anchor_->target = nullptr; }
+
+  // Unique signed id within the world; negative for everything the world creates.
+  int id() const { return id_; }
+  // False once destroyed (even while the memory is still kept until the end of the frame).
+  bool isAlive() const { return anchor_->target != nullptr; }
+  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+
+ private:
+  friend class World;
+  void markDestroyed() { anchor_->target = nullptr; }
+
+  std::shared_ptr<Anchor> anchor_;
+  int id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Scene objects: a name, a tag, an active flag, a placement (its Transform) and components.
+// Objects are created and destroyed through the World, which owns them.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Entity.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class World;
+
+class GameObject final : public Entity {
+ public:
+  GameObject(World& world, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject() override;
+
+  World& world() const { return *world_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // Own flag, and the effective one: active only while every parent is active too.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  // A template is kept outside the live scene: it never runs and is only copied.
+  bool isTemplate() const { return template_; }
+
+  Transform& transform() const { return *transform_; }
+
+  // Adds a component; in a running scene it wakes at once (awake, onEnable) when the object is active.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    attach(std::move(component), componentTypeOf<T>());
+    return added;
+  }
+
+  // The first component of type T (or derived from it) on this object, or nullptr.
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_) {
+      if (auto* match = dynamic_cast<T*>(c.get()); match && match->isAlive()) return match;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (auto* match = dynamic_cast<T*>(c.get()); match && match->isAlive()) found.push_back(match);
+    }
+    return found;
+  }
+  // Searches this object, then its children depth first; inactive objects only when asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = getComponent<T>()) return own;
+    for (Transform* child : transform_->children()) {
+      if (T* found = child->gameObject().template getComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  // Searches this object, then its parents.
+  template <class T>
+  T* getComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent()) {
+      if (T* found = t->gameObject().template getComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+
+  void attach(std::unique_ptr<Component> component, const ComponentType& type);
+  void parentChanged();
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool template_ = false;
+  bool survivesLoads_ = false;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+};
+
+template <class T>
+T* Component::getComponent() const {
+  return object_->getComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// Placement of an object: local position, rotation and scale under an optional parent.
+// Axes: x right, y up, z forward; a positive turn about y carries +z toward +x. Euler angles are
+// (pitch about x, yaw about y, roll about z) in degrees, applied roll first, then pitch, then yaw.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+enum class Space { self, world };
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& other);
+
+  // Local placement (relative to the parent).
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
+  const glm::vec3& localScale() const { return localScale_; }
+  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+
+  // World placement.
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+  void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+  glm::vec3 lossyScale() const;
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::vec3 transformPoint(const glm::vec3& p) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 transformDirection(const glm::vec3& d) const { return rotation() * d; }
+  glm::vec3 inverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+  // Moves by `offset`, in world axes or in the object's own axes.
+  void translate(const glm::vec3& offset, Space space = Space::self);
+  // Turns by `degrees` about `axis`, given in the object's own axes or in world axes.
+  void rotate(const glm::vec3& axis, float degrees, Space space = Space::self);
+  // Turns by Euler angles (degrees) in the object's own axes or in world axes.
+  void rotate(const glm::vec3& eulerDegrees, Space space = Space::self);
+  // Turns about a world axis through a world point: position and rotation both change.
+  void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  // Points +z at `target`, keeping +y as close to `up` as possible.
+  void lookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+  // Hierarchy. A new parent keeps the world placement unless keepWorld is false.
+  Transform* parent() const { return parent_; }
+  void setParent(Transform* parent, bool keepWorld = true);
+  void detach() { setParent(nullptr); }
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  // A descendant by a path of names separated by '/', or nullptr.
+  Transform* find(std::string_view path) const;
+  bool isChildOf(const Transform& ancestor) const;
+  Transform& root();
+
+ private:
+  friend class World;
+
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+// Rotation from Euler angles in degrees (roll, then pitch, then yaw) and back (angles in [0, 360)).
+glm::quat quatFromEuler(const glm::vec3& degrees);
+glm::vec3 eulerFromQuat(const glm::quat& q);
+// Rotation of `degrees` about `axis`.
+glm::quat angleAxis(float degrees, const glm::vec3& axis);
+// Rotation that points +z along `forward` with +y toward `up`.
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+}  // namespace engine

@@ -1,0 +1,668 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+// The one current world (see World::current).
+World* currentWorld = nullptr;
+
+const char* callbackName(Callback callback) {
+  static constexpr const char* names[] = {"awake",
+                                          "onEnable",
+                                          "start",
+                                          "update",
+                                          "lateUpdate",
+                                          "fixedUpdate",
+                                          "onTriggerEnter",
+                                          "onTriggerStay",
+                                          "onTriggerExit",
+                                          "onWillRenderObject",
+                                          "onDisable",
+                                          "onDestroy",
+                                          "onApplicationPause"};
+  static_assert(std::size(names) == static_cast<std::size_t>(Callback::count));
+  return names[static_cast<std::size_t>(callback)];
+}
+
+std::unique_ptr<PrefStore> openStore(const WorldOptions& options, Log& log) {
+  if (options.prefsFile.empty()) return std::make_unique<PrefStore>();
+  return std::make_unique<PrefStore>(options.prefsFile, [&log](std::string_view line) { log.error(line); });
+}
+
+}  // namespace
+
+World::World(WorldOptions options)
+    : prefs_(openStore(options, log_)),
+      random_(options.seed),
+      scenes_(*this),
+      application_(*this),
+      previous_(currentWorld) {
+  currentWorld = this;
+}
+
+World::~World() {
+  for (const auto& object : objects_) {
+    if (object->isAlive() && !object->transform().parent()) destroyObject(*object);
+  }
+  for (const auto& object : templates_) {
+    if (object->isAlive()) destroyObject(*object);
+  }
+  for (RoutineSlot& slot : routines_) slot.finished = true;
+  dropFinishedRoutines();
+  compact();
+  currentWorld = previous_;
+}
+
+World& World::current() {
+  if (!currentWorld) throw std::logic_error("no world has been created");
+  return *currentWorld;
+}
+
+World* World::currentOrNull() {
+  return currentWorld;
+}
+
+// --- Objects ---------------------------------------------------------------------------------------
+
+GameObject& World::newObject(std::string name, Transform* parent, bool asTemplate) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& object = *owned;
+  object.id_ = nextId_--;
+  object.template_ = asTemplate || (parent && parent->gameObject().template_);
+  (object.template_ ? templates_ : objects_).push_back(std::move(owned));
+  if (parent) object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  attach(object, std::make_unique<Transform>(), componentTypeOf<Transform>());
+  if (parent) {
+    object.transform_->parent_ = parent;
+    parent->children_.push_back(object.transform_);
+  }
+  return object;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+  return newObject(std::move(name), parent, false);
+}
+
+GameObject& World::createTemplate(std::string name) {
+  return newObject(std::move(name), nullptr, true);
+}
+
+void World::attach(GameObject& object, std::unique_ptr<Component> owned, const ComponentType& type) {
+  Component& component = *owned;
+  component.object_ = &object;
+  component.type_ = &type;
+  component.id_ = nextId_--;
+  if (!object.transform_) object.transform_ = static_cast<Transform*>(&component);
+  object.components_.push_back(std::move(owned));
+  if (object.template_) return;
+  if (assemblyDepth_ > 0) {
+    assembled_.push_back(&component);
+  } else if (object.activeInHierarchy_) {
+    wake(component);
+    enable(component);
+  }
+}
+
+GameObject& World::copyHierarchy(const GameObject& original, Transform* parent, CloneMap& map) {
+  GameObject& copy = newObject(original.name_, parent, false);
+  copy.tag_ = original.tag_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  Transform& from = *original.transform_;
+  Transform& to = *copy.transform_;
+  to.localPosition_ = from.localPosition_;
+  to.localRotation_ = from.localRotation_;
+  to.localScale_ = from.localScale_;
+  map[&original] = &copy;
+  map[&from] = &to;
+  for (std::size_t i = 1; i < original.components_.size(); ++i) {
+    const Component& component = *original.components_[i];
+    if (!component.isAlive()) continue;
+    std::unique_ptr<Component> clone = component.type_->clone(component);
+    if (!clone) {
+      log_.error(fmt::format("a component of '{}' cannot be copied", original.name_));
+      continue;
+    }
+    map[&component] = clone.get();
+    attach(copy, std::move(clone), *component.type_);
+  }
+  for (Transform* child : from.children_) {
+    if (child->gameObject().isAlive()) copyHierarchy(child->gameObject(), &to, map);
+  }
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+  beginAssembly();
+  CloneMap map;
+  GameObject& copy = copyHierarchy(original, parent, map);
+  if (cloneFixup_) {
+    for (const auto& [from, to] : map) {
+      if (auto* component = dynamic_cast<Component*>(to)) cloneFixup_(*component, map);
+    }
+  }
+  endAssembly();
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent) {
+  beginAssembly();
+  GameObject& copy = instantiate(original, parent);
+  copy.transform().setPositionAndRotation(position, rotation);
+  endAssembly();
+  return copy;
+}
+
+void World::dontDestroyOnLoad(GameObject& object) {
+  object.transform().root().gameObject().survivesLoads_ = true;
+}
+
+// --- Lookups ---------------------------------------------------------------------------------------
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (object->isAlive() && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->isAlive() && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+  std::size_t slash = nameOrPath.find('/');
+  std::string_view first = nameOrPath.substr(0, slash);
+  for (const auto& object : objects_) {
+    if (!object->isAlive() || !object->activeInHierarchy_ || object->name_ != first) continue;
+    if (slash == std::string_view::npos) return object.get();
+    if (object->transform_->parent_) continue;  // a path starts at a root object
+    Transform* found = object->transform_->find(nameOrPath.substr(slash + 1));
+    if (found && found->gameObject().activeInHierarchy_) return &found->gameObject();
+  }
+  return nullptr;
+}
+
+// --- Activation and lifecycle ----------------------------------------------------------------------
+
+void World::refreshActive(GameObject& object, std::vector<GameObject*>& woke,
+                          std::vector<GameObject*>& slept) {
+  Transform* parent = object.transform_->parent_;
+  bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active != object.activeInHierarchy_) {
+    object.activeInHierarchy_ = active;
+    (active ? woke : slept).push_back(&object);
+  }
+  for (Transform* child : object.transform_->children_) refreshActive(child->gameObject(), woke, slept);
+}
+
+void World::setActive(GameObject& object, bool active) {
+  object.activeSelf_ = active;
+  std::vector<GameObject*> woke;
+  std::vector<GameObject*> slept;
+  refreshActive(object, woke, slept);
+  if (object.template_ || !object.isAlive()) return;
+  for (GameObject* o : slept) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      disable(c);
+      stopRoutines(c);
+    }
+  }
+  for (GameObject* o : woke) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (assemblyDepth_ > 0) {
+        assembled_.push_back(&c);
+      } else {
+        wake(c);
+        enable(c);
+      }
+    }
+  }
+}
+
+void World::setEnabled(Component& component, bool enabled) {
+  if (component.enabled_ == enabled) return;
+  component.enabled_ = enabled;
+  if (enabled) {
+    enable(component);
+  } else {
+    disable(component);
+  }
+}
+
+void World::wake(Component& component) {
+  if (component.awoken_ || !component.isAlive() || !component.object_->activeInHierarchy_) return;
+  component.awoken_ = true;
+  if (component.type_->has(Callback::onApplicationPause)) pauseListeners_.push_back(&component);
+  if (component.type_->has(Callback::awake))
+    guarded(component, Callback::awake, [](Component& c) { c.awake(); });
+}
+
+void World::enable(Component& component) {
+  if (!component.isAlive() || component.live_ || !component.enabled_ || !component.awoken_ ||
+      !component.object_->activeInHierarchy_) {
+    return;
+  }
+  component.live_ = true;
+  if (component.type_->has(Callback::onEnable)) {
+    guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
+  }
+  if (!component.started_ && !component.startQueued_) {
+    component.startQueued_ = true;
+    pendingStarts_.push_back(&component);
+  }
+}
+
+void World::disable(Component& component) {
+  if (!component.live_) return;
+  component.live_ = false;
+  if (component.type_->has(Callback::onDisable)) {
+    guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
+  }
+}
+
+void World::endAssembly() {
+  if (--assemblyDepth_ > 0) return;
+  std::vector<Component*> assembled = std::move(assembled_);
+  assembled_.clear();
+  for (Component* c : assembled) wake(*c);
+  for (Component* c : assembled) enable(*c);
+}
+
+// --- The frame -------------------------------------------------------------------------------------
+
+template <class Fn>
+void World::guarded(Component& component, Callback callback, Fn&& call) {
+  try {
+    call(component);
+  } catch (const std::exception& e) {
+    log_.error(fmt::format("{} on '{}' failed: {}", callbackName(callback), component.name(), e.what()));
+  } catch (...) {
+    log_.error(fmt::format("{} on '{}' failed", callbackName(callback), component.name()));
+  }
+}
+
+template <class Fn>
+void World::dispatch(std::vector<Component*>& list, Callback callback, Fn&& call) {
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* component = list[i];
+    if (component->live_) guarded(*component, callback, call);
+  }
+}
+
+void World::runStarts() {
+  // Components enabled by a start step start in the same pass.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* component = pendingStarts_[i];
+    if (!component) continue;
+    if (!component->isAlive() || component->started_) {
+      pendingStarts_[i] = nullptr;
+      continue;
+    }
+    if (!component->live_) continue;  // disabled again: starts once it is enabled
+    pendingStarts_[i] = nullptr;
+    component->started_ = true;
+    component->startQueued_ = false;
+    const ComponentType& type = *component->type_;
+    if (type.has(Callback::update)) updates_.push_back(component);
+    if (type.has(Callback::lateUpdate)) lateUpdates_.push_back(component);
+    if (type.has(Callback::fixedUpdate)) fixedUpdates_.push_back(component);
+    if (type.has(Callback::start)) guarded(*component, Callback::start, [](Component& c) { c.start(); });
+  }
+  std::erase(pendingStarts_, nullptr);
+}
+
+void World::runPhysics(float scaledSeconds) {
+  time_.physicsAccumulator += scaledSeconds;
+  const double stepLength = time_.fixedDeltaTime;
+  if (stepLength <= 0.0) return;
+  // The small tolerance keeps e.g. 5 frames of 0.004 s from missing a 0.02 s step by rounding.
+  while (time_.physicsAccumulator + 1e-9 >= stepLength) {
+    time_.physicsAccumulator -= stepLength;
+    time_.fixedTime += stepLength;
+    dispatch(fixedUpdates_, Callback::fixedUpdate, [](Component& c) { c.fixedUpdate(); });
+    for (const auto& s : subsystems_) s->stepPhysics(*this, time_.fixedDeltaTime);
+  }
+  if (time_.physicsAccumulator < 0.0) time_.physicsAccumulator = 0.0;
+}
+
+void World::step(float frameSeconds) {
+  frameSeconds = std::max(frameSeconds, 0.0f);
+  time_.unscaledDeltaTime = frameSeconds;
+  time_.deltaTime = frameSeconds * std::max(time_.timeScale, 0.0f);
+  time_.realtimeSinceStartup += frameSeconds;
+  time_.time += time_.deltaTime;
+  inFrame_ = true;
+
+  for (const auto& s : subsystems_) s->sampleInput(*this);
+  runStarts();
+  runPhysics(time_.deltaTime);
+  for (const auto& s : subsystems_) s->beforeUpdate(*this);
+  dispatch(updates_, Callback::update, [](Component& c) { c.update(); });
+  resumeRoutines(RoutinePhase::afterUpdate);
+  dispatch(lateUpdates_, Callback::lateUpdate, [](Component& c) { c.lateUpdate(); });
+  for (const auto& s : subsystems_) s->render(*this);
+  setCurrentCamera(nullptr);
+  resumeRoutines(RoutinePhase::endOfFrame);
+  runDestroys();
+  compact();
+  ++time_.frameCount;
+  inFrame_ = false;
+
+  if (scenes_.pending_ >= 0) {
+    int index = std::exchange(scenes_.pending_, -1);
+    buildScene(index);
+  }
+}
+
+void World::sendTrigger(Callback phase, GameObject& receiver, Collider& other) {
+  for (std::size_t i = 0, n = receiver.components_.size(); i < n; ++i) {
+    Component& c = *receiver.components_[i];
+    if (!c.live_ || !c.type_->has(phase)) continue;
+    guarded(c, phase, [phase, &other](Component& target) {
+      if (phase == Callback::onTriggerEnter) target.onTriggerEnter(other);
+      if (phase == Callback::onTriggerStay) target.onTriggerStay(other);
+      if (phase == Callback::onTriggerExit) target.onTriggerExit(other);
+    });
+  }
+}
+
+void World::sendWillRender(GameObject& object) {
+  for (std::size_t i = 0, n = object.components_.size(); i < n; ++i) {
+    Component& c = *object.components_[i];
+    if (c.live_ && c.type_->has(Callback::onWillRenderObject)) {
+      guarded(c, Callback::onWillRenderObject, [](Component& target) { target.onWillRenderObject(); });
+    }
+  }
+}
+
+void World::sendApplicationPause(bool paused) {
+  dispatch(pauseListeners_, Callback::onApplicationPause,
+           [paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+// --- Routines --------------------------------------------------------------------------------------
+
+RoutineHandle World::startRoutine(Component& owner, Routine routine) {
+  if (!owner.isAlive() || !owner.object_->activeInHierarchy_) {
+    log_.error(fmt::format("a routine of '{}' cannot start while its object is inactive", owner.name()));
+    return {};
+  }
+  int id = nextRoutineId_++;
+  routines_.push_back(RoutineSlot{id, &owner, routine.release(), 0, 0.0, false});
+  resume(routines_.size() - 1);
+  return RoutineHandle{id};
+}
+
+void World::resume(std::size_t index) {
+  Routine::CoroutineHandle handle = routines_[index].handle;
+  handle.resume();
+  RoutineSlot& slot = routines_[index];  // the list may have grown meanwhile
+  auto& promise = handle.promise();
+  if (promise.error) {
+    try {
+      std::rethrow_exception(std::exchange(promise.error, nullptr));
+    } catch (const std::exception& e) {
+      log_.error(fmt::format("a routine of '{}' failed: {}", slot.owner->name(), e.what()));
+    } catch (...) {
+      log_.error(fmt::format("a routine of '{}' failed", slot.owner->name()));
+    }
+    slot.finished = true;
+    return;
+  }
+  if (handle.done()) {
+    slot.finished = true;
+    return;
+  }
+  // Between frames, "the next frame" is the coming one.
+  slot.frame = inFrame_ ? time_.frameCount : time_.frameCount - 1;
+  if (const auto* w = std::get_if<WaitSeconds>(&promise.wait)) slot.deadline = time_.time + w->seconds;
+  if (const auto* w = std::get_if<WaitRealSeconds>(&promise.wait)) {
+    slot.deadline = time_.realtimeSinceStartup + w->seconds;
+  }
+}
+
+void World::resumeRoutines(RoutinePhase phase) {
+  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+    RoutineSlot& slot = routines_[i];
+    if (slot.finished) continue;
+    const Wait& wait = slot.handle.promise().wait;
+    bool due = false;
+    if (std::holds_alternative<EndOfFrame>(wait)) {
+      due = phase == RoutinePhase::endOfFrame;
+    } else if (phase == RoutinePhase::afterUpdate && slot.frame < time_.frameCount) {
+      if (std::holds_alternative<NextFrame>(wait)) due = true;
+      if (std::holds_alternative<WaitSeconds>(wait)) due = time_.time >= slot.deadline;
+      if (std::holds_alternative<WaitRealSeconds>(wait)) due = time_.realtimeSinceStartup >= slot.deadline;
+      if (const auto* until = std::get_if<WaitUntil>(&wait)) {
+        try {
+          due = !until->done || until->done();
+        } catch (const std::exception& e) {
+          log_.error(fmt::format("a routine of '{}' failed: {}", slot.owner->name(), e.what()));
+          slot.finished = true;
+        }
+      }
+    }
+    if (due && !slot.finished) resume(i);
+  }
+  dropFinishedRoutines();
+}
+
+void World::stopRoutine(RoutineHandle handle) {
+  for (RoutineSlot& slot : routines_) {
+    if (slot.id == handle.id) slot.finished = true;
+  }
+}
+
+void World::stopRoutines(const Component& owner) {
+  for (RoutineSlot& slot : routines_) {
+    if (slot.owner == &owner) slot.finished = true;
+  }
+}
+
+void World::dropFinishedRoutines() {
+  std::erase_if(routines_, [](RoutineSlot& slot) {
+    if (slot.finished) slot.handle.destroy();
+    return slot.finished;
+  });
+}
+
+// --- Destroying ------------------------------------------------------------------------------------
+
+void World::destroy(Entity& target, float delaySeconds) {
+  if (!target.isAlive()) return;
+  if (delaySeconds <= 0.0f) {
+    pendingDestroys_.emplace_back(&target);
+    return;
+  }
+  double due = time_.time + delaySeconds;
+  for (DelayedDestroy& delayed : delayedDestroys_) {
+    if (delayed.target.get() == &target) {
+      delayed.due = std::min(delayed.due, due);
+      return;
+    }
+  }
+  delayedDestroys_.push_back(DelayedDestroy{Handle<Entity>(&target), due});
+}
+
+void World::destroyNow(Entity& target) {
+  destroyEntity(target);
+}
+
+void World::destroyEntity(Entity& target) {
+  if (!target.isAlive()) return;
+  if (auto* object = dynamic_cast<GameObject*>(&target)) {
+    destroyObject(*object);
+  } else if (auto* component = dynamic_cast<Component*>(&target)) {
+    destroyComponent(*component);
+  }
+}
+
+namespace {
+void collectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform().children()) collectHierarchy(child->gameObject(), out);
+}
+}  // namespace
+
+void World::destroyObject(GameObject& object) {
+  if (!object.isAlive()) return;
+  std::vector<GameObject*> hierarchy;
+  collectHierarchy(object, hierarchy);
+  for (GameObject* o : hierarchy) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) disable(*o->components_[i]);
+  }
+  for (GameObject* o : hierarchy) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_ && c.isAlive() && c.type_->has(Callback::onDestroy)) {
+        guarded(c, Callback::onDestroy, [](Component& target) { target.onDestroy(); });
+      }
+    }
+  }
+  for (GameObject* o : hierarchy) {
+    for (const auto& c : o->components_) {
+      stopRoutines(*c);
+      c->live_ = false;
+      c->markDestroyed();
+    }
+    o->markDestroyed();
+  }
+  if (Transform* parent = object.transform_->parent_) std::erase(parent->children_, object.transform_);
+  object.transform_->parent_ = nullptr;
+  needsCompaction_ = true;
+}
+
+void World::destroyComponent(Component& component) {
+  if (component.object_->transform_ == &component) {
+    log_.error(
+        fmt::format("the placement of '{}' cannot be removed; destroy the object instead", component.name()));
+    return;
+  }
+  disable(component);
+  if (component.awoken_ && component.type_->has(Callback::onDestroy)) {
+    guarded(component, Callback::onDestroy, [](Component& c) { c.onDestroy(); });
+  }
+  stopRoutines(component);
+  component.live_ = false;
+  component.markDestroyed();
+  needsCompaction_ = true;
+}
+
+void World::runDestroys() {
+  std::vector<Handle<Entity>> due;
+  std::erase_if(delayedDestroys_, [&](DelayedDestroy& delayed) {
+    if (!delayed.target) return true;
+    if (time_.time < delayed.due) return false;
+    due.push_back(delayed.target);
+    return true;
+  });
+  for (const Handle<Entity>& target : due) {
+    if (Entity* e = target.get()) destroyEntity(*e);
+  }
+  // Destroy callbacks may ask for more destroys; they happen in this frame too.
+  for (int round = 0; round < 16 && !pendingDestroys_.empty(); ++round) {
+    std::vector<Handle<Entity>> asked = std::move(pendingDestroys_);
+    pendingDestroys_.clear();
+    for (const Handle<Entity>& target : asked) {
+      if (Entity* e = target.get()) destroyEntity(*e);
+    }
+  }
+}
+
+void World::compact() {
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  auto dead = [](Component* c) { return c && !c->isAlive(); };
+  for (auto* list :
+       {&updates_, &lateUpdates_, &fixedUpdates_, &pauseListeners_, &pendingStarts_, &assembled_}) {
+    std::erase_if(*list, dead);
+  }
+  dropFinishedRoutines();
+  for (auto* objects : {&objects_, &templates_}) {
+    for (auto& object : *objects) {
+      if (!object->isAlive()) continue;
+      auto& components = object->components_;
+      for (auto& c : components) {
+        if (!c->isAlive()) componentGraveyard_.push_back(std::move(c));
+      }
+      std::erase(components, nullptr);
+    }
+    std::erase_if(*objects, [this](std::unique_ptr<GameObject>& object) {
+      if (object->isAlive()) return false;
+      graveyard_.push_back(std::move(object));
+      return true;
+    });
+  }
+  componentGraveyard_.clear();
+  graveyard_.clear();
+}
+
+// --- Scenes ----------------------------------------------------------------------------------------
+
+bool World::loadSceneNow(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= scenes_.sceneCount()) {
+    log_.error(fmt::format("no scene at build index {}", buildIndex));
+    return false;
+  }
+  return buildScene(buildIndex);
+}
+
+bool World::loadSceneNow(std::string_view name) {
+  int index = scenes_.indexOf(name);
+  if (index < 0) {
+    log_.error(fmt::format("no scene named '{}' in the build list", name));
+    return false;
+  }
+  return buildScene(index);
+}
+
+void World::unloadScene() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (object.isAlive() && !object.survivesLoads_ && !object.transform_->parent_) destroyObject(object);
+  }
+  for (std::size_t i = 0; i < templates_.size(); ++i) {
+    if (templates_[i]->isAlive()) destroyObject(*templates_[i]);
+  }
+  currentCamera_.reset();
+  compact();
+}
+
+bool World::buildScene(int buildIndex) {
+  const SceneEntry& entry = scenes_.scenes_[static_cast<std::size_t>(buildIndex)];
+  std::string error;
+  SceneBuilder builder = entry.source ? entry.source->prepare(error) : SceneBuilder();
+  if (!builder) {
+    log_.error(
+        fmt::format("scene '{}' cannot be loaded: {}", entry.name, error.empty() ? "no source" : error));
+    return false;
+  }
+  prefs_->save();
+  unloadScene();
+  for (const auto& s : subsystems_) s->sceneUnloaded(*this);
+  scenes_.active_ = buildIndex;
+  beginAssembly();
+  try {
+    builder(*this);
+  } catch (const std::exception& e) {
+    log_.error(fmt::format("scene '{}' failed while being built: {}", entry.name, e.what()));
+  }
+  endAssembly();
+  return true;
+}
+
+}  // namespace engine

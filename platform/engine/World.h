@@ -1,0 +1,246 @@
+#pragma once
+// The world: the live scene's objects, the frame loop, the clocks and the engine's services.
+// There is one current world (the last one constructed); tests make a fresh one per test.
+//
+// One frame (step) runs, in order:
+//  1. input is sampled (subsystems)
+//  2. start steps of components enabled since the last frame
+//  3. physics steps: per-physics-step callbacks, then the simulation and its trigger events
+//  4. queues handed to the main loop are drained, then the per-frame steps run
+//  5. routines waiting for the next frame, seconds or a condition resume
+//  6. late per-frame steps
+//  7. rendering (the before-drawn callbacks for each camera)
+//  8. routines waiting for the end of the frame resume
+//  9. delayed destroys that are due, then the destroys asked this frame
+// 10. a scene load asked during the frame happens
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/NumberFormat.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Subsystem.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace engine {
+
+struct WorldOptions {
+  std::filesystem::path prefsFile;  // empty: the store lives in memory only
+  std::uint64_t seed = 0;           // seed of the random source
+};
+
+// Original -> copy, for every object and component of an instantiated hierarchy.
+using CloneMap = std::unordered_map<const Entity*, Entity*>;
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // The current world; throws std::logic_error when there is none.
+  static World& current();
+  static World* currentOrNull();
+
+  // --- Objects -----------------------------------------------------------------------------------
+  // A new object in the live scene (under `parent` when given; under a template it is part of it).
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // A new template: kept outside the live scene, never runs, only copied.
+  GameObject& createTemplate(std::string name);
+  // A copy of `original` and its children in the live scene, placed at a world position and rotation.
+  GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          Transform* parent = nullptr);
+  // A copy keeping the original's local placement.
+  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+  // Destroys at the end of this frame, or once `delaySeconds` of game time have passed; asked again,
+  // the earliest time wins.
+  void destroy(Entity& target, float delaySeconds = 0.0f);
+  // Destroys at once: callbacks run now and every handle reads empty from now on.
+  void destroyNow(Entity& target);
+  // Keeps the object (a root object) alive across scene loads.
+  void dontDestroyOnLoad(GameObject& object);
+  // Runs after a copy is made so the copy's references point into the copy (set by the registry).
+  void setCloneFixup(std::function<void(Component& copy, const CloneMap& map)> fixup) {
+    cloneFixup_ = std::move(fixup);
+  }
+
+  // --- Lookups -----------------------------------------------------------------------------------
+  // The first object active in the hierarchy that carries `tag`, or nullptr.
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The first active object with this name, or with this path of names from a root ("a/b/c").
+  GameObject* find(std::string_view nameOrPath) const;
+  // The first component of type T on an object active in the hierarchy (enabled or not), or nullptr.
+  template <class T>
+  T* findObjectOfType() const {
+    for (const auto& object : objects_) {
+      if (!object->isAlive() || !object->activeInHierarchy()) continue;
+      if (T* found = object->getComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+      if (!object->isAlive() || !object->activeInHierarchy()) continue;
+      for (T* c : object->getComponents<T>()) found.push_back(c);
+    }
+    return found;
+  }
+  // Every live object of the scene (and survivors), in creation order; destroyed ones are skipped
+  // by isAlive() until the end of the frame.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // --- Frame and time ----------------------------------------------------------------------------
+  // Runs one frame of `frameSeconds` real time (scaled by the time scale for the game clock).
+  void step(float frameSeconds);
+  // Moves the real-time clock on without running a frame (the app was away, say).
+  void advanceRealTime(double seconds) { time_.realtimeSinceStartup += seconds; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  // Loads a scene right now (start-up and tests); false, with a logged error, when it cannot be built.
+  bool loadSceneNow(int buildIndex);
+  bool loadSceneNow(std::string_view name);
+
+  // --- Services ----------------------------------------------------------------------------------
+  SceneManager& scenes() { return scenes_; }
+  PrefStore& prefs() { return *prefs_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Application& application() { return application_; }
+  QualitySettings& quality() { return quality_; }
+  NumberFormat& numberFormat() { return numberFormat_; }
+
+  // --- Subsystems --------------------------------------------------------------------------------
+  template <class T>
+  T& install(std::unique_ptr<T> subsystem) {
+    T& installed = *subsystem;
+    subsystems_.push_back(std::move(subsystem));
+    return installed;
+  }
+  template <class T>
+  T* subsystem() const {
+    for (const auto& s : subsystems_) {
+      if (auto* match = dynamic_cast<T*>(s.get())) return match;
+    }
+    return nullptr;
+  }
+
+  // --- Called by the platform --------------------------------------------------------------------
+  // Trigger callbacks (onTriggerEnter/Stay/Exit) to the live components of `receiver`.
+  void sendTrigger(Callback phase, GameObject& receiver, Collider& other);
+  // The before-drawn callback to the live components of `object`, with `camera` as the current camera.
+  void sendWillRender(GameObject& object);
+  void setCurrentCamera(Component* camera) { currentCamera_ = Handle<Component>(camera); }
+  Component* currentCamera() const { return currentCamera_.get(); }
+  void sendApplicationPause(bool paused);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  struct RoutineSlot {
+    int id = 0;
+    Component* owner = nullptr;
+    Routine::CoroutineHandle handle;
+    long long frame = 0;    // frame in which it last suspended
+    double deadline = 0.0;  // for WaitSeconds / WaitRealSeconds
+    bool finished = false;
+  };
+  struct DelayedDestroy {
+    Handle<Entity> target;
+    double due = 0.0;
+  };
+  enum class RoutinePhase { afterUpdate, endOfFrame };
+
+  void attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
+  GameObject& newObject(std::string name, Transform* parent, bool asTemplate);
+  void setActive(GameObject& object, bool active);
+  void refreshActive(GameObject& object, std::vector<GameObject*>& woke, std::vector<GameObject*>& slept);
+  void setEnabled(Component& component, bool enabled);
+  void wake(Component& component);
+  void enable(Component& component);
+  void disable(Component& component);
+
+  // Waking is held back while a scene or a copy is being put together, then done in two passes.
+  void beginAssembly() { ++assemblyDepth_; }
+  void endAssembly();
+  GameObject& copyHierarchy(const GameObject& original, Transform* parent, CloneMap& map);
+
+  void runStarts();
+  void runPhysics(float scaledSeconds);
+  template <class Fn>
+  void dispatch(std::vector<Component*>& list, Callback callback, Fn&& call);
+  template <class Fn>
+  void guarded(Component& component, Callback callback, Fn&& call);
+
+  RoutineHandle startRoutine(Component& owner, Routine routine);
+  void stopRoutine(RoutineHandle handle);
+  void stopRoutines(const Component& owner);
+  void resumeRoutines(RoutinePhase phase);
+  void resume(std::size_t slot);
+  void dropFinishedRoutines();
+
+  void destroyEntity(Entity& target);
+  void destroyObject(GameObject& object);
+  void destroyComponent(Component& component);
+  void runDestroys();
+  void compact();
+
+  bool buildScene(int buildIndex);
+  void unloadScene();
+
+  Time time_;
+  Log log_;
+  std::unique_ptr<PrefStore> prefs_;
+  Random random_;
+  QualitySettings quality_;
+  NumberFormat numberFormat_;
+  SceneManager scenes_;
+  Application application_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::function<void(Component&, const CloneMap&)> cloneFixup_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> pauseListeners_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> assembled_;
+  int assemblyDepth_ = 0;
+  bool needsCompaction_ = false;
+  bool inFrame_ = false;
+
+  std::vector<RoutineSlot> routines_;
+  int nextRoutineId_ = 1;
+
+  std::vector<Handle<Entity>> pendingDestroys_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  Handle<Component> currentCamera_;
+  int nextId_ = -1;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine

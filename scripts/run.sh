@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs the game: installs what is missing, builds, then opens the window where there is a display
+# and plays the headless demo where there is none. Extra arguments go to the game.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/release" -j "$(nproc)" --target truckgame
+mode=()
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || mode=(--headless)
+exec "$root/build/release/app/truckgame" "${mode[@]}" "$@"

@@ -1,0 +1,164 @@
+// The order in which one frame calls components, routines and subsystems, and what a scene load does.
+
+#include <gtest/gtest.h>
+
+#include "support/Journal.h"
+
+using engine::World;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+// A recorder that also runs one routine of each kind from its start step.
+class RoutineRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void start() override {
+    note("start");
+    startRoutine(waitFor(engine::NextFrame{}, "nextFrame"));
+    startRoutine(waitFor(engine::EndOfFrame{}, "endOfFrame"));
+  }
+
+ private:
+  engine::Routine waitFor(engine::Wait wait, std::string what) {
+    note(what + ".begin");
+    if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
+    if (std::holds_alternative<engine::EndOfFrame>(wait)) co_await engine::EndOfFrame{};
+    note(what + ".resumed");
+  }
+};
+
+class FrameOrderTest : public ::testing::Test {
+ protected:
+  FrameOrderTest() {
+    world.install(std::make_unique<testing_support::StageProbe>(journal));
+    testing_support::setScenes(
+        world,
+        {{"first", [this](World& w) { w.createObject("a").addComponent<RoutineRecorder>(journal, "a"); }},
+         {"second", [this](World& w) {
+            w.createObject("b").addComponent<Recorder>(journal, "b");
+            w.createObject("c").addComponent<Recorder>(journal, "c");
+          }}});
+  }
+
+  World world;
+  Journal journal;
+};
+
+TEST_F(FrameOrderTest, FramesRunTheirStepsInOrder) {
+  world.loadSceneNow("first");
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.awake", "a.onEnable"}));
+
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(),
+            (std::vector<std::string>{"input", "a.start", "a.nextFrame.begin", "a.endOfFrame.begin",
+                                      "a.fixedUpdate", "physics", "a.update", "a.lateUpdate", "render",
+                                      "a.onWillRenderObject", "a.endOfFrame.resumed"}));
+
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(),
+            (std::vector<std::string>{"input", "a.fixedUpdate", "physics", "a.update", "a.nextFrame.resumed",
+                                      "a.lateUpdate", "render", "a.onWillRenderObject"}));
+}
+
+TEST_F(FrameOrderTest, PhysicsStepsFollowTheScaledFrameTime) {
+  world.loadSceneNow("first");
+  world.step(0.05f);  // two whole steps, 0.01 s carried over
+  world.step(0.01f);  // completes the third
+  world.step(0.0f);
+  int physics = 0;
+  for (const auto& line : journal.lines) physics += line == "physics";
+  EXPECT_EQ(physics, 3);
+}
+
+TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrame) {
+  world.loadSceneNow("first");
+  world.step(0.02f);
+  journal.take();
+
+  world.scenes().loadScene("second");
+  EXPECT_EQ(world.scenes().activeSceneName(), "first");
+  world.step(0.02f);
+  std::vector<std::string> lines = journal.take();
+  // The old scene ran the whole frame, then ended; the new one is created: all awakes, then enables.
+  std::vector<std::string> tail(lines.end() - 6, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"a.onDisable", "a.onDestroy", "b.awake", "c.awake", "b.onEnable",
+                                            "c.onEnable"}));
+  EXPECT_EQ(world.scenes().activeSceneName(), "second");
+  EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
+
+  world.step(0.02f);
+  lines = journal.take();
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+            (std::vector<std::string>{"input", "b.start", "c.start"}));
+}
+
+TEST_F(FrameOrderTest, SurvivorsOutliveLoadsAndUnknownScenesChangeNothing) {
+  world.loadSceneNow("first");
+  engine::GameObject& keeper = world.createObject("keeper");
+  keeper.addComponent<Recorder>(journal, "keeper");
+  world.dontDestroyOnLoad(keeper);
+  engine::Handle<engine::GameObject> kept(keeper);
+  journal.take();
+
+  world.scenes().loadScene("no such scene");
+  world.step(0.02f);
+  EXPECT_EQ(world.scenes().activeSceneName(), "first");
+  EXPECT_EQ(world.log().tail().back(), "error: no scene named 'no such scene' in the build list");
+
+  world.scenes().loadScene(1);
+  world.step(0.02f);
+  EXPECT_TRUE(kept);
+  for (const auto& line : journal.lines) EXPECT_NE(line, "keeper.onDestroy");
+  EXPECT_EQ(world.find("keeper"), kept.get());
+  EXPECT_EQ(world.find("a"), nullptr);
+}
+
+TEST_F(FrameOrderTest, ABrokenSceneSourceLeavesTheRunningSceneAsItWas) {
+  struct BrokenScene : engine::SceneSource {
+    engine::SceneBuilder prepare(std::string& error) const override {
+      error = "line 3: unknown component";
+      return {};
+    }
+  };
+  auto list = world.scenes().buildList();
+  list.push_back(engine::SceneEntry{"broken", {}, std::make_shared<BrokenScene>()});
+  world.scenes().setBuildList(list);
+  world.loadSceneNow("first");
+  world.scenes().loadScene("broken");
+  world.step(0.02f);
+  EXPECT_EQ(world.scenes().activeSceneName(), "first");
+  EXPECT_NE(world.find("a"), nullptr);
+  EXPECT_EQ(world.log().tail().back(), "error: scene 'broken' cannot be loaded: line 3: unknown component");
+}
+
+TEST_F(FrameOrderTest, TimeScaleZeroStopsGameplayTimeButNotFramesOrRealTime) {
+  world.loadSceneNow("first");
+  world.step(0.02f);
+  world.time().timeScale = 0.0f;
+  journal.take();
+  double gameClock = world.time().time;
+  double realClock = world.time().realtimeSinceStartup;
+  for (int i = 0; i < 10; ++i) world.step(0.02f);
+  std::vector<std::string> lines = journal.take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "physics"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixedUpdate"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.update"), 10);
+  EXPECT_EQ(world.time().time, gameClock);
+  EXPECT_EQ(world.time().deltaTime, 0.0f);
+  EXPECT_NEAR(world.time().realtimeSinceStartup - realClock, 0.2, 1e-6);
+}
+
+TEST_F(FrameOrderTest, PauseReachesComponentsAndSavesTheStore) {
+  world.loadSceneNow("first");
+  world.prefs().setInt("Coins", 5);
+  journal.take();
+  world.application().setPaused(true);
+  world.application().setPaused(true);  // already paused: nothing new
+  world.application().setPaused(false);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.pause", "a.resume"}));
+  EXPECT_FALSE(world.prefs().hasUnsavedChanges());
+}
+
+}  // namespace

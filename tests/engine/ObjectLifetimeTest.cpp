@@ -1,0 +1,190 @@
+// Objects and components: handles, destroying, copies of templates, activation and lookups.
+
+#include <gtest/gtest.h>
+
+#include "support/Journal.h"
+
+using engine::GameObject;
+using engine::Handle;
+using engine::World;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+struct Counter : engine::Component {
+  int value = 0;
+  Handle<GameObject> target;
+};
+
+struct Thrower : engine::Component {
+  Handle<GameObject> missing;
+  int updates = 0;
+  void update() override {
+    ++updates;
+    missing->setName("never");  // empty reference: throws
+  }
+};
+
+TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
+  World world;
+  GameObject& object = world.createObject("box");
+  Counter& counter = object.addComponent<Counter>();
+  Handle<GameObject> objectHandle(object);
+  Handle<Counter> counterHandle(counter);
+  Handle<engine::Component> baseHandle = counterHandle;
+
+  world.destroy(object);
+  EXPECT_TRUE(objectHandle) << "an ordinary destroy waits for the end of the frame";
+  world.step(0.02f);
+  EXPECT_FALSE(objectHandle);
+  EXPECT_FALSE(counterHandle);
+  EXPECT_FALSE(baseHandle);
+  EXPECT_THROW(counterHandle->value = 1, engine::EmptyHandleError);
+
+  GameObject& other = world.createObject("other");
+  Handle<GameObject> otherHandle(other);
+  world.destroyNow(other);
+  EXPECT_FALSE(otherHandle) << "destroy now empties handles at once";
+  EXPECT_EQ(world.find("other"), nullptr);
+}
+
+TEST(ObjectLifetime, DestroyingAComponentLeavesTheObject) {
+  World world;
+  GameObject& object = world.createObject("box");
+  Counter& counter = object.addComponent<Counter>();
+  Handle<Counter> handle(counter);
+  world.destroyNow(counter);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(object.getComponent<Counter>(), nullptr);
+  world.step(0.02f);
+  EXPECT_TRUE(Handle<GameObject>(object));
+  EXPECT_EQ(object.components().size(), 1u) << "only the placement is left";
+}
+
+TEST(ObjectLifetime, DelayedDestroyGoesAtTheEarliestTimeAsked) {
+  struct Case {
+    std::vector<float> delays;  // asked in this order, in the first frame
+    int framesAlive;            // frames of 0.25 s it survives
+  };
+  const Case cases[] = {
+      {{1.0f}, 3}, {{3.0f, 1.0f}, 3}, {{1.0f, 3.0f}, 3}, {{1.0f, 0.0f}, 0}, {{0.5f, 0.5f, 2.0f}, 1},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject& object = world.createObject("crate");
+    Handle<GameObject> handle(object);
+    for (float delay : c.delays) world.destroy(object, delay);
+    int frames = 0;
+    for (; frames < 20; ++frames) {
+      world.step(0.25f);
+      if (!handle) break;
+    }
+    EXPECT_EQ(frames, c.framesAlive) << "first delay " << c.delays.front();
+  }
+}
+
+TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
+  World world;
+  Journal journal;
+  GameObject& parent = world.createObject("parent");
+  parent.addComponent<Recorder>(journal, "parent");
+  GameObject& child = world.createObject("child", &parent.transform());
+  child.addComponent<Recorder>(journal, "child");
+  Handle<GameObject> childHandle(child);
+  journal.take();
+  world.destroyNow(parent);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"parent.onDisable", "child.onDisable",
+                                                      "parent.onDestroy", "child.onDestroy"}));
+  EXPECT_FALSE(childHandle);
+}
+
+TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
+  World world;
+  Journal journal;
+  GameObject& crate = world.createTemplate("crate");
+  crate.setTag("Cargo");
+  crate.addComponent<Recorder>(journal, "crate");
+  crate.addComponent<Counter>().value = 7;
+  GameObject& handleBar = world.createObject("bar", &crate.transform());
+  handleBar.transform().setLocalPosition({0, 1, 0});
+  world.step(0.02f);
+  EXPECT_TRUE(journal.take().empty());
+  EXPECT_EQ(world.findWithTag("Cargo"), nullptr) << "templates are outside the live scene";
+
+  GameObject& copy = world.instantiate(crate, {10, 0, 5}, engine::angleAxis(90, {0, 1, 0}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.awake", "crate.onEnable"}));
+  EXPECT_EQ(copy.getComponent<Counter>()->value, 7);
+  EXPECT_EQ(copy.tag(), "Cargo");
+  EXPECT_NE(copy.id(), crate.id());
+  ASSERT_EQ(copy.transform().childCount(), 1);
+  glm::vec3 bar = copy.transform().child(0)->position();
+  EXPECT_NEAR(bar.x, 10, 1e-5);
+  EXPECT_NEAR(bar.y, 1, 1e-5);
+  EXPECT_NEAR(bar.z, 5, 1e-5);
+  EXPECT_EQ(world.findWithTag("Cargo"), &copy);
+}
+
+TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
+  World world;
+  Journal journal;
+  GameObject& parent = world.createObject("parent");
+  parent.setActive(false);
+  GameObject& child = world.createObject("child", &parent.transform());
+  child.addComponent<Recorder>(journal, "child");
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  world.step(0.02f);
+  EXPECT_TRUE(journal.take().empty()) << "nothing wakes under an inactive parent";
+
+  parent.setActive(true);
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(),
+            (std::vector<std::string>{"child.awake", "child.onEnable", "child.start", "child.fixedUpdate",
+                                      "child.update", "child.lateUpdate"}));
+  parent.setActive(false);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"child.onDisable"}));
+  world.step(0.02f);
+  EXPECT_TRUE(journal.take().empty());
+}
+
+TEST(ObjectLifetime, LookupsFindOnlyActiveObjects) {
+  World world;
+  GameObject& hidden = world.createObject("truck");
+  hidden.setTag("Player");
+  hidden.addComponent<Counter>();
+  hidden.setActive(false);
+  GameObject& shown = world.createObject("truck");
+  shown.setTag("Player");
+  Counter& counter = shown.addComponent<Counter>();
+  GameObject& wheel = world.createObject("wheel", &shown.transform());
+
+  EXPECT_EQ(world.findWithTag("Player"), &shown);
+  EXPECT_EQ(world.findWithTag("player"), nullptr) << "tags compare exactly";
+  EXPECT_EQ(world.findObjectOfType<Counter>(), &counter);
+  EXPECT_EQ(world.find("truck/wheel"), &wheel);
+  EXPECT_EQ(wheel.getComponentInParent<Counter>(), &counter);
+  EXPECT_EQ(world.findAllWithTag("Player").size(), 1u);
+}
+
+TEST(ObjectLifetime, AFailingCallbackIsLoggedAndTheGameGoesOn) {
+  World world;
+  Thrower& thrower = world.createObject("broken").addComponent<Thrower>();
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_EQ(thrower.updates, 2);
+  EXPECT_EQ(world.log().tail().back(), "error: update on 'broken' failed: empty reference used");
+}
+
+TEST(ObjectLifetime, IdsAreUniqueAndNegative) {
+  World world;
+  GameObject& a = world.createObject("a");
+  GameObject& b = world.createObject("b");
+  Counter& c = b.addComponent<Counter>();
+  EXPECT_LT(a.id(), 0);
+  EXPECT_NE(a.id(), b.id());
+  EXPECT_NE(b.id(), c.id());
+  EXPECT_NE(b.transform().id(), c.id());
+}
+
+}  // namespace

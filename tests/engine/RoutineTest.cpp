@@ -1,0 +1,136 @@
+// Timed routines: each kind of wait, stopping, and ending with their object.
+
+#include <gtest/gtest.h>
+
+#include "support/Journal.h"
+
+using engine::GameObject;
+using engine::World;
+using testing_support::Journal;
+
+namespace {
+
+struct Runner : engine::Component {
+  Journal* journal = nullptr;
+
+  engine::Routine seconds(double s) {
+    journal->add("begin");
+    co_await engine::WaitSeconds{s};
+    journal->add("after seconds");
+  }
+  engine::Routine realSeconds(double s) {
+    co_await engine::WaitRealSeconds{s};
+    journal->add("after real seconds");
+  }
+  engine::Routine until(const bool& flag) {
+    co_await engine::WaitUntil{[&flag] { return flag; }};
+    journal->add("condition met");
+  }
+  engine::Routine loop() {
+    for (int i = 0;; ++i) {
+      journal->add("tick " + std::to_string(i));
+      co_await engine::NextFrame{};
+    }
+  }
+  engine::Routine failing() {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("cargo missing");
+  }
+};
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  RoutineTest() : runner(world.createObject("runner").addComponent<Runner>()) { runner.journal = &journal; }
+  // Steps until the journal gets a line; returns the number of frames it took (or -1).
+  int framesUntilLine(float frame, int limit = 200) {
+    for (int i = 1; i <= limit; ++i) {
+      world.step(frame);
+      if (!journal.lines.empty()) return i;
+    }
+    return -1;
+  }
+
+  World world;
+  Journal journal;
+  Runner& runner;
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStart) {
+  runner.startRoutine(runner.seconds(1.0));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(RoutineTest, SecondsFollowTheScaledGameClock) {
+  runner.startRoutine(runner.seconds(1.0));
+  journal.take();
+  world.time().timeScale = 0.5f;
+  EXPECT_EQ(framesUntilLine(0.1f), 20);  // 0.05 s of game time per frame
+}
+
+TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
+  world.time().timeScale = 0.0f;
+  runner.startRoutine(runner.realSeconds(1.0));
+  EXPECT_EQ(framesUntilLine(0.25f), 4);
+  journal.take();
+  runner.startRoutine(runner.realSeconds(10.0));
+  world.advanceRealTime(10.0);  // the app was away
+  EXPECT_EQ(framesUntilLine(0.01f), 1);
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFrameTheConditionHolds) {
+  bool done = false;
+  runner.startRoutine(runner.until(done));
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_TRUE(journal.lines.empty());
+  done = true;
+  EXPECT_EQ(framesUntilLine(0.02f), 1);
+}
+
+TEST_F(RoutineTest, StoppedByHandleAndStoppingTwiceIsHarmless) {
+  engine::RoutineHandle handle = runner.startRoutine(runner.loop());
+  world.step(0.02f);
+  world.step(0.02f);
+  runner.stopRoutine(handle);
+  world.step(0.02f);
+  runner.stopRoutine(handle);
+  runner.stopRoutine(engine::RoutineHandle{});
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0", "tick 1", "tick 2"}));
+}
+
+TEST_F(RoutineTest, EndsWhenItsObjectIsDeactivatedOrDestroyed) {
+  runner.startRoutine(runner.loop());
+  runner.gameObject().setActive(false);
+  world.step(0.02f);
+  runner.gameObject().setActive(true);
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0"})) << "reactivating does not bring it back";
+
+  runner.startRoutine(runner.loop());
+  world.destroy(runner.gameObject());
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0", "tick 1"})) << "ran until the frame ended";
+}
+
+TEST_F(RoutineTest, DisablingTheComponentKeepsItRunning) {
+  runner.startRoutine(runner.loop());
+  runner.setEnabled(false);
+  world.step(0.02f);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0", "tick 1"}));
+}
+
+TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
+  runner.startRoutine(runner.failing());
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_EQ(world.log().tail().back(), "error: a routine of 'runner' failed: cargo missing");
+}
+
+TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
+  runner.gameObject().setActive(false);
+  EXPECT_FALSE(runner.startRoutine(runner.loop()));
+  EXPECT_TRUE(journal.lines.empty());
+}
+
+}  // namespace
