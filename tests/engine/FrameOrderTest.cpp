@@ -42,8 +42,8 @@ class FrameOrderTest : public ::testing::Test {
           }}});
   }
 
+  Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  Journal journal;
 };
 
 TEST_F(FrameOrderTest, FramesRunTheirStepsInOrder) {

@@ -85,8 +85,8 @@ TEST(ObjectLifetime, DelayedDestroyGoesAtTheEarliestTimeAsked) {
 }
 
 TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
+  Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  Journal journal;
   GameObject& parent = world.createObject("parent");
   parent.addComponent<Recorder>(journal, "parent");
   GameObject& child = world.createObject("child", &parent.transform());
@@ -100,8 +100,8 @@ TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
 }
 
 TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
+  Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  Journal journal;
   GameObject& crate = world.createTemplate("crate");
   crate.setTag("Cargo");
   crate.addComponent<Recorder>(journal, "crate");
@@ -126,8 +126,8 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
 }
 
 TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
+  Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  Journal journal;
   GameObject& parent = world.createObject("parent");
   parent.setActive(false);
   GameObject& child = world.createObject("child", &parent.transform());

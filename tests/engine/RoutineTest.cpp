@@ -50,8 +50,8 @@ class RoutineTest : public ::testing::Test {
     return -1;
   }
 
+  Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  Journal journal;
   Runner& runner;
 };
 
