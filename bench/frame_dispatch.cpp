@@ -25,7 +25,10 @@ struct PassiveComponent : engine::Component {
   int value = 0;
 };
 
-void plainVirtualLoop(benchmark::State& state) {
+// The engine's dispatch loop cannot see the component types it calls, so the baseline must not let the
+// compiler guess the one type here and skip the virtual call either.
+__attribute__((optimize("no-devirtualize-speculatively", "no-devirtualize"))) void plainVirtualLoop(
+    benchmark::State& state) {
   std::vector<std::unique_ptr<Ticking>> objects;
   for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<Ticking>());
   for (auto _ : state) {
