@@ -12,16 +12,16 @@ if(TRUCK_SANITIZE)
   add_link_options(-fsanitize=${TRUCK_SANITIZE})
 endif()
 
-# game_library(NAME DIR folder PUBLIC_DEPS ...): every .cpp in the folder builds the library; a folder
+# game_library(NAME DIR folder PUBLIC_DEPS ... PRIVATE_DEPS ...): every .cpp in the folder builds the library; a folder
 # without sources yet gives a header-only (interface) target so dependents can already link it.
 function(game_library name)
-  cmake_parse_arguments(ARG "" "DIR" "PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${TRUCK_COMPILE_OPTIONS})
-    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")

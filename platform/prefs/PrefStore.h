@@ -1,0 +1,90 @@
+#pragma once
+// The persistent preferences store: int, float and string values by exact (case-sensitive) key.
+//
+// Reads are one hash look-up in memory (by string_view, no temporary string), cheap enough for every
+// frame. Writes change memory only; save() writes every change since the last successful save to
+// the SQLite file in one transaction (see PrefFile.h for the file and why it survives a crash).
+// A failed save logs one line, keeps the changes and writes them at the next save. A damaged or
+// foreign file is moved aside ("<file>.damaged-N"), one line says where, and the store starts empty.
+// Use from one thread (the game's main thread).
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/prefs/PrefValue.h"
+
+namespace engine {
+
+class PrefFile;
+
+// Receives each error line of the store (no newline). Without one, lines go to standard error.
+using PrefErrorSink = std::function<void(std::string_view line)>;
+
+class PrefStore {
+ public:
+  // Memory only: save() succeeds and writes nothing.
+  PrefStore();
+  // Opens or creates `file` (and its folders) and loads it. Problems are logged; the store then
+  // starts empty, and a file that could not be opened is tried again at the next save.
+  explicit PrefStore(std::filesystem::path file, PrefErrorSink sink = {});
+  PrefStore(PrefStore&&) noexcept;
+  PrefStore& operator=(PrefStore&&) noexcept;
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+  ~PrefStore();  // does not save: the engine saves at pause, scene load and quit
+
+  // A missing key, or one written in another type, reads as the default.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+  // True when the key holds a value of any type.
+  bool hasKey(std::string_view key) const;
+  // Number of keys held.
+  std::size_t size() const { return values_.size(); }
+
+  // Each write replaces the key's value and type.
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);  // any bytes, stored exactly
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Writes all changes since the last successful save in one transaction. True when everything
+  // is on disk; false after logging one line, with the changes kept for the next save.
+  bool save();
+  bool hasUnsavedChanges() const { return eraseAll_ || !changed_.empty(); }
+  // The store file; empty for a memory-only store.
+  const std::filesystem::path& file() const { return path_; }
+
+ private:
+  // Hashes std::string and std::string_view alike, so look-ups need no temporary string. Not
+  // noexcept on purpose: libstdc++ then keeps each node's hash, as for std::hash<string>, and
+  // compares hashes before keys; and as a hash of our own it never scans small maps linearly.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+  using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+  // Opens the file and adds its rows under the changes made so far; `problem` gets one line.
+  bool openFile(std::string& problem);
+  PrefValue& valueFor(std::string_view key);
+  void markChanged(std::string_view key);
+  void report(std::string line) const;
+
+  std::filesystem::path path_;
+  PrefErrorSink sink_;
+  std::unique_ptr<PrefFile> file_;  // null for memory only, or while the file cannot be opened
+  ValueMap values_;
+  KeySet changed_;         // keys set or deleted since the last successful save
+  bool eraseAll_ = false;  // deleteAll() since the last successful save
+};
+
+}  // namespace engine
