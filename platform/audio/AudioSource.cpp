@@ -1,0 +1,63 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+double AudioSource::now() const {
+  return world().time().realtimeSinceStartup;
+}
+
+void AudioSource::setVolume(float volume) {
+  if (!std::isnan(volume)) volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::play() {
+  if (!isActiveAndEnabled()) return;
+  state_ = State::playing;
+  startedAt_ = now();
+}
+
+void AudioSource::stop() {
+  state_ = State::stopped;
+}
+
+void AudioSource::pause() {
+  if (!isPlaying()) return;
+  pausedAt_ = time();
+  state_ = State::paused;
+}
+
+void AudioSource::unPause() {
+  if (state_ != State::paused || !isActiveAndEnabled()) return;
+  state_ = State::playing;
+  startedAt_ = now() - pausedAt_;
+}
+
+bool AudioSource::isPlaying() const {
+  if (state_ != State::playing) return false;
+  return loop || clipLength <= 0.0f || now() - startedAt_ < clipLength;
+}
+
+double AudioSource::time() const {
+  switch (state_) {
+    case State::stopped:
+      return 0.0;
+    case State::paused:
+      return pausedAt_;
+    case State::playing:
+      break;
+  }
+  if (!isPlaying()) return 0.0;  // a clip that ran to its end
+  const double elapsed = now() - startedAt_;
+  return loop && clipLength > 0.0f ? std::fmod(elapsed, static_cast<double>(clipLength)) : elapsed;
+}
+
+void AudioSource::onEnable() {
+  if (playOnAwake) play();
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+namespace {
+
+bool hasUpperCase(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::string lowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// Calls `read` with the key name in the form the tracker keeps, copying only when it must.
+template <class Read>
+bool withKeyName(std::string_view name, Read read) {
+  if (!hasUpperCase(name)) return read(name);
+  return read(std::string_view(lowerCase(name)));
+}
+
+}  // namespace
+
+Input& Input::of(const World& world) {
+  if (auto* installed = world.subsystem<Input>()) return *installed;
+  throw std::logic_error("no Input installed in the world");
+}
+
+void Input::setKey(std::string_view name, bool down) {
+  keys_.report(lowerCase(name), down);
+}
+
+bool Input::getKey(std::string_view name) const {
+  return withKeyName(name, [this](std::string_view key) { return keys_.held(key); });
+}
+
+bool Input::getKeyDown(std::string_view name) const {
+  return withKeyName(name, [this](std::string_view key) { return keys_.wentDown(key); });
+}
+
+bool Input::getKeyUp(std::string_view name) const {
+  return withKeyName(name, [this](std::string_view key) { return keys_.wentUp(key); });
+}
+
+void Input::setAxis(std::string_view name, float value) {
+  axesChanged_ = true;
+  auto found = reported_.axes.find(name);
+  if (found == reported_.axes.end()) {
+    reported_.axes.emplace(std::string(name), value);
+  } else {
+    found->second = value;
+  }
+}
+
+float Input::getAxis(std::string_view name) const {
+  auto found = frame_.axes.find(name);
+  return found == frame_.axes.end() ? 0.0f : found->second;
+}
+
+const Touch& Input::touch(int index) const {
+  if (index < 0 || index >= touchCount()) {
+    throw std::out_of_range("touch " + std::to_string(index) + " asked for, " + std::to_string(touchCount()) +
+                            " touches this frame");
+  }
+  return touches_[static_cast<std::size_t>(index)];
+}
+
+Input::Finger* Input::finger(int id) {
+  auto found = std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+  return found == fingers_.end() ? nullptr : &*found;
+}
+
+bool Input::touchBegan(int fingerId, const glm::vec2& position) {
+  Finger* f = finger(fingerId);
+  if (!f) {
+    f = &fingers_.emplace_back();
+    f->id = fingerId;
+  }
+  if (f->reportedDown) return false;
+  f->reportedDown = true;
+  f->position = position;
+  f->reports.push_back({FingerChange::began, position});
+  return true;
+}
+
+bool Input::touchMoved(int fingerId, const glm::vec2& position) {
+  Finger* f = finger(fingerId);
+  if (!f || !f->reportedDown) return false;
+  f->position = position;
+  // A finger that went down since the last frame shows its latest position in its began frame.
+  if (!f->reports.empty()) f->reports.back().position = position;
+  return true;
+}
+
+bool Input::touchEnded(int fingerId) {
+  return endTouch(fingerId, FingerChange::ended);
+}
+
+bool Input::touchCanceled(int fingerId) {
+  return endTouch(fingerId, FingerChange::canceled);
+}
+
+bool Input::endTouch(int fingerId, FingerChange change) {
+  Finger* f = finger(fingerId);
+  if (!f || !f->reportedDown) return false;
+  f->reportedDown = false;
+  f->reports.push_back({change, f->position});
+  return true;
+}
+
+void Input::sampleTouches() {
+  touches_.clear();
+  for (Finger& f : fingers_) {
+    Touch touch;
+    touch.fingerId = f.id;
+    if (!f.reports.empty()) {
+      const FingerReport report = f.reports.front();
+      f.reports.erase(f.reports.begin());
+      touch.position = report.position;
+      if (report.change == FingerChange::began) {
+        touch.phase = TouchPhase::began;
+        f.down = true;
+      } else {
+        touch.phase = report.change == FingerChange::ended ? TouchPhase::ended : TouchPhase::canceled;
+        touch.deltaPosition = report.position - f.lastSampled;
+        f.down = false;
+      }
+    } else if (f.down) {
+      touch.position = f.position;
+      touch.deltaPosition = f.position - f.lastSampled;
+      touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::stationary : TouchPhase::moved;
+    } else {
+      continue;
+    }
+    f.lastSampled = touch.position;
+    touches_.push_back(touch);
+  }
+  std::erase_if(fingers_, [](const Finger& f) { return !f.down && f.reports.empty() && !f.reportedDown; });
+}
+
+void Input::sampleInput(World&) {
+  keys_.sample();
+  mouseButtons_.sample();
+  frame_.mousePosition = reported_.mousePosition;
+  frame_.acceleration = reported_.acceleration;
+  if (axesChanged_) frame_.axes = reported_.axes;  // copied only when set: most frames change none
+  axesChanged_ = false;
+  sampleTouches();
+}
+
+}  // namespace engine

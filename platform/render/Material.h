@@ -1,0 +1,63 @@
+#pragma once
+// How a surface looks: a shared asset (held by std::shared_ptr), so changing a material changes every
+// renderer that uses it at once.
+//
+// Besides its main colour a material has named properties, as its shader declares them: textures,
+// colours and floats. The properties are declared once (by the scene file or the code that makes the
+// material); setting a property the material does not declare, or with the wrong kind of value,
+// changes nothing and returns false, like a shader that has no such input.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+class Material {
+ public:
+  Material() = default;
+  explicit Material(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // The main colour (tint) of the surface.
+  const glm::vec4& color() const { return color_; }
+  void setColor(const glm::vec4& color) { color_ = color; }
+
+  // Declares a property with its starting value (redeclaring replaces kind and value).
+  void declareTexture(std::string name, std::shared_ptr<Texture> texture = nullptr);
+  void declareColor(std::string name, const glm::vec4& color);
+  void declareFloat(std::string name, float value);
+  // True when the material declares a property of that name, of any kind.
+  bool hasProperty(std::string_view name) const { return properties_.find(name) != properties_.end(); }
+
+  // Texture properties: the texture, or nullptr when unset or not declared.
+  bool setTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  std::shared_ptr<Texture> texture(std::string_view name) const;
+  // Colour properties: transparent black when not declared.
+  bool setColor(std::string_view name, const glm::vec4& color);
+  glm::vec4 color(std::string_view name) const;
+  // Float properties: 0 when not declared.
+  bool setFloat(std::string_view name, float value);
+  float getFloat(std::string_view name) const;
+
+ private:
+  using Value = std::variant<std::shared_ptr<Texture>, glm::vec4, float>;
+  template <class T>
+  bool set(std::string_view name, T value);
+  template <class T>
+  const T* get(std::string_view name) const;
+
+  std::string name_;
+  glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
+  std::map<std::string, Value, std::less<>> properties_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Draws its object with a list of materials. The shape is a stand-in for real meshes: the window
+// draws a primitive of `size` (metres, centred on the object) or the named mesh. A disabled renderer
+// draws nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+enum class MeshShape { box, cylinder, sphere, plane, mesh };
+
+class Renderer : public Component {
+ public:
+  // Shared materials: a copy of the renderer (of a template) uses the same ones.
+  std::vector<std::shared_ptr<Material>> materials;
+  MeshShape shape = MeshShape::box;
+  glm::vec3 size{1.0f};
+  std::string meshName;  // for MeshShape::mesh
+
+  // The first material, or nullptr when there is none.
+  Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
+  // Makes `material` the first material (adding a slot when there is none).
+  void setMaterial(std::shared_ptr<Material> material);
+};
+
+}  // namespace engine

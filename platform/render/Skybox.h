@@ -1,0 +1,17 @@
+#pragma once
+// A camera's own sky: while enabled with a material, the camera clears to this sky instead of the
+// scene's sky material (RenderSettings).
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class Skybox : public Component {
+ public:
+  std::shared_ptr<Material> material;
+};
+
+}  // namespace engine

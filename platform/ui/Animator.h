@@ -1,0 +1,40 @@
+#pragma once
+// The menu's animator stand-in: named boolean parameters that open and close panels. A parameter may
+// be linked to an object, which is then active exactly while the parameter is true, so setting
+// "Play" to true shows the play panel and setting it to false hides it again.
+//
+// Links are references into the scene; a copy keeps the parameters but not the links.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+
+namespace engine {
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  Animator(const Animator& other) : Component(other), parameters_(other.parameters_) {}
+
+  // Sets a parameter (creating it) and shows or hides the objects linked to it.
+  void setBool(std::string_view name, bool value);
+  // A parameter's value; false for a name never set.
+  bool getBool(std::string_view name) const;
+  // Every parameter set so far, by name.
+  const std::map<std::string, bool, std::less<>>& parameters() const { return parameters_; }
+
+  // Links `object` to a parameter and at once shows or hides it by the parameter's value.
+  void link(std::string_view name, GameObject& object);
+
+ private:
+  std::map<std::string, bool, std::less<>> parameters_;
+  std::vector<std::pair<std::string, Handle<GameObject>>> links_;
+};
+
+}  // namespace engine

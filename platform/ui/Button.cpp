@@ -1,0 +1,27 @@
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+Button::Button(const Button& other) : Component(other), interactable(other.interactable), rect(other.rect) {}
+
+bool Button::click() {
+  if (!usable()) return false;
+  onClick.invoke();
+  return true;
+}
+
+bool Button::press() {
+  if (!usable() || pressed_) return false;
+  pressed_ = true;
+  onPress.invoke();
+  return true;
+}
+
+bool Button::release() {
+  if (!pressed_) return false;
+  pressed_ = false;
+  onRelease.invoke();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A push button. The window, the console and tests act as the player through click(), press() and
+// release(); a player can use a button only while it is interactable, enabled and on an active object.
+//
+// Copies (of a template) keep the button's settings but not its listeners: whoever added a listener
+// adds it again to the copy, with references that point into the copy.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace engine {
+
+class Button : public Component {
+ public:
+  Button() = default;
+  Button(const Button& other);
+
+  bool interactable = true;
+  ScreenRect rect;
+
+  Event<> onClick;    // a completed click (down and up on the button)
+  Event<> onPress;    // the pointer went down on the button (held controls: throttle, steer)
+  Event<> onRelease;  // ... and up again after a press
+
+  // A click by the player: raises onClick; false (and nothing raised) when the button cannot be used.
+  bool click();
+  // The pointer goes down on the button: raises onPress; false when it cannot be used or is held.
+  bool press();
+  // The pointer goes up after a press: raises onRelease; false when the button was not pressed.
+  bool release();
+  bool pressed() const { return pressed_; }
+  // Interactable, enabled and on an active object.
+  bool usable() const { return interactable && isActiveAndEnabled(); }
+
+  // A held press ends without onRelease: the button is gone from the screen.
+  void onDisable() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

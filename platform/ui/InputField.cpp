@@ -1,0 +1,60 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/ui/Utf8.h"
+
+namespace engine {
+
+InputField::InputField(const InputField& other)
+    : Component(other), rect(other.rect), text_(other.text_), characterLimit_(other.characterLimit_) {}
+
+std::string InputField::limited(std::string text) const {
+  if (characterLimit_ > 0)
+    text.resize(utf8::firstCharacters(text, static_cast<std::size_t>(characterLimit_)).size());
+  return text;
+}
+
+void InputField::setText(std::string text) {
+  text = limited(std::move(text));
+  if (text == text_) return;
+  text_ = std::move(text);
+  onValueChanged.invoke(text_);
+}
+
+void InputField::setTextWithoutNotify(std::string text) {
+  text_ = limited(std::move(text));
+}
+
+void InputField::setCharacterLimit(int limit) {
+  characterLimit_ = limit > 0 ? limit : 0;
+  setText(text_);
+}
+
+bool InputField::type(std::string_view typed) {
+  if (!isActiveAndEnabled()) return false;
+  std::string text = text_;
+  std::size_t count = utf8::characterCount(text);
+  const auto limit = static_cast<std::size_t>(characterLimit_);
+  while (!typed.empty()) {
+    const std::size_t size = utf8::characterSize(typed);
+    if (typed[0] == '\b') {
+      if (count > 0) {
+        text.resize(utf8::withoutLastCharacter(text).size());
+        --count;
+      }
+    } else if (limit == 0 || count < limit) {
+      text.append(typed.substr(0, size));
+      ++count;
+    }
+    typed.remove_prefix(size);
+  }
+  setText(std::move(text));
+  return true;
+}
+
+bool InputField::endEdit() {
+  if (!isActiveAndEnabled()) return false;
+  onEndEdit.invoke(text_);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Slider::Slider(const Slider& other)
+    : Component(other),
+      rect(other.rect),
+      minValue_(other.minValue_),
+      maxValue_(other.maxValue_),
+      wholeNumbers_(other.wholeNumbers_),
+      value_(other.value_) {}
+
+float Slider::fitted(float value) const {
+  const float low = std::min(minValue_, maxValue_);
+  const float high = std::max(minValue_, maxValue_);
+  const float clamped = std::clamp(value, low, high);
+  if (!wholeNumbers_) return clamped;
+  const float rounded = std::round(clamped);
+  if (rounded >= low && rounded <= high) return rounded;
+  // Rounding left the range: the nearest whole number inside it, if there is one.
+  const float inside = rounded < low ? std::ceil(low) : std::floor(high);
+  return inside >= low && inside <= high ? inside : clamped;
+}
+
+void Slider::setValue(float value) {
+  if (std::isnan(value)) return;
+  const float before = value_;
+  value_ = fitted(value);
+  if (value_ != before) onValueChanged.invoke(value_);
+}
+
+void Slider::setValueWithoutNotify(float value) {
+  if (!std::isnan(value)) value_ = fitted(value);
+}
+
+void Slider::setMinValue(float minValue) {
+  if (std::isnan(minValue)) return;
+  minValue_ = minValue;
+  setValue(value_);
+}
+
+void Slider::setMaxValue(float maxValue) {
+  if (std::isnan(maxValue)) return;
+  maxValue_ = maxValue;
+  setValue(value_);
+}
+
+void Slider::setWholeNumbers(bool wholeNumbers) {
+  wholeNumbers_ = wholeNumbers;
+  setValue(value_);
+}
+
+float Slider::normalizedValue() const {
+  if (minValue_ == maxValue_) return 0.0f;
+  return (value_ - minValue_) / (maxValue_ - minValue_);
+}
+
+}  // namespace engine

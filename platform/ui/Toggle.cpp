@@ -1,0 +1,13 @@
+#include "platform/ui/Toggle.h"
+
+namespace engine {
+
+Toggle::Toggle(const Toggle& other) : Component(other), rect(other.rect), isOn_(other.isOn_) {}
+
+void Toggle::setIsOn(bool on) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  onValueChanged.invoke(on);
+}
+
+}  // namespace engine

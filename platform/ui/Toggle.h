@@ -1,0 +1,30 @@
+#pragma once
+// An on/off switch. Setting it from code raises onValueChanged exactly as the player's change does,
+// and only when the state really changes. Scene loading sets the state without notifying.
+//
+// Copies keep the state but not the listeners (see Button).
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace engine {
+
+class Toggle : public Component {
+ public:
+  Toggle() = default;
+  Toggle(const Toggle& other);
+
+  ScreenRect rect;
+  Event<bool> onValueChanged;  // carries the new state
+
+  bool isOn() const { return isOn_; }
+  // Sets the state; raises onValueChanged when it changed.
+  void setIsOn(bool on);
+  void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+ private:
+  bool isOn_ = false;
+};
+
+}  // namespace engine
