@@ -1,0 +1,41 @@
+#pragma once
+// Drives a car along a list of waypoints: steers toward the current one, holds a cruising speed
+// (slower in sharp turns) and moves on to the next waypoint within reach. At the end of the list it
+// starts again from the first (loop) or stops and holds the car.
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class RigidBody;
+class Wheel;
+
+class AiCarDriver final : public Component {
+ public:
+  std::vector<Handle<Transform>> waypoints;
+  float cruiseSpeed = 10.0f;   // m/s
+  float reachDistance = 4.0f;  // a waypoint counts as reached this close (on the ground plane)
+  bool loop = true;
+  float maxMotorTorque = 500.0f;   // on each driven wheel, N m
+  float maxBrakeTorque = 1500.0f;  // on each wheel, N m
+  float maxSteerAngle = 30.0f;     // degrees
+
+  // Index of the waypoint the car is heading for.
+  int currentWaypoint = 0;
+  // The last waypoint has been reached (never while looping).
+  bool finished() const { return finished_; }
+
+  void start() override;
+  void fixedUpdate() override;
+
+ private:
+  bool finished_ = false;
+  Handle<RigidBody> body_;
+  std::vector<Handle<Wheel>> wheels_;
+};
+
+}  // namespace engine

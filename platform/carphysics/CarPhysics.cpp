@@ -1,0 +1,77 @@
+#include "platform/carphysics/CarPhysics.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+namespace {
+float finiteOr0(float v) {
+  return std::isfinite(v) ? v : 0.0f;
+}
+}  // namespace
+
+void CarPhysics::setPlayerInput(float throttle, float brake, float steer, float handbrake) {
+  playerThrottle_ = MathUtil::clamp(finiteOr0(throttle), -1.0f, 1.0f);
+  playerBrake_ = MathUtil::clamp01(finiteOr0(brake));
+  playerSteer_ = MathUtil::clamp(finiteOr0(steer), -1.0f, 1.0f);
+  playerHandbrake_ = MathUtil::clamp01(finiteOr0(handbrake));
+}
+
+float CarPhysics::forwardSpeed() const {
+  const RigidBody* body = body_.get();
+  return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
+}
+
+float CarPhysics::enginePitch() const {
+  if (!engineRunning) return 0.0f;
+  float share = topSpeed > 0.0f ? MathUtil::clamp01(std::abs(forwardSpeed()) / topSpeed) : 0.0f;
+  return MathUtil::lerp(minEnginePitch, maxEnginePitch, share);
+}
+
+void CarPhysics::start() {
+  body_ = Handle<RigidBody>(getComponent<RigidBody>());
+  wheels_ = findWheels(gameObject());
+}
+
+void CarPhysics::update() {
+  if (playerControl) {
+    throttleInput = playerThrottle_;
+    brakeInput = playerBrake_;
+    steerInput = playerSteer_;
+    handbrakeInput = playerHandbrake_;
+  } else {
+    throttleInput = 0.0f;
+    brakeInput = 0.0f;
+    handbrakeInput = 1.0f;
+  }
+}
+
+void CarPhysics::fixedUpdate() {
+  const float throttle = MathUtil::clamp(finiteOr0(throttleInput), -1.0f, 1.0f);
+  const float brake = MathUtil::clamp01(finiteOr0(brakeInput));
+  const float handbrake = MathUtil::clamp01(finiteOr0(handbrakeInput));
+  const float steer = MathUtil::clamp(finiteOr0(steerInput), -1.0f, 1.0f);
+  const bool belowTop = std::abs(forwardSpeed()) < topSpeed;
+  const float drive = engineRunning && belowTop ? throttle * maxMotorTorque : 0.0f;
+  for (const Handle<Wheel>& handle : wheels_) {
+    Wheel* wheel = handle.get();
+    if (!wheel) continue;
+    if (wheel->steered()) wheel->setSteerAngle(steer * maxSteerAngle);
+    float brakeTorque = brake * maxBrakeTorque;
+    float motorTorque = 0.0f;
+    if (wheel->driven()) {
+      brakeTorque = std::max(brakeTorque, handbrake * maxHandbrakeTorque);
+      // Bullet ignores a wheel's brake while it has drive, so a pulled hand brake takes the drive away.
+      motorTorque = handbrake > 0.0f ? 0.0f : drive;
+    }
+    wheel->setMotorTorque(motorTorque);
+    wheel->setBrakeTorque(brakeTorque);
+  }
+}
+
+}  // namespace engine

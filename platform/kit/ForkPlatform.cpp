@@ -1,0 +1,22 @@
+#include "platform/kit/ForkPlatform.h"
+
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+float ForkPlatform::height() const {
+  return transform().localPosition().y;
+}
+
+void ForkPlatform::fixedUpdate() {
+  float direction = (raising_ ? 1.0f : 0.0f) - (lowering_ ? 1.0f : 0.0f);
+  glm::vec3 position = transform().localPosition();
+  float target = position.y + direction * liftSpeed * world().time().fixedDeltaTime;
+  // Outside the limits (set so by a scene) it comes back within them at once.
+  position.y = MathUtil::clamp(target, lowest, highest);
+  if (position != transform().localPosition()) transform().setLocalPosition(position);
+}
+
+}  // namespace engine

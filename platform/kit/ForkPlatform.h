@@ -1,0 +1,30 @@
+#pragma once
+// The forklift platform on the truck's front. Its object (tagged "ForkPlatform") is a child of the
+// truck with solid colliders that are part of the truck's rigid body; raising and lowering move the
+// object along the truck's up axis between two limits, and a cargo piece on it rides along by contact
+// and friction, as on any part of the truck.
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+class ForkPlatform final : public Component {
+ public:
+  float lowest = -0.3f;    // lowest local height of the platform, metres
+  float highest = 2.0f;    // highest local height
+  float liftSpeed = 0.6f;  // metres per second
+
+  // Actions for the lift buttons: pressed (true) starts moving, released (false) stops.
+  void raise(bool pressed) { raising_ = pressed; }
+  void lower(bool pressed) { lowering_ = pressed; }
+  // The platform's local height.
+  float height() const;
+
+  void fixedUpdate() override;
+
+ private:
+  bool raising_ = false;
+  bool lowering_ = false;
+};
+
+}  // namespace engine

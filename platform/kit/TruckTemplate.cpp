@@ -1,0 +1,85 @@
+#include "platform/kit/TruckTemplate.h"
+
+#include "platform/engine/World.h"
+#include "platform/kit/ForkPlatform.h"
+#include "platform/kit/VehicleDrive.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PointJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+namespace {
+
+void addBoxes(GameObject& object, const std::vector<BoxPlacement>& boxes) {
+  for (const BoxPlacement& box : boxes) {
+    auto& collider = object.addComponent<BoxCollider>();
+    collider.setCenter(box.center);
+    collider.setSize(box.size);
+  }
+}
+
+void addWheels(World& world, GameObject& root, const std::vector<WheelPlacement>& wheels, float radius,
+               float suspension) {
+  for (const WheelPlacement& placement : wheels) {
+    GameObject& object = world.createObject(placement.name, &root.transform());
+    object.transform().setLocalPosition(placement.position);
+    auto& wheel = object.addComponent<Wheel>();
+    wheel.setRadius(radius);
+    wheel.setSuspensionDistance(suspension);
+    wheel.setSteered(placement.steered);
+    wheel.setDriven(placement.driven);
+  }
+}
+
+RigidBody& addBody(GameObject& root, float mass, const glm::vec3& centerOfMass) {
+  auto& body = root.addComponent<RigidBody>();
+  body.setMass(mass);
+  body.setCenterOfMass(centerOfMass);
+  body.setAngularDamping(0.1f);
+  return body;
+}
+
+}  // namespace
+
+GameObject& buildTruckTemplate(World& world, const TruckLayout& layout) {
+  GameObject& truck = world.createTemplate("Truck");
+  truck.setTag("Player");
+  // Grippy, so that a load on the fork holds through a hard stop.
+  addBody(truck, layout.mass, layout.centerOfMass).setFriction(1.0f);
+  addBoxes(truck, layout.body);
+  truck.addComponent<VehicleDrive>();
+  addWheels(world, truck, layout.wheels, layout.wheelRadius, layout.suspensionDistance);
+  GameObject& fork = world.createObject("Fork", &truck.transform());
+  fork.setTag("ForkPlatform");
+  fork.transform().setLocalPosition(layout.forkPosition);
+  addBoxes(fork, layout.fork);
+  auto& platform = fork.addComponent<ForkPlatform>();
+  platform.lowest = layout.forkPosition.y;
+  return truck;
+}
+
+GameObject& buildTrailerTemplate(World& world, const TrailerLayout& layout) {
+  GameObject& trailer = world.createTemplate("Trailer");
+  addBody(trailer, layout.mass, layout.centerOfMass);
+  addBoxes(trailer, layout.body);
+  addWheels(world, trailer, layout.wheels, layout.wheelRadius, layout.suspensionDistance);
+  return trailer;
+}
+
+glm::vec3 trailerPositionBehind(const GameObject& truck, const TruckLayout& truckLayout,
+                                const TrailerLayout& trailerLayout) {
+  const Transform& t = truck.transform();
+  return t.position() + t.rotation() * (truckLayout.hitch - trailerLayout.hitch);
+}
+
+PointJoint& coupleTrailer(GameObject& trailer, GameObject& truck, const TrailerLayout& trailerLayout) {
+  auto& joint = trailer.addComponent<PointJoint>();
+  joint.setAnchor(trailerLayout.hitch);
+  joint.setEnableCollision(false);
+  joint.setConnectedBody(truck.getComponent<RigidBody>());
+  return joint;
+}
+
+}  // namespace engine

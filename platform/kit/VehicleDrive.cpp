@@ -1,0 +1,68 @@
+#include "platform/kit/VehicleDrive.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+namespace {
+
+// Below this speed a throttle never counts as "against the direction of travel".
+constexpr float standstill = 0.5f;
+// The drive fades out over the last metre per second below top speed.
+constexpr float topSpeedFade = 1.0f;
+
+}  // namespace
+
+void VehicleDrive::drive(float throttle, float steer, bool handBrake) {
+  throttle_ = MathUtil::clamp(std::isfinite(throttle) ? throttle : 0.0f, -1.0f, 1.0f);
+  steer_ = MathUtil::clamp(std::isfinite(steer) ? steer : 0.0f, -1.0f, 1.0f);
+  handBrake_ = handBrake;
+}
+
+float VehicleDrive::forwardSpeed() const {
+  RigidBody* body = body_.get() ? body_.get() : getComponent<RigidBody>();
+  return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
+}
+
+void VehicleDrive::start() {
+  body_ = Handle<RigidBody>(getComponent<RigidBody>());
+  wheels_ = findWheels(gameObject());
+}
+
+void VehicleDrive::fixedUpdate() {
+  const float speed = forwardSpeed();
+  float driveTorque = 0.0f;
+  float brakeTorque = 0.0f;
+  if (throttle_ != 0.0f && std::abs(speed) > standstill && speed * throttle_ < 0.0f) {
+    brakeTorque = std::abs(throttle_) * brakePower;
+  } else if (throttle_ != 0.0f) {
+    float headroom = MathUtil::clamp((topSpeed - std::abs(speed)) / topSpeedFade, 0.0f, 1.0f);
+    driveTorque = throttle_ * enginePower * headroom;
+  } else {
+    brakeTorque = rollingResistance;
+  }
+  // Downhill or pushed past top speed: brake it back.
+  if (std::abs(speed) > topSpeed + topSpeedFade) {
+    float over = (std::abs(speed) - topSpeed - topSpeedFade) / topSpeedFade;
+    brakeTorque = std::max(brakeTorque, brakePower * MathUtil::clamp01(over * 0.25f));
+  }
+  for (const Handle<Wheel>& handle : wheels_) {
+    Wheel* wheel = handle.get();
+    if (!wheel) continue;
+    if (wheel->steered()) wheel->setSteerAngle(steer_ * maxSteerAngle);
+    if (wheel->driven()) {
+      wheel->setMotorTorque(handBrake_ ? 0.0f : driveTorque);
+      wheel->setBrakeTorque(handBrake_ ? brakePower : brakeTorque);
+    } else {
+      wheel->setMotorTorque(0.0f);
+      wheel->setBrakeTorque(brakeTorque);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/physics/BulletScene.h"
+
+namespace engine {
+
+void BoxCollider::setSize(const glm::vec3& size) {
+  size_ = size;
+  shapeChanged();
+}
+
+void BoxCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
+  glm::vec3 half = glm::abs(size_ * scale) * 0.5f;
+  out.shape = std::make_unique<btBoxShape>(toBt(glm::max(half, glm::vec3(1e-3f))));
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A box collider.
+
+#include "platform/physics/PhysicsCollider.h"
+
+namespace engine {
+
+class BoxCollider final : public PhysicsCollider {
+ public:
+  // Edge lengths in the object's local coordinates.
+  const glm::vec3& size() const { return size_; }
+  void setSize(const glm::vec3& size);
+
+  void buildShape(ShapeData& out, const glm::vec3& scale) const override;
+
+ private:
+  glm::vec3 size_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,863 @@
+#include "platform/physics/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/GroundAwareVehicle.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/PhysicsCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int dynamicMask = dynamicGroup | staticGroup | kinematicGroup | sensorGroup;
+constexpr int kinematicMask = dynamicGroup | sensorGroup;
+constexpr int staticMask = dynamicGroup;
+constexpr int sensorMask = dynamicGroup | kinematicGroup;
+
+const btTransform identityTransform = btTransform::getIdentity();
+
+btTransform offset(const glm::vec3& v) {
+  return btTransform(btQuaternion::getIdentity(), toBt(v));
+}
+
+template <class T>
+void eraseRecord(std::vector<std::unique_ptr<T>>& records, const T& record) {
+  std::erase_if(records, [&record](const std::unique_ptr<T>& r) { return r.get() == &record; });
+}
+
+}  // namespace
+
+Pose worldPose(const Transform& t) {
+  return Pose{t.position(), t.rotation()};
+}
+
+Pose poseInAncestor(const Transform& t, const Transform& ancestor) {
+  if (&t == &ancestor) return Pose{};
+  Pose pose{t.localPosition(), t.localRotation()};
+  for (const Transform* p = t.parent(); p && p != &ancestor; p = p->parent()) {
+    pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
+    pose.rotation = p->localRotation() * pose.rotation;
+  }
+  pose.position *= ancestor.lossyScale();
+  return pose;
+}
+
+BulletScene::BulletScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get())) {
+  // A box landing flat on a plane gets all its corners at once instead of one a step (which spins it).
+  configuration_->setPlaneConvexMultipointIterations();
+  dynamics_->setGravity(btVector3(0, -9.81f, 0));
+  // The current placement, not the one a step behind.
+  dynamics_->setLatencyMotionStateInterpolation(false);
+}
+
+BulletScene::~BulletScene() {
+  // Components normally take their objects out when they are disabled; whatever is left goes now.
+  for (auto& joint : joints_) dropJoint(*joint);
+  for (auto& body : bodies_) dropVehicle(*body);
+  for (auto& collider : colliders_) {
+    if (collider->object) dynamics_->removeCollisionObject(collider->object.get());
+    if (collider->component) collider->component->record_.reset();
+  }
+  for (auto& body : bodies_) {
+    if (body->body) dynamics_->removeRigidBody(body->body.get());
+    if (body->component) body->component->record_.reset();
+  }
+  for (auto& wheel : wheels_) {
+    if (wheel->component) wheel->component->record_.reset();
+  }
+  for (auto& joint : joints_) {
+    if (joint->component) joint->component->record_.reset();
+  }
+}
+
+// --- Registration ----------------------------------------------------------------------------------
+
+BodyRecord& BulletScene::addBody(RigidBody& body) {
+  auto record = std::make_unique<BodyRecord>();
+  record->component = &body;
+  bodies_.push_back(std::move(record));
+  structureDirty_ = true;
+  return *bodies_.back();
+}
+
+void BulletScene::removeBody(BodyRecord& record) {
+  dropJointsOf(record);
+  dropVehicle(record);
+  for (ColliderRecord* collider : std::vector<ColliderRecord*>(record.colliders)) detachCollider(*collider);
+  for (WheelRecord* wheel : std::vector<WheelRecord*>(record.wheels)) detachWheel(*wheel);
+  if (record.body) dynamics_->removeRigidBody(record.body.get());
+  if (record.component) record.component->record_.reset();
+  eraseRecord(bodies_, record);
+  structureDirty_ = true;
+  ownersChanged_ = true;
+}
+
+void BulletScene::bodySettingsChanged(BodyRecord& record) {
+  if (!record.body) return;
+  applyBodySettings(record);
+}
+
+ColliderRecord& BulletScene::addCollider(PhysicsCollider& collider) {
+  auto record = std::make_unique<ColliderRecord>();
+  record->component = &collider;
+  record->id = collider.id();
+  colliders_.push_back(std::move(record));
+  structureDirty_ = true;
+  return *colliders_.back();
+}
+
+void BulletScene::removeCollider(ColliderRecord& record) {
+  detachCollider(record);
+  if (record.component) record.component->record_.reset();
+  eraseRecord(colliders_, record);
+}
+
+void BulletScene::colliderShapeChanged(ColliderRecord& record) {
+  detachCollider(record);
+  structureDirty_ = true;
+}
+
+WheelRecord& BulletScene::addWheel(Wheel& wheel) {
+  auto record = std::make_unique<WheelRecord>();
+  record->component = &wheel;
+  wheels_.push_back(std::move(record));
+  structureDirty_ = true;
+  return *wheels_.back();
+}
+
+void BulletScene::removeWheel(WheelRecord& record) {
+  detachWheel(record);
+  if (record.component) record.component->record_.reset();
+  eraseRecord(wheels_, record);
+}
+
+void BulletScene::wheelSettingsChanged(WheelRecord& record) {
+  if (record.owner) record.owner->vehicleDirty = true;
+  structureDirty_ = true;
+}
+
+JointRecord& BulletScene::addJoint(Joint& joint) {
+  auto record = std::make_unique<JointRecord>();
+  record->component = &joint;
+  joints_.push_back(std::move(record));
+  structureDirty_ = true;
+  return *joints_.back();
+}
+
+void BulletScene::removeJoint(JointRecord& record) {
+  dropJoint(record);
+  if (record.component) record.component->record_.reset();
+  eraseRecord(joints_, record);
+}
+
+void BulletScene::jointSettingsChanged(JointRecord& record) {
+  if (!record.constraint) {
+    structureDirty_ = true;
+    return;
+  }
+  const Joint& joint = *record.component;
+  bool sameBody = (joint.connectedBody() ? joint.connectedBody()->record_.get() : nullptr) == record.bodyB;
+  if (sameBody && joint.enableCollision() != record.collisions) {
+    // Bullet reads the collision setting when the constraint is added: add it again.
+    dynamics_->removeConstraint(record.constraint.get());
+    record.collisions = joint.enableCollision();
+    dynamics_->addConstraint(record.constraint.get(), !record.collisions);
+    if (!record.collisions && record.bodyB && record.bodyB->body) {
+      // Contacts already found between the two would push them apart for several steps.
+      btBroadphasePair* pair = broadphase_->getOverlappingPairCache()->findPair(
+          record.bodyA->body->getBroadphaseHandle(), record.bodyB->body->getBroadphaseHandle());
+      if (pair) broadphase_->getOverlappingPairCache()->cleanOverlappingPair(*pair, dispatcher_.get());
+    }
+    return;
+  }
+  dropJoint(record);
+  structureDirty_ = true;
+}
+
+// --- Building ---------------------------------------------------------------------------------------
+
+void BulletScene::build() {
+  if (!structureDirty_) return;
+  structureDirty_ = false;
+  for (auto& body : bodies_) {
+    if (!body->body) {
+      buildBody(*body);
+      ownersChanged_ = true;
+    }
+  }
+  for (auto& collider : colliders_) {
+    if (collider->built && ownersChanged_ && ownerOf(*collider->component) != collider->owner) {
+      detachCollider(*collider);
+    }
+    if (!collider->built) attachCollider(*collider);
+  }
+  for (auto& wheel : wheels_) {
+    if (wheel->owner && ownersChanged_ && ownerOf(*wheel->component) != wheel->owner) detachWheel(*wheel);
+    if (!wheel->owner) attachWheel(*wheel);
+  }
+  ownersChanged_ = false;
+  for (auto& body : bodies_) {
+    if (body->massDirty) updateMass(*body);
+    if (body->vehicleDirty) rebuildVehicle(*body);
+  }
+  for (auto& joint : joints_) {
+    if (!joint->constraint) buildJoint(*joint);
+  }
+}
+
+void BulletScene::buildBody(BodyRecord& record) {
+  RigidBody& component = *record.component;
+  record.compound = std::make_unique<btCompoundShape>();
+  record.centerOfMass = component.centerOfMass_;
+  Pose pose = worldPose(component.transform());
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, record.compound.get());
+  record.body = std::make_unique<btRigidBody>(info);
+  record.body->setWorldTransform(record.comTransform(pose));
+  record.body->setInterpolationWorldTransform(record.body->getWorldTransform());
+  record.body->setUserPointer(&record);
+  record.body->setUserIndex(bodyObject);
+  record.written = record.current = record.previous = pose;
+  record.hasPrevious = false;
+  record.kinematic = !component.kinematic_;  // forces applyBodySettings to add it
+  applyBodySettings(record);
+  if (!record.kinematic) {
+    record.body->setLinearVelocity(toBt(component.velocity_));
+    record.body->setAngularVelocity(toBt(glm::radians(component.angularVelocity_)));
+  }
+}
+
+void BulletScene::applyBodySettings(BodyRecord& record) {
+  RigidBody& component = *record.component;
+  btRigidBody& body = *record.body;
+  if (record.kinematic != component.kinematic_ || !body.isInWorld()) {
+    if (body.isInWorld()) dynamics_->removeRigidBody(&body);
+    record.kinematic = component.kinematic_;
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (record.kinematic) {
+      body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      // A kinematic body left asleep would never move again.
+      body.setActivationState(DISABLE_DEACTIVATION);
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+      body.setCollisionFlags(flags);
+      body.forceActivationState(record.wheels.empty() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    }
+    updateMass(record);
+    dynamics_->addRigidBody(&body, record.kinematic ? kinematicGroup : dynamicGroup,
+                            record.kinematic ? kinematicMask : dynamicMask);
+  }
+  if (component.centerOfMass_ != record.centerOfMass) {
+    // The object stays where it is; the body's frame (its centre of mass) moves under it.
+    Pose pose = record.objectPose();
+    glm::vec3 shift = component.centerOfMass_ - record.centerOfMass;
+    record.centerOfMass = component.centerOfMass_;
+    for (int i = 0; i < record.compound->getNumChildShapes(); ++i) {
+      btTransform child = offset(-shift) * record.compound->getChildTransform(i);
+      record.compound->updateChildTransform(i, child, false);
+    }
+    record.compound->recalculateLocalAabb();
+    body.setCollisionShape(record.compound.get());
+    body.setWorldTransform(record.comTransform(pose));
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    // Cached contact points are kept in the body's frame, which just moved under them.
+    if (body.getBroadphaseHandle()) {
+      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                  dispatcher_.get());
+    }
+    record.vehicleDirty = !record.wheels.empty();
+    structureDirty_ = structureDirty_ || record.vehicleDirty;
+    for (auto& joint : joints_) {
+      if (joint->bodyA == &record || joint->bodyB == &record) {
+        dropJoint(*joint);
+        structureDirty_ = true;
+      }
+    }
+  }
+  body.setDamping(component.linearDamping_, component.angularDamping_);
+  body.setFriction(component.friction_);
+  body.setAngularFactor(component.freezeRotation_ ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
+  record.massDirty = true;
+  structureDirty_ = true;
+}
+
+void BulletScene::updateMass(BodyRecord& record) {
+  record.massDirty = false;
+  btRigidBody& body = *record.body;
+  // A body made of one shape at its centre of mass uses that shape itself: cheaper contacts than
+  // the same shape inside a compound.
+  btCompoundShape& compound = *record.compound;
+  btCollisionShape* shape = &compound;
+  if (compound.getNumChildShapes() == 1 && compound.getChildTransform(0) == identityTransform) {
+    shape = compound.getChildShape(0);
+  }
+  if (body.getCollisionShape() != shape) {
+    body.setCollisionShape(shape);
+    // Contact algorithms cached for the pair depend on the shape's kind.
+    if (body.getBroadphaseHandle()) {
+      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                  dispatcher_.get());
+    }
+  }
+  if (record.kinematic) {
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  } else {
+    float mass = std::max(record.component->mass_, 1e-3f);
+    btVector3 inertia(0, 0, 0);
+    if (record.compound->getNumChildShapes() > 0) {
+      record.compound->calculateLocalInertia(mass, inertia);
+    } else {
+      inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a body without shape: a 1 m ball
+    }
+    body.setMassProps(mass, inertia);
+  }
+  body.updateInertiaTensor();
+  if (body.isInWorld()) dynamics_->updateSingleAabb(&body);
+}
+
+BodyRecord* BulletScene::ownerOf(const PhysicsCollider& collider) const {
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
+      if (body->isActiveAndEnabled() && body->record_ && body->record_->body) return body->record_.get();
+    }
+  }
+  return nullptr;
+}
+
+BodyRecord* BulletScene::ownerOf(const Wheel& wheel) const {
+  for (const Transform* t = &wheel.transform(); t; t = t->parent()) {
+    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
+      if (body->isActiveAndEnabled() && body->record_ && body->record_->body) return body->record_.get();
+    }
+  }
+  return nullptr;
+}
+
+void BulletScene::attachCollider(ColliderRecord& record) {
+  PhysicsCollider& component = *record.component;
+  BodyRecord* owner = ownerOf(component);
+  if (owner && component.fixedOnly()) owner = nullptr;  // a plane or mesh never moves with a body
+  record.shape = ShapeData{};
+  component.buildShape(record.shape, component.transform().lossyScale());
+  if (!record.shape.shape) return;
+  record.shape.shape->setUserPointer(&record);
+  record.trigger = component.isTrigger();
+  record.owner = owner;
+  record.built = true;
+  glm::vec3 scaledCenter = component.center_ * component.transform().lossyScale();
+  if (owner) {
+    record.objectLocal = poseInAncestor(component.transform(), owner->component->transform());
+    record.local = compose(record.objectLocal, Pose{scaledCenter, glm::quat(1, 0, 0, 0)});
+    owner->colliders.push_back(&record);
+  }
+  if (record.trigger) {
+    record.object = std::make_unique<btCollisionObject>();
+    record.object->setCollisionShape(record.shape.shape.get());
+    record.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    record.object->setActivationState(DISABLE_DEACTIVATION);
+    record.object->setUserPointer(&record);
+    record.object->setUserIndex(triggerObject);
+    if (owner) record.object->setIgnoreCollisionCheck(owner->body.get(), true);
+    record.fixedPose = worldPose(component.transform());
+    record.object->setWorldTransform(toBt(triggerPose(record)));
+    dynamics_->addCollisionObject(record.object.get(), sensorGroup, sensorMask);
+  } else if (owner) {
+    owner->compound->addChildShape(offset(-owner->centerOfMass) * toBt(record.local),
+                                   record.shape.shape.get());
+    owner->massDirty = true;
+    dynamics_->updateSingleAabb(owner->body.get());
+  } else {
+    record.fixedPose = worldPose(component.transform());
+    record.object = std::make_unique<btCollisionObject>();
+    record.object->setCollisionShape(record.shape.shape.get());
+    record.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    record.object->setFriction(component.friction_);
+    record.object->setUserPointer(&record);
+    record.object->setUserIndex(fixedObject);
+    record.object->setWorldTransform(
+        toBt(compose(record.fixedPose, Pose{scaledCenter, glm::quat(1, 0, 0, 0)})));
+    dynamics_->addCollisionObject(record.object.get(), staticGroup, staticMask);
+  }
+}
+
+void BulletScene::detachCollider(ColliderRecord& record) {
+  if (!record.built) return;
+  ++removals_;
+  purgeContacts(record);
+  if (record.object) {
+    dynamics_->removeCollisionObject(record.object.get());
+    record.object.reset();
+  } else if (record.owner) {
+    btRigidBody& body = *record.owner->body;
+    if (body.getCollisionShape() == record.shape.shape.get()) {
+      body.setCollisionShape(record.owner->compound.get());
+      if (body.getBroadphaseHandle()) {
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                    dispatcher_.get());
+      }
+    }
+    record.owner->compound->removeChildShape(record.shape.shape.get());
+    record.owner->massDirty = true;
+    structureDirty_ = true;
+    if (record.owner->body->isInWorld()) dynamics_->updateSingleAabb(record.owner->body.get());
+  }
+  if (record.owner) std::erase(record.owner->colliders, &record);
+  record.owner = nullptr;
+  record.built = false;
+  record.shape = ShapeData{};
+  structureDirty_ = true;  // built again at the next step if the component is still there
+}
+
+void BulletScene::attachWheel(WheelRecord& record) {
+  BodyRecord* owner = ownerOf(*record.component);
+  if (!owner) return;
+  record.owner = owner;
+  owner->wheels.push_back(&record);
+  owner->vehicleDirty = true;
+}
+
+void BulletScene::detachWheel(WheelRecord& record) {
+  if (!record.owner) return;
+  std::erase(record.owner->wheels, &record);
+  record.owner->vehicleDirty = true;
+  structureDirty_ = true;
+  record.owner = nullptr;
+  record.index = -1;
+  record.grounded = false;
+  record.hit = WheelHit{};
+  record.groundObject = nullptr;
+}
+
+void BulletScene::dropVehicle(BodyRecord& body) {
+  if (!body.vehicle) return;
+  dynamics_->removeAction(body.vehicle->vehicle.get());
+  body.vehicle.reset();
+}
+
+void BulletScene::rebuildVehicle(BodyRecord& body) {
+  body.vehicleDirty = false;
+  dropVehicle(body);
+  if (body.wheels.empty() || !body.body) return;
+  // Wheels in creation order, whatever order they were enabled in.
+  std::sort(body.wheels.begin(), body.wheels.end(), [](const WheelRecord* a, const WheelRecord* b) {
+    return a->component->id() > b->component->id();
+  });
+  body.body->forceActivationState(DISABLE_DEACTIVATION);
+  body.vehicle = std::make_unique<VehicleRecord>();
+  body.vehicle->raycaster = std::make_unique<WheelRaycaster>(*dynamics_);
+  btRaycastVehicle::btVehicleTuning tuning;
+  body.vehicle->vehicle =
+      std::make_unique<GroundAwareVehicle>(tuning, body.body.get(), *body.vehicle->raycaster);
+  GroundAwareVehicle& vehicle = *body.vehicle->vehicle;
+  vehicle.setCoordinateSystem(0, 1, 2);
+  const Transform& bodyTransform = body.component->transform();
+  for (std::size_t i = 0; i < body.wheels.size(); ++i) {
+    WheelRecord& wheel = *body.wheels[i];
+    const Wheel& w = *wheel.component;
+    wheel.index = static_cast<int>(i);
+    Pose local = poseInAncestor(w.transform(), bodyTransform);
+    // The spring hangs from its rest length above the wheel's centre, in the centre-of-mass frame.
+    btVector3 connection = toBt(local.position - body.centerOfMass) + btVector3(0, w.suspensionDistance_, 0);
+    tuning.m_suspensionStiffness = w.suspensionStiffness_;
+    tuning.m_suspensionCompression = w.suspensionDamping_;
+    tuning.m_suspensionDamping = w.suspensionDamping_;
+    tuning.m_maxSuspensionTravelCm = w.suspensionDistance_ * 100.0f;
+    tuning.m_frictionSlip = w.friction_;
+    // Bullet's default (6000 N) lets a heavy chassis sink to the ground.
+    tuning.m_maxSuspensionForce = 1e6f;
+    btWheelInfo& info = vehicle.addWheel(connection, btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                         w.suspensionDistance_, w.radius_, tuning, w.steered_);
+    info.m_rollInfluence = 0.3f;
+    wheel.local = local;
+  }
+  vehicle.resetSuspension();
+  for (int i = 0; i < vehicle.getNumWheels(); ++i) vehicle.updateWheelTransform(i, false);
+  dynamics_->addAction(&vehicle);
+}
+
+void BulletScene::buildJoint(JointRecord& record) {
+  Joint& joint = *record.component;
+  RigidBody* own = joint.getComponent<RigidBody>();
+  RigidBody* other = joint.connectedBody();
+  BodyRecord* a = own && own->record_ ? own->record_.get() : nullptr;
+  BodyRecord* b = other && other->record_ ? other->record_.get() : nullptr;
+  if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
+  const Transform& t = joint.transform();
+  glm::vec3 anchorInObject = joint.anchor() * t.lossyScale();
+  btVector3 pivotA = toBt(anchorInObject - a->centerOfMass);
+  btTransform comA = a->body->getWorldTransform();
+  btVector3 worldAnchor = comA * pivotA;
+  btTransform comB = b ? b->body->getWorldTransform() : identityTransform;
+  btVector3 pivotB = comB.inverse() * worldAnchor;
+  std::unique_ptr<btTypedConstraint> constraint;
+  switch (joint.kind()) {
+    case JointKind::point:
+      constraint = b ? std::make_unique<btPoint2PointConstraint>(*a->body, *b->body, pivotA, pivotB)
+                     : std::make_unique<btPoint2PointConstraint>(*a->body, pivotA);
+      break;
+    case JointKind::hinge: {
+      glm::vec3 axis = static_cast<const HingeJoint&>(joint).axis();
+      if (glm::length(axis) < 1e-6f) axis = glm::vec3(1, 0, 0);
+      btVector3 axisA = toBt(glm::normalize(axis));
+      btVector3 axisB = comB.getBasis().transpose() * (comA.getBasis() * axisA);
+      constraint = b ? std::make_unique<btHingeConstraint>(*a->body, *b->body, pivotA, pivotB, axisA, axisB)
+                     : std::make_unique<btHingeConstraint>(*a->body, pivotA, axisA);
+      break;
+    }
+    case JointKind::fixed: {
+      btTransform frameA(btQuaternion::getIdentity(), pivotA);
+      btTransform frameB = comB.inverse() * comA * frameA;
+      btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+      constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
+      break;
+    }
+  }
+  record.constraint = std::move(constraint);
+  record.bodyA = a;
+  record.bodyB = b;
+  record.collisions = joint.enableCollision();
+  dynamics_->addConstraint(record.constraint.get(), !record.collisions);
+}
+
+void BulletScene::dropJoint(JointRecord& record) {
+  if (!record.constraint) return;
+  dynamics_->removeConstraint(record.constraint.get());
+  record.constraint.reset();
+  record.bodyA = record.bodyB = nullptr;
+}
+
+void BulletScene::dropJointsOf(const BodyRecord& body) {
+  for (auto& joint : joints_) {
+    if (joint->bodyA == &body || joint->bodyB == &body) {
+      dropJoint(*joint);
+      structureDirty_ = true;
+    }
+  }
+}
+
+// --- Stepping ---------------------------------------------------------------------------------------
+
+Pose BulletScene::triggerPose(const ColliderRecord& record) const {
+  const PhysicsCollider& component = *record.component;
+  if (record.owner) {
+    Pose objectLocal = poseInAncestor(component.transform(), record.owner->component->transform());
+    Pose local =
+        compose(objectLocal, Pose{component.center_ * component.transform().lossyScale(), {1, 0, 0, 0}});
+    return compose(record.owner->objectPose(), local);
+  }
+  return compose(worldPose(component.transform()),
+                 Pose{component.center_ * component.transform().lossyScale(), glm::quat(1, 0, 0, 0)});
+}
+
+void BulletScene::beforeStep(float dt) {
+  // A collider switched between trigger and solid is built again as the other kind.
+  for (auto& collider : colliders_) {
+    if (collider->built && collider->trigger != collider->component->isTrigger()) detachCollider(*collider);
+  }
+  build();
+
+  for (auto& record : bodies_) {
+    if (!record->body) continue;
+    RigidBody& component = *record->component;
+    btRigidBody& body = *record->body;
+    Pose placed = worldPose(component.transform());
+    if (record->kinematic) {
+      // Unmoved by code, it stays where the physics has it (its drawn placement may lag behind).
+      Pose target = placed == record->written ? record->current : placed;
+      if (component.hasMoveRotation_) target.rotation = component.moveRotation_;
+      if (component.hasMovePosition_) target.position = component.movePosition_;
+      component.hasMovePosition_ = component.hasMoveRotation_ = false;
+      // Bullet takes the body's velocity from this change of placement, so friction carries what
+      // stands on it.
+      body.setWorldTransform(record->comTransform(target));
+    } else {
+      if (component.hasMovePosition_ || component.hasMoveRotation_) {
+        if (component.hasMovePosition_) placed.position = component.movePosition_;
+        if (component.hasMoveRotation_) placed.rotation = component.moveRotation_;
+        component.hasMovePosition_ = component.hasMoveRotation_ = false;
+      }
+      if (placed != record->written) {
+        // Game code placed the object: the body goes there, keeping its velocity.
+        body.setWorldTransform(record->comTransform(placed));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        body.activate(true);
+        record->written = record->current = record->previous = placed;
+        record->hasPrevious = false;
+      }
+      // Bullet's angular factor only filters impulses: a frozen body also loses any spin it was given.
+      if (component.freezeRotation_) body.setAngularVelocity(btVector3(0, 0, 0));
+      if (component.force_ != glm::vec3(0.0f) || component.torque_ != glm::vec3(0.0f)) {
+        body.applyCentralForce(toBt(component.force_));
+        body.applyTorque(toBt(component.torque_));
+        body.activate(true);
+        component.force_ = component.torque_ = glm::vec3(0.0f);
+      }
+    }
+    // Children that moved on the body (a fork lifted on its mast) take their colliders along.
+    for (ColliderRecord* collider : record->colliders) {
+      const Transform& t = collider->component->transform();
+      if (collider->trigger || &t == &component.transform()) continue;
+      Pose objectLocal = poseInAncestor(t, component.transform());
+      if (objectLocal == collider->objectLocal) continue;
+      collider->objectLocal = objectLocal;
+      collider->local =
+          compose(objectLocal, Pose{collider->component->center_ * t.lossyScale(), {1, 0, 0, 0}});
+      btCompoundShape& compound = *record->compound;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        if (compound.getChildShape(i) == collider->shape.shape.get()) {
+          compound.updateChildTransform(i, offset(-record->centerOfMass) * toBt(collider->local), true);
+        }
+      }
+      dynamics_->updateSingleAabb(&body);
+    }
+    if (record->vehicle) {
+      GroundAwareVehicle& vehicle = *record->vehicle->vehicle;
+      std::vector<const btCollisionObject*>& ignored = record->vehicle->raycaster->ignored();
+      ignored.assign(1, &body);
+      for (auto& joint : joints_) {
+        if (!joint->constraint || !joint->bodyB) continue;
+        if (joint->bodyA == record.get()) ignored.push_back(joint->bodyB->body.get());
+        if (joint->bodyB == record.get()) ignored.push_back(joint->bodyA->body.get());
+      }
+      for (WheelRecord* wheel : record->wheels) {
+        const Wheel& w = *wheel->component;
+        vehicle.setSteeringValue(glm::radians(w.steerAngle_), wheel->index);
+        vehicle.applyEngineForce(w.motorTorque_ / w.radius_, wheel->index);
+        // Bullet's brake is an impulse per step.
+        vehicle.setBrake(w.brakeTorque_ / w.radius_ * dt, wheel->index);
+      }
+    }
+  }
+  for (auto& collider : colliders_) {
+    if (!collider->object) continue;
+    if (collider->trigger && collider->owner) {
+      collider->object->setWorldTransform(toBt(triggerPose(*collider)));
+    } else {
+      // A fixed collider or trigger volume moved by game code moves with its object.
+      Pose placed = worldPose(collider->component->transform());
+      if (placed == collider->fixedPose) continue;
+      collider->fixedPose = placed;
+      const PhysicsCollider& c = *collider->component;
+      collider->object->setWorldTransform(
+          toBt(compose(placed, Pose{c.center_ * c.transform().lossyScale(), glm::quat(1, 0, 0, 0)})));
+      dynamics_->updateSingleAabb(collider->object.get());
+    }
+  }
+}
+
+void BulletScene::readWheels(BodyRecord& record) {
+  GroundAwareVehicle& vehicle = *record.vehicle->vehicle;
+  const std::vector<WheelRaycaster::Hit>& hits = record.vehicle->raycaster->hits();
+  btRigidBody& chassis = *record.body;
+  Pose chassisObject = record.objectPose();
+  Pose toObject = inverse(chassisObject);
+  for (WheelRecord* wheel : record.wheels) {
+    const int i = wheel->index;
+    btWheelInfo& info = vehicle.getWheelInfo(i);
+    const btWheelInfo::RaycastInfo& ray = info.m_raycastInfo;
+    wheel->grounded = ray.m_isInContact;
+    const WheelRaycaster::Hit hit =
+        static_cast<std::size_t>(i) < hits.size() ? hits[static_cast<std::size_t>(i)] : WheelRaycaster::Hit{};
+    if (wheel->grounded) {
+      const btVector3& p = ray.m_contactPointWS;
+      const btVector3& n = ray.m_contactNormalWS;
+      btVector3 right = info.m_worldTransform.getBasis().getColumn(0);
+      btVector3 axle = right - n * right.dot(n);
+      axle = axle.fuzzyZero() ? right : axle.normalized();
+      btVector3 rolling = n.cross(axle);
+      btVector3 velocity = chassis.getVelocityInLocalPoint(p - chassis.getCenterOfMassPosition());
+      if (const btRigidBody* ground = btRigidBody::upcast(hit.object)) {
+        velocity -= ground->getVelocityInLocalPoint(p - ground->getCenterOfMassPosition());
+      }
+      float along = std::abs(velocity.dot(rolling));
+      if (wheel->groundObject != hit.object || wheel->groundChild != hit.childIndex) {
+        ColliderRecord* collider = colliderOf(hit.object, hit.childIndex);
+        wheel->hit.collider = Handle<Collider>(collider ? collider->component : nullptr);
+        wheel->groundObject = hit.object;
+        wheel->groundChild = hit.childIndex;
+      }
+      wheel->hit.point = toGlm(p);
+      wheel->hit.normal = toGlm(n);
+      wheel->hit.forwardDir = toGlm(rolling);
+      wheel->hit.sidewaysDir = toGlm(axle);
+      wheel->hit.force = info.m_wheelsSuspensionForce;
+      wheel->hit.sidewaysSlip = velocity.dot(axle) / std::max(along, 1.0f);
+    } else {
+      wheel->hit = WheelHit{};
+      wheel->groundObject = nullptr;
+      wheel->groundChild = -1;
+    }
+    // (This clears Bullet's contact flag, so it comes after the contact has been read.)
+    vehicle.updateWheelTransform(i, false);
+    wheel->local = compose(toObject, toPose(info.m_worldTransform));
+  }
+}
+
+void BulletScene::afterStep() {
+  for (auto& record : bodies_) {
+    if (!record->body) continue;
+    if (record->vehicle) readWheels(*record);
+    // A body at rest (asleep, or a kinematic one left standing) has nothing to write.
+    if (!record->kinematic && !record->body->isActive() && record->hasPrevious) {
+      record->previous = record->current;
+      continue;
+    }
+    Pose pose = record->objectPose();
+    record->previous = record->hasPrevious ? record->current : pose;
+    record->current = pose;
+    record->hasPrevious = true;
+    if (!record->component->interpolate_) {
+      Transform& t = record->component->transform();
+      t.setPositionAndRotation(pose.position, pose.rotation);
+      record->written = worldPose(t);
+    }
+  }
+}
+
+void BulletScene::writeInterpolated(float alpha) {
+  alpha = std::clamp(alpha, 0.0f, 1.0f);
+  for (auto& record : bodies_) {
+    if (!record->body || !record->component->interpolate_ || !record->hasPrevious) continue;
+    Transform& t = record->component->transform();
+    glm::vec3 position = glm::mix(record->previous.position, record->current.position, alpha);
+    glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
+    t.setPositionAndRotation(position, rotation);
+    record->written = worldPose(t);
+  }
+}
+
+void BulletScene::step(World& world, float dt) {
+  beforeStep(dt);
+  // One fixed step of our own per call: with maxSubSteps 0 Bullet takes exactly `dt`.
+  dynamics_->stepSimulation(dt, 0, dt);
+  ++steps_;
+  afterStep();
+  deliverTriggerEvents(world);
+}
+
+// --- Triggers ---------------------------------------------------------------------------------------
+
+ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int childIndex) const {
+  if (!object) return nullptr;
+  if (object->getUserIndex() == fixedObject || object->getUserIndex() == triggerObject) {
+    return static_cast<ColliderRecord*>(object->getUserPointer());
+  }
+  if (object->getUserIndex() != bodyObject) return nullptr;
+  const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+  const btCompoundShape& compound = *body->compound;
+  if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) {
+    if (compound.getNumChildShapes() != 1) return nullptr;
+    childIndex = 0;
+  }
+  return static_cast<ColliderRecord*>(compound.getChildShape(childIndex)->getUserPointer());
+}
+
+void BulletScene::findTriggerContacts(std::vector<TriggerPair>& out) const {
+  out.clear();
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    const bool aTrigger = a->getUserIndex() == triggerObject;
+    const bool bTrigger = b->getUserIndex() == triggerObject;
+    if (aTrigger == bTrigger) continue;
+    // The overlap list is only bounding boxes: a point of real contact decides.
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold->getContactPoint(p);
+      if (point.getDistance() >= 0.0f) continue;
+      auto* trigger = static_cast<ColliderRecord*>((aTrigger ? a : b)->getUserPointer());
+      ColliderRecord* other = aTrigger ? colliderOf(b, point.m_index1) : colliderOf(a, point.m_index0);
+      if (!other || !trigger || other == trigger || (trigger->owner && trigger->owner == other->owner))
+        continue;
+      out.push_back(TriggerPair{trigger->id, other->id, trigger, other});
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void BulletScene::purgeContacts(const ColliderRecord& record) {
+  std::erase_if(contacts_,
+                [&record](const TriggerPair& p) { return p.trigger == &record || p.other == &record; });
+}
+
+void BulletScene::deliverTriggerEvents(World& world) {
+  findTriggerContacts(found_);
+  events_.clear();
+  exits_.clear();
+  std::size_t stayCount = 0;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  // Enters first, then stays, then exits, each in the pairs' order.
+  while (i < found_.size() || j < contacts_.size()) {
+    if (j == contacts_.size() || (i < found_.size() && found_[i] < contacts_[j])) {
+      events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - stayCount),
+                     TriggerEvent{Callback::onTriggerEnter, found_[i++]});
+    } else if (i == found_.size() || contacts_[j] < found_[i]) {
+      exits_.push_back(TriggerEvent{Callback::onTriggerExit, contacts_[j++]});
+    } else {
+      events_.push_back(TriggerEvent{Callback::onTriggerStay, found_[i++]});
+      ++stayCount;
+      ++j;
+    }
+  }
+  events_.insert(events_.end(), exits_.begin(), exits_.end());
+  contacts_.swap(found_);
+  if (events_.empty()) return;
+
+  const long long removalsBefore = removals_;
+  auto stillThere = [this, removalsBefore](const TriggerEvent& event) {
+    if (removals_ == removalsBefore) return true;
+    auto built = [this](int id) {
+      return std::any_of(colliders_.begin(), colliders_.end(),
+                         [id](const std::unique_ptr<ColliderRecord>& c) { return c->id == id && c->built; });
+    };
+    if (!built(event.pair.triggerId) || !built(event.pair.otherId)) return false;
+    return event.phase == Callback::onTriggerExit ||
+           std::binary_search(contacts_.begin(), contacts_.end(), event.pair);
+  };
+  struct Side {
+    Handle<Collider> collider;
+    Handle<GameObject> bodyObject;  // the owning body's object, when it is another object
+  };
+  auto sideOf = [](const ColliderRecord& record) {
+    Side side{Handle<Collider>(record.component), {}};
+    if (record.owner && &record.owner->component->gameObject() != &record.component->gameObject()) {
+      side.bodyObject = Handle<GameObject>(&record.owner->component->gameObject());
+    }
+    return side;
+  };
+  for (const TriggerEvent& event : events_) {
+    // A handler may have removed either collider (deactivated, destroyed): its contacts end there.
+    if (!stillThere(event)) continue;
+    const Side trigger = sideOf(*event.pair.trigger);
+    const Side other = sideOf(*event.pair.other);
+    // Both objects hear of the contact, and so does a body's object for its child colliders.
+    const std::pair<const Side*, const Side*> deliveries[] = {{&trigger, &other}, {&other, &trigger}};
+    for (const auto& [receiver, with] : deliveries) {
+      for (int target = 0; target < 2; ++target) {
+        if (!stillThere(event) || !receiver->collider || !with->collider) break;
+        GameObject* object = target == 0 ? &receiver->collider->gameObject() : receiver->bodyObject.get();
+        if (object) world.sendTrigger(event.phase, *object, *with->collider);
+      }
+    }
+  }
+}
+
+}  // namespace engine

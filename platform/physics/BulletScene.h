@@ -1,0 +1,238 @@
+#pragma once
+// Internal to platform/physics: the Bullet objects behind the physics components and the step that
+// drives them. Only sources of platform/physics include this header (it needs Bullet's include path).
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class PhysicsCollider;
+class RigidBody;
+class Transform;
+class World;
+class WheelRaycaster;
+class GroundAwareVehicle;
+
+inline btVector3 toBt(const glm::vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+  return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion toBt(const glm::quat& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+  return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// A placement without scale.
+struct Pose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  friend bool operator==(const Pose&, const Pose&) = default;
+};
+inline btTransform toBt(const Pose& p) {
+  return btTransform(toBt(p.rotation), toBt(p.position));
+}
+inline Pose toPose(const btTransform& t) {
+  return Pose{toGlm(t.getOrigin()), toGlm(t.getRotation())};
+}
+inline Pose compose(const Pose& a, const Pose& b) {
+  return Pose{a.position + a.rotation * b.position, a.rotation * b.rotation};
+}
+inline Pose inverse(const Pose& p) {
+  glm::quat r = glm::inverse(p.rotation);
+  return Pose{r * -p.position, r};
+}
+// World placement of an object.
+Pose worldPose(const Transform& t);
+// Placement of `t` in the frame of its ancestor `ancestor` (scale of the chain applied to positions).
+Pose poseInAncestor(const Transform& t, const Transform& ancestor);
+
+// What kind of Bullet object a btCollisionObject is (its user index).
+enum ObjectKind : int { bodyObject = 1, fixedObject = 2, triggerObject = 3 };
+
+// Collision filter groups: sensors never test static geometry (cost, and flicker on big meshes).
+enum FilterGroup : int { dynamicGroup = 1, staticGroup = 2, kinematicGroup = 4, sensorGroup = 16 };
+
+// A collider's shape as Bullet sees it, with the data a mesh shape points into.
+struct ShapeData {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btStridingMeshInterface> mesh;
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+};
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  PhysicsCollider* component = nullptr;
+  int id = 0;
+  bool built = false;
+  bool trigger = false;
+  ShapeData shape;
+  BodyRecord* owner = nullptr;                // body this collider is part of (or a trigger riding on)
+  std::unique_ptr<btCollisionObject> object;  // a fixed collider or a trigger volume
+  Pose local;                                 // placement in the owner object's frame (center included)
+  Pose objectLocal;                           // the collider object's placement in the owner's frame
+  Pose fixedPose;                             // world placement of a fixed collider as built
+};
+
+struct WheelRecord {
+  Wheel* component = nullptr;
+  BodyRecord* owner = nullptr;
+  int index = -1;  // in the owner's vehicle
+  bool grounded = false;
+  WheelHit hit;
+  Pose local;  // wheel placement in the owner object's frame after the last step
+  const btCollisionObject* groundObject = nullptr;
+  int groundChild = -1;
+};
+
+struct VehicleRecord {
+  std::unique_ptr<WheelRaycaster> raycaster;
+  std::unique_ptr<GroundAwareVehicle> vehicle;
+};
+
+struct JointRecord {
+  Joint* component = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyRecord* bodyA = nullptr;
+  BodyRecord* bodyB = nullptr;  // nullptr: jointed to the world
+  bool collisions = false;      // as built
+};
+
+struct BodyRecord {
+  RigidBody* component = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;  // built at the next step
+  std::vector<ColliderRecord*> colliders;
+  std::vector<WheelRecord*> wheels;
+  std::unique_ptr<VehicleRecord> vehicle;
+  bool vehicleDirty = false;
+  bool massDirty = false;
+  bool kinematic = false;  // as built
+  glm::vec3 centerOfMass{0.0f};
+  Pose written;            // object placement last written to (or taken from) the Transform
+  Pose previous, current;  // object placement after the step before last and after the last step
+  bool hasPrevious = false;
+  btTransform comTransform(const Pose& objectPose) const {
+    return toBt(objectPose) * btTransform(btQuaternion::getIdentity(), toBt(centerOfMass));
+  }
+  Pose objectPose() const {
+    return toPose(body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), toBt(-centerOfMass)));
+  }
+};
+
+// A trigger contact: a trigger collider and another collider touching it.
+struct TriggerPair {
+  int triggerId = 0;
+  int otherId = 0;
+  ColliderRecord* trigger = nullptr;
+  ColliderRecord* other = nullptr;
+  friend bool operator<(const TriggerPair& a, const TriggerPair& b) {
+    return a.triggerId != b.triggerId ? a.triggerId < b.triggerId : a.otherId < b.otherId;
+  }
+  friend bool operator==(const TriggerPair& a, const TriggerPair& b) {
+    return a.triggerId == b.triggerId && a.otherId == b.otherId;
+  }
+};
+
+struct TriggerEvent {
+  Callback phase;
+  TriggerPair pair;
+};
+
+class BulletScene {
+ public:
+  BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+  ~BulletScene();
+
+  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+  long long stepCount() const { return steps_; }
+
+  BodyRecord& addBody(RigidBody& body);
+  void removeBody(BodyRecord& record);
+  // Mass, kinematic flag, centre of mass, damping, friction or rotation freeze changed.
+  void bodySettingsChanged(BodyRecord& record);
+
+  ColliderRecord& addCollider(PhysicsCollider& collider);
+  void removeCollider(ColliderRecord& record);
+  void colliderShapeChanged(ColliderRecord& record);
+
+  WheelRecord& addWheel(Wheel& wheel);
+  void removeWheel(WheelRecord& record);
+  void wheelSettingsChanged(WheelRecord& record);
+
+  JointRecord& addJoint(Joint& joint);
+  void removeJoint(JointRecord& record);
+  void jointSettingsChanged(JointRecord& record);
+
+  // One physics step of `dt` seconds, trigger events included.
+  void step(World& world, float dt);
+  // Writes interpolating bodies' drawn placements, `alpha` of the way from the previous step's.
+  void writeInterpolated(float alpha);
+
+ private:
+  void build();
+  void buildBody(BodyRecord& body);
+  void applyBodySettings(BodyRecord& body);
+  void updateMass(BodyRecord& body);
+  BodyRecord* ownerOf(const PhysicsCollider& collider) const;
+  BodyRecord* ownerOf(const Wheel& wheel) const;
+  void attachCollider(ColliderRecord& record);
+  void detachCollider(ColliderRecord& record);
+  void attachWheel(WheelRecord& record);
+  void detachWheel(WheelRecord& record);
+  void rebuildVehicle(BodyRecord& body);
+  void dropVehicle(BodyRecord& body);
+  void buildJoint(JointRecord& joint);
+  void dropJoint(JointRecord& joint);
+  void dropJointsOf(const BodyRecord& body);
+  void purgeContacts(const ColliderRecord& record);
+  ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) const;
+  Pose triggerPose(const ColliderRecord& record) const;
+
+  void beforeStep(float dt);
+  void afterStep();
+  void readWheels(BodyRecord& body);
+  void findTriggerContacts(std::vector<TriggerPair>& out) const;
+  void deliverTriggerEvents(World& world);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+  // In creation order, so that every run builds and steps the same way.
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<WheelRecord>> wheels_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+  bool structureDirty_ = false;
+  bool ownersChanged_ = false;
+
+  std::vector<TriggerPair> contacts_;  // trigger contacts of the last step, sorted
+  std::vector<TriggerPair> found_;     // scratch for the step's contacts
+  std::vector<TriggerEvent> events_;   // scratch for the step's events
+  std::vector<TriggerEvent> exits_;
+  long long removals_ = 0;  // colliders taken out of the physics so far
+  long long steps_ = 0;
+};
+
+}  // namespace engine

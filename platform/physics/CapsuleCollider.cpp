@@ -1,0 +1,27 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include <algorithm>
+
+#include "platform/physics/BulletScene.h"
+
+namespace engine {
+
+void CapsuleCollider::setRadius(float radius) {
+  radius_ = radius;
+  shapeChanged();
+}
+
+void CapsuleCollider::setHeight(float height) {
+  height_ = height;
+  shapeChanged();
+}
+
+void CapsuleCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
+  glm::vec3 s = glm::abs(scale);
+  float radius = std::max(std::abs(radius_) * std::max(s.x, s.z), 1e-3f);
+  // Bullet's height is the straight part between the two caps.
+  float straight = std::max(std::abs(height_) * s.y - 2.0f * radius, 0.0f);
+  out.shape = std::make_unique<btCapsuleShape>(radius, straight);
+}
+
+}  // namespace engine

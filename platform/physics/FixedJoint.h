@@ -1,0 +1,13 @@
+#pragma once
+// A fixed joint: the bodies keep the placement relative to each other that they had when it was built.
+
+#include "platform/physics/Joint.h"
+
+namespace engine {
+
+class FixedJoint final : public Joint {
+ public:
+  JointKind kind() const override { return JointKind::fixed; }
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/physics/Joint.h"
+
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+void Joint::onEnable() {
+  record_.set(&PhysicsWorld::of(world()).scene().addJoint(*this));
+}
+
+void Joint::onDisable() {
+  if (record_) PhysicsWorld::of(world()).scene().removeJoint(*record_.get());
+}
+
+void Joint::setConnectedBody(RigidBody* body) {
+  connectedBody_ = Handle<RigidBody>(body);
+  settingsChanged();
+}
+
+void Joint::setAnchor(const glm::vec3& local) {
+  anchor_ = local;
+  settingsChanged();
+}
+
+void Joint::setEnableCollision(bool enable) {
+  enableCollision_ = enable;
+  settingsChanged();
+}
+
+bool Joint::isBuilt() const {
+  return record_ && record_->constraint;
+}
+
+void Joint::settingsChanged() {
+  if (record_) PhysicsWorld::of(world()).scene().jointSettingsChanged(*record_.get());
+}
+
+}  // namespace engine

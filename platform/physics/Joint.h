@@ -1,0 +1,52 @@
+#pragma once
+// The joints' common part: ties the rigid body on this object to a connected body (or, with none,
+// to the world) at an anchor. Built when both bodies are in the physics; gone while either is
+// disabled, and built afresh when it comes back. Collisions between the two bodies can be switched on
+// and off at any time.
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/physics/PhysicsLink.h"
+
+namespace engine {
+
+class RigidBody;
+struct JointRecord;
+
+enum class JointKind { point, hinge, fixed };
+
+class Joint : public Component {
+ public:
+  // The other body; empty: the joint holds this body to the world.
+  RigidBody* connectedBody() const { return connectedBody_.get(); }
+  void setConnectedBody(RigidBody* body);
+  // The joint's point in this object's local coordinates; the connected body is held at the world
+  // point where it is when the joint is built.
+  const glm::vec3& anchor() const { return anchor_; }
+  void setAnchor(const glm::vec3& local);
+  // Whether the two jointed bodies collide with each other.
+  bool enableCollision() const { return enableCollision_; }
+  void setEnableCollision(bool enable);
+
+  // Built into the physics (both bodies present).
+  bool isBuilt() const;
+  virtual JointKind kind() const = 0;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  void settingsChanged();
+
+ private:
+  friend class BulletScene;
+
+  Handle<RigidBody> connectedBody_;
+  glm::vec3 anchor_{0.0f};
+  bool enableCollision_ = false;
+  PhysicsLink<JointRecord> record_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A fixed triangle mesh, for ground and other static geometry.
+
+#include <vector>
+
+#include "platform/physics/PhysicsCollider.h"
+
+namespace engine {
+
+class MeshCollider final : public PhysicsCollider {
+ public:
+  // Vertices in the object's local coordinates; three indices per triangle. Indices out of range
+  // leave the mesh empty (and log nothing: the game keeps running without that ground).
+  void setMesh(std::vector<glm::vec3> vertices, std::vector<int> indices);
+  const std::vector<glm::vec3>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+  // A flat grid of `cells` x `cells` squares, `size` metres across, centred on the object.
+  void setFlatGrid(float size, int cells);
+
+  void buildShape(ShapeData& out, const glm::vec3& scale) const override;
+  bool fixedOnly() const override { return true; }
+
+ private:
+  std::vector<glm::vec3> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "platform/physics/PhysicsCollider.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+void PhysicsCollider::onEnable() {
+  record_.set(&PhysicsWorld::of(world()).scene().addCollider(*this));
+}
+
+void PhysicsCollider::onDisable() {
+  if (record_) PhysicsWorld::of(world()).scene().removeCollider(*record_.get());
+}
+
+void PhysicsCollider::setCenter(const glm::vec3& center) {
+  center_ = center;
+  shapeChanged();
+}
+
+void PhysicsCollider::setFriction(float friction) {
+  friction_ = friction;
+  shapeChanged();
+}
+
+RigidBody* PhysicsCollider::attachedRigidBody() const {
+  if (record_ && record_->built) return record_->owner ? record_->owner->component : nullptr;
+  // Not built yet (before the first physics step): the body it will belong to.
+  if (fixedOnly()) return nullptr;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
+      if (body->isActiveAndEnabled()) return body;
+    }
+  }
+  return nullptr;
+}
+
+bool PhysicsCollider::isInPhysics() const {
+  return record_ && record_->built;
+}
+
+void PhysicsCollider::shapeChanged() {
+  if (record_) PhysicsWorld::of(world()).scene().colliderShapeChanged(*record_.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/engine/World.h"
+#include "platform/physics/BulletScene.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::of(World& world) {
+  if (auto* installed = world.subsystem<PhysicsWorld>()) return *installed;
+  return world.install(std::make_unique<PhysicsWorld>());
+}
+
+void PhysicsWorld::setGravity(const glm::vec3& gravity) {
+  scene_->dynamics().setGravity(toBt(gravity));
+}
+
+glm::vec3 PhysicsWorld::gravity() const {
+  return toGlm(scene_->dynamics().getGravity());
+}
+
+long long PhysicsWorld::stepCount() const {
+  return scene_->stepCount();
+}
+
+void PhysicsWorld::stepPhysics(World& world, float stepSeconds) {
+  scene_->step(world, stepSeconds);
+}
+
+void PhysicsWorld::beforeUpdate(World& world) {
+  const Time& time = world.time();
+  float alpha =
+      time.fixedDeltaTime > 0.0f ? static_cast<float>(time.physicsAccumulator / time.fixedDeltaTime) : 1.0f;
+  scene_->writeInterpolated(alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The physics of one world, on Bullet: steps the simulation in the frame's physics steps, writes body
+// placements back to their objects and delivers trigger events. Components reach it with
+// PhysicsWorld::of(world()); it installs itself into a world that has none yet.
+//
+// One physics step, in order: bodies, colliders, wheels and joints added or removed since the last
+// step are built; placements moved by game code are taken over (a dynamic body placed by code is
+// teleported, a kinematic one moves there); kinematic moves and wheel commands are applied; Bullet
+// takes one fixed step; placements are written back and wheel contacts read; trigger enter, stay and
+// exit events go to the components of both objects of each contact.
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Subsystem.h"
+
+namespace engine {
+
+class BulletScene;
+class World;
+
+class PhysicsWorld final : public Subsystem {
+ public:
+  PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
+  // The physics installed in `world`, installed now when there is none.
+  static PhysicsWorld& of(World& world);
+
+  // Gravity in m/s^2 (default (0, -9.81, 0)).
+  void setGravity(const glm::vec3& gravity);
+  glm::vec3 gravity() const;
+
+  // Physics steps taken so far.
+  long long stepCount() const;
+
+  void stepPhysics(World& world, float stepSeconds) override;
+  // Writes the drawn placement of interpolating bodies between the last two steps.
+  void beforeUpdate(World& world) override;
+
+  // The Bullet side; only platform/physics sources know its type.
+  BulletScene& scene() { return *scene_; }
+
+ private:
+  std::unique_ptr<BulletScene> scene_;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "platform/physics/PlaneCollider.h"
+
+#include "platform/physics/BulletScene.h"
+
+namespace engine {
+
+void PlaneCollider::buildShape(ShapeData& out, const glm::vec3&) const {
+  out.shape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// An endless flat ground through the object's position, facing the object's up axis.
+
+#include "platform/physics/PhysicsCollider.h"
+
+namespace engine {
+
+class PlaneCollider final : public PhysicsCollider {
+ public:
+  void buildShape(ShapeData& out, const glm::vec3& scale) const override;
+  bool fixedOnly() const override { return true; }
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// A ball joint: the two bodies share the anchor point and turn freely about it (a trailer hitch).
+
+#include "platform/physics/Joint.h"
+
+namespace engine {
+
+class PointJoint final : public Joint {
+ public:
+  JointKind kind() const override { return JointKind::point; }
+};
+
+}  // namespace engine

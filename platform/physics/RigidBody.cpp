@@ -1,0 +1,129 @@
+#include "platform/physics/RigidBody.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+BulletScene& sceneOf(const Component& c) {
+  return PhysicsWorld::of(c.world()).scene();
+}
+}  // namespace
+
+void RigidBody::onEnable() {
+  record_.set(&sceneOf(*this).addBody(*this));
+}
+
+void RigidBody::onDisable() {
+  if (record_) sceneOf(*this).removeBody(*record_.get());
+}
+
+void RigidBody::setMass(float kg) {
+  mass_ = kg > 0.0f ? kg : mass_;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setKinematic(bool kinematic) {
+  kinematic_ = kinematic;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setCenterOfMass(const glm::vec3& local) {
+  centerOfMass_ = local;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setLinearDamping(float damping) {
+  linearDamping_ = damping;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setAngularDamping(float damping) {
+  angularDamping_ = damping;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+void RigidBody::setFriction(float friction) {
+  friction_ = friction;
+  if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
+}
+
+glm::vec3 RigidBody::velocity() const {
+  if (record_ && record_->body) return toGlm(record_->body->getLinearVelocity());
+  return velocity_;
+}
+
+void RigidBody::setVelocity(const glm::vec3& velocity) {
+  velocity_ = velocity;
+  if (record_ && record_->body && !record_->kinematic) {
+    record_->body->setLinearVelocity(toBt(velocity));
+    record_->body->activate(true);
+  }
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+  if (record_ && record_->body) return glm::degrees(toGlm(record_->body->getAngularVelocity()));
+  return angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(const glm::vec3& degreesPerSecond) {
+  angularVelocity_ = degreesPerSecond;
+  if (record_ && record_->body && !record_->kinematic) {
+    record_->body->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
+    record_->body->activate(true);
+  }
+}
+
+glm::vec3 RigidBody::pointVelocity(const glm::vec3& worldPoint) const {
+  if (!record_ || !record_->body) return velocity_;
+  const btRigidBody& body = *record_->body;
+  return toGlm(body.getVelocityInLocalPoint(toBt(worldPoint) - body.getCenterOfMassPosition()));
+}
+
+void RigidBody::movePosition(const glm::vec3& position) {
+  movePosition_ = position;
+  hasMovePosition_ = true;
+}
+
+void RigidBody::moveRotation(const glm::quat& rotation) {
+  moveRotation_ = glm::normalize(rotation);
+  hasMoveRotation_ = true;
+}
+
+glm::vec3 RigidBody::position() const {
+  if (record_ && record_->body) return record_->objectPose().position;
+  return transform().position();
+}
+
+glm::quat RigidBody::rotation() const {
+  if (record_ && record_->body) return record_->objectPose().rotation;
+  return transform().rotation();
+}
+
+void RigidBody::addForce(const glm::vec3& force) {
+  force_ += force;
+}
+
+void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint) {
+  glm::vec3 center = record_ && record_->body ? toGlm(record_->body->getCenterOfMassPosition())
+                                              : transform().transformPoint(centerOfMass_);
+  force_ += force;
+  torque_ += glm::cross(worldPoint - center, force);
+}
+
+bool RigidBody::isSleeping() const {
+  return record_ && record_->body && !record_->body->isActive();
+}
+
+void RigidBody::wakeUp() {
+  if (record_ && record_->body) record_->body->activate(true);
+}
+
+}  // namespace engine

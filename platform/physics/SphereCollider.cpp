@@ -1,0 +1,20 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include "platform/physics/BulletScene.h"
+
+namespace engine {
+
+void SphereCollider::setRadius(float radius) {
+  radius_ = radius;
+  shapeChanged();
+}
+
+void SphereCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
+  glm::vec3 s = glm::abs(scale);
+  float radius = std::abs(radius_) * std::max({s.x, s.y, s.z});
+  out.shape = std::make_unique<btSphereShape>(std::max(radius, 1e-3f));
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A sphere collider.
+
+#include "platform/physics/PhysicsCollider.h"
+
+namespace engine {
+
+class SphereCollider final : public PhysicsCollider {
+ public:
+  // Radius in the object's local units (scaled by the largest axis of the object's scale).
+  float radius() const { return radius_; }
+  void setRadius(float radius);
+
+  void buildShape(ShapeData& out, const glm::vec3& scale) const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/physics/Wheel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+namespace {
+BulletScene& sceneOf(const Component& c) {
+  return PhysicsWorld::of(c.world()).scene();
+}
+}  // namespace
+
+namespace {
+void collectWheels(const GameObject& object, std::vector<Handle<Wheel>>& out) {
+  for (Wheel* wheel : object.getComponents<Wheel>()) out.emplace_back(wheel);
+  for (Transform* child : object.transform().children()) collectWheels(child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<Handle<Wheel>> findWheels(const GameObject& object) {
+  std::vector<Handle<Wheel>> wheels;
+  collectWheels(object, wheels);
+  return wheels;
+}
+
+void Wheel::onEnable() {
+  record_.set(&sceneOf(*this).addWheel(*this));
+}
+
+void Wheel::onDisable() {
+  if (record_) sceneOf(*this).removeWheel(*record_.get());
+}
+
+void Wheel::setRadius(float metres) {
+  radius_ = metres > 0.01f ? metres : 0.01f;
+  if (record_) sceneOf(*this).wheelSettingsChanged(*record_.get());
+}
+
+void Wheel::setSuspensionDistance(float metres) {
+  suspensionDistance_ = metres > 0.0f ? metres : 0.0f;
+  if (record_) sceneOf(*this).wheelSettingsChanged(*record_.get());
+}
+
+void Wheel::setSuspensionStiffness(float stiffness) {
+  suspensionStiffness_ = stiffness;
+  if (record_) sceneOf(*this).wheelSettingsChanged(*record_.get());
+}
+
+void Wheel::setSuspensionDamping(float damping) {
+  suspensionDamping_ = damping;
+  if (record_) sceneOf(*this).wheelSettingsChanged(*record_.get());
+}
+
+void Wheel::setFriction(float friction) {
+  friction_ = friction;
+  if (record_) sceneOf(*this).wheelSettingsChanged(*record_.get());
+}
+
+bool Wheel::isGrounded() const {
+  return record_ && record_->owner && record_->grounded;
+}
+
+bool Wheel::getGroundHit(WheelHit& hit) const {
+  if (!isGrounded()) return false;
+  hit = record_->hit;
+  return true;
+}
+
+float Wheel::sidewaysSlip() const {
+  return isGrounded() ? record_->hit.sidewaysSlip : 0.0f;
+}
+
+void Wheel::getWorldPose(glm::vec3& position, glm::quat& rotation) const {
+  if (record_ && record_->owner) {
+    Pose pose = compose(worldPose(record_->owner->component->transform()), record_->local);
+    position = pose.position;
+    rotation = pose.rotation;
+    return;
+  }
+  position = transform().position();
+  rotation = transform().rotation();
+}
+
+RigidBody* Wheel::attachedRigidBody() const {
+  if (record_ && record_->owner) return record_->owner->component;
+  // Not built yet (before the first physics step): the body it will belong to.
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
+      if (body->isActiveAndEnabled()) return body;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A flat world with a small four-wheeled car: front wheels steered, rear wheels driven.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace carphysics_test {
+
+// A world with physics; a test may make several (one after the other) to compare runs.
+struct CarScene {
+  engine::World world;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+
+  engine::GameObject& makeCar(const glm::vec3& at) {
+    engine::GameObject& car = world.createObject("car");
+    car.transform().setPosition(at);
+    auto& body = car.addComponent<engine::RigidBody>();
+    body.setMass(1200.0f);
+    body.setCenterOfMass({0, 0.2f, 0});
+    auto& shell = car.addComponent<engine::BoxCollider>();
+    shell.setSize({1.8f, 0.7f, 4.0f});
+    shell.setCenter({0, 0.6f, 0});
+    const struct {
+      glm::vec3 at;
+      bool front;
+    } wheels[] = {{{-0.8f, 0, 1.3f}, true},
+                  {{0.8f, 0, 1.3f}, true},
+                  {{-0.8f, 0, -1.3f}, false},
+                  {{0.8f, 0, -1.3f}, false}};
+    for (const auto& w : wheels) {
+      engine::GameObject& object = world.createObject("wheel", &car.transform());
+      object.transform().setLocalPosition(w.at);
+      auto& wheel = object.addComponent<engine::Wheel>();
+      wheel.setRadius(0.35f);
+      wheel.setSuspensionDistance(0.2f);
+      wheel.setSteered(w.front);
+      wheel.setDriven(!w.front);
+    }
+    return car;
+  }
+  void ground() { world.createObject("ground").addComponent<engine::PlaneCollider>(); }
+  void seconds(float s) {
+    int steps = static_cast<int>(s / world.time().fixedDeltaTime + 0.5f);
+    for (int i = 0; i < steps; ++i) world.step(world.time().fixedDeltaTime);
+  }
+};
+
+class CarTest : public ::testing::Test, public CarScene {};
+
+}  // namespace carphysics_test

@@ -1,0 +1,94 @@
+// Same inputs, same frame times: the same placements to the last bit, run after run.
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include "platform/engine/World.h"
+#include "platform/kit/ForkPlatform.h"
+#include "platform/kit/TruckTemplate.h"
+#include "platform/kit/VehicleDrive.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace kit_test {
+namespace {
+
+class Shuttle : public engine::Component {
+ public:
+  void fixedUpdate() override {
+    auto* body = getComponent<engine::RigidBody>();
+    float dx = (world().time().fixedTime < 3.0 ? 1.0f : -1.0f) * world().time().fixedDeltaTime;
+    body->movePosition(body->position() + glm::vec3(dx, 0, 0));
+  }
+};
+
+// Drives the truck with a trailer through a yard of crates, a moving platform and trigger volumes,
+// and returns the bits of every body's placement after every frame.
+std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes) {
+  engine::World world;
+  engine::PhysicsWorld::of(world);
+  world.createObject("ground").addComponent<engine::PlaneCollider>();
+  engine::GameObject& truckTemplate = engine::buildTruckTemplate(world);
+  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::GameObject& truck = world.instantiate(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::GameObject& trailer =
+      world.instantiate(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  engine::coupleTrailer(trailer, truck);
+  std::vector<engine::RigidBody*> bodies{truck.getComponent<engine::RigidBody>(),
+                                         trailer.getComponent<engine::RigidBody>()};
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject& crate = world.createObject("crate");
+    crate.transform().setPosition({-3.0f + 0.7f * static_cast<float>(i % 5), 0.3f + 0.6f * (i / 5), 14.0f});
+    bodies.push_back(&crate.addComponent<engine::RigidBody>());
+    bodies.back()->setMass(40.0f);
+    crate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+  }
+  engine::GameObject& platform = world.createObject("platform");
+  platform.transform().setPosition({6, 0.2f, 10});
+  bodies.push_back(&platform.addComponent<engine::RigidBody>());
+  bodies.back()->setKinematic(true);
+  platform.addComponent<engine::BoxCollider>().setSize({3, 0.4f, 3});
+  platform.addComponent<Shuttle>();
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject& zone = world.createObject("zone");
+    zone.transform().setPosition({0, 1, 5.0f + 4.0f * static_cast<float>(i)});
+    auto& box = zone.addComponent<engine::BoxCollider>();
+    box.setSize({4, 2, 1});
+    box.setTrigger(true);
+  }
+  auto& drive = *truck.getComponent<engine::VehicleDrive>();
+  auto& fork = *truck.transform().find("Fork")->gameObject().getComponent<engine::ForkPlatform>();
+
+  std::vector<std::uint32_t> bits;
+  for (std::size_t frame = 0; frame < frameTimes.size(); ++frame) {
+    float t = static_cast<float>(world.time().time);
+    drive.drive(t < 4.0f ? 1.0f : -0.5f, t > 2.0f ? 0.6f : 0.0f, t > 6.0f);
+    fork.raise(t > 1.0f && t < 2.0f);
+    world.step(frameTimes[frame]);
+    for (engine::RigidBody* body : bodies) {
+      glm::vec3 p = body->transform().position();
+      glm::quat q = body->transform().rotation();
+      for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) bits.push_back(std::bit_cast<std::uint32_t>(f));
+    }
+  }
+  return bits;
+}
+
+TEST(DeterminismTest, RepeatedRunIsBitIdentical) {
+  // Uneven frames, so that some frames take no physics step and some take two.
+  std::vector<float> frames;
+  for (int i = 0; i < 500; ++i) frames.push_back(i % 3 == 0 ? 0.031f : 0.013f);
+  const std::vector<std::uint32_t> first = runYard(frames);
+  const std::vector<std::uint32_t> second = runYard(frames);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_TRUE(first == second);
+  // The run did something: the truck moved well away from its start.
+  EXPECT_NE(first.front(), first[first.size() - 14 * 7]);
+}
+
+}  // namespace
+}  // namespace kit_test

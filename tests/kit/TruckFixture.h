@@ -1,0 +1,45 @@
+#pragma once
+// A flat world with the truck (and, when asked, a coupled trailer) placed on it.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/kit/TruckTemplate.h"
+#include "platform/kit/VehicleDrive.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace kit_test {
+
+class TruckTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::GameObject& ground = makeGround();
+  engine::GameObject& truckTemplate = engine::buildTruckTemplate(world);
+  // Wheel centres at rest half a metre above the ground, plus a little drop to settle.
+  engine::GameObject& truck = world.instantiate(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::VehicleDrive& drive = *truck.getComponent<engine::VehicleDrive>();
+  engine::RigidBody& body = *truck.getComponent<engine::RigidBody>();
+
+  engine::GameObject& makeGround() {
+    engine::GameObject& g = world.createObject("ground");
+    g.setTag("Road");
+    g.addComponent<engine::PlaneCollider>();
+    return g;
+  }
+  void seconds(float s) {
+    int steps = static_cast<int>(s / world.time().fixedDeltaTime + 0.5f);
+    for (int i = 0; i < steps; ++i) world.step(world.time().fixedDeltaTime);
+  }
+  // Largest |sideways slip| over the truck's wheels.
+  float largestSlip() const {
+    float largest = 0.0f;
+    for (const auto& wheel : drive.wheels()) largest = std::max(largest, std::abs(wheel->sidewaysSlip()));
+    return largest;
+  }
+};
+
+}  // namespace kit_test

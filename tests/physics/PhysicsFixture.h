@@ -1,0 +1,73 @@
+#pragma once
+// A fresh world with physics, a ground and small builders for bodies and triggers.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace physics_test {
+
+// Writes "<phase> <other object's name>" for each trigger callback it gets.
+class TriggerLog : public engine::Component {
+ public:
+  explicit TriggerLog(std::vector<std::string>& lines) : lines_(&lines) {}
+  void onTriggerEnter(engine::Collider& other) override { note("enter", other); }
+  void onTriggerStay(engine::Collider& other) override { note("stay", other); }
+  void onTriggerExit(engine::Collider& other) override { note("exit", other); }
+
+ private:
+  void note(const char* phase, engine::Collider& other) {
+    lines_->push_back(std::string(phase) + " " + other.gameObject().name());
+  }
+  std::vector<std::string>* lines_;
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+
+  engine::GameObject& ground(const std::string& name = "ground") {
+    engine::GameObject& g = world.createObject(name);
+    g.addComponent<engine::PlaneCollider>();
+    return g;
+  }
+  engine::GameObject& box(const std::string& name, const glm::vec3& at, const glm::vec3& size, float mass) {
+    engine::GameObject& b = world.createObject(name);
+    b.transform().setPosition(at);
+    engine::RigidBody& body = b.addComponent<engine::RigidBody>();
+    body.setMass(mass);
+    b.addComponent<engine::BoxCollider>().setSize(size);
+    return b;
+  }
+  engine::GameObject& ball(const std::string& name, const glm::vec3& at, float radius) {
+    engine::GameObject& b = world.createObject(name);
+    b.transform().setPosition(at);
+    b.addComponent<engine::RigidBody>();
+    b.addComponent<engine::SphereCollider>().setRadius(radius);
+    return b;
+  }
+  engine::GameObject& triggerBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
+    engine::GameObject& t = world.createObject(name);
+    t.transform().setPosition(at);
+    auto& collider = t.addComponent<engine::BoxCollider>();
+    collider.setSize(size);
+    collider.setTrigger(true);
+    return t;
+  }
+  // Runs whole physics steps (one frame each).
+  void steps(int count) {
+    for (int i = 0; i < count; ++i) world.step(world.time().fixedDeltaTime);
+  }
+  void seconds(float s) { steps(static_cast<int>(s / world.time().fixedDeltaTime + 0.5f)); }
+};
+
+}  // namespace physics_test

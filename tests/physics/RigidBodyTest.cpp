@@ -1,0 +1,221 @@
+// Rigid bodies: resting on ground, kinematic moves that carry what stands on them, placement by code,
+// centre of mass, rotation freeze, interpolation, and removal with their object.
+
+#include "physics/PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
+
+namespace physics_test {
+namespace {
+
+class RigidBodyTest : public PhysicsTest {};
+
+struct GroundCase {
+  const char* name;
+  bool mesh;
+};
+
+class GroundKindTest : public RigidBodyTest, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundKindTest, BoxFallsAndRestsOnTheGround) {
+  engine::GameObject& g = world.createObject("ground");
+  if (GetParam().mesh) {
+    g.addComponent<engine::MeshCollider>().setFlatGrid(200.0f, 20);
+  } else {
+    g.addComponent<engine::PlaneCollider>();
+  }
+  engine::GameObject& crate = box("crate", {30, 3, -40}, {1, 1, 1}, 50.0f);
+  seconds(3.0f);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(crate.transform().position().x, 30.0f, 0.01f);
+  EXPECT_LT(glm::length(crate.getComponent<engine::RigidBody>()->velocity()), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, GroundKindTest,
+                         ::testing::Values(GroundCase{"plane", false}, GroundCase{"mesh", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Moves its kinematic body along +x in every physics step.
+class Shuttle : public engine::Component {
+ public:
+  explicit Shuttle(float speed) : speed_(speed) {}
+  void fixedUpdate() override {
+    auto* body = getComponent<engine::RigidBody>();
+    body->movePosition(body->position() + glm::vec3(speed_ * world().time().fixedDeltaTime, 0, 0));
+  }
+
+ private:
+  float speed_;
+};
+
+TEST_F(RigidBodyTest, KinematicPlatformCarriesABoxStandingOnIt) {
+  ground();
+  engine::GameObject& platform = box("platform", {0, 1, 0}, {4, 0.2f, 4}, 1.0f);
+  platform.getComponent<engine::RigidBody>()->setKinematic(true);
+  engine::GameObject& crate = box("crate", {0, 1.36f, 0}, {0.5f, 0.5f, 0.5f}, 20.0f);
+  seconds(1.0f);  // the crate settles and may fall asleep
+  platform.addComponent<Shuttle>(1.0f);
+  seconds(3.0f);
+  EXPECT_NEAR(platform.transform().position().x, 3.0f, 0.03f);
+  EXPECT_NEAR(crate.transform().position().x, 3.0f, 0.1f);
+  EXPECT_NEAR(crate.transform().position().y, 1.35f, 0.02f);
+  EXPECT_NEAR(crate.getComponent<engine::RigidBody>()->velocity().x, 1.0f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, KinematicBodyFollowsItsPlacementWhenMovedByCode) {
+  engine::GameObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  auto& body = *lift.getComponent<engine::RigidBody>();
+  body.setKinematic(true);
+  seconds(1.0f);
+  EXPECT_EQ(lift.transform().position(), glm::vec3(0, 0, 0));  // no gravity on a kinematic body
+  lift.transform().setPosition({2, 0, 0});
+  world.step(0.02f);
+  EXPECT_EQ(body.position(), glm::vec3(2, 0, 0));
+  EXPECT_NEAR(body.velocity().x, 100.0f, 0.01f);  // 2 m in one 0.02 s step
+}
+
+TEST_F(RigidBodyTest, PlacingADynamicBodyByCodeTeleportsIt) {
+  ground();
+  engine::GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  seconds(1.0f);
+  crate.transform().setPosition({5, 3, 1});
+  world.step(0.02f);
+  glm::vec3 p = crate.transform().position();
+  EXPECT_NEAR(p.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 1.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 3.0f, 0.01f);  // one step of falling
+  seconds(2.0f);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+}
+
+struct BalanceCase {
+  const char* name;
+  glm::vec3 centerOfMass;
+  bool staysOnLedge;
+};
+
+class CenterOfMassTest : public RigidBodyTest, public ::testing::WithParamInterface<BalanceCase> {};
+
+// A plank sticks out 1.3 m past a ledge's edge and rests on it for 0.7 m: it tips off unless its
+// centre of mass lies over the ledge.
+TEST_P(CenterOfMassTest, DecidesWhetherAnOverhangingPlankTips) {
+  engine::GameObject& ledge = world.createObject("ledge");
+  ledge.transform().setPosition({-2, -0.5f, 0});
+  ledge.addComponent<engine::BoxCollider>().setSize({4, 1, 4});
+  engine::GameObject& plank = box("plank", {0.3f, 0.05f, 0}, {2, 0.1f, 0.5f}, 20.0f);
+  plank.getComponent<engine::RigidBody>()->setCenterOfMass(GetParam().centerOfMass);
+  seconds(2.0f);
+  if (GetParam().staysOnLedge) {
+    EXPECT_NEAR(plank.transform().position().y, 0.05f, 0.01f);
+    EXPECT_NEAR(plank.transform().position().x, 0.3f, 0.01f);
+  } else {
+    EXPECT_LT(plank.transform().position().y, -1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, CenterOfMassTest,
+                         ::testing::Values(BalanceCase{"middle", {0, 0, 0}, false},
+                                           BalanceCase{"overLedge", {-0.6f, 0, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RigidBodyTest, CentreOfMassSetOnALiveBodyLeavesTheObjectInPlace) {
+  ground();
+  engine::GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  seconds(0.5f);
+  const glm::vec3 before = crate.transform().position();
+  crate.getComponent<engine::RigidBody>()->setCenterOfMass({0, -0.3f, 0});
+  world.step(0.02f);
+  EXPECT_NEAR(glm::distance(crate.transform().position(), before), 0.0f, 1e-3f);
+}
+
+TEST_F(RigidBodyTest, FrozenRotationIsNeverTurnedByPhysics) {
+  ground();
+  engine::GameObject& crate = box("crate", {0, 2, 0}, {1, 1, 1}, 10.0f);
+  auto& body = *crate.getComponent<engine::RigidBody>();
+  body.setFreezeRotation(true);
+  body.setAngularVelocity({0, 90, 45});
+  // Off-centre pushes would spin a free body.
+  for (int i = 0; i < 50; ++i) {
+    body.addForceAtPosition({200, 0, 0}, crate.transform().position() + glm::vec3(0, 0.5f, 0.5f));
+    world.step(0.02f);
+  }
+  EXPECT_EQ(crate.transform().rotation(), glm::quat(1, 0, 0, 0));
+  EXPECT_GT(crate.transform().position().x, 0.5f);
+}
+
+TEST_F(RigidBodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
+  engine::GameObject& moving = box("moving", {0, 10, 0}, {1, 1, 1}, 1.0f);
+  auto& body = *moving.getComponent<engine::RigidBody>();
+  body.setInterpolate(true);
+  body.setVelocity({5, 0, 0});
+  steps(1);
+  const float first = body.position().x;
+  steps(1);
+  const float second = body.position().x;
+  ASSERT_GT(second, first);
+  // Right after a step the drawn placement is the step before's; half a step later, half way on.
+  EXPECT_NEAR(moving.transform().position().x, first, 1e-6f);
+  world.step(0.01f);
+  EXPECT_NEAR(moving.transform().position().x, 0.5f * (first + second), 1e-5f);
+  EXPECT_EQ(body.position().x, second);
+}
+
+TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
+  engine::GameObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  auto& body = *lift.getComponent<engine::RigidBody>();
+  body.setKinematic(true);
+  body.setInterpolate(true);
+  lift.addComponent<Shuttle>(1.0f);
+  steps(50);
+  world.step(0.01f);  // drawn half a step behind
+  lift.getComponent<Shuttle>()->setEnabled(false);
+  steps(5);
+  // With no more moves it rests at its last physics placement, not at the lagging drawn one.
+  EXPECT_NEAR(body.position().x, 50 * 0.02f, 1e-4f);
+  EXPECT_NEAR(lift.transform().position().x, 50 * 0.02f, 1e-4f);
+}
+
+TEST_F(RigidBodyTest, CollidersKnowTheirBodyBeforeTheFirstStep) {
+  engine::GameObject& cart = box("cart", {0, 1, 0}, {1, 1, 1}, 1.0f);
+  engine::GameObject& part = world.createObject("part", &cart.transform());
+  auto& partBox = part.addComponent<engine::BoxCollider>();
+  EXPECT_EQ(partBox.attachedRigidBody(), cart.getComponent<engine::RigidBody>());
+  EXPECT_FALSE(partBox.isInPhysics());
+  steps(1);
+  EXPECT_EQ(partBox.attachedRigidBody(), cart.getComponent<engine::RigidBody>());
+  EXPECT_TRUE(partBox.isInPhysics());
+}
+
+TEST_F(RigidBodyTest, DeactivatedBodyLeavesTheSimulationAndComesBackWhereItWas) {
+  ground();
+  engine::GameObject& bottom = box("bottom", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  engine::GameObject& top = box("top", {0, 1.5f, 0}, {1, 1, 1}, 10.0f);
+  seconds(1.0f);
+  EXPECT_NEAR(top.transform().position().y, 1.5f, 0.02f);
+  bottom.setActive(false);
+  seconds(1.0f);
+  EXPECT_NEAR(top.transform().position().y, 0.5f, 0.02f);
+  // Back where it was, it holds up a box dropped on it again.
+  bottom.setActive(true);
+  top.transform().setPosition({0, 2.5f, 0});
+  seconds(2.0f);
+  EXPECT_NEAR(bottom.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(top.transform().position().y, 1.5f, 0.02f);
+}
+
+TEST_F(RigidBodyTest, ColliderOnAChildObjectIsPartOfTheBody) {
+  ground();
+  engine::GameObject& cart = world.createObject("cart");
+  cart.transform().setPosition({0, 2, 0});
+  cart.addComponent<engine::RigidBody>().setMass(10.0f);
+  engine::GameObject& leg = world.createObject("leg", &cart.transform());
+  leg.transform().setLocalPosition({0, -0.5f, 0});
+  leg.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
+  seconds(2.0f);
+  // The cart's origin rests a metre above the ground: its only box hangs half a metre below it.
+  EXPECT_NEAR(cart.transform().position().y, 1.0f, 0.02f);
+  EXPECT_EQ(leg.getComponent<engine::BoxCollider>()->attachedRigidBody(),
+            cart.getComponent<engine::RigidBody>());
+}
+
+}  // namespace
+}  // namespace physics_test
