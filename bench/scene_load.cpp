@@ -1,0 +1,149 @@
+// Loading a scene file of 1,000 objects (read, check, build, replacing the previous scene) against
+// reading and parsing the same file with nlohmann-json alone. Goal: loading within 3x of parsing.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Part final : engine::Component {
+  float mass = 0.0f;
+  int level = 0;
+  glm::vec3 offset{0.0f};
+  std::string label;
+  engine::Handle<engine::GameObject> link;
+  engine::Handle<Part> next;
+
+  static void describe(engine::TypeBuilder<Part>& t) {
+    t.name("Part");
+    t.field("mass", &Part::mass);
+    t.field("level", &Part::level);
+    t.field("offset", &Part::offset);
+    t.field("label", &Part::label);
+    t.field("link", &Part::link);
+    t.field("next", &Part::next);
+  }
+};
+
+struct Light final : engine::Component {
+  glm::vec4 colour{1.0f};
+  float range = 10.0f;
+  bool shadows = false;
+
+  static void describe(engine::TypeBuilder<Light>& t) {
+    t.name("Light");
+    t.field("colour", &Light::colour);
+    t.field("range", &Light::range);
+    t.field("shadows", &Light::shadows);
+  }
+};
+
+// 20 groups of 50 objects: a root and 49 children, each with a placement and one or two components
+// whose fields hold numbers, vectors, text and references to other objects.
+std::string sceneText() {
+  json objects = json::array();
+  for (int group = 0; group < 20; ++group) {
+    std::string root = "Group" + std::to_string(group);
+    json children = json::array();
+    for (int i = 0; i < 49; ++i) {
+      json components = json::array();
+      components.push_back({{"type", "Part"},
+                            {"fields",
+                             {{"mass", 1.5 + i},
+                              {"level", i},
+                              {"offset", {i * 0.5, 1.0, -2.25}},
+                              {"label", "part " + std::to_string(i)},
+                              {"link", root},
+                              {"next", root + "/Item" + std::to_string((i + 1) % 49)}}}});
+      if (i % 4 == 0) {
+        components.push_back(
+            {{"type", "Light"}, {"fields", {{"colour", "#ffcc80"}, {"range", 12.5}, {"shadows", true}}}});
+      }
+      children.push_back({{"name", "Item" + std::to_string(i)},
+                          {"tag", i % 10 == 0 ? "Cargo" : "Untagged"},
+                          {"position", {i * 1.0, 0.0, group * 2.0}},
+                          {"rotation", {0.0, i * 7.5, 0.0}},
+                          {"scale", {1.0, 1.0, 1.0}},
+                          {"components", components}});
+    }
+    objects.push_back({{"name", root}, {"position", {0.0, 0.0, group * 10.0}}, {"children", children}});
+  }
+  return json{{"objects", objects}}.dump(2);
+}
+
+class SceneFolder {
+ public:
+  SceneFolder()
+      : folder_(std::filesystem::temp_directory_path() / ("scene_load_bench_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_ / "scenes");
+    std::ofstream(folder_ / "scenes" / "big.json") << sceneText();
+  }
+  ~SceneFolder() { std::filesystem::remove_all(folder_); }
+  std::filesystem::path scenes() const { return folder_ / "scenes"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+void parseWithNlohmannAlone(benchmark::State& state) {
+  SceneFolder folder;
+  for (auto _ : state) {
+    json document = json::parse(readFile(folder.scenes() / "big.json"));
+    benchmark::DoNotOptimize(document);
+  }
+}
+
+void readAndCheck(benchmark::State& state) {
+  SceneFolder folder;
+  engine::ComponentRegistry registry;
+  registry.add<Part>();
+  registry.add<Light>();
+  engine::SceneFile file(registry, folder.scenes(), "big.json");
+  for (auto _ : state) {
+    std::string error;
+    engine::SceneBuilder builder = file.prepare(error);
+    if (!builder) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(builder);
+  }
+}
+
+void loadScene(benchmark::State& state) {
+  SceneFolder folder;
+  engine::ComponentRegistry registry;
+  registry.add<Part>();
+  registry.add<Light>();
+  engine::World world;
+  world.scenes().setBuildList({engine::SceneEntry{
+      "Big", {}, std::make_shared<engine::SceneFile>(registry, folder.scenes(), "big.json")}});
+  for (auto _ : state) {
+    if (!world.loadSceneNow(0)) state.SkipWithError("the scene did not load");
+  }
+  state.counters["objects"] = static_cast<double>(world.objects().size());
+}
+
+BENCHMARK(parseWithNlohmannAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+#include "platform/engine/ComponentRegistry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "platform/engine/BuiltinKinds.h"
+
+namespace engine {
+
+namespace {
+
+// The C++ name of a type without the engine's namespace ("engine::Collider" -> "Collider").
+std::string plainName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+  return name;
+}
+
+}  // namespace
+
+const FieldInfo* ComponentInfo::field(std::string_view name) const {
+  for (const auto& f : fields_) {
+    if (f->name() == name) return f.get();
+  }
+  return nullptr;
+}
+
+const ActionInfo* ComponentInfo::action(std::string_view name) const {
+  for (const auto& a : actions_) {
+    if (a->name() == name) return a.get();
+  }
+  return nullptr;
+}
+
+const EventInfo* ComponentInfo::event(std::string_view name) const {
+  for (const auto& e : events_) {
+    if (e->name() == name) return e.get();
+  }
+  return nullptr;
+}
+
+ComponentRegistry::ComponentRegistry() : transformPrototype_(std::make_unique<Transform>()) {
+  addBuiltinKinds(*this);
+  kindFor<Handle<GameObject>>();
+  kindFor<Handle<Transform>>();
+}
+
+ComponentRegistry::~ComponentRegistry() = default;
+
+void ComponentRegistry::insertKind(const std::type_info& type, std::unique_ptr<FieldKind> kind) {
+  if (!kinds_.emplace(std::type_index(type), std::move(kind)).second) {
+    throw std::logic_error("the field kind of " + plainName(type) + " is registered twice");
+  }
+}
+
+void ComponentRegistry::insertSection(ResourceSection section) {
+  static constexpr std::string_view reserved[] = {"include", "templates", "objects"};
+  for (std::string_view name : reserved) {
+    if (section.name == name)
+      throw std::logic_error("'" + section.name + "' is not a resource section's name");
+  }
+  if (this->section(section.name))
+    throw std::logic_error("section '" + section.name + "' is registered twice");
+  sections_.push_back(std::move(section));
+}
+
+const ComponentInfo& ComponentRegistry::insertType(std::unique_ptr<ComponentInfo> info) {
+  if (info->name().empty()) {
+    throw std::logic_error("component type " + plainName(info->type()) + " has no name (t.name(...))");
+  }
+  if (find(info->name()) || info->name() == "Transform") {
+    throw std::logic_error("component type name '" + info->name() + "' is registered twice");
+  }
+  if (find(info->type())) throw std::logic_error("component type " + info->name() + " is registered twice");
+  const ComponentInfo& added = *info;
+  types_.push_back(std::move(info));
+  byName_.emplace(added.name(), &added);
+  byType_.emplace(std::type_index(added.type()), &added);
+  return added;
+}
+
+const FieldKind& ComponentRegistry::missingKind(const std::type_info& type) {
+  throw std::logic_error("no field kind for " + plainName(type) +
+                         "; register it (addKind, addEnum, addResources) before the types that use it");
+}
+
+const ComponentInfo* ComponentRegistry::find(std::string_view name) const {
+  auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
+}
+
+const ComponentInfo* ComponentRegistry::find(const std::type_info& type) const {
+  auto found = byType_.find(std::type_index(type));
+  return found == byType_.end() ? nullptr : found->second;
+}
+
+const ResourceSection* ComponentRegistry::section(std::string_view name) const {
+  for (const ResourceSection& s : sections_) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+const FieldKind* ComponentRegistry::findKind(const std::type_info& type) const {
+  auto found = kinds_.find(std::type_index(type));
+  return found == kinds_.end() ? nullptr : found->second.get();
+}
+
+std::string ComponentRegistry::typeName(const std::type_info& type) const {
+  if (type == typeid(GameObject)) return "object";
+  if (type == typeid(Transform)) return "Transform";
+  if (const ComponentInfo* info = find(type)) return info->name();
+  if (const FieldKind* kind = findKind(type)) return kind->name();
+  return plainName(type);
+}
+
+}  // namespace engine

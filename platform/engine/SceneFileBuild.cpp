@@ -1,0 +1,86 @@
+// Building a checked ScenePlan into the world: resources, objects, components, field values, then
+// the control bindings. Everything was checked before the old scene went away, so nothing here fails
+// on account of the file.
+
+#include <stdexcept>
+
+#include "platform/engine/PlanContext.h"
+#include "platform/engine/ScenePlan.h"
+#include "platform/engine/SceneRuntime.h"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void broken(const PlanContext& context) {
+  throw std::logic_error("a checked value did not build: " + context.error());
+}
+
+Component* builtComponent(GameObject& object, const ComponentInfo& type) {
+  for (const auto& c : object.components()) {
+    if (c->isAlive() && type.describes(*c)) return c.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void buildPlannedScene(const ScenePlan& plan, World& world) {
+  SceneRuntime& runtime = useRegistry(world, *plan.registry);
+  std::vector<GameObject*> objects;
+  std::vector<std::shared_ptr<void>> resources(plan.resources.size());
+  objects.reserve(plan.objects.size());
+  PlanContext context(plan, objects, resources);
+
+  for (std::size_t i = 0; i < plan.resources.size(); ++i) {
+    const PlannedResource& r = plan.resources[i];
+    if (!r.section->make(r.name, *r.entry, resources[i], context)) broken(context);
+  }
+
+  std::vector<std::vector<Component*>> components(plan.objects.size());
+  for (std::size_t i = 0; i < plan.objects.size(); ++i) {
+    const PlannedObject& planned = plan.objects[i];
+    GameObject* parent = planned.parent < 0 ? nullptr : objects[static_cast<std::size_t>(planned.parent)];
+    GameObject& object = planned.inTemplate && !parent
+                             ? world.createTemplate(planned.name)
+                             : world.createObject(planned.name, parent ? &parent->transform() : nullptr);
+    objects.push_back(&object);
+    object.setTag(planned.tag);
+    Transform& placement = object.transform();
+    placement.setLocalPosition(planned.position);
+    placement.setLocalEulerAngles(planned.rotation);
+    placement.setLocalScale(planned.scale);
+    if (!planned.active) object.setActive(false);
+    for (const PlannedComponent& c : planned.components) {
+      Component& added = c.type->addTo(object);
+      if (!c.enabled) added.setEnabled(false);
+      components[i].push_back(&added);
+    }
+  }
+
+  for (std::size_t i = 0; i < plan.objects.size(); ++i) {
+    const PlannedObject& planned = plan.objects[i];
+    for (std::size_t c = 0; c < planned.components.size(); ++c) {
+      for (const auto& [field, value] : planned.components[c].fields) {
+        if (!field->write(*components[i][c], *value, context)) broken(context);
+      }
+    }
+  }
+
+  for (const PlannedBinding& binding : plan.bindings) {
+    std::vector<BoundAction> calls;
+    for (const PlannedCall& call : binding.calls) {
+      BoundAction bound;
+      bound.target =
+          Handle<Component>(builtComponent(*objects[static_cast<std::size_t>(call.object)], *call.type));
+      bound.action = call.action;
+      bound.passesValue = call.passesValue;
+      if (call.argument && !call.action->bind(*call.argument, context, bound.withArgument)) broken(context);
+      calls.push_back(std::move(bound));
+    }
+    Component& control = *components[static_cast<std::size_t>(binding.object)][binding.component];
+    runtime.bind(control, *binding.event, std::move(calls));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,473 @@
+// Reading a scene file into a ScenePlan: the structure first (objects, paths, component types,
+// resources), then every field value, reference and binding against the whole plan.
+
+#include <filesystem>
+
+#include "platform/engine/PlanContext.h"
+#include "platform/engine/ScenePlan.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int maxObjectDepth = 64;
+constexpr int maxIncludeDepth = 16;
+
+// "an int", "a float".
+std::string withArticle(const std::string& name) {
+  bool vowel = !name.empty() && std::string_view("aeiouAEIOU").find(name[0]) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + name;
+}
+
+class SceneChecker {
+ public:
+  SceneChecker(ScenePlan& plan, const IncludeReader& includes)
+      : plan_(plan), includes_(includes), context_(plan) {}
+
+  bool run(std::string_view text, const std::string& fileName) {
+    if (!parseDocument(text, fileName, 0)) return false;
+    // Included files are appended as they are found; each is read once.
+    for (std::size_t d = 0; d < plan_.documents.size(); ++d) {
+      current_ = d;
+      if (!checkShape(d) || !readIncludes(d)) return false;
+    }
+    for (std::size_t d = 0; d < plan_.documents.size(); ++d) {
+      if (!planDocument(d)) return false;
+    }
+    for (std::size_t d = 0, counter = 0; d < plan_.documents.size(); ++d) {
+      if (!checkDocument(d, counter)) return false;
+    }
+    return true;
+  }
+
+  std::string message() const { return plan_.files[current_] + ": " + context_.error(); }
+  const std::string& syntaxError() const { return syntaxError_; }
+
+ private:
+  const ComponentRegistry& registry() const { return *plan_.registry; }
+  bool fail(std::string what) { return context_.fail(std::move(what)); }
+
+  // --- Documents and includes ----------------------------------------------------------------------
+
+  bool parseDocument(std::string_view text, const std::string& name, int depth) {
+    plan_.files.push_back(name);
+    depths_.push_back(depth);
+    try {
+      plan_.documents.push_back(
+          std::make_unique<json>(json::parse(text.begin(), text.end(), nullptr, true, true)));
+    } catch (const json::parse_error& e) {
+      // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
+      std::string what = e.what();
+      std::size_t at = what.find("parse error at ");
+      std::size_t prefixEnd = what.find("] ");
+      if (at != std::string::npos) {
+        what = what.substr(at + 15);
+      } else if (prefixEnd != std::string::npos) {
+        what = what.substr(prefixEnd + 2);
+      }
+      syntaxError_ = name + ": " + what;
+      return false;
+    } catch (const json::exception& e) {
+      // A number too large for a double: "number overflow parsing '1e999'", without a place of its own.
+      std::string what = e.what();
+      std::size_t quote = what.find('\'');
+      std::size_t prefixEnd = what.find("] ");
+      if (prefixEnd != std::string::npos) what = what.substr(prefixEnd + 2);
+      std::string token = quote == std::string::npos ? std::string() : e.what() + quote + 1;
+      if (!token.empty()) token.pop_back();
+      std::size_t offset = token.empty() ? std::string_view::npos : text.find(token);
+      syntaxError_ =
+          name + ": " + (offset == std::string_view::npos ? "" : lineAndColumn(text, offset) + ": ") + what;
+      return false;
+    }
+    return true;
+  }
+
+  static std::string lineAndColumn(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+  bool checkShape(std::size_t document) {
+    const json& root = *plan_.documents[document];
+    if (!root.is_object()) return fail("a scene file is a JSON object, not " + describeJson(root));
+    bool included = document > 0;
+    for (const auto& [key, member] : root.items()) {
+      PlaceGuard place(context_, key);
+      if (key == "include" || key == "templates" || (key == "objects" && !included)) {
+        if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
+      } else if (registry().section(key)) {
+        if (!member.is_object())
+          return fail("expected an object of named entries, got " + describeJson(member));
+      } else {
+        std::string known = included ? "include, templates" : "include, templates, objects";
+        for (const ResourceSection& section : registry().sections()) known += ", " + section.name;
+        return fail("unknown key '" + key + "'" + (key == "objects" ? " in an included file" : "") +
+                    " (a file holds " + known + ")");
+      }
+    }
+    return true;
+  }
+
+  bool readIncludes(std::size_t document) {
+    const json& root = *plan_.documents[document];
+    auto list = root.find("include");
+    if (list == root.end()) return true;
+    std::filesystem::path base = std::filesystem::path(plan_.files[0]).parent_path();
+    PlaceGuard inList(context_, "include");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      PlaceGuard place(context_, i);
+      const json& entry = (*list)[i];
+      if (!entry.is_string()) return fail("expected a file name, got " + describeJson(entry));
+      std::filesystem::path path(entry.get<std::string>());
+      bool leaves = path.empty() || path.is_absolute();
+      for (const auto& part : path.lexically_normal()) leaves = leaves || part == "..";
+      if (leaves) return fail("'" + path.string() + "' is not a file of the scenes folder");
+      std::string relative = path.lexically_normal().generic_string();
+      std::string name = (base / relative).generic_string();
+      bool known = false;
+      for (const std::string& file : plan_.files) known = known || file == name;
+      if (known) continue;
+      if (depths_[document] >= maxIncludeDepth) return fail("includes nested more than 16 deep");
+      std::string text;
+      std::string why;
+      if (!includes_ || !includes_(relative, text, why)) {
+        return fail("cannot read '" + relative + "'" + (why.empty() ? "" : ": " + why));
+      }
+      if (!parseDocument(text, name, depths_[document] + 1)) return false;
+    }
+    return true;
+  }
+
+  // --- Pass 1: structure ---------------------------------------------------------------------------
+
+  bool planDocument(std::size_t document) {
+    current_ = document;
+    const json& root = *plan_.documents[document];
+    for (const auto& [key, member] : root.items()) {
+      if (const ResourceSection* section = registry().section(key)) {
+        PlaceGuard place(context_, key);
+        if (!planResources(*section, member)) return false;
+      }
+    }
+    for (const char* list : {"templates", "objects"}) {
+      auto objects = root.find(list);
+      if (objects == root.end()) continue;
+      PlaceGuard place(context_, list);
+      for (std::size_t i = 0; i < objects->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!planObject((*objects)[i], -1, list[0] == 't', 0)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool planResources(const ResourceSection& section, const json& entries) {
+    for (const auto& [name, entry] : entries.items()) {
+      PlaceGuard place(context_, name);
+      std::string key = section.name + '\0' + name;
+      if (plan_.resourceIndex.count(key)) return fail("'" + name + "' is defined twice");
+      std::shared_ptr<void> scratch;
+      if (!section.make(name, entry, scratch, context_)) return false;
+      plan_.resourceIndex.emplace(std::move(key), plan_.resources.size());
+      plan_.resources.push_back(PlannedResource{&section, name, &entry});
+    }
+    return true;
+  }
+
+  bool readVec3(const json& value, glm::vec3& out) {
+    return registry().findKind<glm::vec3>()->decode(value, out, context_);
+  }
+
+  bool planObject(const json& value, int parent, bool inTemplate, int depth) {
+    if (depth >= maxObjectDepth) return fail("objects nested more than 64 deep");
+    if (!value.is_object()) return fail("expected an object, got " + describeJson(value));
+    PlannedObject object;
+    object.parent = parent;
+    object.inTemplate = inTemplate;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    bool named = false;
+    for (const auto& [key, member] : value.items()) {
+      PlaceGuard place(context_, key);
+      if (key == "name") {
+        if (!member.is_string()) return fail("expected a name, got " + describeJson(member));
+        object.name = member.get<std::string>();
+        if (object.name.empty()) return fail("an object's name is not empty");
+        if (object.name.find('/') != std::string::npos) return fail("an object's name holds no '/'");
+        named = true;
+      } else if (key == "tag") {
+        if (!member.is_string()) return fail("expected a tag, got " + describeJson(member));
+        object.tag = member.get<std::string>();
+      } else if (key == "active") {
+        if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
+        object.active = member.get<bool>();
+      } else if (key == "position" || key == "rotation" || key == "scale") {
+        glm::vec3& target = key == "position"   ? object.position
+                            : key == "rotation" ? object.rotation
+                                                : object.scale;
+        if (!readVec3(member, target)) return false;
+      } else if (key == "components" || key == "children") {
+        if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
+        (key == "components" ? components : children) = &member;
+      } else {
+        return fail("unknown key '" + key +
+                    "' (an object has name, tag, active, position, rotation, scale, components, children)");
+      }
+    }
+    if (!named) return fail("an object needs a \"name\"");
+    object.path =
+        parent < 0 ? object.name : plan_.objects[static_cast<std::size_t>(parent)].path + "/" + object.name;
+    auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
+    auto [slot, added] = paths.emplace(object.path, static_cast<int>(plan_.objects.size()));
+    if (!added) slot->second = -1;
+    int index = static_cast<int>(plan_.objects.size());
+    plan_.objects.push_back(std::move(object));
+    if (components) {
+      PlaceGuard place(context_, "components");
+      for (std::size_t i = 0; i < components->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!planComponent((*components)[i], index)) return false;
+      }
+    }
+    if (children) {
+      PlaceGuard place(context_, "children");
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!planObject((*children)[i], index, inTemplate, depth + 1)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool planComponent(const json& value, int object) {
+    if (!value.is_object()) return fail("expected a component, got " + describeJson(value));
+    PlannedComponent component;
+    for (const auto& [key, member] : value.items()) {
+      PlaceGuard place(context_, key);
+      if (key == "type") {
+        if (!member.is_string()) return fail("expected a component type's name, got " + describeJson(member));
+        const auto& name = member.get_ref<const std::string&>();
+        if (name == "Transform") return fail("an object's placement is its position, rotation and scale");
+        component.type = registry().find(name);
+        if (!component.type) return fail("unknown component type '" + name + "'");
+      } else if (key == "enabled") {
+        if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
+        component.enabled = member.get<bool>();
+      } else if (key == "fields" || key == "events") {
+        if (!member.is_object()) return fail("expected an object, got " + describeJson(member));
+      } else {
+        return fail("unknown key '" + key + "' (a component has type, enabled, fields, events)");
+      }
+    }
+    if (!component.type) return fail("a component needs a \"type\"");
+    plan_.objects[static_cast<std::size_t>(object)].components.push_back(std::move(component));
+    return true;
+  }
+
+  // --- Pass 2: values, references, bindings --------------------------------------------------------
+
+  bool checkDocument(std::size_t document, std::size_t& counter) {
+    current_ = document;
+    const json& root = *plan_.documents[document];
+    for (const char* list : {"templates", "objects"}) {
+      auto objects = root.find(list);
+      if (objects == root.end()) continue;
+      PlaceGuard place(context_, list);
+      for (std::size_t i = 0; i < objects->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!checkObject((*objects)[i], counter)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool checkObject(const json& value, std::size_t& counter) {
+    std::size_t index = counter++;
+    if (auto components = value.find("components"); components != value.end()) {
+      PlaceGuard place(context_, "components");
+      for (std::size_t i = 0; i < components->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!checkComponent((*components)[i], index, i)) return false;
+      }
+    }
+    if (auto children = value.find("children"); children != value.end()) {
+      PlaceGuard place(context_, "children");
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!checkObject((*children)[i], counter)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool checkComponent(const json& value, std::size_t object, std::size_t index) {
+    PlannedComponent& component = plan_.objects[object].components[index];
+    const ComponentInfo& type = *component.type;
+    if (auto fields = value.find("fields"); fields != value.end()) {
+      PlaceGuard place(context_, "fields");
+      for (const auto& [key, member] : fields->items()) {
+        PlaceGuard item(context_, key);
+        const FieldInfo* field = type.field(key);
+        if (!field) return fail(type.name() + " has no field '" + key + "'");
+        if (!field->check(member, context_)) return false;
+        component.fields.emplace_back(field, &member);
+      }
+    }
+    if (auto events = value.find("events"); events != value.end()) {
+      PlaceGuard place(context_, "events");
+      for (const auto& [key, calls] : events->items()) {
+        PlaceGuard item(context_, key);
+        if (!checkEvent(key, calls, object, index)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool checkEvent(const std::string& name, const json& calls, std::size_t object, std::size_t index) {
+    const ComponentInfo& type = *plan_.objects[object].components[index].type;
+    PlannedBinding binding;
+    binding.object = static_cast<int>(object);
+    binding.component = index;
+    binding.event = type.event(name);
+    if (!binding.event) {
+      return fail(type.name() + " has no event '" + name + "'" +
+                  (type.events().empty() ? " (it is no control)" : ""));
+    }
+    if (!calls.is_array()) return fail("expected a list of calls, got " + describeJson(calls));
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      PlaceGuard item(context_, i);
+      PlannedCall call;
+      if (!checkCall(calls[i], *binding.event, static_cast<int>(object), call)) return false;
+      binding.calls.push_back(call);
+    }
+    plan_.bindings.push_back(std::move(binding));
+    return true;
+  }
+
+  int rootOf(int object) const {
+    while (plan_.objects[static_cast<std::size_t>(object)].parent >= 0) {
+      object = plan_.objects[static_cast<std::size_t>(object)].parent;
+    }
+    return object;
+  }
+
+  // A call's target lives in the scene, or in the control's own template (its copies call into the copy).
+  bool checkCall(const json& value, const EventInfo& event, int control, PlannedCall& call) {
+    if (!value.is_object())
+      return fail("expected a call {object, component, action}, got " + describeJson(value));
+    const json* objectPath = nullptr;
+    const json* componentName = nullptr;
+    const json* actionName = nullptr;
+    bool inTemplate = false;
+    for (const auto& [key, member] : value.items()) {
+      if (key == "object" || key == "template") {
+        if (objectPath) return fail("a call names either \"object\" or \"template\", not both");
+        objectPath = &member;
+        inTemplate = key == "template";
+      } else if (key == "component") {
+        componentName = &member;
+      } else if (key == "action") {
+        actionName = &member;
+      } else if (key == "argument") {
+        call.argument = &member;
+      } else {
+        PlaceGuard place(context_, key);
+        return fail("unknown key '" + key + "' (a call has object, component, action, argument)");
+      }
+    }
+    if (!objectPath || !componentName || !actionName) {
+      return fail("a call names its \"object\", \"component\" and \"action\"");
+    }
+    NamedTarget target;
+    {
+      PlaceGuard place(context_, inTemplate ? "template" : "object");
+      if (!objectPath->is_string()) {
+        return fail("expected a path such as \"Canvas/Panel\", got " + describeJson(*objectPath));
+      }
+      if (!context_.name(inTemplate ? json{{"template", *objectPath}} : *objectPath, target)) return false;
+      if (inTemplate && rootOf(target.object) != rootOf(control)) {
+        return fail("a call reaches into a template only from a control of that template");
+      }
+    }
+    const PlannedObject& object = plan_.objects[static_cast<std::size_t>(target.object)];
+    {
+      PlaceGuard place(context_, "component");
+      bool isTransform = false;
+      if (!context_.namedType(*componentName, call.type, isTransform)) return false;
+      if (isTransform) return fail("Transform has no actions");
+      bool present = false;
+      for (const PlannedComponent& c : object.components) present = present || c.type == call.type;
+      if (!present) return fail("'" + object.path + "' has no " + call.type->name());
+    }
+    {
+      PlaceGuard place(context_, "action");
+      if (!actionName->is_string())
+        return fail("expected an action's name, got " + describeJson(*actionName));
+      call.action = call.type->action(actionName->get_ref<const std::string&>());
+      if (!call.action) {
+        return fail(call.type->name() + " has no action '" + actionName->get<std::string>() + "'");
+      }
+    }
+    call.object = target.object;
+    const ActionInfo& action = *call.action;
+    if (call.argument) {
+      PlaceGuard place(context_, "argument");
+      if (!action.argumentType()) return fail("'" + action.name() + "' takes no argument");
+      BoundCall scratch;
+      return action.bind(*call.argument, context_, scratch);
+    }
+    if (!action.argumentType()) return true;
+    if (event.valueType() && *event.valueType() == *action.argumentType()) {
+      call.passesValue = true;
+      return true;
+    }
+    PlaceGuard place(context_, "action");
+    return fail(
+        "'" + action.name() + "' takes " + withArticle(registry().typeName(*action.argumentType())) +
+        " but '" + event.name() + "' carries " +
+        (event.valueType() ? withArticle(registry().typeName(*event.valueType())) : std::string("no value")) +
+        "; give an \"argument\"");
+  }
+
+  ScenePlan& plan_;
+  const IncludeReader& includes_;
+  PlanContext context_;
+  std::size_t current_ = 0;
+  std::vector<int> depths_;
+  std::string syntaxError_;
+};
+
+}  // namespace
+
+std::shared_ptr<const ScenePlan> checkScene(const ComponentRegistry& registry, std::string_view text,
+                                            const std::string& fileName, const IncludeReader& includes,
+                                            std::string& error) {
+  auto plan = std::make_shared<ScenePlan>();
+  plan->registry = &registry;
+  SceneChecker checker(*plan, includes);
+  bool ok = false;
+  try {
+    ok = checker.run(text, fileName);
+  } catch (const std::exception& e) {
+    // A fault of the loader itself, never of the file: said plainly rather than crashing the game.
+    error = fileName + ": internal error of the scene loader: " + e.what();
+    return nullptr;
+  }
+  if (ok) return plan;
+  error = checker.syntaxError().empty() ? checker.message() : checker.syntaxError();
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The checked contents of a scene file, between reading it (SceneFile prepare) and building it.
+// Internal to the scene loader: SceneFileCheck.cpp makes it, SceneFileBuild.cpp builds from it.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneFile.h"
+
+namespace engine {
+
+struct PlannedComponent {
+  const ComponentInfo* type = nullptr;
+  bool enabled = true;
+  std::vector<std::pair<const FieldInfo*, const nlohmann::json*>> fields;
+};
+
+struct PlannedObject {
+  std::string name;
+  std::string tag = "Untagged";
+  bool active = true;
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};  // Euler degrees
+  glm::vec3 scale{1.0f};
+  int parent = -1;  // index in ScenePlan::objects; parents come before their children
+  bool inTemplate = false;
+  std::string path;  // names from its root: "Canvas/Panel/Button"
+  std::vector<PlannedComponent> components;
+};
+
+// One action an event calls: with the event's value, a fixed argument, or nothing.
+struct PlannedCall {
+  int object = -1;
+  const ComponentInfo* type = nullptr;
+  const ActionInfo* action = nullptr;
+  const nlohmann::json* argument = nullptr;  // a fixed argument, or nullptr
+  bool passesValue = false;
+};
+
+struct PlannedBinding {
+  int object = -1;
+  std::size_t component = 0;
+  const EventInfo* event = nullptr;
+  std::vector<PlannedCall> calls;
+};
+
+struct PlannedResource {
+  const ResourceSection* section = nullptr;
+  std::string_view name;
+  const nlohmann::json* entry = nullptr;
+};
+
+struct ScenePlan {
+  const ComponentRegistry* registry = nullptr;
+  std::vector<std::string> files;  // the scene file, then what it includes
+  std::vector<std::unique_ptr<nlohmann::json>> documents;
+  std::vector<PlannedObject> objects;
+  std::vector<PlannedBinding> bindings;
+  std::vector<PlannedResource> resources;
+  // Path -> object index, for the live scene and for the templates; -1 when a path names several.
+  std::unordered_map<std::string, int> livePaths;
+  std::unordered_map<std::string, int> templatePaths;
+  // "<section>\0<name>" -> index in resources.
+  std::unordered_map<std::string, std::size_t> resourceIndex;
+};
+
+// Reads and checks a scene file (see SceneFile.h); nullptr with the one message in `error`.
+std::shared_ptr<const ScenePlan> checkScene(const ComponentRegistry& registry, std::string_view text,
+                                            const std::string& fileName, const IncludeReader& includes,
+                                            std::string& error);
+// Builds the planned scene into `world` (called inside the world's scene load).
+void buildPlannedScene(const ScenePlan& plan, World& world);
+
+}  // namespace engine

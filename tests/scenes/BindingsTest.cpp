@@ -1,0 +1,63 @@
+// Control events call public actions in the order the file gives, with the control's value or a
+// fixed argument.
+
+#include "scenes/SceneTestSupport.h"
+
+namespace scene_test {
+namespace {
+
+class Bindings : public SceneTest {
+ protected:
+  void SetUp() override {
+    loadFixture("bindings.json");
+    component<Receiver>("Game").journal = &journal;
+    component<Receiver>("Audio").journal = &journal;
+  }
+  Panel& panel() { return component<Panel>("Canvas/Controls"); }
+  std::vector<std::string> journal;
+};
+
+TEST_F(Bindings, AnEventCallsItsActionsInOrderWithFixedArguments) {
+  panel().clicked.invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Game.Ping()", "Audio.SetText(click)", "Game.SetCount(3)"}));
+}
+
+TEST_F(Bindings, TheControlsValueReachesActionsThatTakeIt) {
+  panel().toggled.invoke(true);
+  panel().chosen.invoke(2);
+  panel().slid.invoke(0.75f);
+  panel().edited.invoke("Kamyoncu");
+  panel().dragged.invoke(Pointer{glm::vec2(-4.0f, 1.0f)});
+  EXPECT_EQ(journal, (std::vector<std::string>{"Game.SetFlag(true)", "Audio.SetFlag(false)", "Audio.Ping()",
+                                               "Game.SetCount(2)", "Game.SetLevel(0.750000)",
+                                               "Game.SetLevel(0.250000)", "Game.SetText(Kamyoncu)",
+                                               "Game.Drag(-4.000000)"}));
+}
+
+TEST_F(Bindings, ADestroyedTargetIsSkippedAndTheRestStillRun) {
+  world.destroyNow(*world.find("Audio"));
+  panel().clicked.invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Game.Ping()", "Game.SetCount(3)"}));
+}
+
+TEST_F(Bindings, CopiesOfATemplatesControlCallIntoTheirOwnCopy) {
+  engine::GameObject& dialog = *component<Everything>("Spawner").templates.at(0);
+  engine::GameObject& first = world.instantiate(dialog);
+  engine::GameObject& second = world.instantiate(dialog);
+  for (engine::GameObject* copy : {&first, &second}) copy->getComponent<Receiver>()->journal = &journal;
+
+  second.transform().find("Ok")->gameObject().getComponent<Panel>()->clicked.invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Dialog.Ping()", "Game.SetText(dialog)"}));
+  EXPECT_EQ(second.getComponent<Receiver>()->calls, std::vector<std::string>{"Dialog.Ping()"});
+  EXPECT_TRUE(first.getComponent<Receiver>()->calls.empty());
+  EXPECT_TRUE(dialog.getComponent<Receiver>()->calls.empty()) << "the template itself is never called";
+}
+
+TEST_F(Bindings, ACopyOfALiveControlIsBoundLikeItsOriginal) {
+  engine::GameObject& canvas = world.instantiate(*world.find("Canvas"));
+  canvas.transform().find("Controls")->gameObject().getComponent<Panel>()->clicked.invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Game.Ping()", "Audio.SetText(click)", "Game.SetCount(3)"}));
+}
+
+}  // namespace
+}  // namespace scene_test
