@@ -1,0 +1,13 @@
+#pragma once
+// Addresses of the app store's pages for this game: the details page and the developer's page.
+
+#include <string>
+#include <string_view>
+
+// "https://<host><path>?id=<id>", the id percent-encoded so that no value can change the address.
+std::string storePageAddress(std::string_view host, std::string_view path, std::string_view id);
+
+struct StorePages {
+  static constexpr std::string_view detailsPath = "/store/apps/details";
+  static constexpr std::string_view developerPath = "/store/apps/dev";
+};
