@@ -35,6 +35,10 @@ struct WaitRealSeconds {
 };
 // Resume in the first frame (after the per-frame steps) in which `done` returns true, for example
 // when an asynchronous operation has completed.
+// GCC 12 destroys the temporaries of a co_await operand twice; a condition that owns something (a
+// lambda capturing a shared_ptr) must be named first:
+//   engine::WaitUntil untilDone{[operation] { return operation->isDone(); }};
+//   co_await untilDone;
 struct WaitUntil {
   std::function<bool()> done;
 };
