@@ -1,0 +1,8 @@
+#pragma once
+// The identifiers the game service issued for this game. Scenes set the same value in the
+// leaderboardID fields of GPGSign and GPGSendScore.
+
+struct GPGSIds {
+  // The drivers leaderboard.
+  static constexpr const char* leaderboard_drivers = "CgkI8s7x2uUbEAIQAQ";
+};

@@ -1,0 +1,11 @@
+#include "services/GPGSendScore.h"
+
+#include <cstdint>
+
+#include "platform/engine/World.h"
+#include "platform/gameservices/GameServices.h"
+
+void GPGSendScore::SendScore() {
+  int score = world().random().range(100, 100000);
+  engine::GameServices::of(world()).reportScore(static_cast<std::int64_t>(score), leaderboardID, [](bool) {});
+}

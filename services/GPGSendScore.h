@@ -1,0 +1,24 @@
+#pragma once
+// Submits a score to a leaderboard when it starts (the game keeps no score of its own for it:
+// the value is drawn at random).
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+class GPGSendScore final : public engine::Component {
+ public:
+  std::string leaderboardID;  // the leaderboard that receives the score
+
+  static void describe(engine::TypeBuilder<GPGSendScore>& t) {
+    t.name("GPGSendScore");
+    t.field("leaderboardID", &GPGSendScore::leaderboardID);
+    t.action("SendScore", &GPGSendScore::SendScore);
+  }
+
+  // Reports a random score from 100 to 99999.
+  void SendScore();
+
+  void start() override { SendScore(); }
+};

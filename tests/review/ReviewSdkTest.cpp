@@ -1,0 +1,64 @@
+// The review SDK: request and launch complete after their delays with the configured error codes.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/review/ReviewSdk.h"
+
+namespace {
+
+class ReviewSdkTest : public ::testing::Test {
+ protected:
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) world.step(0.125f);
+  }
+  engine::World world;
+  engine::ReviewSdk& sdk = engine::ReviewSdk::of(world);
+  engine::ReviewManager manager{sdk};
+};
+
+struct ErrorCase {
+  engine::ReviewErrorCode request;
+  engine::ReviewErrorCode launch;
+  int dialogs;
+};
+
+class ReviewErrors : public ReviewSdkTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ReviewErrors, CodesComeBackAsConfigured) {
+  sdk.settings().requestError = GetParam().request;
+  sdk.settings().launchError = GetParam().launch;
+  auto request = manager.requestReviewFlow();
+  EXPECT_FALSE(request->isDone());
+  frames(2);
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->error(), GetParam().request);
+  auto launch = manager.launchReviewFlow(request->result());
+  frames(8);
+  ASSERT_TRUE(launch->isDone());
+  EXPECT_EQ(launch->error(), GetParam().request == engine::ReviewErrorCode::noError
+                                 ? GetParam().launch
+                                 : engine::ReviewErrorCode::invalidReviewInfo);
+  EXPECT_EQ(sdk.dialogsShown(), GetParam().dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ReviewErrors,
+                         ::testing::Values(ErrorCase{engine::ReviewErrorCode::noError,
+                                                     engine::ReviewErrorCode::noError, 1},
+                                           ErrorCase{engine::ReviewErrorCode::playStoreNotFound,
+                                                     engine::ReviewErrorCode::noError, 0},
+                                           ErrorCase{engine::ReviewErrorCode::noError,
+                                                     engine::ReviewErrorCode::errorLaunchingFlow, 0}));
+
+TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
+  auto request = manager.requestReviewFlow();
+  frames(2);
+  auto first = manager.launchReviewFlow(request->result());
+  auto second = manager.launchReviewFlow(request->result());
+  frames(8);
+  EXPECT_EQ(first->error(), engine::ReviewErrorCode::noError);
+  EXPECT_EQ(second->error(), engine::ReviewErrorCode::invalidReviewInfo);
+  EXPECT_EQ(sdk.dialogsShown(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// A world with the advertising SDK, a manager made in code, and a stand-in for the scene's coin
+// grant that records where each grant ran.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/AdSdk.h"
+#include "platform/engine/World.h"
+#include "services/AdManager.h"
+#include "services/RewardReceiver.h"
+
+namespace ads_test {
+
+// Grants 300 coins into the store, as the scene's coin grant does, and checks it runs on the main thread.
+class GrantProbe final : public RewardReceiver {
+ public:
+  void paraTamam() override {
+    ++grants;
+    if (std::this_thread::get_id() != mainThread) ++grantsOffMain;
+    engine::PrefStore& prefs = world().prefs();
+    prefs.setInt("Coins", prefs.getInt("Coins") + 300);
+  }
+  int grants = 0;
+  int grantsOffMain = 0;
+  std::thread::id mainThread = std::this_thread::get_id();
+};
+
+inline engine::AdUnitConfig loadsAfter(double seconds, bool fills = true) {
+  engine::AdUnitConfig config;
+  config.loadSeconds = seconds;
+  config.fills = fills;
+  return config;
+}
+
+class AdFixture : public ::testing::Test {
+ protected:
+  // Frames of 1/8 s: exact in binary, so 2.5 s is exactly 20 frames.
+  static constexpr float frame = 0.125f;
+
+  explicit AdFixture(engine::AdEventThread thread = engine::AdEventThread::main) {
+    sdk.setEventThread(thread);
+  }
+
+  // A manager on an object of its own; ids left empty switch that kind off.
+  AdManager& makeManager(std::string interstitial = "inter", std::string rewarded = "",
+                         std::string banner = "", std::string rewardedInterstitial = "",
+                         std::string appOpen = "", const std::string& name = "Ads") {
+    AdManager& manager = world.createObject(name).addComponent<AdManager>();
+    manager.interstitialID = std::move(interstitial);
+    manager.rewardedVideoID = std::move(rewarded);
+    manager.bannerID = std::move(banner);
+    manager.rewardedInterstitialID = std::move(rewardedInterstitial);
+    manager.appOpenID = std::move(appOpen);
+    return manager;
+  }
+  void frames(int count, float seconds = frame) {
+    for (int i = 0; i < count; ++i) world.step(seconds);
+  }
+  // Runs frames until the real-time clock reads `seconds`.
+  void runUntil(double seconds) {
+    while (world.time().realtimeSinceStartup + 1e-9 < seconds) world.step(frame);
+  }
+  // The newest advert of a kind that is not destroyed, or none.
+  std::shared_ptr<engine::Ad> current(engine::AdKind kind) const {
+    std::shared_ptr<engine::Ad> found;
+    for (const auto& ad : sdk.liveAds()) {
+      if (ad->kind() == kind && ad->state() != engine::AdState::destroyed) found = ad;
+    }
+    return found;
+  }
+  int count(engine::AdKind kind) const {
+    int n = 0;
+    for (const auto& ad : sdk.liveAds()) n += ad->kind() == kind ? 1 : 0;
+    return n;
+  }
+  bool showing(engine::AdKind kind) const {
+    auto screen = sdk.screen();
+    return screen && screen->kind == kind;
+  }
+  std::vector<std::string> logSince(std::size_t mark) { return world.log().since(mark); }
+
+  engine::World world;
+  engine::AdSdk& sdk = engine::AdSdk::of(world);
+};
+
+}  // namespace ads_test
