@@ -1,0 +1,42 @@
+#include "platform/console/CommandLine.h"
+
+namespace engine {
+
+std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, std::string& error) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string word;
+    bool quoted = false;
+    while (i < line.size()) {
+      c = line[i];
+      if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) break;
+      if (c == '"') {
+        quoted = !quoted;
+        ++i;
+        continue;
+      }
+      if (quoted && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        word += line[i + 1];
+        i += 2;
+        continue;
+      }
+      word += c;
+      ++i;
+    }
+    if (quoted) {
+      error = "a quote is not closed";
+      return std::nullopt;
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+}  // namespace engine

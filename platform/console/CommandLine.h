@@ -1,0 +1,16 @@
+#pragma once
+// Splits a console line into words: blanks separate them, double quotes keep blanks inside one
+// ("Main Camera"), a backslash escapes a quote or a backslash inside quotes, and a word starting
+// with '#' begins a comment that runs to the end of the line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The words of `line`, or nothing (with `error` set) for an unclosed quote.
+std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,545 @@
+#include "platform/console/Console.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/console/CommandLine.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/LiveContext.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
+#include "platform/ui/Toggle.h"
+
+namespace engine {
+
+struct Console::Command {
+  CommandInfo info;
+  Handler run;
+};
+
+namespace {
+
+// Numbers as the console prints them: rounded to 1e-4 (placements computed through rotations carry
+// float noise), then in their shortest form; never "-0".
+std::string number(float value) {
+  double rounded = std::round(static_cast<double>(value) * 1e4) / 1e4;
+  if (rounded == 0.0) rounded = 0.0;
+  return fmt::format("{}", rounded);
+}
+
+std::string vector(const glm::vec3& v) {
+  return fmt::format("{} {} {}", number(v.x), number(v.y), number(v.z));
+}
+
+std::string pathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (Transform* p = object.transform().parent(); p; p = p->parent())
+    path = p->gameObject().name() + "/" + path;
+  return path;
+}
+
+}  // namespace
+
+const std::vector<Console::Command>& Console::table() {
+  static const std::vector<Command> commands = {
+      {{"help", "help", "lists the commands"}, &Console::help},
+      {{"echo", "echo <text>", "prints the text (to mark places in the output)"}, &Console::echo},
+      {{"quit", "quit", "ends the run"}, &Console::quit},
+      {{"load", "load <scene name or build index>", "loads a scene now"}, &Console::load},
+      {{"step", "step [frames] [seconds]", "runs frames (default 1 frame of 1/60 s)"}, &Console::step},
+      {{"realtime", "realtime <seconds>", "moves the real-time clock on without running a frame"},
+       &Console::realtime},
+      {{"timescale", "timescale [value]", "prints or sets the time scale"}, &Console::timescale},
+      {{"prefs", "prefs set int|float|string <key> <value> | get <key> | delete <key> | clear | save",
+        "reads and writes the stored keys"},
+       &Console::prefs},
+      {{"press",
+        "press <path> click | down | up | toggle <on> | choose <index> | slide <value> | type <text> | "
+        "endedit | drag begin|move|end <dx> <dy>",
+        "works a control as a player would"},
+       &Console::press},
+      {{"call", "call <path> <Type> <action> [argument]", "calls a public action of a component"},
+       &Console::call},
+      {{"set", "set <path> <Type> <field> <value>", "sets a field of a component (value as in scene files)"},
+       &Console::set},
+      {{"print",
+        "print field <path> <Type> <field> | text <path> | active <path> | placement <path> | scene | time",
+        "prints a field, a control's text, an object's active flags or placement, the scene or the clocks"},
+       &Console::printCommand},
+      {{"log", "log [live|quiet]",
+        "prints the log lines since the last log command, or turns live echo on/off"},
+       &Console::log},
+      {{"key", "key <name> down|up", "presses or releases a key"}, &Console::key},
+      {{"touch", "touch <finger> began|moved|ended|canceled [x y]", "puts a finger down, moves or lifts it"},
+       &Console::touch},
+      {{"mouse", "mouse move <x> <y> | mouse button <n> down|up", "moves the pointer or works a button"},
+       &Console::mouse},
+      {{"axis", "axis <name> <value>", "sets a named input axis (\"Mouse ScrollWheel\", \"Horizontal\" ...)"},
+       &Console::axis},
+      {{"tilt", "tilt <x> <y> <z>", "sets the device's acceleration (tilt), in g"}, &Console::tilt},
+      {{"move", "move <path> <x> <y> <z>", "puts an object at a world position"}, &Console::move},
+      {{"place", "place <path> <x> <y> <z> <pitch> <yaw> <roll>",
+        "puts an object at a world position and rotation"},
+       &Console::place},
+      {{"activate", "activate <path> true|false", "sets an object's own active flag"}, &Console::activate},
+  };
+  return commands;
+}
+
+const std::vector<Console::CommandInfo>& Console::commands() {
+  static const std::vector<CommandInfo> infos = [] {
+    std::vector<CommandInfo> list;
+    for (const Command& c : table()) list.push_back(c.info);
+    return list;
+  }();
+  return infos;
+}
+
+Console::Console(World& world, const ComponentRegistry& registry, Output output)
+    : world_(world), registry_(registry), output_(std::move(output)), logMark_(world.log().count()) {
+  world_.log().setSink([this](std::string_view line) {
+    if (liveLog_) print(fmt::format("log: {}", line));
+  });
+}
+
+Console::~Console() {
+  world_.log().setSink({});
+}
+
+bool Console::execute(std::string_view line) {
+  std::string error;
+  std::optional<std::vector<std::string>> words = splitCommandLine(line, error);
+  if (!words) {
+    print(fmt::format("error: {}", error));
+    ++failures_;
+    return false;
+  }
+  if (words->empty()) return true;
+  std::string name = words->front();
+  words->erase(words->begin());
+  for (const Command& command : table()) {
+    if (command.info.name != name) continue;
+    try {
+      (this->*command.run)(ConsoleArgs(std::move(*words)));
+      return true;
+    } catch (const std::exception& e) {
+      print(fmt::format("error: {}: {}", name, e.what()));
+      ++failures_;
+      return false;
+    }
+  }
+  for (const ExtraCommand& command : extras_) {
+    if (command.name != name) continue;
+    try {
+      command.run(*this, ConsoleArgs(std::move(*words)));
+      return true;
+    } catch (const std::exception& e) {
+      print(fmt::format("error: {}: {}", name, e.what()));
+      ++failures_;
+      return false;
+    }
+  }
+  print(fmt::format("error: {}: no such command (help lists them)", name));
+  ++failures_;
+  return false;
+}
+
+void Console::addCommand(std::string name, std::string usage, std::string help, ExtraHandler handler) {
+  bool taken =
+      std::any_of(table().begin(), table().end(), [&](const Command& c) { return c.info.name == name; }) ||
+      std::any_of(extras_.begin(), extras_.end(), [&](const ExtraCommand& c) { return c.name == name; });
+  if (taken) throw std::logic_error("the console already has a command '" + name + "'");
+  extras_.push_back({std::move(name), std::move(usage), std::move(help), std::move(handler)});
+}
+
+int Console::run(std::istream& in) {
+  int before = failures_;
+  std::string line;
+  while (!quit_ && !world_.application().quitRequested() && std::getline(in, line)) execute(line);
+  return failures_ - before;
+}
+
+GameObject* Console::findObject(std::string_view path) const {
+  std::size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (const auto& candidate : world_.objects()) {
+    if (!candidate->isAlive() || candidate->name() != first) continue;
+    if (slash == std::string_view::npos) return candidate.get();
+    if (candidate->transform().parent()) continue;
+    if (Transform* found = candidate->transform().find(path.substr(slash + 1))) return &found->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject& Console::object(const ConsoleArgs& args, int index) const {
+  const std::string& path = args.text(index, "the object's path");
+  if (GameObject* found = findObject(path)) return *found;
+  throw ConsoleError(fmt::format("no object '{}'", path));
+}
+
+Component& Console::component(GameObject& target, const std::string& typeName) const {
+  const ComponentInfo* info = registry_.find(typeName);
+  if (!info) throw ConsoleError(fmt::format("no component type '{}'", typeName));
+  for (const auto& c : target.components()) {
+    if (c->isAlive() && info->describes(*c)) return *c;
+  }
+  throw ConsoleError(fmt::format("'{}' has no {}", pathOf(target), typeName));
+}
+
+template <class T>
+T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) const {
+  GameObject& target = object(args, index);
+  T* found = target.getComponent<T>();
+  if (!found) throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
+  return *found;
+}
+
+// --- Commands --------------------------------------------------------------------------------------
+
+void Console::help(const ConsoleArgs& args) {
+  args.atMost(0);
+  for (const Command& c : table()) print(fmt::format("{}  -- {}", c.info.usage, c.info.help));
+  for (const ExtraCommand& c : extras_) print(fmt::format("{}  -- {}", c.usage, c.help));
+}
+
+void Console::echo(const ConsoleArgs& args) {
+  print(args.rest(0));
+}
+
+void Console::quit(const ConsoleArgs& args) {
+  args.atMost(0);
+  quit_ = true;
+}
+
+void Console::load(const ConsoleArgs& args) {
+  args.atMost(1);
+  const std::string& scene = args.text(0, "the scene");
+  int index = -1;
+  bool numeric = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+  index = numeric ? args.integer(0, "the build index") : world_.scenes().indexOf(scene);
+  if (index < 0 || index >= world_.scenes().sceneCount())
+    throw ConsoleError(fmt::format("no scene '{}'", scene));
+  if (!world_.loadSceneNow(index))
+    throw ConsoleError(fmt::format("scene '{}' was not loaded (see the log)", scene));
+}
+
+void Console::step(const ConsoleArgs& args) {
+  args.atMost(2);
+  int frames = args.has(0) ? args.integer(0, "the number of frames") : 1;
+  float seconds = args.has(1) ? args.number(1, "the frame time") : 1.0f / 60.0f;
+  if (frames < 0) throw ConsoleError("the number of frames must not be negative");
+  if (seconds < 0.0f) throw ConsoleError("the frame time must not be negative");
+  for (int i = 0; i < frames && !world_.application().quitRequested(); ++i) world_.step(seconds);
+}
+
+void Console::realtime(const ConsoleArgs& args) {
+  args.atMost(1);
+  float seconds = args.number(0, "the seconds");
+  if (seconds < 0.0f) throw ConsoleError("the real-time clock only moves on");
+  world_.advanceRealTime(seconds);
+}
+
+void Console::timescale(const ConsoleArgs& args) {
+  args.atMost(1);
+  if (args.has(0)) {
+    float scale = args.number(0, "the time scale");
+    if (scale < 0.0f) throw ConsoleError("the time scale must not be negative");
+    world_.time().timeScale = scale;
+  } else {
+    print(fmt::format("timescale {}", number(world_.time().timeScale)));
+  }
+}
+
+void Console::prefs(const ConsoleArgs& args) {
+  const std::string& what = args.text(0, "what to do (set, get, delete, clear, save)");
+  PrefStore& store = world_.prefs();
+  if (what == "set") {
+    args.atMost(4);
+    const std::string& type = args.text(1, "the type (int, float, string)");
+    const std::string& key = args.text(2, "the key");
+    if (type == "int") {
+      store.setInt(key, args.integer(3, "the value"));
+    } else if (type == "float") {
+      store.setFloat(key, args.number(3, "the value"));
+    } else if (type == "string") {
+      store.setString(key, args.has(3) ? args.text(3, "the value") : std::string());
+    } else {
+      throw ConsoleError(fmt::format("no type '{}' (int, float or string)", type));
+    }
+  } else if (what == "get") {
+    args.atMost(2);
+    const std::string& key = args.text(1, "the key");
+    if (!store.hasKey(key)) {
+      print(fmt::format("prefs {}: missing", key));
+      return;
+    }
+    // The store keeps one type per key; a read in another type gives the default, so probe with two.
+    std::string text = store.getString(key, "\x01");
+    if (text != "\x01") {
+      print(fmt::format("prefs {}: string \"{}\"", key, text));
+    } else if (int i = store.getInt(key, 1); i == store.getInt(key, 2)) {
+      print(fmt::format("prefs {}: int {}", key, i));
+    } else {
+      print(fmt::format("prefs {}: float {}", key, store.getFloat(key)));
+    }
+  } else if (what == "delete") {
+    args.atMost(2);
+    store.deleteKey(args.text(1, "the key"));
+  } else if (what == "clear") {
+    args.atMost(1);
+    store.deleteAll();
+  } else if (what == "save") {
+    args.atMost(1);
+    if (!store.save()) throw ConsoleError("the store could not be saved (see the log)");
+  } else {
+    throw ConsoleError(fmt::format("no prefs command '{}'", what));
+  }
+}
+
+void Console::press(const ConsoleArgs& args) {
+  const std::string& how = args.text(1, "how to press (click, toggle, choose ...)");
+  auto refused = [&](std::string_view kind) {
+    return ConsoleError(fmt::format("the {} '{}' does not take it (inactive or not interactable)", kind,
+                                    args.text(0, "path")));
+  };
+  if (how == "click" || how == "down" || how == "up") {
+    args.atMost(2);
+    Button& button = control<Button>(args, 0, "button");
+    bool taken = how == "click" ? button.click() : how == "down" ? button.press() : button.release();
+    if (!taken) throw refused("button");
+  } else if (how == "toggle") {
+    args.atMost(3);
+    Toggle& toggle = control<Toggle>(args, 0, "toggle");
+    if (!toggle.isActiveAndEnabled()) throw refused("toggle");
+    toggle.setIsOn(args.boolean(2, "the state"));
+  } else if (how == "choose") {
+    args.atMost(3);
+    Dropdown& dropdown = control<Dropdown>(args, 0, "dropdown");
+    if (!dropdown.isActiveAndEnabled()) throw refused("dropdown");
+    dropdown.setValue(args.integer(2, "the entry"));
+  } else if (how == "slide") {
+    args.atMost(3);
+    Slider& slider = control<Slider>(args, 0, "slider");
+    if (!slider.isActiveAndEnabled()) throw refused("slider");
+    slider.setValue(args.number(2, "the value"));
+  } else if (how == "type") {
+    args.atMost(3);
+    InputField& field = control<InputField>(args, 0, "input field");
+    if (!field.type(args.has(2) ? args.text(2, "the text") : std::string())) throw refused("input field");
+  } else if (how == "endedit") {
+    args.atMost(2);
+    if (!control<InputField>(args, 0, "input field").endEdit()) throw refused("input field");
+  } else if (how == "drag") {
+    args.atMost(5);
+    DragArea& area = control<DragArea>(args, 0, "drag area");
+    const std::string& phase = args.text(2, "the drag phase (begin, move, end)");
+    PointerEvent event;
+    event.delta = {args.number(3, "dx"), args.number(4, "dy")};
+    event.pointerId = -1;
+    bool taken = phase == "begin"  ? area.beginDrag(event)
+                 : phase == "move" ? area.drag(event)
+                 : phase == "end"  ? area.endDrag(event)
+                                   : throw ConsoleError(fmt::format("no drag phase '{}'", phase));
+    if (!taken) throw refused("drag area");
+  } else {
+    throw ConsoleError(fmt::format("no way to press '{}'", how));
+  }
+}
+
+namespace {
+
+// A value written on the command line: JSON where it reads as JSON (numbers, true, [1, 2, 3],
+// {"object": ...}), otherwise the words as one string.
+nlohmann::json commandValue(const std::string& text, bool wantsString) {
+  if (wantsString) return text;
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  return value.is_discarded() ? nlohmann::json(text) : value;
+}
+
+}  // namespace
+
+void Console::call(const ConsoleArgs& args) {
+  GameObject& target = object(args, 0);
+  const std::string& typeName = args.text(1, "the component type");
+  Component& c = component(target, typeName);
+  const std::string& name = args.text(2, "the action");
+  const ActionInfo* action = registry_.find(typeName)->action(name);
+  if (!action) throw ConsoleError(fmt::format("{} has no action '{}'", typeName, name));
+  if (!action->argumentType()) {
+    args.atMost(3);
+    action->invoke(c, nullptr);
+    return;
+  }
+  if (!args.has(3)) throw ConsoleError(fmt::format("'{}' takes an argument", name));
+  LiveContext context(world_, registry_);
+  BoundCall bound;
+  if (!action->bind(commandValue(args.rest(3), *action->argumentType() == typeid(std::string)), context,
+                    bound)) {
+    throw ConsoleError(context.error());
+  }
+  bound(c);
+}
+
+void Console::set(const ConsoleArgs& args) {
+  GameObject& target = object(args, 0);
+  const std::string& typeName = args.text(1, "the component type");
+  Component& c = component(target, typeName);
+  const std::string& name = args.text(2, "the field");
+  const FieldInfo* field = registry_.find(typeName)->field(name);
+  if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", typeName, name));
+  LiveContext context(world_, registry_);
+  nlohmann::json current;
+  field->read(c, current);
+  if (!field->write(c, commandValue(args.rest(3), current.is_string()), context))
+    throw ConsoleError(context.error());
+}
+
+void Console::printCommand(const ConsoleArgs& args) {
+  const std::string& what = args.text(0, "what to print");
+  if (what == "text") {
+    args.atMost(2);
+    GameObject& target = object(args, 1);
+    std::string text;
+    if (auto* label = target.getComponent<Text>()) {
+      text = label->text;
+    } else if (auto* label3d = target.getComponent<Text3D>()) {
+      text = label3d->text;
+    } else if (auto* field = target.getComponent<InputField>()) {
+      text = field->text();
+    } else if (auto* dropdown = target.getComponent<Dropdown>()) {
+      text = dropdown->shownText();
+    } else {
+      throw ConsoleError(fmt::format("'{}' shows no text", pathOf(target)));
+    }
+    print(fmt::format("text {}: \"{}\"", pathOf(target), text));
+  } else if (what == "active") {
+    args.atMost(2);
+    GameObject& target = object(args, 1);
+    print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.activeSelf(),
+                      target.activeInHierarchy()));
+  } else if (what == "placement") {
+    args.atMost(2);
+    GameObject& target = object(args, 1);
+    const Transform& t = target.transform();
+    print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
+                      vector(t.eulerAngles()), vector(t.localScale())));
+  } else if (what == "field") {
+    args.atMost(4);
+    GameObject& target = object(args, 1);
+    Component& c = component(target, args.text(2, "the component type"));
+    const std::string& name = args.text(3, "the field");
+    const FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);
+    if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", args.text(2, "type"), name));
+    nlohmann::json value;
+    field->read(c, value);
+    print(fmt::format("field {} {}.{}: {}", pathOf(target), args.text(2, "type"), name, value.dump()));
+  } else if (what == "scene") {
+    args.atMost(1);
+    print(fmt::format("scene \"{}\" (build index {})", world_.scenes().activeSceneName(),
+                      world_.scenes().activeSceneIndex()));
+  } else if (what == "time") {
+    args.atMost(1);
+    const Time& t = world_.time();
+    print(fmt::format("time: frame {} game {} real {} scale {}", t.frameCount,
+                      number(static_cast<float>(t.time)), number(static_cast<float>(t.realtimeSinceStartup)),
+                      number(t.timeScale)));
+  } else {
+    throw ConsoleError(fmt::format("cannot print '{}'", what));
+  }
+}
+
+void Console::log(const ConsoleArgs& args) {
+  args.atMost(1);
+  if (args.has(0)) {
+    const std::string& mode = args.text(0, "the mode");
+    if (mode != "live" && mode != "quiet") throw ConsoleError(fmt::format("no log mode '{}'", mode));
+    liveLog_ = mode == "live";
+    logMark_ = world_.log().count();
+    return;
+  }
+  for (const std::string& line : world_.log().since(logMark_)) print(fmt::format("log: {}", line));
+  logMark_ = world_.log().count();
+}
+
+void Console::key(const ConsoleArgs& args) {
+  args.atMost(2);
+  const std::string& state = args.text(1, "down or up");
+  if (state != "down" && state != "up") throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
+  Input::of(world_).setKey(args.text(0, "the key"), state == "down");
+}
+
+void Console::touch(const ConsoleArgs& args) {
+  args.atMost(4);
+  int finger = args.integer(0, "the finger");
+  const std::string& phase = args.text(1, "the phase");
+  Input& input = Input::of(world_);
+  bool taken = false;
+  if (phase == "began" || phase == "moved") {
+    glm::vec2 position{args.number(2, "x"), args.number(3, "y")};
+    taken = phase == "began" ? input.touchBegan(finger, position) : input.touchMoved(finger, position);
+  } else if (phase == "ended" || phase == "canceled") {
+    args.atMost(2);
+    taken = phase == "ended" ? input.touchEnded(finger) : input.touchCanceled(finger);
+  } else {
+    throw ConsoleError(fmt::format("no touch phase '{}'", phase));
+  }
+  if (!taken) throw ConsoleError(fmt::format("finger {} cannot be {} now", finger, phase));
+}
+
+void Console::mouse(const ConsoleArgs& args) {
+  const std::string& what = args.text(0, "move or button");
+  Input& input = Input::of(world_);
+  if (what == "move") {
+    args.atMost(3);
+    input.setMousePosition({args.number(1, "x"), args.number(2, "y")});
+  } else if (what == "button") {
+    args.atMost(3);
+    const std::string& state = args.text(2, "down or up");
+    if (state != "down" && state != "up")
+      throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
+    input.setMouseButton(args.integer(1, "the button"), state == "down");
+  } else {
+    throw ConsoleError(fmt::format("no mouse command '{}'", what));
+  }
+}
+
+void Console::axis(const ConsoleArgs& args) {
+  args.atMost(2);
+  Input::of(world_).setAxis(args.text(0, "the axis"), args.number(1, "the value"));
+}
+
+void Console::tilt(const ConsoleArgs& args) {
+  args.atMost(3);
+  Input::of(world_).setAcceleration(args.vec3(0, "tilt"));
+}
+
+void Console::move(const ConsoleArgs& args) {
+  args.atMost(4);
+  object(args, 0).transform().setPosition(args.vec3(1, "position"));
+}
+
+void Console::place(const ConsoleArgs& args) {
+  args.atMost(7);
+  Transform& t = object(args, 0).transform();
+  glm::vec3 position = args.vec3(1, "position");
+  glm::vec3 angles{args.number(4, "pitch"), args.number(5, "yaw"), args.number(6, "roll")};
+  t.setPositionAndRotation(position, quatFromEuler(angles));
+}
+
+void Console::activate(const ConsoleArgs& args) {
+  args.atMost(2);
+  object(args, 0).setActive(args.boolean(1, "the flag"));
+}
+
+}  // namespace engine
