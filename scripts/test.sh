@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, checks formatting, then builds and runs the suite twice,
-# once normally and once under AddressSanitizer + UndefinedBehaviorSanitizer. Fails when any part fails.
+# Runs every test: installs what is missing, checks formatting, then builds and runs the suite
+# normally and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under
+# ThreadSanitizer, and the scene-file fuzzer for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -12,10 +13,15 @@ step() {
   echo "== $*"
   "$@" || { echo "== failed: $*"; status=1; }
 }
+# build DIR [cmake options ...] [-- targets ...]
 build() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null && cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
 step bash "$root/scripts/check-format.sh"
@@ -30,6 +36,16 @@ if step build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=addre
   -DTRUCK_BUILD_BENCHMARKS=OFF; then
   step ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 fi
+
+# The advertising SDK raises its events on a thread of its own: its tests run under ThreadSanitizer too.
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
+  -- test_ads test_services; then
+  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E _NOT_BUILT
+fi
+
+# A short bounded run of the scene-file fuzzer over its seed corpus (longer runs: scripts/fuzz-scenes.sh 600).
+step bash "$root/scripts/fuzz-scenes.sh" 20
 
 [ $status -eq 0 ] && echo "== all test runs passed" || echo "== some test runs failed"
 exit $status

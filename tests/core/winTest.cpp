@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Vocabulary.h"
 #include "core/win.h"
 #include "platform/engine/World.h"
@@ -80,16 +82,18 @@ TEST_F(WinTest, SceneButtonsShowTheLoadingIndicatorFirst) {
     scenes.push_back({name, aliases, std::make_shared<engine::CodeScene>([](World&) {})});
   }
   world.scenes().setBuildList(scenes);
-  const struct {
-    void (win::*action)();
+  struct Case {
+    std::function<void(win&)> action;
     const char* scene;
     bool indicator;
-  } cases[] = {{&win::home, "giris", false},      {&win::freeeee, "serbest", true},
-               {&win::serbest, "serbest1", true}, {&win::map2, "serbest", true},
-               {&win::mapbir, "Garage", true},    {&win::levelsec, "Level Selects", true}};
+  };
+  const Case cases[] = {
+      {[](win& w) { w.home(); }, "giris", false},      {[](win& w) { w.freeeee(); }, "serbest", true},
+      {[](win& w) { w.serbest(); }, "serbest1", true}, {[](win& w) { w.map2(); }, "serbest", true},
+      {[](win& w) { w.mapbir(); }, "Garage", true},    {[](win& w) { w.levelsec(); }, "Level Selects", true}};
   for (const auto& c : cases) {
     result.loadingBar->setActive(false);
-    (result.*c.action)();
+    c.action(result);
     EXPECT_EQ(result.loadingBar->activeSelf(), c.indicator) << c.scene;
     EXPECT_EQ(world.scenes().buildList()[static_cast<std::size_t>(world.scenes().pendingIndex())].name,
               c.scene);

@@ -33,8 +33,9 @@ std::string textFor(int generation, int i) {
   return "generation " + std::to_string(generation) + " of key " + std::to_string(i) + std::string(60, '.');
 }
 
-// The child: saves generation after generation until it is killed.
-[[noreturn]] void saveGenerationsUntilKilled(const fs::path& path) {
+// The child: saves generation after generation until it is killed; after its first save it tells the
+// parent through `ready`, so every round saves at least once however loaded the machine is.
+[[noreturn]] void saveGenerationsUntilKilled(const fs::path& path, int ready) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   PrefStore store(path);
   int generation = store.getInt("generation");
@@ -48,6 +49,12 @@ std::string textFor(int generation, int i) {
     }
     store.setInt("generation", generation);
     if (!store.save()) _exit(3);
+    if (ready >= 0) {
+      char saved = 1;
+      if (write(ready, &saved, 1) != 1) _exit(5);
+      close(ready);
+      ready = -1;
+    }
   }
   _exit(4);
 }
@@ -76,9 +83,18 @@ TEST(PrefStoreCrash, KilledSavesLeaveOneWholeGenerationThatNeverGoesBack) {
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::fflush(nullptr);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
-    if (child == 0) saveGenerationsUntilKilled(path);
+    if (child == 0) {
+      close(ready[0]);
+      saveGenerationsUntilKilled(path, ready[1]);
+    }
+    close(ready[1]);
+    char saved = 0;
+    ASSERT_EQ(read(ready[0], &saved, 1), 1) << "the child never saved";
+    close(ready[0]);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
@@ -101,7 +117,7 @@ TEST(PrefStoreCrash, KilledSavesLeaveOneWholeGenerationThatNeverGoesBack) {
     ASSERT_GE(generation, lastGeneration);
     lastGeneration = generation;
   }
-  EXPECT_GT(lastGeneration, kills);
+  EXPECT_GE(lastGeneration, kills) << "every round saves at least once";
   EXPECT_GE(killsDuringSave, kills / 4) << "too few kills landed inside a save to prove anything";
   RecordProperty("killsDuringSave", killsDuringSave);
   RecordProperty("lastGeneration", lastGeneration);
