@@ -1,14 +1,35 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
 RenderSystem& RenderSystem::of(const World& world) {
   if (auto* installed = world.subsystem<RenderSystem>()) return *installed;
   throw std::logic_error("no RenderSystem installed in the world");
+}
+
+void RenderSystem::render(World& world) {
+  frameDraws_.clear();
+  // Handles, not pointers: a camera's render may create or destroy objects (a mirror's cameras).
+  std::vector<Handle<Camera>> cameras;
+  for (Camera* camera : world.findObjectsOfType<Camera>()) {
+    if (camera->isActiveAndEnabled()) cameras.emplace_back(camera);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Handle<Camera>& a, const Handle<Camera>& b) {
+    bool aToScreen = !a->targetTexture;
+    bool bToScreen = !b->targetTexture;
+    if (aToScreen != bToScreen) return !aToScreen;
+    return a->depth < b->depth;
+  });
+  for (const Handle<Camera>& handle : cameras) {
+    Camera* camera = handle.get();
+    if (camera && camera->isActiveAndEnabled()) camera->render();
+  }
 }
 
 }  // namespace engine

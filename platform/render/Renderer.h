@@ -23,6 +23,7 @@ class Renderer : public Component {
   MeshShape shape = MeshShape::box;
   glm::vec3 size{1.0f};
   std::string meshName;  // for MeshShape::mesh
+  int layer = 0;         // 0 to 31: cameras whose culling mask leaves it out do not draw it
 
   // The first material, or nullptr when there is none.
   Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }

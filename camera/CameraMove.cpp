@@ -1,0 +1,96 @@
+#include "camera/CameraMove.h"
+
+#include <glm/glm.hpp>
+
+#include "core/Vocabulary.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+
+void CameraMove::start() {
+  startRoutine(StartRoutine());
+}
+
+engine::Routine CameraMove::StartRoutine() {
+  glm::vec3 angles = transform().eulerAngles();
+  x = angles.y;
+  y = angles.x;
+  // Physics must never turn the camera.
+  if (auto* body = getComponent<engine::RigidBody>()) body->setFreezeRotation(true);
+  co_await engine::WaitSeconds{0.3};
+  if (!isGarage) {
+    engine::GameObject* player = world().findWithTag(Tags::player);
+    if (!player) co_return;
+    target = engine::Handle<engine::Transform>(player->transform());
+  }
+  x = newXValue;
+}
+
+void CameraMove::update() {
+  if (!canDrag || !target || !getComponent<engine::Camera>()) return;
+  // Without an input service the camera still follows; it only cannot be turned or zoomed.
+  const engine::Input* input = world().subsystem<engine::Input>();
+  auto axis = [input](std::string_view name) { return input ? input->getAxis(name) : 0.0f; };
+  int touches = input ? input->touchCount() : 0;
+
+  distance = distance + axis("Mouse ScrollWheel") * distance;
+  distance = engine::MathUtil::clamp(distance, minDistance, maxDistance);
+
+  if (touches == 1 && input->touch(0).phase == engine::TouchPhase::moved) {
+    touch = input->touch(0);
+    x += touch.deltaPosition.x * xSpeed * 0.02f;
+    y -= touch.deltaPosition.y * ySpeed * 0.02f;
+  }
+
+  if (touches >= 2) {
+    const engine::Touch& first = input->touch(0);
+    const engine::Touch& second = input->touch(1);
+    if (first.phase == engine::TouchPhase::moved || second.phase == engine::TouchPhase::moved) {
+      curDist = glm::distance(first.position, second.position);
+      float d = glm::length(first.deltaPosition - second.deltaPosition);
+      if (curDist > lastDist) {
+        distance += d * pinchSpeed / 10.0f;
+      } else {
+        distance += d * pinchSpeed / -10.0f;
+      }
+      lastDist = curDist;
+    }
+  }
+
+  if (touches == 2) {
+    x += axis("Mouse X") * xSpeed * 0.02f;
+    y -= axis("Mouse Y") * ySpeed * 0.02f;
+  }
+
+  if (y < -360.0f) y += 360.0f;
+  if (y > 360.0f) y -= 360.0f;
+  y = engine::MathUtil::clamp(y, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
+
+  glm::quat rotation = engine::quatFromEuler(glm::vec3(y, x, 0.0f));
+  glm::vec3 position =
+      rotation * glm::vec3(0.0f, 0.0f, -distance) + target->position() + glm::vec3(0.0f, yOffset, 0.0f);
+  float t = engine::MathUtil::clamp01(static_cast<float>(cameraSpeed));
+  glm::vec3 current = transform().position();
+  transform().setPosition(current + (position - current) * t);
+  transform().setRotation(rotation);
+}
+
+void CameraMove::describe(engine::TypeBuilder<CameraMove>& t) {
+  t.name("CameraMove");
+  t.field("target", &CameraMove::target);
+  t.field("distance", &CameraMove::distance);
+  t.field("cameraSpeed", &CameraMove::cameraSpeed);
+  t.field("xSpeed", &CameraMove::xSpeed);
+  t.field("ySpeed", &CameraMove::ySpeed);
+  t.field("pinchSpeed", &CameraMove::pinchSpeed);
+  t.field("yMinLimit", &CameraMove::yMinLimit);
+  t.field("yMaxLimit", &CameraMove::yMaxLimit);
+  t.field("minDistance", &CameraMove::minDistance);
+  t.field("maxDistance", &CameraMove::maxDistance);
+  t.field("canDrag", &CameraMove::canDrag);
+  t.field("isGarage", &CameraMove::isGarage);
+  t.field("newXValue", &CameraMove::newXValue);
+  t.field("yOffset", &CameraMove::yOffset);
+}

@@ -1,0 +1,18 @@
+#include "camera/DragCamera.h"
+
+void DragCamera::start() {
+  startRoutine(CheckCamera());
+}
+
+engine::Routine DragCamera::CheckCamera() {
+  co_await engine::EndOfFrame{};
+  if (!cm) setEnabled(false);
+}
+
+void DragCamera::EnableDrag(bool /*state*/) {}
+
+void DragCamera::describe(engine::TypeBuilder<DragCamera>& t) {
+  t.name("DragCamera");
+  t.field("cm", &DragCamera::cm);
+  t.action("EnableDrag", &DragCamera::EnableDrag);
+}

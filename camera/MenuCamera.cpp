@@ -1,0 +1,14 @@
+#include "camera/MenuCamera.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void MenuCamera::start() {
+  if (world().scenes().activeSceneName().find(SceneNames::garagePart) != std::string::npos) {
+    gameObject().setActive(false);
+  }
+}
+
+void MenuCamera::describe(engine::TypeBuilder<MenuCamera>& t) {
+  t.name("MenuCamera");
+}

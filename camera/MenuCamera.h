@@ -1,0 +1,13 @@
+#pragma once
+// A camera that belongs to the menus only: it switches its object off when it starts in a scene
+// whose name contains "Garage".
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+class MenuCamera : public engine::Component {
+ public:
+  void start() override;
+
+  static void describe(engine::TypeBuilder<MenuCamera>& t);
+};

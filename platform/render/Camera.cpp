@@ -1,0 +1,96 @@
+#include "platform/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/World.h"
+#include "platform/render/Projection.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Skybox.h"
+
+namespace engine {
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      clearFlags(other.clearFlags),
+      backgroundColor(other.backgroundColor),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      fieldOfView(other.fieldOfView),
+      aspect(other.aspect),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      targetTexture(other.targetTexture) {}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
+  // The inverse of the placement without scale, then z flipped: the camera looks down -z.
+  glm::mat4 cameraToWorld =
+      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  if (projection_) return *projection_;
+  return orthographic ? orthographicProjection(orthographicSize, aspect, nearClipPlane, farClipPlane)
+                      : perspectiveProjection(fieldOfView, aspect, nearClipPlane, farClipPlane);
+}
+
+glm::mat4 Camera::calculateObliqueMatrix(const glm::vec4& cameraSpacePlane) const {
+  return obliqueProjection(projectionMatrix(), cameraSpacePlane);
+}
+
+void Camera::render() {
+  if (!isAlive() || !gameObject().activeInHierarchy()) return;
+  if (targetTexture && targetTexture->isDestroyed()) return;
+  World& world = this->world();
+  RenderSystem* system = world.subsystem<RenderSystem>();
+
+  DrawList draw;
+  draw.camera = Handle<Camera>(this);
+  draw.cameraName = gameObject().name();
+  draw.worldToCamera = worldToCameraMatrix();
+  draw.projection = projectionMatrix();
+  draw.clearFlags = clearFlags;
+  draw.backgroundColor = backgroundColor;
+  if (clearFlags == CameraClearFlags::skybox) {
+    Skybox* own = getComponent<Skybox>();
+    if (own && own->enabled() && own->material) {
+      draw.sky = own->material;
+    } else if (system) {
+      draw.sky = system->settings().skyMaterial();
+    }
+  }
+  draw.target = targetTexture;
+  draw.cullingMask = cullingMask;
+  draw.invertCulling = system && system->invertCulling();
+  draw.pixelLightCount = world.quality().pixelLightCount();
+
+  // The renderers to draw, taken before any callback runs: callbacks may create objects.
+  std::vector<Handle<Renderer>> visible;
+  for (Renderer* renderer : world.findObjectsOfType<Renderer>()) {
+    if (renderer->isActiveAndEnabled() && cullingMask.contains(renderer->layer))
+      visible.emplace_back(renderer);
+  }
+  Component* previous = world.currentCamera();
+  Handle<Component> previousCamera(previous);
+  for (const Handle<Renderer>& handle : visible) {
+    Renderer* renderer = handle.get();
+    if (!renderer || !renderer->isActiveAndEnabled()) continue;
+    world.setCurrentCamera(this);
+    world.sendWillRender(renderer->gameObject());
+    renderer = handle.get();
+    if (!renderer || !renderer->isActiveAndEnabled()) continue;  // a callback switched it off
+    draw.items.push_back(
+        DrawItem{handle, renderer->layer, renderer->transform().localToWorldMatrix(), renderer->materials});
+  }
+  world.setCurrentCamera(previousCamera.get());
+
+  ++renderCount_;
+  if (system) system->recordDraw(draw);
+  lastDraw_ = std::move(draw);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A camera: how it clears, what it shows (culling mask) and how it projects. The RenderSystem
+// renders every enabled camera each frame; a disabled camera renders only when told (render()).
+//
+// Headless, a render runs the before-drawn callbacks (onWillRenderObject) of every visible renderer
+// in the culling mask, with this camera as the world's current camera, and records a DrawList of
+// what it would draw. The world-to-camera and projection matrices follow the placement and the
+// fields unless set explicitly (a mirror's reflection camera sets both).
+
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Layers.h"
+#include "platform/render/RenderTexture.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  Camera() = default;
+  // A copy (of a template) keeps the fields and drops the explicit matrices and the last draw.
+  Camera(const Camera& other);
+
+  CameraClearFlags clearFlags = CameraClearFlags::skybox;
+  glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  float fieldOfView = 60.0f;    // vertical, degrees
+  float aspect = 16.0f / 9.0f;  // width / height; the window sets it from its size
+  bool orthographic = false;
+  float orthographicSize = 5.0f;  // half the height shown, world units
+  float depth = 0.0f;             // cameras render in increasing depth (texture cameras first)
+  LayerMask cullingMask = LayerMask::everything();
+  std::shared_ptr<RenderTexture> targetTexture;  // nullptr: the screen
+
+  // World to camera space (camera looking down -z): from the placement unless set.
+  glm::mat4 worldToCameraMatrix() const;
+  void setWorldToCameraMatrix(const glm::mat4& matrix) { worldToCamera_ = matrix; }
+  void resetWorldToCameraMatrix() { worldToCamera_.reset(); }
+  // Camera to clip space: from the fields unless set.
+  glm::mat4 projectionMatrix() const;
+  void setProjectionMatrix(const glm::mat4& matrix) { projection_ = matrix; }
+  void resetProjectionMatrix() { projection_.reset(); }
+  // This camera's projection with its near plane on a camera-space plane (see obliqueProjection).
+  glm::mat4 calculateObliqueMatrix(const glm::vec4& cameraSpacePlane) const;
+
+  // Renders once now, enabled or not (nothing while its object is inactive or it is destroyed).
+  void render();
+  // What the last render drew (empty before the first).
+  const DrawList& lastDraw() const { return lastDraw_; }
+  int renderCount() const { return renderCount_; }
+
+ private:
+  std::optional<glm::mat4> worldToCamera_;
+  std::optional<glm::mat4> projection_;
+  DrawList lastDraw_;
+  int renderCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// What one camera render draws, in order: kept by the camera (its last render) and by the
+// RenderSystem (every render of the frame, in the order they finished), so headless runs and tests
+// can see what the window would draw and the window draws from the same lists.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Handle.h"
+#include "platform/render/Layers.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+enum class CameraClearFlags { skybox, solidColor, depth, nothing };
+
+struct DrawItem {
+  Handle<Renderer> renderer;
+  int layer = 0;
+  glm::mat4 localToWorld{1.0f};
+  // The materials it is drawn with, as its renderer held them after its before-drawn callbacks.
+  std::vector<std::shared_ptr<Material>> materials;
+};
+
+struct DrawList {
+  Handle<Camera> camera;
+  std::string cameraName;  // the camera's object, for messages and overlays
+  glm::mat4 worldToCamera{1.0f};
+  glm::mat4 projection{1.0f};
+  CameraClearFlags clearFlags = CameraClearFlags::skybox;
+  glm::vec4 backgroundColor{0.0f};
+  std::shared_ptr<Material> sky;          // the sky cleared to, or nullptr
+  std::shared_ptr<RenderTexture> target;  // nullptr: the screen
+  LayerMask cullingMask = LayerMask::everything();
+  bool invertCulling = false;  // front faces culled instead of back faces
+  int pixelLightCount = 0;
+  std::vector<DrawItem> items;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "platform/render/RenderTypes.h"
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HideFlags.h"
+#include "platform/render/Layers.h"
+#include "platform/render/LensFlareLayer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Skybox.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+class LayerMaskKind final : public ValueKind<LayerMask> {
+ public:
+  std::string name() const override { return "layer mask"; }
+  bool decode(const json& value, LayerMask& out, LoadContext& context) const override {
+    if (value.is_number_integer()) {
+      if (value.is_number_unsigned() ? value.get<unsigned long long>() > 0xFFFFFFFFull
+                                     : value.get<long long>() < 0 || value.get<long long>() > 0xFFFFFFFFll) {
+        return context.fail("a layer mask is an integer from 0 to 4294967295");
+      }
+      out = LayerMask{static_cast<std::uint32_t>(value.get<unsigned long long>())};
+      return true;
+    }
+    if (!value.is_array()) {
+      return context.fail("expected a layer mask (an integer or a list of layer numbers), got " +
+                          describeJson(value));
+    }
+    LayerMask mask = LayerMask::nothing();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      PlaceGuard place(context, i);
+      const json& layer = value[i];
+      if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() >= layerCount) {
+        return context.fail("a layer number is an integer from 0 to 31");
+      }
+      mask = mask.with(static_cast<int>(layer.get<long long>()));
+    }
+    out = mask;
+    return true;
+  }
+  void encode(const LayerMask& value, json& out) const override { out = value.bits; }
+};
+
+bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json& entry,
+                  std::shared_ptr<Material>& out, LoadContext& context) {
+  if (!entry.is_object()) return context.fail("expected a material {\"color\": ..., \"textures\": [...]}");
+  const ValueKind<glm::vec4>& colour = registry.kindFor<glm::vec4>();
+  const ValueKind<float>& number = registry.kindFor<float>();
+  auto material = std::make_shared<Material>(std::string(name));
+  for (const auto& [key, value] : entry.items()) {
+    PlaceGuard place(context, key);
+    if (key == "color") {
+      glm::vec4 main{1.0f};
+      if (!colour.decode(value, main, context)) return false;
+      material->setColor(main);
+    } else if (key == "textures") {
+      if (!value.is_array()) return context.fail("expected a list of texture property names");
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        PlaceGuard element(context, i);
+        if (!value[i].is_string()) return context.fail("a texture property name is a string");
+        material->declareTexture(value[i].get<std::string>());
+      }
+    } else if (key == "colors" || key == "floats") {
+      bool ok = forEachMember(value, context, [&](const std::string& property, const json& member) {
+        PlaceGuard inner(context, property);
+        if (key == "colors") {
+          glm::vec4 c{0.0f};
+          if (!colour.decode(member, c, context)) return false;
+          material->declareColor(property, c);
+        } else {
+          float f = 0.0f;
+          if (!number.decode(member, f, context)) return false;
+          material->declareFloat(property, f);
+        }
+        return true;
+      });
+      if (!ok) return false;
+    } else {
+      return context.fail("unknown key '" + key + "' (a material has color, textures, colors, floats)");
+    }
+  }
+  out = std::move(material);
+  return true;
+}
+
+void describeRenderer(TypeBuilder<Renderer>& t) {
+  t.name("Renderer");
+  t.field("materials", &Renderer::materials);
+  t.field("shape", &Renderer::shape);
+  t.field("size", &Renderer::size);
+  t.field("meshName", &Renderer::meshName);
+  t.field("layer", &Renderer::layer);
+}
+
+void describeSkybox(TypeBuilder<Skybox>& t) {
+  t.name("Skybox");
+  t.field("material", &Skybox::material);
+}
+
+void describeCamera(TypeBuilder<Camera>& t) {
+  t.name("Camera");
+  t.field("clearFlags", &Camera::clearFlags);
+  t.field("backgroundColor", &Camera::backgroundColor);
+  t.field("nearClipPlane", &Camera::nearClipPlane);
+  t.field("farClipPlane", &Camera::farClipPlane);
+  t.field("fieldOfView", &Camera::fieldOfView);
+  t.field("aspect", &Camera::aspect);
+  t.field("orthographic", &Camera::orthographic);
+  t.field("orthographicSize", &Camera::orthographicSize);
+  t.field("depth", &Camera::depth);
+  t.field("cullingMask", &Camera::cullingMask);
+}
+
+void describeLensFlareLayer(TypeBuilder<LensFlareLayer>& t) {
+  t.name("LensFlareLayer");
+}
+
+void describeObjectFlags(TypeBuilder<ObjectFlags>& t) {
+  t.name("ObjectFlags");
+  t.field("hideFlags", &ObjectFlags::hideFlags);
+}
+
+}  // namespace
+
+void registerRenderTypes(ComponentRegistry& registry) {
+  if (registry.find(typeid(Camera))) return;
+  if (!registry.findKind<LayerMask>()) registry.addKind<LayerMask>(std::make_unique<LayerMaskKind>());
+  if (!registry.section("materials")) {
+    registry.addResources<Material>(
+        "materials", "material",
+        [&registry](std::string_view name, const json& entry, std::shared_ptr<Material>& out,
+                    LoadContext& context) { return makeMaterial(registry, name, entry, out, context); },
+        [](const Material& material) { return material.name(); });
+  }
+  if (!registry.findKind<CameraClearFlags>()) {
+    registry.addEnum<CameraClearFlags>("CameraClearFlags", {{"skybox", CameraClearFlags::skybox},
+                                                            {"solidColor", CameraClearFlags::solidColor},
+                                                            {"depth", CameraClearFlags::depth},
+                                                            {"nothing", CameraClearFlags::nothing}});
+  }
+  if (!registry.findKind<MeshShape>()) {
+    registry.addEnum<MeshShape>("MeshShape", {{"box", MeshShape::box},
+                                              {"cylinder", MeshShape::cylinder},
+                                              {"sphere", MeshShape::sphere},
+                                              {"plane", MeshShape::plane},
+                                              {"mesh", MeshShape::mesh}});
+  }
+  if (!registry.findKind<HideFlags>()) {
+    registry.addEnum<HideFlags>("HideFlags", {{"none", HideFlags::none},
+                                              {"hideInHierarchy", HideFlags::hideInHierarchy},
+                                              {"dontSave", HideFlags::dontSave},
+                                              {"hideAndDontSave", HideFlags::hideAndDontSave}});
+  }
+  registry.add<Renderer>(&describeRenderer);
+  registry.add<Skybox>(&describeSkybox);
+  registry.add<Camera>(&describeCamera);
+  registry.add<LensFlareLayer>(&describeLensFlareLayer);
+  registry.add<ObjectFlags>(&describeObjectFlags);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Render textures keep their side within what graphics can make; layer masks and names.
+
+#include <gtest/gtest.h>
+
+#include "platform/render/HideFlags.h"
+#include "platform/render/Layers.h"
+#include "platform/render/RenderTexture.h"
+
+namespace {
+
+TEST(RenderTexture, IsSquareWithTheAskedDepthAndFlags) {
+  engine::RenderTexture texture(256, 16);
+  EXPECT_EQ(texture.width(), 256);
+  EXPECT_EQ(texture.height(), 256);
+  EXPECT_EQ(texture.depthBits(), 16);
+  EXPECT_FALSE(texture.isDestroyed());
+  texture.destroyNow();
+  EXPECT_TRUE(texture.isDestroyed());
+}
+
+TEST(RenderTexture, BadSidesAndDepthsAreTakenAsTheNearestThatWorks) {
+  struct Case {
+    int side, depth, expectedSide, expectedDepth;
+  } cases[] = {{0, 16, 1, 16}, {-512, 0, 1, 0}, {100000, 24, 8192, 24}, {64, 17, 64, 24}, {64, -3, 64, 0}};
+  for (const Case& c : cases) {
+    engine::RenderTexture texture(c.side, c.depth);
+    EXPECT_EQ(texture.width(), c.expectedSide) << c.side;
+    EXPECT_EQ(texture.height(), c.expectedSide) << c.side;
+    EXPECT_EQ(texture.depthBits(), c.expectedDepth) << c.depth;
+  }
+}
+
+TEST(LayerMask, TakesAndLeavesLayers) {
+  constexpr engine::LayerMask all = engine::LayerMask::everything();
+  static_assert(all.contains(0) && all.contains(31));
+  static_assert(!all.contains(32) && !all.contains(-1));
+  EXPECT_EQ(all.without(4).bits, 0xFFFFFFEFu);
+  EXPECT_EQ(engine::LayerMask::nothing().with(0).with(4).bits, 0x11u);
+  EXPECT_EQ(engine::LayerMask::only(31).bits, 0x80000000u);
+  EXPECT_EQ(engine::LayerMask::only(32).bits, 0u);
+}
+
+TEST(LayerNames, AreOptionalAndFoundByExactName) {
+  engine::LayerNames names;
+  EXPECT_EQ(names.name(0), "Default");
+  EXPECT_EQ(names.name(7), "");
+  EXPECT_EQ(names.name(99), "");
+  EXPECT_TRUE(names.setName(8, "Mirror"));
+  EXPECT_FALSE(names.setName(32, "Nowhere"));
+  EXPECT_EQ(names.indexOf("Mirror"), 8);
+  EXPECT_EQ(names.indexOf("mirror"), -1);
+  EXPECT_EQ(names.indexOf(""), -1);
+}
+
+TEST(HideFlags, CombineAndTest) {
+  EXPECT_EQ(engine::HideFlags::hideInHierarchy | engine::HideFlags::dontSave,
+            engine::HideFlags::hideAndDontSave);
+  EXPECT_TRUE(engine::hasFlags(engine::HideFlags::hideAndDontSave, engine::HideFlags::dontSave));
+  EXPECT_FALSE(engine::hasFlags(engine::HideFlags::dontSave, engine::HideFlags::hideAndDontSave));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Scene files name materials and layer masks through the kinds the render library registers.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layers.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTypes.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Reads values outside any scene: no references, no other resources.
+class PlainContext final : public engine::LoadContext {
+ public:
+  using engine::LoadContext::LoadContext;
+  bool checking() const override { return false; }
+  bool resolve(const json&, const engine::ReferenceQuery&, engine::Entity*& target) override {
+    target = nullptr;
+    return true;
+  }
+  bool resource(std::string_view, const json&, std::shared_ptr<void>&) override { return false; }
+};
+
+class RenderTypes : public ::testing::Test {
+ protected:
+  RenderTypes() {
+    engine::registerRenderTypes(registry);
+    engine::registerRenderTypes(registry);  // a second call changes nothing
+  }
+
+  bool material(const json& entry, std::shared_ptr<engine::Material>& out, std::string* error = nullptr) {
+    PlainContext context(registry);
+    std::shared_ptr<void> made;
+    bool ok = registry.section("materials")->make("Mirror", entry, made, context);
+    out = std::static_pointer_cast<engine::Material>(made);
+    if (error) *error = context.failed() ? "failed" : "";
+    return ok;
+  }
+
+  bool mask(const json& value, engine::LayerMask& out) {
+    PlainContext context(registry);
+    return registry.findKind<engine::LayerMask>()->decode(value, out, context);
+  }
+
+  engine::ComponentRegistry registry;
+};
+
+TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
+  std::shared_ptr<engine::Material> made;
+  ASSERT_TRUE(material(json::parse(R"({"color": "#ff000080", "textures": ["_ReflectionTex"],
+                                       "colors": {"_SpecColor": [0, 1, 0]}, "floats": {"_Shininess": 0.25}})"),
+                       made));
+  EXPECT_EQ(made->name(), "Mirror");
+  EXPECT_NEAR(made->color().a, 128.0f / 255.0f, 1e-6f);
+  EXPECT_TRUE(made->hasProperty("_ReflectionTex"));
+  EXPECT_EQ(made->color("_SpecColor"), glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(made->getFloat("_Shininess"), 0.25f);
+}
+
+TEST_F(RenderTypes, BadMaterialsFailWithoutMakingOne) {
+  for (const char* text : {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_MainTex"})",
+                           R"({"textures": [3]})", R"({"floats": {"_Glow": "bright"}})"}) {
+    std::shared_ptr<engine::Material> made;
+    std::string error;
+    EXPECT_FALSE(material(json::parse(text), made, &error)) << text;
+    EXPECT_EQ(made, nullptr) << text;
+    EXPECT_EQ(error, "failed") << text;
+  }
+}
+
+TEST_F(RenderTypes, LayerMasksAreBitsOrLayerLists) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::uint32_t bits;
+  } cases[] = {{"4294967295", true, 0xFFFFFFFFu},
+               {"[0, 4, 31]", true, 0x80000011u},
+               {"[]", true, 0u},
+               {"-1", false, 0u},
+               {"4294967296", false, 0u},
+               {"[32]", false, 0u},
+               {"\"all\"", false, 0u},
+               {"[1.5]", false, 0u}};
+  for (const Case& c : cases) {
+    engine::LayerMask decoded{7};
+    EXPECT_EQ(mask(json::parse(c.text), decoded), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(decoded.bits, c.bits) << c.text;
+    }
+  }
+}
+
+TEST_F(RenderTypes, CamerasAreDescribedByName) {
+  const engine::ComponentInfo* camera = registry.find("Camera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->field("cullingMask"), nullptr);
+  EXPECT_NE(camera->field("clearFlags"), nullptr);
+  for (const char* name : {"Renderer", "Skybox", "LensFlareLayer", "ObjectFlags"}) {
+    EXPECT_NE(registry.find(name), nullptr) << name;
+  }
+}
+
+}  // namespace
