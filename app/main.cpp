@@ -1,21 +1,39 @@
-// The game's executable. For now it runs the engine headless for a number of frames; the console,
-// the scenes and the window arrive with the later parts of the game.
+// The game's executable: the headless runner with the console. (The window arrives later.)
+//
+//   truckgame [--headless] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
+//             [--scene NAME] [--frames N]
+//
+// Headless with --exec, the console runs the file's commands; headless with neither --exec nor
+// --frames, it reads commands from standard input.
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <string_view>
 
+#include "app/types/GameTypes.h"
+#include "platform/console/Console.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 
 struct Options {
   std::string dataDir;
+  std::string scenesDir = TRUCK_SCENES_DIR;
+  std::string scene;
+  std::string exec;
   std::uint64_t seed = 0;
-  long frames = 600;
+  long frames = -1;
   bool headless = false;
+  bool strict = false;
 };
 
 template <class T>
@@ -27,27 +45,42 @@ bool parseNumber(std::string_view text, T& out) {
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    std::string_view value = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
-    bool ok = true;
-    if (arg == "--headless") {
-      options.headless = true;
+    if (arg == "--headless" || arg == "--strict") {
+      (arg == "--headless" ? options.headless : options.strict) = true;
       continue;
-    } else if (arg == "--data-dir" && !value.empty()) {
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "truckgame: '%s' needs a value\n", argv[i]);
+      return false;
+    }
+    std::string_view value = argv[++i];
+    bool ok = !value.empty();
+    if (arg == "--data-dir") {
       options.dataDir = value;
+    } else if (arg == "--scenes") {
+      options.scenesDir = value;
+    } else if (arg == "--scene") {
+      options.scene = value;
+    } else if (arg == "--exec") {
+      options.exec = value;
     } else if (arg == "--seed") {
       ok = parseNumber(value, options.seed);
     } else if (arg == "--frames") {
-      ok = parseNumber(value, options.frames);
+      ok = parseNumber(value, options.frames) && options.frames >= 0;
     } else {
       ok = false;
     }
     if (!ok) {
-      std::fprintf(stderr, "truckgame: bad option '%s'\n", argv[i]);
+      std::fprintf(stderr, "truckgame: bad option '%s %s'\n", argv[i - 1], argv[i]);
       return false;
     }
-    ++i;
   }
   return true;
+}
+
+void printLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
 }
 
 }  // namespace
@@ -55,22 +88,51 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: truckgame [--headless] [--data-dir DIR] [--seed N] [--frames N]\n");
+    std::fprintf(stderr,
+                 "usage: truckgame [--headless] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] "
+                 "[--scenes DIR] [--scene NAME] [--frames N]\n");
     return 2;
   }
+
+  engine::ComponentRegistry registry;
+  registerGameTypes(registry);
+
   std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
-
   engine::World world(worldOptions);
-  world.log().setSink([](std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  });
-  long frame = 0;
-  for (; frame < options.frames && !world.application().quitRequested(); ++frame) world.step(1.0f / 60.0f);
+  world.install(std::make_unique<engine::Input>());
+  engine::PhysicsWorld::of(world);
+  world.install(std::make_unique<engine::RenderSystem>());
+
+  engine::Console console(world, registry, printLine);
+  std::string error;
+  if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
+                             error)) {
+    printLine("error: " + error);
+    return 1;
+  }
+  if (!options.scene.empty()) {
+    world.loadSceneNow(options.scene);
+  } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
+    world.loadSceneNow(0);
+  }
+
+  if (!options.exec.empty()) {
+    std::ifstream script(options.exec);
+    if (!script) {
+      printLine("error: cannot read the script '" + options.exec + "'");
+      return 1;
+    }
+    console.run(script);
+  } else if (options.frames >= 0) {
+    for (long f = 0; f < options.frames && !world.application().quitRequested(); ++f)
+      world.step(1.0f / 60.0f);
+  } else {
+    console.run(std::cin);
+  }
   world.application().quit();
-  std::printf("truckgame: ran %ld frames; save data in %s\n", frame,
-              dataDir.empty() ? "memory only" : dataDir.string().c_str());
-  return 0;
+  std::fflush(stdout);
+  return options.strict && console.failures() > 0 ? 1 : 0;
 }

@@ -60,4 +60,19 @@ void AudioSource::onEnable() {
   if (playOnAwake) play();
 }
 
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+  t.name("AudioSource");
+  t.field("clip", &AudioSource::clip);
+  t.field("clipLength", &AudioSource::clipLength);
+  t.field("loop", &AudioSource::loop);
+  t.field("mute", &AudioSource::mute);
+  t.field("playOnAwake", &AudioSource::playOnAwake);
+  t.property("volume", &AudioSource::volume, &AudioSource::setVolume);
+  // For buttons: a horn plays on a press, a radio stops on a click.
+  t.action("play", &AudioSource::play);
+  t.action("stop", &AudioSource::stop);
+  t.action("pause", &AudioSource::pause);
+  t.action("unPause", &AudioSource::unPause);
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ class AudioSource : public Component {
 
   void onEnable() override;
   void onDisable() override { stop(); }
+
+  static void describe(TypeBuilder<AudioSource>& t);
 
  private:
   enum class State { stopped, playing, paused };

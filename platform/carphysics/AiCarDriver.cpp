@@ -57,4 +57,16 @@ void AiCarDriver::fixedUpdate() {
   }
 }
 
+void AiCarDriver::describe(TypeBuilder<AiCarDriver>& t) {
+  t.name("AiCarDriver");
+  t.field("waypoints", &AiCarDriver::waypoints);
+  t.field("cruiseSpeed", &AiCarDriver::cruiseSpeed);
+  t.field("reachDistance", &AiCarDriver::reachDistance);
+  t.field("loop", &AiCarDriver::loop);
+  t.field("maxMotorTorque", &AiCarDriver::maxMotorTorque);
+  t.field("maxBrakeTorque", &AiCarDriver::maxBrakeTorque);
+  t.field("maxSteerAngle", &AiCarDriver::maxSteerAngle);
+  t.field("currentWaypoint", &AiCarDriver::currentWaypoint);
+}
+
 }  // namespace engine

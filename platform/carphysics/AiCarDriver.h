@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ class AiCarDriver final : public Component {
 
   void start() override;
   void fixedUpdate() override;
+
+  static void describe(TypeBuilder<AiCarDriver>& t);
 
  private:
   bool finished_ = false;

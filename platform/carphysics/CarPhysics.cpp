@@ -74,4 +74,25 @@ void CarPhysics::fixedUpdate() {
   }
 }
 
+void CarPhysics::describe(TypeBuilder<CarPhysics>& t) {
+  t.name("CarPhysics");
+  t.field("maxMotorTorque", &CarPhysics::maxMotorTorque);
+  t.field("maxBrakeTorque", &CarPhysics::maxBrakeTorque);
+  t.field("maxHandbrakeTorque", &CarPhysics::maxHandbrakeTorque);
+  t.field("maxSteerAngle", &CarPhysics::maxSteerAngle);
+  t.field("topSpeed", &CarPhysics::topSpeed);
+  t.field("maxEnginePitch", &CarPhysics::maxEnginePitch);
+  t.field("minEnginePitch", &CarPhysics::minEnginePitch);
+  t.field("throttleInput", &CarPhysics::throttleInput);
+  t.field("brakeInput", &CarPhysics::brakeInput);
+  t.field("steerInput", &CarPhysics::steerInput);
+  t.field("handbrakeInput", &CarPhysics::handbrakeInput);
+  t.field("engineRunning", &CarPhysics::engineRunning);
+  t.field("playerControl", &CarPhysics::playerControl);
+  t.action("gazver", &CarPhysics::gazver);
+  t.action("gazkes", &CarPhysics::gazkes);
+  t.action("motordurdur", &CarPhysics::motordurdur);
+  t.action("motorcalistir", &CarPhysics::motorcalistir);
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ class CarPhysics final : public Component {
   void start() override;
   void update() override;
   void fixedUpdate() override;
+
+  static void describe(TypeBuilder<CarPhysics>& t);
 
  private:
   float playerThrottle_ = 0.0f;

@@ -42,6 +42,15 @@ std::string vector(const glm::vec3& v) {
   return fmt::format("{} {} {}", number(v.x), number(v.y), number(v.z));
 }
 
+// Euler angles in [0, 360), rounded like numbers (359.99996 prints as 0, not 360).
+std::string angles(const glm::vec3& degrees) {
+  auto wrapped = [](float angle) {
+    double rounded = std::round(static_cast<double>(angle) * 1e4) / 1e4;
+    return static_cast<float>(rounded >= 360.0 ? rounded - 360.0 : rounded);
+  };
+  return vector({wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)});
+}
+
 std::string pathOf(const GameObject& object) {
   std::string path = object.name();
   for (Transform* p = object.transform().parent(); p; p = p->parent())
@@ -401,8 +410,10 @@ void Console::set(const ConsoleArgs& args) {
   LiveContext context(world_, registry_);
   nlohmann::json current;
   field->read(c, current);
-  if (!field->write(c, commandValue(args.rest(3), current.is_string()), context))
+  PlaceGuard place(context, name);
+  if (!field->write(c, commandValue(args.rest(3), current.is_string()), context)) {
     throw ConsoleError(context.error());
+  }
 }
 
 void Console::printCommand(const ConsoleArgs& args) {
@@ -433,7 +444,7 @@ void Console::printCommand(const ConsoleArgs& args) {
     GameObject& target = object(args, 1);
     const Transform& t = target.transform();
     print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
-                      vector(t.eulerAngles()), vector(t.localScale())));
+                      angles(t.eulerAngles()), vector(t.localScale())));
   } else if (what == "field") {
     args.atMost(4);
     GameObject& target = object(args, 1);

@@ -19,4 +19,14 @@ void ForkPlatform::fixedUpdate() {
   if (position != transform().localPosition()) transform().setLocalPosition(position);
 }
 
+void ForkPlatform::describe(TypeBuilder<ForkPlatform>& t) {
+  t.name("ForkPlatform");
+  t.field("lowest", &ForkPlatform::lowest);
+  t.field("highest", &ForkPlatform::highest);
+  t.field("liftSpeed", &ForkPlatform::liftSpeed);
+  // Bound to a lift button: onPress with true, onRelease with false.
+  t.action("raise", &ForkPlatform::raise);
+  t.action("lower", &ForkPlatform::lower);
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 // and friction, as on any part of the truck.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class ForkPlatform final : public Component {
   float height() const;
 
   void fixedUpdate() override;
+
+  static void describe(TypeBuilder<ForkPlatform>& t);
 
  private:
   bool raising_ = false;

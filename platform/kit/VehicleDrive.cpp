@@ -65,4 +65,13 @@ void VehicleDrive::fixedUpdate() {
   }
 }
 
+void VehicleDrive::describe(TypeBuilder<VehicleDrive>& t) {
+  t.name("VehicleDrive");
+  t.field("enginePower", &VehicleDrive::enginePower);
+  t.field("topSpeed", &VehicleDrive::topSpeed);
+  t.field("brakePower", &VehicleDrive::brakePower);
+  t.field("maxSteerAngle", &VehicleDrive::maxSteerAngle);
+  t.field("rollingResistance", &VehicleDrive::rollingResistance);
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ class VehicleDrive final : public Component {
 
   void start() override;
   void fixedUpdate() override;
+
+  static void describe(TypeBuilder<VehicleDrive>& t);
 
  private:
   float throttle_ = 0.0f;

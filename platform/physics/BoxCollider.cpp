@@ -14,4 +14,10 @@ void BoxCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btBoxShape>(toBt(glm::max(half, glm::vec3(1e-3f))));
 }
 
+void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+  t.name("BoxCollider");
+  t.include<PhysicsCollider>();
+  t.property("size", &BoxCollider::size, &BoxCollider::setSize);
+}
+
 }  // namespace engine

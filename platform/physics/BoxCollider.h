@@ -13,6 +13,8 @@ class BoxCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
+  static void describe(TypeBuilder<BoxCollider>& t);
+
  private:
   glm::vec3 size_{1.0f};
 };

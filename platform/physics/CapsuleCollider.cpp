@@ -24,4 +24,11 @@ void CapsuleCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btCapsuleShape>(radius, straight);
 }
 
+void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
+  t.name("CapsuleCollider");
+  t.include<PhysicsCollider>();
+  t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
+  t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ class CapsuleCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
+  static void describe(TypeBuilder<CapsuleCollider>& t);
+
  private:
   float radius_ = 0.5f;
   float height_ = 2.0f;

@@ -8,6 +8,11 @@ namespace engine {
 class FixedJoint final : public Joint {
  public:
   JointKind kind() const override { return JointKind::fixed; }
+
+  static void describe(TypeBuilder<FixedJoint>& t) {
+    t.name("FixedJoint");
+    t.include<Joint>();
+  }
 };
 
 }  // namespace engine

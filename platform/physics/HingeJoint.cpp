@@ -7,4 +7,10 @@ void HingeJoint::setAxis(const glm::vec3& axis) {
   settingsChanged();
 }
 
+void HingeJoint::describe(TypeBuilder<HingeJoint>& t) {
+  t.name("HingeJoint");
+  t.include<Joint>();
+  t.property("axis", &HingeJoint::axis, &HingeJoint::setAxis);
+}
+
 }  // namespace engine

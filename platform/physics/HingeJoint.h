@@ -13,6 +13,8 @@ class HingeJoint final : public Joint {
 
   JointKind kind() const override { return JointKind::hinge; }
 
+  static void describe(TypeBuilder<HingeJoint>& t);
+
  private:
   glm::vec3 axis_{1.0f, 0.0f, 0.0f};
 };

@@ -33,6 +33,16 @@ bool Joint::isBuilt() const {
   return record_ && record_->constraint;
 }
 
+void Joint::setConnectedBodyHandle(Handle<RigidBody> body) {
+  setConnectedBody(body.get());
+}
+
+void Joint::describe(TypeBuilder<Joint>& t) {
+  t.property("connectedBody", &Joint::connectedBodyHandle, &Joint::setConnectedBodyHandle);
+  t.property("anchor", &Joint::anchor, &Joint::setAnchor);
+  t.property("enableCollision", &Joint::enableCollision, &Joint::setEnableCollision);
+}
+
 void Joint::settingsChanged() {
   if (record_) PhysicsWorld::of(world()).scene().jointSettingsChanged(*record_.get());
 }

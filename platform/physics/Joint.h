@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
 namespace engine {
@@ -37,11 +38,18 @@ class Joint : public Component {
   void onEnable() override;
   void onDisable() override;
 
+  // The fields every joint shares (connectedBody, anchor, enableCollision); the joints include them.
+  static void describe(TypeBuilder<Joint>& t);
+
  protected:
   void settingsChanged();
 
  private:
   friend class BulletScene;
+
+  // The connected body as scene files and the console name it: a reference to a RigidBody.
+  Handle<RigidBody> connectedBodyHandle() const { return connectedBody_; }
+  void setConnectedBodyHandle(Handle<RigidBody> body);
 
   Handle<RigidBody> connectedBody_;
   glm::vec3 anchor_{0.0f};

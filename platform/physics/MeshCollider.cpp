@@ -49,4 +49,11 @@ void MeshCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btBvhTriangleMeshShape>(out.mesh.get(), true);
 }
 
+void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
+  t.name("MeshCollider");
+  t.include<PhysicsCollider>();
+  t.property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices);
+  t.property("indices", &MeshCollider::indices, &MeshCollider::setIndices);
+}
+
 }  // namespace engine

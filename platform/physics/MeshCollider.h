@@ -1,6 +1,7 @@
 #pragma once
 // A fixed triangle mesh, for ground and other static geometry.
 
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsCollider.h"
@@ -20,7 +21,14 @@ class MeshCollider final : public PhysicsCollider {
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
   bool fixedOnly() const override { return true; }
 
+  // Files write the mesh as two lists, "vertices": [[x, y, z], ...] and "indices": [0, 1, 2, ...];
+  // they are checked when the shape is built.
+  static void describe(TypeBuilder<MeshCollider>& t);
+
  private:
+  void setVertices(std::vector<glm::vec3> vertices) { setMesh(std::move(vertices), indices_); }
+  void setIndices(std::vector<int> indices) { setMesh(vertices_, std::move(indices)); }
+
   std::vector<glm::vec3> vertices_;
   std::vector<int> indices_;
 };

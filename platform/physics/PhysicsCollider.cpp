@@ -45,4 +45,10 @@ void PhysicsCollider::shapeChanged() {
   if (record_) PhysicsWorld::of(world()).scene().colliderShapeChanged(*record_.get());
 }
 
+void PhysicsCollider::describe(TypeBuilder<PhysicsCollider>& t) {
+  t.property("isTrigger", &Collider::isTrigger, &Collider::setTrigger);
+  t.property("center", &PhysicsCollider::center, &PhysicsCollider::setCenter);
+  t.property("friction", &PhysicsCollider::friction, &PhysicsCollider::setFriction);
+}
+
 }  // namespace engine

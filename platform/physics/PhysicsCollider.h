@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Collider.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class PhysicsCollider : public Collider {
   virtual void buildShape(ShapeData& out, const glm::vec3& scale) const = 0;
   // Shapes that only a fixed collider can have (planes, triangle meshes).
   virtual bool fixedOnly() const { return false; }
+
+  // The fields every shape shares (isTrigger, center, friction); the shapes include them.
+  static void describe(TypeBuilder<PhysicsCollider>& t);
 
  protected:
   // A setter changed the shape: the physics builds it again.

@@ -8,4 +8,9 @@ void PlaneCollider::buildShape(ShapeData& out, const glm::vec3&) const {
   out.shape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f);
 }
 
+void PlaneCollider::describe(TypeBuilder<PlaneCollider>& t) {
+  t.name("PlaneCollider");
+  t.include<PhysicsCollider>();
+}
+
 }  // namespace engine

@@ -9,6 +9,8 @@ class PlaneCollider final : public PhysicsCollider {
  public:
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
   bool fixedOnly() const override { return true; }
+
+  static void describe(TypeBuilder<PlaneCollider>& t);
 };
 
 }  // namespace engine

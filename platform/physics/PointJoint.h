@@ -8,6 +8,11 @@ namespace engine {
 class PointJoint final : public Joint {
  public:
   JointKind kind() const override { return JointKind::point; }
+
+  static void describe(TypeBuilder<PointJoint>& t) {
+    t.name("PointJoint");
+    t.include<Joint>();
+  }
 };
 
 }  // namespace engine

@@ -126,4 +126,22 @@ void RigidBody::wakeUp() {
   if (record_ && record_->body) record_->body->activate(true);
 }
 
+void RigidBody::describe(TypeBuilder<RigidBody>& t) {
+  t.name("RigidBody");
+  // Through the setters: before the body is built (a scene file's values, written before the body
+  // is enabled) they only keep the values that the next physics step builds it with; afterwards they
+  // change the built body, as the console's "set" wants.
+  t.property("mass", &RigidBody::mass, &RigidBody::setMass);
+  t.property("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic);
+  t.property("centerOfMass", &RigidBody::centerOfMass, &RigidBody::setCenterOfMass);
+  t.property("interpolate", &RigidBody::interpolate, &RigidBody::setInterpolate);
+  t.property("freezeRotation", &RigidBody::freezeRotation, &RigidBody::setFreezeRotation);
+  t.property("linearDamping", &RigidBody::linearDamping, &RigidBody::setLinearDamping);
+  t.property("angularDamping", &RigidBody::angularDamping, &RigidBody::setAngularDamping);
+  t.property("friction", &RigidBody::friction, &RigidBody::setFriction);
+  // The start velocities; held until the body is built.
+  t.property("velocity", &RigidBody::velocity, &RigidBody::setVelocity);
+  t.property("angularVelocity", &RigidBody::angularVelocity, &RigidBody::setAngularVelocity);
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
 namespace engine {
@@ -65,6 +66,8 @@ class RigidBody final : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+  static void describe(TypeBuilder<RigidBody>& t);
 
  private:
   friend class BulletScene;

@@ -17,4 +17,10 @@ void SphereCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btSphereShape>(std::max(radius, 1e-3f));
 }
 
+void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
+  t.name("SphereCollider");
+  t.include<PhysicsCollider>();
+  t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
+}
+
 }  // namespace engine

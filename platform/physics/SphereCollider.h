@@ -13,6 +13,8 @@ class SphereCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
+  static void describe(TypeBuilder<SphereCollider>& t);
+
  private:
   float radius_ = 0.5f;
 };

@@ -96,4 +96,19 @@ RigidBody* Wheel::attachedRigidBody() const {
   return nullptr;
 }
 
+void Wheel::describe(TypeBuilder<Wheel>& t) {
+  t.name("Wheel");
+  t.property("radius", &Wheel::radius, &Wheel::setRadius);
+  t.property("suspensionDistance", &Wheel::suspensionDistance, &Wheel::setSuspensionDistance);
+  t.property("suspensionStiffness", &Wheel::suspensionStiffness, &Wheel::setSuspensionStiffness);
+  t.property("suspensionDamping", &Wheel::suspensionDamping, &Wheel::setSuspensionDamping);
+  t.property("friction", &Wheel::friction, &Wheel::setFriction);
+  t.property("steered", &Wheel::steered, &Wheel::setSteered);
+  t.property("driven", &Wheel::driven, &Wheel::setDriven);
+  // Commands hold until changed: a parked trailer's wheels keep a brake torque from the file.
+  t.property("motorTorque", &Wheel::motorTorque, &Wheel::setMotorTorque);
+  t.property("brakeTorque", &Wheel::brakeTorque, &Wheel::setBrakeTorque);
+  t.property("steerAngle", &Wheel::steerAngle, &Wheel::setSteerAngle);
+}
+
 }  // namespace engine

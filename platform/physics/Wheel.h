@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ class Wheel final : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+  static void describe(TypeBuilder<Wheel>& t);
 
  private:
   friend class BulletScene;

@@ -27,4 +27,35 @@ void Animator::link(std::string_view name, GameObject& object) {
   object.setActive(getBool(name));
 }
 
+std::vector<AnimatorParameter> Animator::parameterList() const {
+  std::vector<AnimatorParameter> list;
+  for (const auto& [name, value] : parameters_) list.push_back(AnimatorParameter{name, value});
+  return list;
+}
+
+void Animator::setParameterList(std::vector<AnimatorParameter> parameters) {
+  for (const AnimatorParameter& parameter : parameters) setBool(parameter.name, parameter.value);
+}
+
+std::vector<AnimatorLink> Animator::linkList() const {
+  std::vector<AnimatorLink> list;
+  for (const auto& [name, object] : links_) list.push_back(AnimatorLink{name, object});
+  return list;
+}
+
+void Animator::setLinkList(std::vector<AnimatorLink> links) {
+  links_.clear();
+  for (AnimatorLink& entry : links) {
+    if (GameObject* object = entry.object.get()) link(entry.name, *object);
+  }
+}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+  t.name("Animator");
+  // Written in the order of their names, links before parameters: each linked object ends up shown
+  // exactly while its parameter is true, either way round.
+  t.property("parameters", &Animator::parameterList, &Animator::setParameterList);
+  t.property("links", &Animator::linkList, &Animator::setLinkList);
+}
+
 }  // namespace engine

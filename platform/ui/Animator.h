@@ -4,6 +4,9 @@
 // "Play" to true shows the play panel and setting it to false hides it again.
 //
 // Links are references into the scene; a copy keeps the parameters but not the links.
+//
+// Scene files write both as lists: "parameters": [{"name": "Play", "value": false}] and
+// "links": [{"name": "Play", "object": "Canvas/PlayPanel"}].
 
 #include <map>
 #include <string>
@@ -14,8 +17,21 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
+
+// One parameter as files write it.
+struct AnimatorParameter {
+  std::string name;
+  bool value = false;
+};
+
+// One link as files write it: the object shown while the parameter is true.
+struct AnimatorLink {
+  std::string name;
+  Handle<GameObject> object;
+};
 
 class Animator : public Component {
  public:
@@ -31,6 +47,17 @@ class Animator : public Component {
 
   // Links `object` to a parameter and at once shows or hides it by the parameter's value.
   void link(std::string_view name, GameObject& object);
+
+  // The parameters as a list; setting it sets each listed parameter as setBool does (others keep
+  // their values).
+  std::vector<AnimatorParameter> parameterList() const;
+  void setParameterList(std::vector<AnimatorParameter> parameters);
+  // The links as a list; setting it replaces the links and shows or hides each linked object as
+  // link does (entries without an object are left out).
+  std::vector<AnimatorLink> linkList() const;
+  void setLinkList(std::vector<AnimatorLink> links);
+
+  static void describe(TypeBuilder<Animator>& t);
 
  private:
   std::map<std::string, bool, std::less<>> parameters_;

@@ -24,4 +24,13 @@ bool Button::release() {
   return true;
 }
 
+void Button::describe(TypeBuilder<Button>& t) {
+  t.name("Button");
+  t.field("interactable", &Button::interactable);
+  t.field("rect", &Button::rect);
+  t.event("onClick", &Button::onClick);
+  t.event("onPress", &Button::onPress);
+  t.event("onRelease", &Button::onRelease);
+}
+
 }  // namespace engine

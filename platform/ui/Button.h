@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class Button : public Component {
 
   // A held press ends without onRelease: the button is gone from the screen.
   void onDisable() override { pressed_ = false; }
+
+  static void describe(TypeBuilder<Button>& t);
 
  private:
   bool pressed_ = false;

@@ -23,4 +23,12 @@ bool DragArea::endDrag(const PointerEvent& event) {
   return true;
 }
 
+void DragArea::describe(TypeBuilder<DragArea>& t) {
+  t.name("DragArea");
+  t.field("rect", &DragArea::rect);
+  t.event("onBeginDrag", &DragArea::onBeginDrag);
+  t.event("onDrag", &DragArea::onDrag);
+  t.event("onEndDrag", &DragArea::onEndDrag);
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/ScreenRect.h"
 
@@ -31,6 +32,8 @@ class DragArea : public Component {
   bool dragging() const { return dragging_; }
 
   void onDisable() override { dragging_ = false; }
+
+  static void describe(TypeBuilder<DragArea>& t);
 
  private:
   bool takes(const PointerEvent& event) const { return dragging_ && event.pointerId == pointerId_; }

@@ -42,4 +42,14 @@ void Dropdown::refreshShownValue() {
   shownText_ = options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)];
 }
 
+void Dropdown::describe(TypeBuilder<Dropdown>& t) {
+  t.name("Dropdown");
+  t.field("rect", &Dropdown::rect);
+  // A file's fields are written in the order of their names: the entries before the value, so the
+  // value is clamped into the file's list.
+  t.property("options", &Dropdown::options, &Dropdown::setOptions);
+  t.property("value", &Dropdown::value, &Dropdown::setValueWithoutNotify);
+  t.event("onValueChanged", &Dropdown::onValueChanged);
+}
+
 }  // namespace engine

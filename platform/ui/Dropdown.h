@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class Dropdown : public Component {
   const std::string& shownText() const { return shownText_; }
   // Shows the chosen entry's text again.
   void refreshShownValue();
+
+  static void describe(TypeBuilder<Dropdown>& t);
 
  private:
   int clamped(int index) const;

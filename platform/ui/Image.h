@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -15,6 +16,13 @@ class Image : public Component {
   std::string picture;                      // name of the picture; empty draws a plain rectangle
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // tint
   ScreenRect rect;
+
+  static void describe(TypeBuilder<Image>& t) {
+    t.name("Image");
+    t.field("picture", &Image::picture);
+    t.field("color", &Image::color);
+    t.field("rect", &Image::rect);
+  }
 };
 
 }  // namespace engine

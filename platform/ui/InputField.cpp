@@ -57,4 +57,13 @@ bool InputField::endEdit() {
   return true;
 }
 
+void InputField::describe(TypeBuilder<InputField>& t) {
+  t.name("InputField");
+  t.field("rect", &InputField::rect);
+  t.property("characterLimit", &InputField::characterLimit, &InputField::setCharacterLimit);
+  t.property("text", &InputField::text, &InputField::setTextWithoutNotify);
+  t.event("onValueChanged", &InputField::onValueChanged);
+  t.event("onEndEdit", &InputField::onEndEdit);
+}
+
 }  // namespace engine

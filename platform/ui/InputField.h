@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ class InputField : public Component {
   bool type(std::string_view typed);
   // The player leaves the field: raises onEndEdit. False while the field is not enabled and active.
   bool endEdit();
+
+  static void describe(TypeBuilder<InputField>& t);
 
  private:
   std::string limited(std::string text) const;

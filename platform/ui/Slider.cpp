@@ -58,4 +58,17 @@ float Slider::normalizedValue() const {
   return (value_ - minValue_) / (maxValue_ - minValue_);
 }
 
+void Slider::describe(TypeBuilder<Slider>& t) {
+  t.name("Slider");
+  t.field("rect", &Slider::rect);
+  // A file's fields are written in the order of their names (minValue and maxValue before value, then
+  // wholeNumbers, which only rounds the value again), so the value is fitted into the file's range,
+  // never into the default one, whatever order the file lists them in.
+  t.property("minValue", &Slider::minValue, &Slider::setMinValue);
+  t.property("maxValue", &Slider::maxValue, &Slider::setMaxValue);
+  t.property("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers);
+  t.property("value", &Slider::value, &Slider::setValueWithoutNotify);
+  t.event("onValueChanged", &Slider::onValueChanged);
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class Slider : public Component {
   void setValueWithoutNotify(float value);
   // Where the value sits in the range: 0 at minValue, 1 at maxValue (0 for an empty range).
   float normalizedValue() const;
+
+  static void describe(TypeBuilder<Slider>& t);
 
  private:
   float fitted(float value) const;

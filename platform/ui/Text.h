@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -16,6 +17,14 @@ class Text : public Component {
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
   int fontSize = 24;  // reference units, like the rectangle
   ScreenRect rect;
+
+  static void describe(TypeBuilder<Text>& t) {
+    t.name("Text");
+    t.field("text", &Text::text);
+    t.field("color", &Text::color);
+    t.field("fontSize", &Text::fontSize);
+    t.field("rect", &Text::rect);
+  }
 };
 
 }  // namespace engine

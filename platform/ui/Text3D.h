@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ class Text3D : public Component {
  public:
   std::string text;  // UTF-8
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+
+  static void describe(TypeBuilder<Text3D>& t) {
+    t.name("Text3D");
+    t.field("text", &Text3D::text);
+    t.field("color", &Text3D::color);
+  }
 };
 
 }  // namespace engine

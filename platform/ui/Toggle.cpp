@@ -10,4 +10,11 @@ void Toggle::setIsOn(bool on) {
   onValueChanged.invoke(on);
 }
 
+void Toggle::describe(TypeBuilder<Toggle>& t) {
+  t.name("Toggle");
+  t.field("rect", &Toggle::rect);
+  t.property("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
+  t.event("onValueChanged", &Toggle::onValueChanged);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class Toggle : public Component {
   // Sets the state; raises onValueChanged when it changed.
   void setIsOn(bool on);
   void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+  static void describe(TypeBuilder<Toggle>& t);
 
  private:
   bool isOn_ = false;

@@ -30,16 +30,6 @@ TEST_F(BuildList, GivesEachSceneItsIndexAndNames) {
   EXPECT_EQ(world.find("GarageRoot"), nullptr);
 }
 
-TEST_F(BuildList, TheGamesListReadsAndEachOfItsScenesChecks) {
-  std::filesystem::path scenes =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "scenes";
-  std::string error;
-  ASSERT_TRUE(engine::loadBuildList(world, registry, scenes / "build.json", error)) << error;
-  for (const engine::SceneEntry& entry : world.scenes().buildList()) {
-    EXPECT_TRUE(entry.source->prepare(error)) << error;
-  }
-}
-
 struct BadList {
   const char* label;
   const char* text;

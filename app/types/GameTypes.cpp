@@ -1,0 +1,32 @@
+#include "app/types/GameTypes.h"
+
+#include "camera/CameraTypes.h"
+#include "core/CoreTypes.h"
+#include "driving/DrivingTypes.h"
+#include "platform/ads/AdsTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/carphysics/CarPhysicsTypes.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/kit/KitDrivingTypes.h"
+#include "platform/kit/KitTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "services/ServicesTypes.h"
+
+void registerGameTypes(engine::ComponentRegistry& registry) {
+  // Platform areas first: their value kinds (screen rectangles, materials, layer masks ...) are used
+  // by the game's own fields.
+  engine::registerUiTypes(registry);
+  engine::registerRenderTypes(registry);
+  engine::registerAudioTypes(registry);
+  engine::registerPhysicsTypes(registry);
+  engine::registerKitTypes(registry);
+  engine::registerKitDrivingTypes(registry);
+  engine::registerCarPhysicsTypes(registry);
+  engine::registerAdsTypes(registry);
+  registerCoreTypes(registry);
+  registerDrivingTypes(registry);
+  registerCameraTypes(registry);
+  registerServicesTypes(registry);
+}

@@ -1,0 +1,36 @@
+#include "driving/CheckpointManager.h"
+
+#include <climits>
+#include <cstddef>
+
+#include "platform/engine/World.h"
+
+void CheckpointManager::start() {
+  hideAll();
+  if (!fLight) fLight = world().findObjectOfType<engine::GuideLight>();
+}
+
+void CheckpointManager::NextCheckpoint() {
+  if (currentCheckpoint < INT_MAX) ++currentCheckpoint;
+  hideAll();
+  // A start value below -1 in the scene only delays the first gate; it never indexes outside.
+  if (currentCheckpoint < 0 || currentCheckpoint >= static_cast<int>(checkpoints.size())) return;
+  engine::GameObject* gate = checkpoints[static_cast<std::size_t>(currentCheckpoint)].get();
+  if (!gate) return;
+  gate->setActive(true);
+  if (fLight) fLight->target = gate->transform();
+}
+
+void CheckpointManager::hideAll() {
+  for (const auto& gate : checkpoints) {
+    if (gate) gate->setActive(false);
+  }
+}
+
+void CheckpointManager::describe(engine::TypeBuilder<CheckpointManager>& t) {
+  t.name("CheckpointManager");
+  t.field("currentCheckpoint", &CheckpointManager::currentCheckpoint);
+  t.field("checkpoints", &CheckpointManager::checkpoints);
+  t.field("fLight", &CheckpointManager::fLight);
+  t.action("NextCheckpoint", &CheckpointManager::NextCheckpoint);
+}

@@ -1,0 +1,104 @@
+#include "driving/InputSystem.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+enum ControlLayout { steeringWheelLayout = 0, steerButtonsLayout = 1, tiltLayout = 3 };
+
+void show(const engine::Handle<engine::GameObject>& group, bool shown) {
+  if (group) group->setActive(shown);
+}
+
+}  // namespace
+
+void InputSystem::start() {
+  startRoutine(startUp());
+}
+
+engine::Routine InputSystem::startUp() {
+  switch (world().prefs().getInt(Keys::controlType)) {
+    case steeringWheelLayout:
+      show(sWheel, true);
+      show(arrowKeys, false);
+      sWheelControl = true;
+      break;
+    case steerButtonsLayout:
+      show(sWheel, false);
+      show(arrowKeys, true);
+      break;
+    case tiltLayout:
+      show(sWheel, false);
+      show(arrowKeys, false);
+      accelInput = true;
+      break;
+    default:
+      break;
+  }
+  co_await engine::EndOfFrame{};
+  controller = world().findObjectOfType<engine::VehicleDrive>();
+}
+
+void InputSystem::update() {
+  if (!controller) return;
+  const float dt = world().time().deltaTime;
+  if (accelInput) {
+    const auto* input = world().subsystem<engine::Input>();
+    const glm::vec3 a = input ? input->acceleration() : glm::vec3(0.0f);
+    // A smoothing time of nothing follows the reading at once (and still stands still in a pause).
+    const float f =
+        accelSmooth > 0.0f ? engine::MathUtil::clamp01(dt / accelSmooth) : (dt > 0.0f ? 1.0f : 0.0f);
+    curAc += (a - curAc) * f;
+    steerInput = engine::MathUtil::clamp(curAc.x * accelSensibility, -1.0f, 1.0f);
+  }
+  if (sWheelControl && steeringWheel) steerInput = steeringWheel->value();
+  controller->drive(motorInput, steerInput, handBrake);
+}
+
+void InputSystem::Throttle() {
+  motorInput = reversing ? -1.0f : 1.0f;
+}
+
+void InputSystem::ThrottleRelease() {
+  motorInput = 0.0f;
+}
+
+void InputSystem::Steer(bool state) {
+  const float target = state ? 1.0f : -1.0f;
+  const float t = engine::MathUtil::clamp01(10.0f * world().time().deltaTime);
+  steerInput = steerInput + (target - steerInput) * t;
+}
+
+void InputSystem::SteerRelease() {
+  steerInput = 0.0f;
+}
+
+void InputSystem::Brake(bool state) {
+  handBrake = state;
+}
+
+void InputSystem::ToggleReversing() {
+  reversing = !reversing;
+  if (reverseImage) reverseImage->picture = reversing ? reverseOnSprite : reverseOffSprite;
+}
+
+void InputSystem::describe(engine::TypeBuilder<InputSystem>& t) {
+  t.name("InputSystem");
+  t.field("reverseImage", &InputSystem::reverseImage);
+  t.field("reverseOffSprite", &InputSystem::reverseOffSprite);
+  t.field("reverseOnSprite", &InputSystem::reverseOnSprite);
+  t.field("steeringWheel", &InputSystem::steeringWheel);
+  t.field("sWheel", &InputSystem::sWheel);
+  t.field("arrowKeys", &InputSystem::arrowKeys);
+  t.field("accelSensibility", &InputSystem::accelSensibility);
+  t.field("accelSmooth", &InputSystem::accelSmooth);
+  t.action("Throttle", &InputSystem::Throttle);
+  t.action("ThrottleRelease", &InputSystem::ThrottleRelease);
+  t.action("Steer", &InputSystem::Steer);
+  t.action("SteerRelease", &InputSystem::SteerRelease);
+  t.action("Brake", &InputSystem::Brake);
+  t.action("ToggleReversing", &InputSystem::ToggleReversing);
+}

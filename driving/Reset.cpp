@@ -1,0 +1,13 @@
+#include "driving/Reset.h"
+
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+
+void Reset::update() {
+  const auto* input = world().subsystem<engine::Input>();
+  if (input && input->getKeyDown("r")) world().scenes().loadScene(world().scenes().activeSceneIndex());
+}
+
+void Reset::describe(engine::TypeBuilder<Reset>& t) {
+  t.name("Reset");
+}

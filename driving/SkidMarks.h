@@ -1,0 +1,39 @@
+#pragma once
+// Skid marks for one wheel: while the wheel slides sideways a mark object follows it and draws its
+// trail; on road surfaces a road effect starts there too. Two thresholds keep a slide from flickering
+// on and off: it starts above onSlip and ends at or below offSlip. Marks stay in the level.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/physics/Wheel.h"
+
+class SkidMarks : public engine::Component {
+ public:
+  engine::Handle<engine::Wheel> CorrespondingCollider;
+  engine::Handle<engine::GameObject> skidMarkPrefab;  // template of the mark
+  float onSlip = 0.07f;
+  float offSlip = 0.01f;
+  bool debug = false;                         // log the sideways slip every frame
+  engine::Handle<engine::GameObject> roadFX;  // template of the road effect; may be unset
+
+  bool sliding() const { return skiding; }
+  engine::GameObject* currentMark() const { return skid.get(); }
+  engine::GameObject* currentRoadEffect() const { return road.get(); }
+
+  void update() override;
+
+  static void describe(engine::TypeBuilder<SkidMarks>& t);
+
+ protected:
+  // The wheel's ground contact after the last physics step; false in the air.
+  virtual bool groundContact(engine::WheelHit& hit) const { return CorrespondingCollider->getGroundHit(hit); }
+
+ private:
+  void step();
+
+  bool skiding = false;
+  engine::Handle<engine::GameObject> skid;
+  engine::Handle<engine::GameObject> road;
+};

@@ -1,0 +1,48 @@
+#include "driving/Trailer.h"
+
+#include <cstddef>
+
+#include "platform/engine/GameObject.h"
+#include "platform/kit/GuideLight.h"
+#include "platform/physics/Joint.h"
+
+void Trailer::SetActive(bool state) {
+  isActive = state;
+  if (auto* light = getComponent<engine::GuideLight>()) light->setEnabled(state);
+  if (auto* joint = getComponent<engine::Joint>()) joint->setEnableCollision(state);
+}
+
+void Trailer::start() {
+  if (!Wheel_Colliders.empty() && Wheel_Colliders.front()) {
+    if (engine::RigidBody* body = Wheel_Colliders.front()->attachedRigidBody())
+      body->setCenterOfMass(centerOfMass);
+  }
+  rigid = getComponent<engine::RigidBody>();
+  if (rigid) rigid->setInterpolate(true);
+}
+
+void Trailer::update() {
+  // A wheel without a visible model (a shorter list, an empty entry) is simply not drawn.
+  for (std::size_t i = 0; i < Wheel_Colliders.size(); ++i) {
+    engine::Wheel* wheel = Wheel_Colliders[i].get();
+    engine::Transform* model = i < Wheel_Transforms.size() ? Wheel_Transforms[i].get() : nullptr;
+    if (!wheel || !model) continue;
+    glm::vec3 position;
+    glm::quat rotation;
+    wheel->getWorldPose(position, rotation);
+    model->setPositionAndRotation(position, rotation);
+  }
+  if (!isActive) return;
+  for (const auto& handle : Wheel_Colliders) {
+    if (engine::Wheel* wheel = handle.get()) wheel->setMotorTorque(wheel->isGrounded() ? wheelTorque : 0.0f);
+  }
+}
+
+void Trailer::describe(engine::TypeBuilder<Trailer>& t) {
+  t.name("Trailer");
+  t.field("Wheel_Colliders", &Trailer::Wheel_Colliders);
+  t.field("Wheel_Transforms", &Trailer::Wheel_Transforms);
+  t.field("centerOfMass", &Trailer::centerOfMass);
+  t.field("isActive", &Trailer::isActive);
+  t.action("SetActive", &Trailer::SetActive);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The trailer: keeps its visible wheels on their physical wheels, sets the body's centre of mass
+// and, while coupled (isActive), gives its grounded wheels a small drive torque so it rolls along
+// behind the truck. The kit's coupling trigger sets isActive when it joins trailer and truck.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/kit/TowedTrailer.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+class Trailer : public engine::TowedTrailer {
+ public:
+  std::vector<engine::Handle<engine::Wheel>> Wheel_Colliders;
+  std::vector<engine::Handle<engine::Transform>> Wheel_Transforms;  // same order as Wheel_Colliders
+  glm::vec3 centerOfMass{0.0f};                                     // in the body's local coordinates
+
+  // Drive torque on each grounded wheel while coupled, newton-metres.
+  static constexpr float wheelTorque = 0.5f;
+
+  // Couples or uncouples as far as the trailer is concerned: the flag, the guide light on this
+  // object, and collisions with the body it is jointed to.
+  void SetActive(bool state);
+
+  void start() override;
+  void update() override;
+
+  static void describe(engine::TypeBuilder<Trailer>& t);
+
+ private:
+  engine::Handle<engine::RigidBody> rigid;
+};

@@ -1,0 +1,35 @@
+#include "driving/TrailerCamera.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/World.h"
+
+void TrailerCamera::start() {
+  if (checkPoints) checkPoints->setActive(false);
+  manager = world().findObjectOfType<engine::CameraSwitcher>();
+}
+
+void TrailerCamera::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::player)) return;
+  // Each step stands on its own: a level without a camera manager still reveals its route.
+  if (manager) {
+    manager->activateCamera(cameraIndex);
+    manager->canSwitch = false;
+  }
+  if (checkPoints) checkPoints->setActive(true);
+  if (helpArrow) world().destroy(*helpArrow);
+}
+
+void TrailerCamera::onTriggerExit(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::player)) return;
+  if (!manager) return;
+  manager->activateCamera(0);
+  manager->canSwitch = true;
+}
+
+void TrailerCamera::describe(engine::TypeBuilder<TrailerCamera>& t) {
+  t.name("TrailerCamera");
+  t.field("cameraIndex", &TrailerCamera::cameraIndex);
+  t.field("helpArrow", &TrailerCamera::helpArrow);
+  t.field("checkPoints", &TrailerCamera::checkPoints);
+}

@@ -1,0 +1,13 @@
+#include "platform/audio/AudioTypes.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace engine {
+
+void registerAudioTypes(ComponentRegistry& registry) {
+  if (registry.find(typeid(AudioSource))) return;
+  registry.add<AudioSource>();
+}
+
+}  // namespace engine

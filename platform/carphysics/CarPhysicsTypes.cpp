@@ -1,0 +1,15 @@
+#include "platform/carphysics/CarPhysicsTypes.h"
+
+#include "platform/carphysics/AiCarDriver.h"
+#include "platform/carphysics/CarPhysics.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace engine {
+
+void registerCarPhysicsTypes(ComponentRegistry& registry) {
+  if (registry.find(typeid(CarPhysics))) return;
+  registry.add<CarPhysics>();
+  registry.add<AiCarDriver>();
+}
+
+}  // namespace engine

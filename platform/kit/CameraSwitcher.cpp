@@ -1,0 +1,33 @@
+#include "platform/kit/CameraSwitcher.h"
+
+namespace engine {
+
+void CameraSwitcher::activateCamera(int index) {
+  if (index < 0 || index >= static_cast<int>(cameras.size())) return;
+  for (const Handle<GameObject>& camera : cameras) {
+    if (camera) camera->setActive(false);
+  }
+  if (GameObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
+}
+
+void CameraSwitcher::nextCamera() {
+  if (!canSwitch || cameras.empty()) return;
+  const int count = static_cast<int>(cameras.size());
+  currentCamera = currentCamera >= 0 && currentCamera < count - 1 ? currentCamera + 1 : 0;
+  activateCamera(currentCamera);
+}
+
+void CameraSwitcher::start() {
+  activateCamera(currentCamera);
+}
+
+void CameraSwitcher::describe(TypeBuilder<CameraSwitcher>& t) {
+  t.name("CameraSwitcher");
+  t.field("cameras", &CameraSwitcher::cameras);
+  t.field("currentCamera", &CameraSwitcher::currentCamera);
+  t.field("canSwitch", &CameraSwitcher::canSwitch);
+  t.action("nextCamera", &CameraSwitcher::nextCamera);
+  t.action("activateCamera", &CameraSwitcher::activateCamera);
+}
+
+}  // namespace engine

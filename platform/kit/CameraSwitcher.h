@@ -1,0 +1,33 @@
+#pragma once
+// The camera manager: a list of camera objects of which one is shown at a time. The player's
+// camera button steps to the next one (wrapping to the first) while switching is allowed; level
+// triggers may show a camera of their own choice and lock switching meanwhile.
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class CameraSwitcher : public Component {
+ public:
+  std::vector<Handle<GameObject>> cameras;  // the camera objects, in switching order
+  int currentCamera = 0;                    // the camera the player's switching is at
+  bool canSwitch = true;                    // while false, nextCamera does nothing
+
+  // Shows the camera at `index` and hides every other one in the list. Ignores the lock and leaves
+  // currentCamera as it is; an index outside the list changes nothing.
+  void activateCamera(int index);
+  // The player's switch: the next camera in the list (after the last, the first), if allowed.
+  void nextCamera();
+
+  // Shows the current camera when the level starts.
+  void start() override;
+
+  static void describe(TypeBuilder<CameraSwitcher>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "platform/kit/CheckpointGate.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/World.h"
+#include "platform/kit/CheckpointRoute.h"
+
+namespace engine {
+
+void CheckpointGate::awake() {
+  restScale_ = transform().localScale();
+}
+
+void CheckpointGate::update() {
+  phase_ = std::fmod(phase_ + pulseSpeed * world().time().deltaTime, 1.0f);
+  const float swing = 1.0f + pulseAmount * std::sin(phase_ * glm::two_pi<float>());
+  transform().setLocalScale(restScale_ * swing);
+}
+
+void CheckpointGate::onTriggerEnter(Collider& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (Transform* parent = transform().parent()) {
+    if (auto* route = parent->gameObject().getComponentInParent<CheckpointRoute>()) route->advanceRoute();
+  }
+  gameObject().setActive(false);
+}
+
+void CheckpointGate::describe(TypeBuilder<CheckpointGate>& t) {
+  t.name("CheckpointGate");
+  t.field("pulseAmount", &CheckpointGate::pulseAmount);
+  t.field("pulseSpeed", &CheckpointGate::pulseSpeed);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "platform/kit/FollowCamera.h"
+
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void FollowCamera::lateUpdate() {
+  if (!target_) {
+    GameObject* truck = world().findWithTag("Player");
+    if (!truck) return;
+    target_ = truck->transform();
+    placed_ = false;
+  }
+  const Transform& truck = *target_;
+  const float wanted = truck.eulerAngles().y;
+  heading_ = placed_ ? heading_ + MathUtil::deltaAngle(heading_, wanted) *
+                                      MathUtil::clamp01(turnSpeed * world().time().deltaTime)
+                     : wanted;
+  placed_ = true;
+  const glm::vec3 behind = angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, -distance);
+  transform().setPosition(truck.position() + behind + glm::vec3(0.0f, height, 0.0f));
+  transform().lookAt(truck.position() + glm::vec3(0.0f, lookAtHeight, 0.0f));
+}
+
+void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
+  t.name("FollowCamera");
+  t.field("distance", &FollowCamera::distance);
+  t.field("height", &FollowCamera::height);
+  t.field("lookAtHeight", &FollowCamera::lookAtHeight);
+  t.field("turnSpeed", &FollowCamera::turnSpeed);
+}
+
+}  // namespace engine

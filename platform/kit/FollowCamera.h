@@ -1,0 +1,32 @@
+#pragma once
+// The kit's chase camera: stays behind and above the player's truck (found by its "Player" tag,
+// and looked for again while there is none), turning after the truck's heading with some lag and
+// looking at it.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class FollowCamera : public Component {
+ public:
+  float distance = 12.0f;     // behind the truck, metres
+  float height = 5.0f;        // above it
+  float lookAtHeight = 1.5f;  // the point looked at, above the truck's origin
+  float turnSpeed = 3.0f;     // how fast the camera swings after the truck's heading, per second
+
+  Transform* target() const { return target_.get(); }
+
+  void lateUpdate() override;
+
+  static void describe(TypeBuilder<FollowCamera>& t);
+
+ private:
+  Handle<Transform> target_;
+  float heading_ = 0.0f;
+  bool placed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "platform/kit/GuideLight.h"
+
+#include <cmath>
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void GuideLight::update() {
+  Transform* aim = target.get();
+  if (!aim) {
+    side_ = 0;
+    show(false, false);
+    return;
+  }
+  side_ = transform().inverseTransformPoint(aim->position()).x < 0.0f ? -1 : 1;
+  const float period = 2.0f * flashInterval;
+  phase_ = period > 0.0f ? std::fmod(phase_ + world().time().deltaTime, period) : 0.0f;
+  const bool lit = period <= 0.0f || phase_ < flashInterval;
+  show(lit && side_ < 0, lit && side_ > 0);
+}
+
+void GuideLight::onDisable() {
+  side_ = 0;
+  show(false, false);
+}
+
+void GuideLight::show(bool left, bool right) {
+  if (GameObject* lamp = leftLamp.get(); lamp && lamp->activeSelf() != left) lamp->setActive(left);
+  if (GameObject* lamp = rightLamp.get(); lamp && lamp->activeSelf() != right) lamp->setActive(right);
+}
+
+void GuideLight::describe(TypeBuilder<GuideLight>& t) {
+  t.name("GuideLight");
+  t.field("leftLamp", &GuideLight::leftLamp);
+  t.field("rightLamp", &GuideLight::rightLamp);
+  t.field("target", &GuideLight::target);
+  t.field("flashInterval", &GuideLight::flashInterval);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The flashing guide light: two lamps, left and right, of which the one on the side nearer the
+// target flashes while the component is enabled and has a target. Without a target, or disabled,
+// both lamps are dark.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class GuideLight : public Component {
+ public:
+  Handle<GameObject> leftLamp;
+  Handle<GameObject> rightLamp;
+  Handle<Transform> target;    // where to guide the driver; empty: no guidance
+  float flashInterval = 0.4f;  // seconds on, then as many off
+
+  // The lamp that flashes now: -1 left, +1 right, 0 none.
+  int flashingSide() const { return side_; }
+
+  void update() override;
+  void onDisable() override;
+
+  static void describe(TypeBuilder<GuideLight>& t);
+
+ private:
+  void show(bool left, bool right);
+
+  int side_ = 0;
+  float phase_ = 0.0f;
+};
+
+}  // namespace engine

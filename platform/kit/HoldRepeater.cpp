@@ -1,0 +1,16 @@
+#include "platform/kit/HoldRepeater.h"
+
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+void HoldRepeater::update() {
+  if (const auto* button = getComponent<Button>(); button && button->pressed()) onHeld.invoke();
+}
+
+void HoldRepeater::describe(TypeBuilder<HoldRepeater>& t) {
+  t.name("HoldRepeater");
+  t.event("onHeld", &HoldRepeater::onHeld);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "platform/kit/KitDrivingTypes.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/kit/CameraSwitcher.h"
+#include "platform/kit/CheckpointGate.h"
+#include "platform/kit/FollowCamera.h"
+#include "platform/kit/GuideLight.h"
+#include "platform/kit/HoldRepeater.h"
+#include "platform/kit/KitTypes.h"
+#include "platform/kit/SteerDial.h"
+#include "platform/kit/TrailMark.h"
+#include "platform/kit/TrailerCoupling.h"
+#include "platform/kit/VehicleSpawner.h"
+
+namespace engine {
+
+void registerKitDrivingTypes(ComponentRegistry& registry) {
+  // The vehicle and the fork first: the driving parts' levels hold them.
+  registerKitTypes(registry);
+  if (registry.find(typeid(SteerDial))) return;
+  registry.add<SteerDial>();
+  registry.add<CameraSwitcher>();
+  registry.add<GuideLight>();
+  registry.add<CheckpointGate>();
+  registry.add<TrailerCoupling>();
+  registry.add<HoldRepeater>();
+  registry.add<TrailMark>();
+  registry.add<VehicleSpawner>();
+  registry.add<FollowCamera>();
+}
+
+}  // namespace engine

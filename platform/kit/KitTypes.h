@@ -1,0 +1,15 @@
+#pragma once
+// Registers the truck kit's vehicle parts for scene files and the console: the vehicle controller
+// (VehicleDrive) and the fork platform (ForkPlatform, with its raise and lower actions for the lift
+// buttons). The kit's driving parts have their own function (KitDrivingTypes.h). Safe to call more
+// than once.
+//
+// Order: needs no other registration first; these types use only built-in kinds.
+
+namespace engine {
+
+class ComponentRegistry;
+
+void registerKitTypes(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// What the kit's coupling trigger knows of a trailer: the flag it sets once the trailer is coupled.
+// The game's trailer component derives from this.
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+class TowedTrailer : public Component {
+ public:
+  bool isActive = false;  // coupled to the truck
+};
+
+}  // namespace engine

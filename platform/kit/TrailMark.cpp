@@ -1,0 +1,29 @@
+#include "platform/kit/TrailMark.h"
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void TrailMark::start() {
+  points.clear();
+  points.push_back(transform().position());
+  if (lifetime > 0.0f) world().destroy(gameObject(), lifetime);
+}
+
+void TrailMark::lateUpdate() {
+  const glm::vec3 here = transform().position();
+  if (!points.empty() && glm::distance(points.back(), here) < minSegment) return;
+  points.push_back(here);
+  const auto limit = static_cast<std::size_t>(maxPoints > 1 ? maxPoints : 2);
+  if (points.size() > limit) points.erase(points.begin(), points.begin() + (points.size() - limit));
+}
+
+void TrailMark::describe(TypeBuilder<TrailMark>& t) {
+  t.name("TrailMark");
+  t.field("width", &TrailMark::width);
+  t.field("minSegment", &TrailMark::minSegment);
+  t.field("maxPoints", &TrailMark::maxPoints);
+  t.field("lifetime", &TrailMark::lifetime);
+}
+
+}  // namespace engine

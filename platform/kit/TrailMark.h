@@ -1,0 +1,28 @@
+#pragma once
+// A trail left on the ground as its object moves (a skid mark): the points it passed, which the
+// window draws as a strip. It may remove itself after a while so old marks do not pile up.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class TrailMark : public Component {
+ public:
+  float width = 0.3f;             // metres across
+  float minSegment = 0.1f;        // a new point once the object has moved this far, metres
+  int maxPoints = 512;            // the oldest points go first beyond this
+  float lifetime = 0.0f;          // seconds until the mark removes itself; 0 or less: it stays
+  std::vector<glm::vec3> points;  // world positions, oldest first
+
+  void start() override;
+  void lateUpdate() override;
+
+  static void describe(TypeBuilder<TrailMark>& t);
+};
+
+}  // namespace engine

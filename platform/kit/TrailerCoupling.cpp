@@ -1,0 +1,33 @@
+#include "platform/kit/TrailerCoupling.h"
+
+#include "platform/engine/Collider.h"
+#include "platform/kit/CheckpointRoute.h"
+#include "platform/kit/TowedTrailer.h"
+#include "platform/physics/PointJoint.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+void TrailerCoupling::onTriggerEnter(Collider& other) {
+  if (coupled_ || !other.gameObject().compareTag("Player")) return;
+  GameObject* towed = trailer.get();
+  RigidBody* truckBody = other.gameObject().getComponentInParent<RigidBody>();
+  if (!towed || !truckBody || !towed->getComponent<RigidBody>()) return;
+  coupled_ = true;
+  auto& joint = towed->addComponent<PointJoint>();
+  joint.setAnchor(towEye);
+  joint.setEnableCollision(false);
+  joint.setConnectedBody(truckBody);
+  if (auto* state = towed->getComponent<TowedTrailer>()) state->isActive = true;
+  if (Transform* parent = transform().parent()) {
+    if (auto* route = parent->gameObject().getComponentInParent<CheckpointRoute>()) route->advanceRoute();
+  }
+}
+
+void TrailerCoupling::describe(TypeBuilder<TrailerCoupling>& t) {
+  t.name("TrailerCoupling");
+  t.field("trailer", &TrailerCoupling::trailer);
+  t.field("towEye", &TrailerCoupling::towEye);
+}
+
+}  // namespace engine

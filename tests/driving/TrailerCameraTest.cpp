@@ -1,0 +1,117 @@
+// The trailer-camera volume: the camera it picks, the lock, the route it reveals and the arrow.
+
+#include <vector>
+
+#include "driving/DrivingFixture.h"
+#include "driving/TrailerCamera.h"
+#include "platform/kit/CameraSwitcher.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace driving_test {
+namespace {
+
+class TrailerCameraTest : public DrivingTest {
+ protected:
+  engine::GameObject& rig = world.createObject("Cameras");
+  engine::CameraSwitcher& switcher = rig.addComponent<engine::CameraSwitcher>();
+  std::vector<engine::GameObject*> cameras = makeCameras();
+  engine::Handle<engine::GameObject> arrow = &world.createObject("HelpArrow");
+  engine::GameObject& route = world.createObject("CheckPoints");
+  engine::GameObject& volume = dormant("TrailerView");
+  TrailerCamera& trigger = volume.addComponent<TrailerCamera>();
+  engine::GameObject& truck = world.createObject("Truck");
+  engine::BoxCollider& truckBox = truck.addComponent<engine::BoxCollider>();
+  engine::GameObject& car = world.createObject("Car");
+  engine::BoxCollider& carBox = car.addComponent<engine::BoxCollider>();
+
+  std::vector<engine::GameObject*> makeCameras() {
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < 3; ++i) {
+      made.push_back(&world.createObject("Camera " + std::to_string(i)));
+      switcher.cameras.push_back(*made.back());
+    }
+    return made;
+  }
+  void SetUp() override {
+    truck.setTag("Player");
+    trigger.cameraIndex = 2;
+    trigger.helpArrow = arrow;
+    trigger.checkPoints = route;
+    volume.setActive(true);
+    frames(1);
+  }
+  std::vector<bool> shownCameras() const {
+    std::vector<bool> result;
+    for (const auto* camera : cameras) result.push_back(camera->activeSelf());
+    return result;
+  }
+};
+
+TEST_F(TrailerCameraTest, StartHidesTheRoute) {
+  EXPECT_FALSE(route.activeSelf());
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAndRemovesTheArrow) {
+  trigger.onTriggerEnter(truckBox);
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(switcher.canSwitch);
+  EXPECT_EQ(switcher.currentCamera, 0) << "the manager's own index stays";
+  EXPECT_TRUE(route.activeSelf());
+  switcher.nextCamera();
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true})) << "locked";
+  frames(1);
+  EXPECT_FALSE(arrow);
+
+  trigger.onTriggerExit(truckBox);
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(switcher.canSwitch);
+  EXPECT_TRUE(route.activeSelf()) << "the route stays shown";
+
+  // A second entry switches the camera again and removes nothing more.
+  trigger.onTriggerEnter(truckBox);
+  frames(1);
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(world.log().count(), 0u);
+}
+
+TEST_F(TrailerCameraTest, LeavingAlwaysReturnsToTheFirstCamera) {
+  switcher.nextCamera();
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{false, true, false}));
+  trigger.onTriggerEnter(truckBox);
+  trigger.onTriggerExit(truckBox);
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(switcher.currentCamera, 1);
+}
+
+TEST_F(TrailerCameraTest, OtherCollidersAreIgnored) {
+  trigger.onTriggerEnter(carBox);
+  frames(1);
+  EXPECT_FALSE(route.activeSelf());
+  EXPECT_TRUE(arrow);
+  EXPECT_TRUE(switcher.canSwitch);
+  trigger.onTriggerEnter(truckBox);
+  trigger.onTriggerExit(carBox);
+  EXPECT_FALSE(switcher.canSwitch);
+  EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
+}
+
+TEST(TrailerCameraWithoutManager, StillRevealsTheRoute) {
+  engine::World world;
+  engine::GameObject& route = world.createObject("CheckPoints");
+  engine::GameObject& volume = world.createObject("TrailerView");
+  volume.setActive(false);
+  auto& trigger = volume.addComponent<TrailerCamera>();
+  trigger.checkPoints = route;
+  volume.setActive(true);
+  world.step(0.02f);
+  engine::GameObject& truck = world.createObject("Truck");
+  truck.setTag("Player");
+  auto& box = truck.addComponent<engine::BoxCollider>();
+  trigger.onTriggerEnter(box);
+  trigger.onTriggerExit(box);
+  EXPECT_TRUE(route.activeSelf());
+}
+
+}  // namespace
+}  // namespace driving_test

@@ -1,0 +1,146 @@
+// The trailer component on the kit's trailer template: wheel models, centre of mass, the drive
+// torque while coupled, and SetActive.
+
+#include <vector>
+
+#include "driving/DrivingFixture.h"
+#include "driving/Trailer.h"
+#include "platform/kit/GuideLight.h"
+#include "platform/kit/TruckTemplate.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/PointJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace driving_test {
+namespace {
+
+class TrailerTest : public DrivingTest {
+ protected:
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::GameObject& ground = makeGround();
+  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::GameObject& trailer = placeTrailer();
+  std::vector<engine::Handle<engine::Wheel>> wheels = engine::findWheels(trailer);
+  std::vector<engine::GameObject*> models;
+
+  engine::GameObject& makeGround() {
+    engine::GameObject& g = world.createObject("ground");
+    g.addComponent<engine::PlaneCollider>();
+    // The trailer's wheels are all at its rear: uncoupled, its nose rests on a stand.
+    engine::GameObject& stand = world.createObject("stand");
+    stand.transform().setPosition({0, 0.55f, 2.0f});
+    stand.addComponent<engine::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
+    return g;
+  }
+  engine::GameObject& placeTrailer() {
+    engine::GameObject& t = world.instantiate(trailerTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+    t.setActive(false);
+    return t;
+  }
+  // The trailer component with one visible model per wheel (fewer when asked), then awake.
+  Trailer& addTrailer(std::size_t modelCount = 4) {
+    auto& component = trailer.addComponent<Trailer>();
+    for (const auto& wheel : wheels) component.Wheel_Colliders.push_back(wheel);
+    for (std::size_t i = 0; i < modelCount; ++i) {
+      models.push_back(&world.createObject("model " + std::to_string(i)));
+      component.Wheel_Transforms.push_back(models.back()->transform());
+    }
+    component.centerOfMass = {0.0f, 0.2f, -0.5f};
+    trailer.setActive(true);
+    return component;
+  }
+  void seconds(float s) { frames(static_cast<int>(s / 0.02f + 0.5f), 0.02f); }
+};
+
+TEST_F(TrailerTest, SetsTheCentreOfMassAndInterpolatesItsBody) {
+  addTrailer();
+  frames(1);
+  auto& body = *trailer.getComponent<engine::RigidBody>();
+  EXPECT_EQ(body.centerOfMass(), glm::vec3(0.0f, 0.2f, -0.5f));
+  EXPECT_TRUE(body.interpolate());
+}
+
+TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheels) {
+  addTrailer();
+  trailer.getComponent<engine::RigidBody>()->setVelocity({0, 0, 3});
+  seconds(1.0f);
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    glm::vec3 position;
+    glm::quat rotation;
+    wheels[i]->getWorldPose(position, rotation);
+    EXPECT_EQ(models[i]->transform().position(), position) << i;
+    const glm::quat placed = models[i]->transform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(placed, rotation)), 1.0f, 1e-5f) << i;
+  }
+}
+
+TEST_F(TrailerTest, FewerModelsThanWheelsDrawsTheOnesThereAre) {
+  Trailer& component = addTrailer(2);
+  component.Wheel_Transforms.push_back({});  // an empty entry as well
+  seconds(0.5f);
+  EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
+  glm::vec3 position;
+  glm::quat rotation;
+  wheels[1]->getWorldPose(position, rotation);
+  EXPECT_EQ(models[1]->transform().position(), position);
+}
+
+TEST_F(TrailerTest, CoupledTrailerDrivesOnlyItsGroundedWheels) {
+  Trailer& component = addTrailer();
+  seconds(0.5f);
+  for (const auto& wheel : wheels) EXPECT_EQ(wheel->motorTorque(), 0.0f);
+  component.isActive = true;
+  frames(1, 0.02f);
+  for (const auto& wheel : wheels) EXPECT_EQ(wheel->motorTorque(), Trailer::wheelTorque);
+
+  // Lifted: every wheel loses contact, and its torque goes to 0 in the same frame.
+  trailer.transform().setPosition({0, 6, 0});
+  frames(1, 0.02f);
+  for (const auto& wheel : wheels) {
+    EXPECT_FALSE(wheel->isGrounded());
+    EXPECT_EQ(wheel->motorTorque(), 0.0f);
+  }
+  // Down again: driven again.
+  seconds(2.0f);
+  for (const auto& wheel : wheels) {
+    EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_EQ(wheel->motorTorque(), Trailer::wheelTorque);
+  }
+}
+
+TEST_F(TrailerTest, AnUncoupledTrailerKeepsTheTorqueItLastHad) {
+  Trailer& component = addTrailer();
+  component.isActive = true;
+  seconds(0.5f);
+  component.isActive = false;
+  trailer.transform().setPosition({0, 6, 0});
+  frames(3, 0.02f);
+  for (const auto& wheel : wheels) {
+    EXPECT_FALSE(wheel->isGrounded());
+    EXPECT_EQ(wheel->motorTorque(), Trailer::wheelTorque);
+  }
+}
+
+TEST_F(TrailerTest, SetActiveSwitchesTheFlagTheGuideLightAndCollisionsWithTheTruck) {
+  auto& light = trailer.addComponent<engine::GuideLight>();
+  light.setEnabled(false);
+  Trailer& component = addTrailer();
+  engine::GameObject& truck = world.createObject("truck");
+  auto& joint = trailer.addComponent<engine::PointJoint>();
+  joint.setConnectedBody(&truck.addComponent<engine::RigidBody>());
+  component.SetActive(true);
+  EXPECT_TRUE(component.isActive);
+  EXPECT_TRUE(light.enabled());
+  EXPECT_TRUE(joint.enableCollision());
+  component.SetActive(false);
+  EXPECT_FALSE(component.isActive);
+  EXPECT_FALSE(light.enabled());
+  EXPECT_FALSE(joint.enableCollision());
+  EXPECT_TRUE(trailer.activeSelf()) << "the trailer itself stays";
+}
+
+}  // namespace
+}  // namespace driving_test

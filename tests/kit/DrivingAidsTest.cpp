@@ -1,0 +1,61 @@
+// Small kit parts of the driving screen and the road: the held-button repeater and the trail mark.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/kit/HoldRepeater.h"
+#include "platform/kit/TrailMark.h"
+#include "platform/ui/Button.h"
+
+namespace kit_test {
+namespace {
+
+TEST(HoldRepeater, RaisesOncePerFrameWhileTheButtonIsHeld) {
+  engine::World world;
+  engine::GameObject& steer = world.createObject("SteerRight");
+  auto& button = steer.addComponent<engine::Button>();
+  auto& repeater = steer.addComponent<engine::HoldRepeater>();
+  int held = 0;
+  repeater.onHeld.add([&held] { ++held; });
+  world.step(0.02f);
+  EXPECT_EQ(held, 0);
+  button.press();
+  for (int i = 0; i < 5; ++i) world.step(0.02f);
+  EXPECT_EQ(held, 5);
+  button.release();
+  world.step(0.02f);
+  EXPECT_EQ(held, 5);
+}
+
+TEST(TrailMark, RecordsWhereItWentAndKeepsTheNewestPoints) {
+  engine::World world;
+  engine::GameObject& mark = world.createObject("skid");
+  auto& trail = mark.addComponent<engine::TrailMark>();
+  trail.maxPoints = 4;
+  world.step(0.02f);
+  EXPECT_EQ(trail.points.size(), 1u);
+  mark.transform().setPosition({0, 0, 0.05f});
+  world.step(0.02f);
+  EXPECT_EQ(trail.points.size(), 1u) << "too short a step for a new point";
+  for (int i = 1; i <= 5; ++i) {
+    mark.transform().setPosition({0, 0, static_cast<float>(i)});
+    world.step(0.02f);
+  }
+  ASSERT_EQ(trail.points.size(), 4u);
+  EXPECT_EQ(trail.points.front(), glm::vec3(0, 0, 2));
+  EXPECT_EQ(trail.points.back(), glm::vec3(0, 0, 5));
+}
+
+TEST(TrailMark, RemovesItselfAfterItsLifetime) {
+  engine::World world;
+  engine::GameObject& mark = world.createObject("skid");
+  mark.addComponent<engine::TrailMark>().lifetime = 1.0f;
+  engine::Handle<engine::GameObject> handle = mark;
+  for (int i = 0; i < 45; ++i) world.step(0.02f);
+  EXPECT_TRUE(handle);
+  for (int i = 0; i < 10; ++i) world.step(0.02f);
+  EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace kit_test
