@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "app/types/GameTypes.h"
+#include "platform/ads/AdCommands.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   world.install(std::make_unique<engine::RenderSystem>());
 
   engine::Console console(world, registry, printLine);
+  engine::addAdCommands(console, engine::AdSdk::of(world));
   std::string error;
   if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
                              error)) {

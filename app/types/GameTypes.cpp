@@ -3,11 +3,13 @@
 #include "camera/CameraTypes.h"
 #include "core/CoreTypes.h"
 #include "driving/DrivingTypes.h"
+#include "garage/GarageTypes.h"
 #include "platform/ads/AdsTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/carphysics/CarPhysicsTypes.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/KitDrivingTypes.h"
+#include "platform/kit/KitGarageTypes.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -25,6 +27,8 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
   engine::registerKitDrivingTypes(registry);
   engine::registerCarPhysicsTypes(registry);
   engine::registerAdsTypes(registry);
+  engine::registerKitGarageTypes(registry);
+  registerGarageTypes(registry);
   registerCoreTypes(registry);
   registerDrivingTypes(registry);
   registerCameraTypes(registry);

@@ -1,0 +1,20 @@
+#include "garage/AccessoryDisplay.h"
+
+#include "platform/engine/World.h"
+
+int AccessoryDisplay::storedChoice() const {
+  return world().prefs().getInt(family_->choiceKey(carID));
+}
+
+void AccessoryDisplay::showVariant(int id, bool state) {
+  auto& list = variants();
+  for (const auto& variant : list) {
+    if (engine::GameObject* object = variant.get()) object->setActive(false);
+  }
+  if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return;
+  if (engine::GameObject* object = list[static_cast<std::size_t>(id)].get()) object->setActive(state);
+}
+
+void AccessoryDisplay::start() {
+  showVariant(storedChoice(), true);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The garage row of bumper-guard variants: the variant buttons call SelectGuard with their id.
+
+#include "garage/AccessorySelection.h"
+#include "garage/T_Guard.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/engine/World.h"
+
+class T_GuardSelection : public AccessorySelection {
+ public:
+  T_GuardSelection() : AccessorySelection(AccessoryFamily::guard) {}
+
+  engine::Handle<T_Guard> guards;  // the truck's display, looked up again at every use
+
+  // Fits variant `id` when it is bought; otherwise previews it and offers it in the shop.
+  void SelectGuard(int id) { select(id); }
+
+  static void describe(engine::TypeBuilder<T_GuardSelection>& t) {
+    t.name("T_GuardSelection");
+    t.field("guards", &T_GuardSelection::guards);
+    t.action("SelectGuard", &T_GuardSelection::SelectGuard);
+    t.action("UpdateLocks", &T_GuardSelection::UpdateLocks);
+  }
+
+ private:
+  AccessoryDisplay* findDisplay() override {
+    guards = world().findObjectOfType<T_Guard>();
+    return guards.get();
+  }
+};

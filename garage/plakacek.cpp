@@ -1,0 +1,13 @@
+#include "garage/plakacek.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void plakacek::start() {
+  if (engine::Text3D* plate = plaka.get()) plate->text = world().prefs().getString(Keys::username);
+}
+
+void plakacek::describe(engine::TypeBuilder<plakacek>& t) {
+  t.name("plakacek");
+  t.field("plaka", &plakacek::plaka);
+}

@@ -1,0 +1,25 @@
+#include "garage/plakasistem.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void plakasistem::awake() {
+  if (engine::InputField* field = yazi.get()) field->setCharacterLimit(plateLength);
+}
+
+void plakasistem::SaveUsername() {
+  engine::InputField* field = yazi.get();
+  if (!field) {
+    world().log().error("plakasistem: no input field set; the plate text is left as it was");
+    return;
+  }
+  world().prefs().setString(Keys::username, field->text());
+  world().prefs().save();
+}
+
+void plakasistem::describe(engine::TypeBuilder<plakasistem>& t) {
+  t.name("plakasistem");
+  t.field("yazi", &plakasistem::yazi);
+  t.field("plateLength", &plakasistem::plateLength);
+  t.action("SaveUsername", &plakasistem::SaveUsername);
+}

@@ -1,0 +1,22 @@
+#include "platform/kit/ColorLoader.h"
+
+#include "platform/engine/World.h"
+#include "platform/kit/KitKeys.h"
+
+namespace engine {
+
+void ColorLoader::start() {
+  const int index = world().prefs().getInt(kitKey(KitKeys::truckColor, truckNumber));
+  if (index < 0 || index >= colorCount || static_cast<std::size_t>(index) >= colors.size() || !material)
+    return;
+  material->setColor(colors[static_cast<std::size_t>(index)]);
+}
+
+void ColorLoader::describe(TypeBuilder<ColorLoader>& t) {
+  t.name("ColorLoader");
+  t.field("truckNumber", &ColorLoader::truckNumber);
+  t.field("material", &ColorLoader::material);
+  t.field("colors", &ColorLoader::colors);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Paints a truck with its stored colour when a scene starts: "TruckColor" + the truck's number
+// picks one of eight colours. Any other stored value, or one the list does not reach, leaves the
+// material as it was. The garage palette must list the same colours first.
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class ColorLoader : public Component {
+ public:
+  static constexpr int colorCount = 8;  // colours a stored index may pick; later entries are never used
+
+  int truckNumber = 0;
+  std::shared_ptr<Material> material;  // the truck's paint
+  std::vector<glm::vec4> colors;       // by colour index
+
+  void start() override;
+
+  static void describe(TypeBuilder<ColorLoader>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "platform/kit/FirstRunSetup.h"
+
+#include "platform/engine/World.h"
+#include "platform/kit/AccessoryKind.h"
+#include "platform/kit/KitKeys.h"
+
+namespace engine {
+
+void FirstRunSetup::awake() {
+  PrefStore& prefs = world().prefs();
+  if (prefs.hasKey(KitKeys::firstRunDone)) return;
+  prefs.setInt(KitKeys::ambientSound, 3);
+  prefs.setInt(kitKey(KitKeys::truckColor, 0), 0);
+  prefs.setInt(kitKey(KitKeys::truckColor, 1), 1);
+  prefs.setInt(KitKeys::levelXp, 1);
+  prefs.setInt(KitKeys::coins, startCoins);
+  for (int truck = 0; truck < trucksWithAccessories; ++truck) {
+    for (AccessoryKind kind : accessoryKinds)
+      prefs.setInt(kitKey(truck, accessoryWord(kind), 0), KitKeys::owned);
+  }
+  prefs.setInt(KitKeys::firstRunDone, 1);
+}
+
+void FirstRunSetup::describe(TypeBuilder<FirstRunSetup>& t) {
+  t.name("FirstRunSetup");
+  t.field("startCoins", &FirstRunSetup::startCoins);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The kit's first-run values, written once when this component is created on a store that has never
+// had them (a new install, or after every key was cleared): ambient sound on, the first two trucks'
+// colours, one experience point, the start coins, and item 0 of every accessory kind owned for trucks
+// 0 to 9. A marker key of its own records that they are written.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class FirstRunSetup : public Component {
+ public:
+  static constexpr int trucksWithAccessories = 10;  // trucks 0 to 9 get item 0 of every kind
+
+  int startCoins = 1000;  // the coins a new player starts with
+
+  void awake() override;
+
+  static void describe(TypeBuilder<FirstRunSetup>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/kit/HornUnit.h"
+
+#include "platform/engine/World.h"
+#include "platform/kit/AccessoryKind.h"
+#include "platform/kit/KitKeys.h"
+
+namespace engine {
+
+int HornUnit::fittedHorn() const {
+  const PrefStore& prefs = world().prefs();
+  return prefs.getInt(kitKey(prefs.getInt(KitKeys::truckId), accessoryChoiceWord(AccessoryKind::Horn)));
+}
+
+void HornUnit::sound() {
+  AudioSource* player = source.get();
+  if (!player || player->isPlaying()) return;
+  const int id = fittedHorn();
+  if (id < 0 || static_cast<std::size_t>(id) >= hornSounds.size()) return;
+  player->clip = hornSounds[static_cast<std::size_t>(id)];
+  player->play();
+}
+
+void HornUnit::describe(TypeBuilder<HornUnit>& t) {
+  t.name("HornUnit");
+  t.field("source", &HornUnit::source);
+  t.field("hornSounds", &HornUnit::hornSounds);
+  t.action("sound", &HornUnit::sound);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The truck's horn: plays the horn sound the player fitted in the garage. The selected truck
+// ("TruckID") and its fitted horn (truck + "HornID") pick the sound from the list, each time it
+// sounds, so a change in the garage is heard at once.
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class HornUnit : public Component {
+ public:
+  Handle<AudioSource> source;           // plays the horn
+  std::vector<std::string> hornSounds;  // clip names, by horn id
+
+  // Sounds the horn unless it is playing already. A fitted horn without a sound in the list stays
+  // silent.
+  void sound();
+  // The horn id the store picks now.
+  int fittedHorn() const;
+
+  static void describe(TypeBuilder<HornUnit>& t);
+};
+
+}  // namespace engine

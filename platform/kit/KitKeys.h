@@ -1,0 +1,35 @@
+#pragma once
+// The stored keys the truck kit shares with the game. The kit spells them on its side (the platform
+// never includes the game's headers); the game's vocabulary must spell them the same way, which a
+// test checks.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct KitKeys {
+  static constexpr std::string_view coins = "Coins";                // int: the coin balance
+  static constexpr std::string_view truckId = "TruckID";            // int: the selected truck
+  static constexpr std::string_view truckColor = "TruckColor";      // int, + truck: paint colour index
+  static constexpr std::string_view ambientSound = "AmbientSound";  // int: 3 on, 0 off
+  static constexpr std::string_view levelXp = "LevelXP";            // int: experience points
+  // int: set once the kit's first-run values are written; the kit's own key.
+  static constexpr std::string_view firstRunDone = "KitFirstRunDone";
+  static constexpr int owned = 3;  // ownership value of a bought item
+};
+
+// word + number ("TruckColor" + 2 -> "TruckColor2").
+inline std::string kitKey(std::string_view word, int number) {
+  return std::string(word) + std::to_string(number);
+}
+// truck + word + number (0, "Exhaust", 2 -> "0Exhaust2").
+inline std::string kitKey(int truck, std::string_view word, int number) {
+  return std::to_string(truck) + std::string(word) + std::to_string(number);
+}
+// truck + word (0, "ExhaustID" -> "0ExhaustID").
+inline std::string kitKey(int truck, std::string_view word) {
+  return std::to_string(truck) + std::string(word);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/kit/ShopWindow.h"
+
+#include <string>
+
+#include "platform/engine/World.h"
+#include "platform/kit/KitKeys.h"
+#include "platform/kit/MoneyDisplay.h"
+
+namespace engine {
+
+ShopShelf* ShopWindow::shelf(AccessoryKind kind) {
+  return const_cast<ShopShelf*>(static_cast<const ShopWindow&>(*this).shelf(kind));
+}
+
+const ShopShelf* ShopWindow::shelf(AccessoryKind kind) const {
+  switch (kind) {
+    case AccessoryKind::Exhaust:
+      return &exhaust;
+    case AccessoryKind::Guard:
+      return &guard;
+    case AccessoryKind::Horn:
+      return &horn;
+    default:
+      return nullptr;
+  }
+}
+
+void ShopWindow::offer(int truck, int item, AccessoryKind kind) {
+  offeredTruck = truck;
+  offeredItem = item;
+  offeredKind = kind;
+}
+
+int ShopWindow::offeredPrice() const {
+  const ShopShelf* items = shelf(offeredKind);
+  if (!items || offeredItem < 0 || static_cast<std::size_t>(offeredItem) >= items->prices.size()) return -1;
+  const int price = items->prices[static_cast<std::size_t>(offeredItem)];
+  return price >= 0 ? price : -1;
+}
+
+void ShopWindow::ShowWindow(bool show) {
+  if (GameObject* panel = window.get()) panel->setActive(show);
+}
+
+void ShopWindow::buy() {
+  PrefStore& prefs = world().prefs();
+  const int price = offeredPrice();
+  const std::string ownershipKey = kitKey(offeredTruck, accessoryWord(offeredKind), offeredItem);
+  if (price < 0) {
+    // A set-up fault: selling it would hand the item out for nothing or at a made-up price.
+    world().log().error("ShopWindow: no price for " + ownershipKey + "; nothing bought");
+  } else {
+    const bool alreadyOwned = prefs.getInt(ownershipKey) == KitKeys::owned;
+    const int coins = prefs.getInt(KitKeys::coins);
+    if (alreadyOwned || coins >= price) {
+      if (!alreadyOwned) {
+        prefs.setInt(KitKeys::coins, coins - price);
+        if (auto* money = world().findObjectOfType<MoneyDisplay>()) money->refresh();
+        prefs.setInt(ownershipKey, KitKeys::owned);
+      }
+      prefs.setInt(kitKey(offeredTruck, accessoryChoiceWord(offeredKind)), offeredItem);
+      const auto& locks = shelf(offeredKind)->locks;
+      if (static_cast<std::size_t>(offeredItem) < locks.size()) {
+        if (GameObject* lock = locks[static_cast<std::size_t>(offeredItem)].get()) lock->setActive(false);
+      }
+    }
+  }
+  ShowWindow(false);
+}
+
+void ShopWindow::describe(TypeBuilder<ShopWindow>& t) {
+  t.name("ShopWindow");
+  t.field("window", &ShopWindow::window);
+  t.field("exhaust", &ShopWindow::exhaust);
+  t.field("guard", &ShopWindow::guard);
+  t.field("horn", &ShopWindow::horn);
+  t.field("offeredTruck", &ShopWindow::offeredTruck);
+  t.field("offeredItem", &ShopWindow::offeredItem);
+  t.field("offeredKind", &ShopWindow::offeredKind);
+  t.action("ShowWindow", &ShopWindow::ShowWindow);
+  t.action("buy", &ShopWindow::buy);
+}
+
+}  // namespace engine

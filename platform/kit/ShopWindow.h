@@ -1,0 +1,56 @@
+#pragma once
+// The shop's purchase window. A garage row offers an item (truck, item id, kind) and shows the
+// window; the window's buy button then buys it when the stored coins cover its price: the price is
+// taken off, the balance display refreshed, the item stored as owned and fitted, and its lock marker
+// hidden. With too few coins nothing is stored. Either way the window closes.
+//
+// Each family of accessories sold here has a shelf: its prices, lock markers and price labels,
+// indexed alike by item id.
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/kit/AccessoryKind.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+struct ShopShelf {
+  std::vector<int> prices;                // coins, by item id
+  std::vector<Handle<GameObject>> locks;  // lock markers over the item buttons
+  std::vector<Handle<Text>> priceLabels;  // labels that show the prices
+};
+
+class ShopWindow : public Component {
+ public:
+  Handle<GameObject> window;  // the purchase window's panel
+  ShopShelf exhaust;
+  ShopShelf guard;
+  ShopShelf horn;
+
+  // The item on offer.
+  int offeredTruck = 0;
+  int offeredItem = 0;
+  AccessoryKind offeredKind = AccessoryKind::Exhaust;
+
+  // The shelf of a kind; nullptr for kinds this shop does not sell (rings, roofs).
+  ShopShelf* shelf(AccessoryKind kind);
+  const ShopShelf* shelf(AccessoryKind kind) const;
+  // Puts an item on offer (it is bought by buy()).
+  void offer(int truck, int item, AccessoryKind kind);
+  // The price of the item on offer; -1 when it has none (no shelf, an id outside the price list, or
+  // a negative price in the set-up), and then it cannot be bought.
+  int offeredPrice() const;
+
+  // true shows the purchase window, false hides it.
+  void ShowWindow(bool show);
+  // The buy button. An item already owned is fitted again without being paid for twice.
+  void buy();
+
+  static void describe(TypeBuilder<ShopWindow>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The shop's purchase window on its own: the words of its keys in kind order, what it
+// refuses to sell, and the balance shown after a purchase.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/kit/AccessoryKind.h"
+#include "platform/kit/MoneyDisplay.h"
+#include "platform/kit/ShopWindow.h"
+
+namespace kit_test {
+namespace {
+
+using engine::AccessoryKind;
+
+TEST(AccessoryKind, WordsFollowTheKindOrder) {
+  struct Case {
+    AccessoryKind kind;
+    int value;
+    const char* word;
+    const char* choice;
+  };
+  const Case cases[] = {{AccessoryKind::Ring, 0, "Ring", "RingID"},
+                        {AccessoryKind::Horn, 1, "Horn", "HornID"},
+                        {AccessoryKind::Guard, 2, "Guard", "GuardID"},
+                        {AccessoryKind::Roof, 3, "Roof", "RoofID"},
+                        {AccessoryKind::Exhaust, 4, "Exhaust", "ExhaustID"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(c.kind), c.value);
+    EXPECT_EQ(engine::accessoryWord(c.kind), c.word);
+    EXPECT_EQ(engine::accessoryChoiceWord(c.kind), c.choice);
+  }
+  EXPECT_EQ(engine::accessoryWord(static_cast<AccessoryKind>(5)), "");
+}
+
+class ShopWindowTest : public ::testing::Test {
+ protected:
+  engine::World world;
+  engine::ShopWindow& shop = world.createObject("Shop").addComponent<engine::ShopWindow>();
+  engine::GameObject& window = world.createObject("Window");
+  engine::GameObject& hornLock = world.createObject("Horn lock 1");
+  engine::Text& label = world.createObject("Money").addComponent<engine::Text>();
+
+  void SetUp() override {
+    shop.window = window;
+    shop.horn.prices = {0, 800};
+    shop.horn.locks = {engine::Handle<engine::GameObject>(), hornLock};
+    shop.exhaust.prices = {100, -5};  // a price typed wrong in the set-up
+    world.prefs().setInt("Coins", 1000);
+  }
+};
+
+TEST_F(ShopWindowTest, BuyingStoresTheItemUnderItsKindsWords) {
+  auto& display = world.createObject("Display").addComponent<engine::MoneyDisplay>();
+  display.totalMoneyText = label;
+  shop.offer(6, 1, AccessoryKind::Horn);
+  shop.ShowWindow(true);
+  shop.buy();
+  EXPECT_EQ(world.prefs().getInt("Coins"), 200);
+  EXPECT_EQ(world.prefs().getInt("6Horn1"), 3);
+  EXPECT_EQ(world.prefs().getInt("6HornID"), 1);
+  EXPECT_FALSE(hornLock.activeSelf());
+  EXPECT_FALSE(window.activeSelf());
+  EXPECT_EQ(label.text, "200 $") << "the display shows the balance as stored after the purchase";
+}
+
+TEST_F(ShopWindowTest, ItemsWithoutAPriceAreNotSold) {
+  struct Case {
+    AccessoryKind kind;
+    int item;
+  };
+  const Case cases[] = {
+      {AccessoryKind::Roof, 0},     // a kind this shop has no shelf for
+      {AccessoryKind::Ring, 0},     //
+      {AccessoryKind::Horn, 2},     // past the price list
+      {AccessoryKind::Horn, -1},    //
+      {AccessoryKind::Exhaust, 1},  // a negative price would pay the player
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(engine::accessoryWord(c.kind)) + std::to_string(c.item));
+    const std::size_t keys = world.prefs().size();
+    const std::size_t mark = world.log().count();
+    shop.offer(0, c.item, c.kind);
+    EXPECT_EQ(shop.offeredPrice(), -1);
+    shop.ShowWindow(true);
+    shop.buy();
+    EXPECT_EQ(world.prefs().size(), keys);
+    EXPECT_EQ(world.prefs().getInt("Coins"), 1000);
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(world.log().since(mark).size(), 1u) << "one line names the fault";
+  }
+}
+
+TEST_F(ShopWindowTest, AnItemBoughtAlreadyIsNotPaidForTwice) {
+  shop.offer(0, 1, AccessoryKind::Horn);
+  shop.buy();
+  ASSERT_EQ(world.prefs().getInt("Coins"), 200);
+  world.prefs().setInt("0HornID", 0);
+  hornLock.setActive(true);
+  shop.buy();  // the buy button once more, for the same item
+  EXPECT_EQ(world.prefs().getInt("Coins"), 200);
+  EXPECT_EQ(world.prefs().getInt("0HornID"), 1) << "fitted again";
+  EXPECT_FALSE(hornLock.activeSelf());
+}
+
+TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
+  shop.ShowWindow(true);
+  EXPECT_TRUE(window.activeSelf());
+  shop.ShowWindow(false);
+  shop.ShowWindow(false);
+  EXPECT_FALSE(window.activeSelf());
+}
+
+}  // namespace
+}  // namespace kit_test
