@@ -1,0 +1,25 @@
+#include "core/arrowDirection.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+engine::Handle<arrowDirection> arrowDirection::Instance;
+
+void arrowDirection::awake() {
+  Instance = this;
+}
+
+void arrowDirection::update() {
+  // Looked up even when the last target is gone: each delivered piece is destroyed, and the arrow
+  // has to find the next one.
+  if (engine::GameObject* found = world().findWithTag(isFinish ? Tags::finish : Tags::cargo)) {
+    target = found->transform();
+  }
+  if (target) transform().lookAt(target->position());
+}
+
+void arrowDirection::describe(engine::TypeBuilder<arrowDirection>& t) {
+  t.name("arrowDirection");
+  t.field("isFinish", &arrowDirection::isFinish);
+  t.field("target", &arrowDirection::target);
+}

@@ -1,0 +1,58 @@
+#include "core/cargoFinish.h"
+
+#include "core/GameManager.h"
+#include "core/SpawnCargoRandom.h"
+#include "core/StartTimerDown.h"
+#include "core/TimerScript.h"
+#include "core/Vocabulary.h"
+#include "core/arrowDirection.h"
+#include "core/targetChangeColor.h"
+#include "platform/engine/World.h"
+
+void cargoFinish::start() {
+  timeDownConst = timeDown;
+}
+
+void cargoFinish::update() {
+  if (!isCargo || !isForklift) return;
+  timeDown -= world().time().deltaTime;
+  if (timeDown <= 0.0f) CargoHere();
+}
+
+void cargoFinish::onTriggerStay(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  isCargo = true;
+  if (!isForklift) return;
+  // Asked again every physics step; the earliest time wins, so the piece goes when the settling
+  // time runs out.
+  world().destroy(other.gameObject(), timeDown);
+  StartTimerDown::setCount(0);
+}
+
+void cargoFinish::onTriggerExit(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::forkPlatform)) return;
+  isForklift = true;
+  timeDown = timeDownConst;
+}
+
+void cargoFinish::CargoHere() {
+  timeDown = 0.0f;
+  isCargo = false;
+  if (engine::Transform* zone = transform().parent()) zone->gameObject().setActive(false);
+  if (GameManager::Instance) GameManager::Instance->AddCargo();
+  if (world().prefs().getString(Keys::gameMode) == StoredValues::timeMode && TimerScript::Instance) {
+    TimerScript::Instance->TimerValue += static_cast<float>(timeBonus);
+    TimerScript::Instance->TimedMode = false;
+  }
+  if (SpawnCargoRandom::Instance) SpawnCargoRandom::Instance->spawnCargo();
+  if (targetChangeColor::Instance) targetChangeColor::Instance->ChangeColor();
+  if (arrowDirection::Instance) arrowDirection::Instance->isFinish = false;
+  timeDown = timeDownConst;
+}
+
+void cargoFinish::describe(engine::TypeBuilder<cargoFinish>& t) {
+  t.name("cargoFinish");
+  t.field("timeBonus", &cargoFinish::timeBonus);
+  t.field("timeDown", &cargoFinish::timeDown);
+  t.action("CargoHere", &cargoFinish::CargoHere);
+}

@@ -1,0 +1,43 @@
+#include "core/kargosistem.h"
+
+#include <string>
+
+#include "core/ClampedMath.h"
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void kargosistem::start() {
+  world().prefs().deleteKey(Keys::sayi);
+  sayi = world().prefs().getInt(Keys::sayi);
+}
+
+void kargosistem::update() {
+  sayi = world().prefs().getInt(Keys::sayi);
+}
+
+void kargosistem::sil() {
+  world().prefs().deleteKey(Keys::sayi);
+}
+
+void kargosistem::onTriggerEnter(engine::Collider& other) {
+  engine::GameObject& piece = other.gameObject();
+  if (!piece.compareTag(Tags::kargo) && !piece.compareTag(Tags::kargo2)) return;
+  sayi = addClamped(sayi, 1);
+  world().prefs().setInt(Keys::sayi, sayi);
+  world().prefs().save();
+  world().log().write("Kargo Bırakıldı" + std::to_string(sayi));
+  // Gone at once, so a piece with several colliders is counted once.
+  piece.setActive(false);
+  world().destroy(piece);
+  if (sayi >= kargosayisi) {
+    world().log().write("Level Tamamlandı");
+    if (finish) finish->setActive(true);
+  }
+}
+
+void kargosistem::describe(engine::TypeBuilder<kargosistem>& t) {
+  t.name("kargosistem");
+  t.field("kargosayisi", &kargosistem::kargosayisi);
+  t.field("finish", &kargosistem::finish);
+  t.action("sil", &kargosistem::sil);
+}

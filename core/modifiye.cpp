@@ -1,0 +1,30 @@
+#include "core/modifiye.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void modifiye::start() {
+  world().quality().setLevel(0, true);
+}
+
+void modifiye::onTriggerEnter(engine::Collider& other) {
+  engine::Handle<engine::GameObject> shown;
+  if (other.gameObject().compareTag(Tags::modifiye)) {
+    shown = modifiyeekran;
+  } else if (other.gameObject().compareTag(Tags::parkyap)) {
+    shown = levelatla;
+  } else {
+    return;
+  }
+  if (shown) shown->setActive(true);
+  if (kontrolpaneli) kontrolpaneli->setActive(false);
+}
+
+void modifiye::describe(engine::TypeBuilder<modifiye>& t) {
+  t.name("modifiye");
+  t.field("modifiyeekran", &modifiye::modifiyeekran);
+  t.field("kontrolpaneli", &modifiye::kontrolpaneli);
+  t.field("araba", &modifiye::araba);
+  t.field("levelatla", &modifiye::levelatla);
+  t.action("yukle", &modifiye::yukle);
+}

@@ -1,0 +1,15 @@
+#include "core/parket.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void parket::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::kargo2)) return;
+  if (TimerCountMen) TimerCountMen->setActive(true);
+  world().log().write("degidiii");
+}
+
+void parket::describe(engine::TypeBuilder<parket>& t) {
+  t.name("parket");
+  t.field("TimerCountMen", &parket::TimerCountMen);
+}

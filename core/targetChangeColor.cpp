@@ -1,0 +1,84 @@
+#include "core/targetChangeColor.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/ClampedMath.h"
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+
+engine::Handle<targetChangeColor> targetChangeColor::Instance;
+
+void targetChangeColor::awake() {
+  Instance = this;
+}
+
+void targetChangeColor::start() {
+  world().prefs().deleteKey(Keys::sayi);
+  sayi = world().prefs().getInt(Keys::sayi);
+}
+
+void targetChangeColor::update() {
+  sayi = world().prefs().getInt(Keys::sayi);
+}
+
+void targetChangeColor::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  world().log().write("girdi" + std::to_string(sayi));
+  sayi = addClamped(sayi, 1);
+  world().prefs().setInt(Keys::sayi, sayi);
+  world().prefs().save();
+  for (const engine::Handle<engine::Renderer>& part : _rend) {
+    if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+      // Off at once, so no further trigger event comes from it in this frame either.
+      box->setEnabled(false);
+      world().destroy(*box);
+    }
+    if (part) paint(*part, finishColor);
+  }
+  if (sayi >= kargosayisi && finish) finish->setActive(true);
+}
+
+void targetChangeColor::onTriggerExit(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  paintAll(baseColor);
+}
+
+void targetChangeColor::ChangeColor() {
+  paintAll(baseColor);
+}
+
+glm::vec4 targetChangeColor::color() const {
+  for (const engine::Handle<engine::Renderer>& part : _rend) {
+    if (part && part->material()) return part->material()->color();
+  }
+  return glm::vec4(1.0f);
+}
+
+void targetChangeColor::paintAll(glm::vec4 color) {
+  for (const engine::Handle<engine::Renderer>& part : _rend) {
+    if (part) paint(*part, color);
+  }
+}
+
+void targetChangeColor::paint(engine::Renderer& part, const glm::vec4& color) {
+  std::erase_if(ownMaterials_, [](const engine::Handle<engine::Renderer>& r) { return !r; });
+  if (std::find(ownMaterials_.begin(), ownMaterials_.end(), &part) == ownMaterials_.end()) {
+    const engine::Material* shared = part.material();
+    part.setMaterial(shared ? std::make_shared<engine::Material>(*shared)
+                            : std::make_shared<engine::Material>());
+    ownMaterials_.emplace_back(part);
+  }
+  part.material()->setColor(color);
+}
+
+void targetChangeColor::describe(engine::TypeBuilder<targetChangeColor>& t) {
+  t.name("targetChangeColor");
+  t.field("_rend", &targetChangeColor::_rend);
+  t.field("kargosayisi", &targetChangeColor::kargosayisi);
+  t.field("finish", &targetChangeColor::finish);
+  t.property("color", &targetChangeColor::color, &targetChangeColor::paintAll);
+  t.action("ChangeColor", &targetChangeColor::ChangeColor);
+}

@@ -1,0 +1,221 @@
+// The small level scripts: the drop-off counter, the held car, the parking and modification
+// volumes, the timer panel, the money total and the mission's start positions.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/Vocabulary.h"
+#include "core/dur.h"
+#include "core/gorevler.h"
+#include "core/kargosistem.h"
+#include "core/modifiye.h"
+#include "core/parasistemi.h"
+#include "core/parket.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace {
+
+using engine::GameObject;
+
+class LevelScriptsTest : public ::testing::Test {
+ protected:
+  engine::World world;
+
+  GameObject& hidden(const char* name) {
+    GameObject& object = world.createObject(name);
+    object.setActive(false);
+    return object;
+  }
+  // A collider on a new object with `tag`.
+  engine::Collider& tagged(std::string_view tag, const char* name = "Other") {
+    GameObject& object = world.createObject(name);
+    object.setTag(std::string(tag));
+    return object.addComponent<engine::Collider>();
+  }
+};
+
+TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
+  world.prefs().setInt(Keys::sayi, 9);
+  GameObject& done = hidden("Done");
+  auto& dropOff = world.createObject("DropOff").addComponent<kargosistem>();
+  dropOff.kargosayisi = 3;
+  dropOff.finish = done;
+  world.step(0.02f);
+  ASSERT_FALSE(world.prefs().hasKey(Keys::sayi)) << "cleared when it starts";
+
+  const std::size_t mark = world.log().count();
+  dropOff.onTriggerEnter(tagged(Tags::player));
+  const char* tags[] = {"kargo", "kargo2", "kargo", "kargo2"};
+  std::vector<engine::Handle<GameObject>> dropped;
+  for (const char* tag : tags) {
+    engine::Collider& piece = tagged(tag, "Piece");
+    dropped.emplace_back(piece.gameObject());
+    dropOff.onTriggerEnter(piece);
+    EXPECT_FALSE(piece.gameObject().activeSelf()) << "gone from play at once";
+    if (dropped.size() == 2) {
+      EXPECT_FALSE(done.activeSelf());
+    }
+  }
+  EXPECT_EQ(world.log().since(mark),
+            (std::vector<std::string>{"Kargo Bırakıldı1", "Kargo Bırakıldı2", "Kargo Bırakıldı3",
+                                      "Level Tamamlandı", "Kargo Bırakıldı4", "Level Tamamlandı"}));
+  EXPECT_TRUE(done.activeSelf());
+  EXPECT_EQ(world.prefs().getInt(Keys::sayi), 4);
+  EXPECT_FALSE(world.prefs().hasUnsavedChanges());
+  world.step(0.02f);
+  for (const auto& piece : dropped) EXPECT_FALSE(piece) << "destroyed";
+
+  dropOff.sil();
+  EXPECT_EQ(dropOff.count(), 4);
+  world.step(0.02f);
+  EXPECT_EQ(dropOff.count(), 0) << "the next frame reads 0";
+}
+
+// Through a real trigger volume: a piece whose two colliders come in together counts once.
+TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
+  engine::PhysicsWorld::of(world);
+  GameObject& volume = world.createObject("DropOff");
+  auto& area = volume.addComponent<engine::BoxCollider>();
+  area.setTrigger(true);
+  area.setSize({6, 2, 6});
+  auto& dropOff = volume.addComponent<kargosistem>();
+  dropOff.kargosayisi = 3;
+  GameObject& piece = world.createObject("Parcel");
+  piece.setTag(std::string(Tags::kargo2));
+  piece.transform().setPosition({20, 0, 0});
+  piece.addComponent<engine::RigidBody>().setKinematic(true);
+  piece.addComponent<engine::BoxCollider>();
+  piece.addComponent<engine::BoxCollider>().setCenter({0.3f, 0, 0});
+  world.step(0.02f);
+  piece.transform().setPosition({0, 0, 0});
+  const std::size_t mark = world.log().count();
+  for (int i = 0; i < 3; ++i) world.step(0.02f);
+  EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"Kargo Bırakıldı1"});
+  EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
+}
+
+TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
+  GameObject& car = world.createObject("Car");
+  auto& controller = car.addComponent<engine::CarPhysics>();
+  GameObject& over = hidden("GameOver");
+  auto& holder = world.createObject("Truck").addComponent<dur>();
+  holder.muhtardur = controller;
+  holder.gameover = over;
+  world.step(0.02f);
+  auto held = [&] {
+    return controller.handbrakeInput == 1.0f && controller.engineRunning && !controller.playerControl;
+  };
+  EXPECT_TRUE(held()) << "held from the start";
+  holder.onTriggerEnter(tagged(Tags::engel2));
+  holder.onTriggerEnter(tagged(Tags::engel2));
+  EXPECT_TRUE(held());
+  EXPECT_FALSE(over.activeSelf());
+  holder.onTriggerEnter(tagged(Tags::parket));
+  EXPECT_EQ(controller.handbrakeInput, 0.0f);
+  EXPECT_TRUE(controller.engineRunning);
+  EXPECT_TRUE(controller.playerControl);
+  EXPECT_TRUE(over.activeSelf());
+  holder.onTriggerEnter(tagged(Tags::engel2));
+  EXPECT_TRUE(held()) << "an obstacle volume holds it again";
+}
+
+TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
+  world.quality().setLevel(4, true);
+  world.prefs().setInt(Keys::quality, 4);
+  struct Case {
+    std::string_view tag;
+    bool screen;
+    bool skip;
+    bool controls;
+  };
+  const Case cases[] = {{Tags::modifiye, true, false, false},
+                        {Tags::parkyap, false, true, false},
+                        {Tags::player, false, false, true}};
+  for (const Case& c : cases) {
+    engine::World level;
+    level.quality().setLevel(4, true);
+    GameObject& screen = level.createObject("Screen");
+    screen.setActive(false);
+    GameObject& skip = level.createObject("Skip");
+    skip.setActive(false);
+    GameObject& controls = level.createObject("Controls");
+    auto& trigger = level.createObject("Truck").addComponent<modifiye>();
+    trigger.modifiyeekran = screen;
+    trigger.levelatla = skip;
+    trigger.kontrolpaneli = controls;
+    level.step(0.02f);
+    EXPECT_EQ(level.quality().level(), 0) << "whatever was chosen before";
+    GameObject& volume = level.createObject("Volume");
+    volume.setTag(std::string(c.tag));
+    trigger.onTriggerEnter(volume.addComponent<engine::Collider>());
+    EXPECT_EQ(screen.activeSelf(), c.screen) << c.tag;
+    EXPECT_EQ(skip.activeSelf(), c.skip) << c.tag;
+    EXPECT_EQ(controls.activeSelf(), c.controls) << c.tag;
+  }
+}
+
+TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
+  GameObject& panel = hidden("TimerPanel");
+  auto& spot = world.createObject("Spot").addComponent<parket>();
+  spot.TimerCountMen = panel;
+  const std::size_t mark = world.log().count();
+  spot.onTriggerEnter(tagged(Tags::kargo));
+  EXPECT_FALSE(panel.activeSelf());
+  spot.onTriggerEnter(tagged(Tags::kargo2));
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"degidiii"});
+}
+
+TEST_F(LevelScriptsTest, MoneyTotalIsStoredAndShownThroughTheNamedInstance) {
+  world.prefs().setInt(Keys::playerScore, 100);
+  auto& label = world.createObject("Score").addComponent<engine::Text>();
+  auto& bank = world.createObject("Bank").addComponent<parasistemi>();
+  auto& shown = world.createObject("Display").addComponent<parasistemi>();
+  shown.scoreText = label;
+  shown.playerScore = bank;
+  world.step(0.02f);
+  EXPECT_EQ(bank.para, 100);
+  bank.UpdateScore(-50);
+  EXPECT_EQ(world.prefs().getInt(Keys::playerScore), 50);
+  bank.UpdateScore(-80);
+  EXPECT_EQ(world.prefs().getInt(Keys::playerScore), -30) << "no lower bound";
+  EXPECT_FALSE(world.prefs().hasUnsavedChanges());
+  world.step(0.02f);
+  EXPECT_EQ(label.text, "-30");
+
+  bank.para = std::numeric_limits<int>::max() - 5;
+  bank.UpdateScore(10);
+  EXPECT_EQ(bank.para, std::numeric_limits<int>::max()) << "stops at the top of the range, never wraps";
+}
+
+TEST_F(LevelScriptsTest, MissionStartPlacesEveryActorAndSwapsTheRoad) {
+  auto& mission = world.createObject("Mission").addComponent<gorevler>();
+  engine::Handle<engine::Transform>* actors[] = {&mission.kamyon,      &mission.kamyonaı, &mission.kamyonpark,
+                                                 &mission.kamyonaıdur, &mission.baslat,   &mission.dozer};
+  for (auto* actor : actors) *actor = world.createObject("Actor").transform();
+  GameObject& oldRoad = world.createObject("Road0");
+  GameObject& newRoad = hidden("Road1");
+  mission.yol0 = oldRoad;
+  mission.yol1 = newRoad;
+  mission.gorev1();
+  world.step(0.02f);
+  EXPECT_TRUE(newRoad.activeSelf());
+  EXPECT_FALSE(mission.yol0) << "destroyed";
+  EXPECT_EQ(mission.kamyon->position(), glm::vec3(1706.033f, 1.289999f, 2983.604f));
+  EXPECT_EQ(mission.dozer->position(), glm::vec3(1711.456f, 1.549999f, 2996.055f));
+  // -449.174 degrees is the same orientation as -89.174: the truck faces about -x.
+  const glm::quat expected = engine::quatFromEuler({0.0f, -89.174f, 0.0f});
+  EXPECT_GT(std::abs(glm::dot(mission.kamyon->rotation(), expected)), 0.99999f);
+  const glm::vec3 forward = mission.kamyonpark->forward();
+  EXPECT_NEAR(forward.y, 0.0f, 1e-6f) << "a pure turn about the vertical axis";
+
+  mission.kamyon->setPosition({0, 0, 0});
+  mission.gorev1();  // again, with the old road gone
+  EXPECT_EQ(mission.kamyon->position(), glm::vec3(1706.033f, 1.289999f, 2983.604f));
+}
+
+}  // namespace
