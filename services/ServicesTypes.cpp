@@ -6,6 +6,7 @@
 #include "services/GPGSendScore.h"
 #include "services/GPGSign.h"
 #include "services/Review.h"
+#include "services/RewardManager.h"
 
 void registerServicesTypes(engine::ComponentRegistry& registry) {
   engine::registerAdsTypes(registry);
@@ -13,4 +14,5 @@ void registerServicesTypes(engine::ComponentRegistry& registry) {
   registry.add<Review>();
   registry.add<GPGSign>();
   registry.add<GPGSendScore>();
+  registry.add<RewardManager>();
 }

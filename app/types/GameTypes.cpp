@@ -4,12 +4,14 @@
 #include "core/CoreTypes.h"
 #include "driving/DrivingTypes.h"
 #include "garage/GarageTypes.h"
+#include "menu/MenuTypes.h"
 #include "platform/ads/AdsTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/carphysics/CarPhysicsTypes.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
+#include "platform/kit/KitMenuTypes.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -28,9 +30,11 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
   engine::registerCarPhysicsTypes(registry);
   engine::registerAdsTypes(registry);
   engine::registerKitGarageTypes(registry);
+  engine::registerKitMenuTypes(registry);
   registerGarageTypes(registry);
   registerCoreTypes(registry);
   registerDrivingTypes(registry);
   registerCameraTypes(registry);
   registerServicesTypes(registry);
+  registerMenuTypes(registry);
 }

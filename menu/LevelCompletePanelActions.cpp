@@ -1,0 +1,51 @@
+#include "menu/LevelCompletePanelActions.h"
+
+#include "core/ClampedMath.h"
+#include "core/StorePage.h"
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+#include "platform/kit/LevelCompletePanel.h"
+
+void LevelCompletePanelActions::kalitele() {
+  world().quality().setLevel(0, true);
+}
+
+void LevelCompletePanelActions::Continuemap2() {
+  if (auto* panel = getComponent<engine::LevelCompletePanel>()) panel->showLoading();
+  engine::PrefStore& prefs = world().prefs();
+  // No cap: an index past the last level leaves the map's levels off; the sum only stops at the
+  // end of the int range instead of overflowing.
+  prefs.setInt(Keys::truckLevelIdMap2, addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1));
+  world().scenes().loadScene(world().scenes().activeSceneName());
+}
+
+void LevelCompletePanelActions::anamenu() {
+  world().scenes().loadScene(SceneNames::garage);
+}
+void LevelCompletePanelActions::oyungir() {
+  world().scenes().loadScene(SceneNames::garage);
+}
+void LevelCompletePanelActions::drift() {
+  world().scenes().loadScene(SceneNames::drift);
+}
+
+void LevelCompletePanelActions::oyver() {
+  world().application().openUrl(storePageAddress(storeHost, StorePages::detailsPath, otherAppPackage));
+}
+void LevelCompletePanelActions::more() {
+  world().application().openUrl(storePageAddress(storeHost, StorePages::developerPath, developerId));
+}
+
+void LevelCompletePanelActions::describe(engine::TypeBuilder<LevelCompletePanelActions>& t) {
+  t.name("LevelCompletePanelActions");
+  t.field("storeHost", &LevelCompletePanelActions::storeHost);
+  t.field("otherAppPackage", &LevelCompletePanelActions::otherAppPackage);
+  t.field("developerId", &LevelCompletePanelActions::developerId);
+  t.action("kalitele", &LevelCompletePanelActions::kalitele);
+  t.action("Continuemap2", &LevelCompletePanelActions::Continuemap2);
+  t.action("anamenu", &LevelCompletePanelActions::anamenu);
+  t.action("oyungir", &LevelCompletePanelActions::oyungir);
+  t.action("drift", &LevelCompletePanelActions::drift);
+  t.action("oyver", &LevelCompletePanelActions::oyver);
+  t.action("more", &LevelCompletePanelActions::more);
+}

@@ -1,0 +1,14 @@
+#include "menu/Levelloaderiki.h"
+
+#include "core/Vocabulary.h"
+#include "menu/LevelLoader.h"
+#include "platform/engine/World.h"
+
+void Levelloaderiki::start() {
+  showOnlyLevel(Levels, world().prefs().getInt(Keys::truckLevelIdMap2));
+}
+
+void Levelloaderiki::describe(engine::TypeBuilder<Levelloaderiki>& t) {
+  t.name("Levelloaderiki");
+  t.field("Levels", &Levelloaderiki::Levels);
+}

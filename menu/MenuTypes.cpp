@@ -1,0 +1,30 @@
+#include "menu/MenuTypes.h"
+
+#include "menu/Gecis.h"
+#include "menu/LevelCompletePanelActions.h"
+#include "menu/LevelLoader.h"
+#include "menu/Levelloaderiki.h"
+#include "menu/LoadActive.h"
+#include "menu/MainMenu.h"
+#include "menu/MenuManager.h"
+#include "menu/MoneyDisplayActions.h"
+#include "menu/Settings.h"
+#include "menu/SettingsLoader.h"
+#include "menu/Statistics.h"
+#include "menu/VehiclePickerActions.h"
+#include "platform/engine/ComponentRegistry.h"
+
+void registerMenuTypes(engine::ComponentRegistry& registry) {
+  registry.add<MainMenu>();
+  registry.add<MenuManager>();
+  registry.add<Gecis>();
+  registry.add<LoadActive>();
+  registry.add<LevelLoader>();
+  registry.add<Levelloaderiki>();
+  registry.add<SettingsLoader>();
+  registry.add<Settings>();
+  registry.add<Statistics>();
+  registry.add<LevelCompletePanelActions>();
+  registry.add<MoneyDisplayActions>();
+  registry.add<VehiclePickerActions>();
+}

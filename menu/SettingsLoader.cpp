@@ -1,0 +1,29 @@
+#include "menu/SettingsLoader.h"
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+
+void SettingsLoader::applyAmbient(bool on) {
+  engine::AudioSource* source = AmbiantSound.get();
+  if (!source) return;
+  if (on) {
+    source->play();
+  } else {
+    source->stop();
+  }
+}
+
+void SettingsLoader::start() {
+  applyAmbient(world().prefs().getInt(Keys::ambientSound) == StoredValues::on);
+  if (!mainCamera) {
+    if (engine::GameObject* tagged = world().findWithTag(Tags::mainCamera)) {
+      mainCamera = tagged->getComponent<engine::Camera>();
+    }
+  }
+}
+
+void SettingsLoader::describe(engine::TypeBuilder<SettingsLoader>& t) {
+  t.name("SettingsLoader");
+  t.field("AmbiantSound", &SettingsLoader::AmbiantSound);
+  t.field("mainCamera", &SettingsLoader::mainCamera);
+}

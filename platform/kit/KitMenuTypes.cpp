@@ -1,0 +1,21 @@
+#include "platform/kit/KitMenuTypes.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/kit/LevelCompletePanel.h"
+#include "platform/kit/LevelSelect.h"
+#include "platform/kit/PlayCounters.h"
+#include "platform/kit/UpgradeShop.h"
+#include "platform/kit/VehiclePicker.h"
+
+namespace engine {
+
+void registerKitMenuTypes(ComponentRegistry& registry) {
+  if (registry.find(typeid(LevelCompletePanel))) return;
+  registry.add<LevelCompletePanel>();
+  registry.add<VehiclePicker>();
+  registry.add<UpgradeShop>();
+  registry.add<LevelSelect>();
+  registry.add<PlayCounters>();
+}
+
+}  // namespace engine

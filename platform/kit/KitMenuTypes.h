@@ -1,0 +1,13 @@
+#pragma once
+// Registers the kit's menu screens: the level-complete panel, the vehicle picker, the upgrade screen,
+// the level selection and the play counters. Safe to call more than once.
+//
+// Order: after registerUiTypes and registerKitGarageTypes (fields hold texts and the money display).
+
+namespace engine {
+
+class ComponentRegistry;
+
+void registerKitMenuTypes(ComponentRegistry& registry);
+
+}  // namespace engine

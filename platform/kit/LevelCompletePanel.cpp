@@ -1,0 +1,36 @@
+#include "platform/kit/LevelCompletePanel.h"
+
+#include "platform/engine/World.h"
+#include "platform/kit/KitKeys.h"
+#include "platform/kit/PlayCounters.h"
+
+namespace engine {
+
+void LevelCompletePanel::showLoading() {
+  if (loadingText) loadingText->text = std::string(loadingMessage);
+}
+
+void LevelCompletePanel::Continue() {
+  showLoading();
+  PrefStore& prefs = world().prefs();
+  prefs.setInt(levelKey, PlayCounters::heldSum(prefs.getInt(levelKey), 1));
+  world().scenes().loadScene(world().scenes().activeSceneIndex());
+}
+
+void LevelCompletePanel::onEnable() {
+  if (recorded_) return;
+  recorded_ = true;
+  PrefStore& prefs = world().prefs();
+  PlayCounters::recordPass(prefs, world().scenes().activeSceneName(), prefs.getInt(levelKey), xpReward);
+  prefs.setInt(KitKeys::coins, PlayCounters::heldSum(prefs.getInt(KitKeys::coins), coinReward));
+}
+
+void LevelCompletePanel::describe(TypeBuilder<LevelCompletePanel>& t) {
+  t.name("LevelCompletePanel");
+  t.field("loadingText", &LevelCompletePanel::loadingText);
+  t.field("coinReward", &LevelCompletePanel::coinReward);
+  t.field("xpReward", &LevelCompletePanel::xpReward);
+  t.action("Continue", &LevelCompletePanel::Continue);
+}
+
+}  // namespace engine

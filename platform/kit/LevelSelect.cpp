@@ -1,0 +1,22 @@
+#include "platform/kit/LevelSelect.h"
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void LevelSelect::selectLevel(int index) {
+  if (index < 0 || index >= levelCount) return;
+  world().prefs().setInt(levelKey, index);
+  if (loadingBar) loadingBar->setActive(true);
+  world().scenes().loadScene(mapScene);
+}
+
+void LevelSelect::describe(TypeBuilder<LevelSelect>& t) {
+  t.name("LevelSelect");
+  t.field("mapScene", &LevelSelect::mapScene);
+  t.field("levelCount", &LevelSelect::levelCount);
+  t.field("loadingBar", &LevelSelect::loadingBar);
+  t.action("selectLevel", &LevelSelect::selectLevel);
+}
+
+}  // namespace engine

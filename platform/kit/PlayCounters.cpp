@@ -1,0 +1,62 @@
+#include "platform/kit/PlayCounters.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/engine/World.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace engine {
+
+int PlayCounters::heldSum(int value, int amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+namespace {
+void addTo(PrefStore& prefs, std::string_view key, int amount) {
+  prefs.setInt(key, PlayCounters::heldSum(prefs.getInt(key), amount));
+}
+}  // namespace
+
+void PlayCounters::recordPass(PrefStore& prefs, std::string_view scene, int level, int xp) {
+  addTo(prefs, PlayCounterKeys::totalPassed, 1);
+  addTo(prefs, PlayCounterKeys::levelXp, xp);
+  const std::string mark =
+      std::string(PlayCounterKeys::levelPassedMark) + std::string(scene) + "/" + std::to_string(level);
+  if (prefs.getInt(mark) != 1) {
+    prefs.setInt(mark, 1);
+    addTo(prefs, PlayCounterKeys::passedLevels, 1);
+  }
+}
+
+void PlayCounters::recordFail(PrefStore& prefs) {
+  addTo(prefs, PlayCounterKeys::totalFailed, 1);
+}
+
+void PlayCounters::recordCollision(PrefStore& prefs) {
+  addTo(prefs, PlayCounterKeys::totalCollisions, 1);
+}
+
+void PlayCounters::levelPassed(int level) {
+  recordPass(world().prefs(), world().scenes().activeSceneName(), level, xpPerLevel);
+}
+void PlayCounters::levelFailed() {
+  recordFail(world().prefs());
+}
+void PlayCounters::collision() {
+  recordCollision(world().prefs());
+}
+
+void PlayCounters::describe(TypeBuilder<PlayCounters>& t) {
+  t.name("PlayCounters");
+  t.field("xpPerLevel", &PlayCounters::xpPerLevel);
+  t.action("levelPassed", &PlayCounters::levelPassed);
+  t.action("levelFailed", &PlayCounters::levelFailed);
+  t.action("collision", &PlayCounters::collision);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The play counters the kit keeps in the store: levels passed ("TotalPassed"), levels failed
+// ("TotalFailed"), distinct levels passed ("PassedLevels"), collisions ("TotalCollisions") and
+// experience points ("LevelXP"). Level scripts and panels call the record functions; a scene can
+// also bind the component's actions (a crash volume calling collision, say). Every sum stops at the
+// ends of the int range, since a stored value may be anything an edited store holds.
+
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class PrefStore;
+
+struct PlayCounterKeys {
+  static constexpr std::string_view totalPassed = "TotalPassed";
+  static constexpr std::string_view totalFailed = "TotalFailed";
+  static constexpr std::string_view passedLevels = "PassedLevels";
+  static constexpr std::string_view totalCollisions = "TotalCollisions";
+  static constexpr std::string_view levelXp = "LevelXP";
+  // int, + scene name + level: 1 once that level was passed; the kit's own key.
+  static constexpr std::string_view levelPassedMark = "KitLevelPassed";
+};
+
+class PlayCounters : public Component {
+ public:
+  int xpPerLevel = 10;  // experience points a passed level brings
+
+  // A passed level of `scene`: counts it, and counts it as distinct the first time.
+  static void recordPass(PrefStore& prefs, std::string_view scene, int level, int xp);
+  static void recordFail(PrefStore& prefs);
+  static void recordCollision(PrefStore& prefs);
+  // value + amount held within the int range.
+  static int heldSum(int value, int amount);
+
+  // Actions: the active scene's level `level` was passed; a level was failed; a collision.
+  void levelPassed(int level);
+  void levelFailed();
+  void collision();
+
+  static void describe(TypeBuilder<PlayCounters>& t);
+};
+
+}  // namespace engine

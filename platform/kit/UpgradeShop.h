@@ -1,0 +1,46 @@
+#pragma once
+// The upgrade screen: buys engine, speed and brake steps for the selected truck with coins. Steps
+// run from 0 to maxStep (the truck's upgrade tables cover 0..5) and are stored as "Engine"+T,
+// "Speed"+T and "Brake"+T. The price of the next step is its table's entry at the current step; a
+// step without a price (or a negative one) cannot be bought, and too few coins buy nothing.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/kit/MoneyDisplay.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class UpgradeShop : public Component {
+ public:
+  static constexpr int maxStep = 5;
+  static constexpr std::string_view engineWord = "Engine";
+  static constexpr std::string_view speedWord = "Speed";
+  static constexpr std::string_view brakeWord = "Brake";
+
+  std::vector<int> enginePrices{500, 1000, 1500, 2000, 3000};  // by current step
+  std::vector<int> speedPrices{500, 1000, 1500, 2000, 3000};
+  std::vector<int> brakePrices{400, 800, 1200, 1600, 2400};
+  Handle<MoneyDisplay> money;  // refreshed after a purchase (the store is changed without one)
+  Handle<Text> engineText;     // "step/max" labels
+  Handle<Text> speedText;
+  Handle<Text> brakeText;
+
+  // Buy the next step of one upgrade of the selected truck; true when bought.
+  bool buy(std::string_view word, const std::vector<int>& prices);
+  void buyEngine() { buy(engineWord, enginePrices); }
+  void buySpeed() { buy(speedWord, speedPrices); }
+  void buyBrake() { buy(brakeWord, brakePrices); }
+  // Shows the selected truck's steps on the labels.
+  void refresh();
+
+  void start() override { refresh(); }
+
+  static void describe(TypeBuilder<UpgradeShop>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "services/RewardManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/Vocabulary.h"
+#include "platform/engine/World.h"
+#include "platform/kit/MoneyDisplay.h"
+#include "platform/ui/Text.h"
+#include "services/AdManager.h"
+
+void RewardManager::describe(engine::TypeBuilder<RewardManager>& t) {
+  t.name("RewardManager");
+  t.field("videoPanel", &RewardManager::videoPanel);
+  t.action("ParaVer", &RewardManager::ParaVer);
+  t.action("paraTamam", &RewardManager::paraTamam);
+}
+
+void RewardManager::ParaVer() {
+  if (AdManager* manager = world().findObjectOfType<AdManager>()) manager->ShowRewardedAd();
+}
+
+void RewardManager::paraTamam() {
+  engine::PrefStore& prefs = world().prefs();
+  // Widened so a balance near the int maximum stays at the maximum instead of wrapping round.
+  const long long sum = static_cast<long long>(prefs.getInt(Keys::coins)) + rewardCoins;
+  prefs.setInt(Keys::coins, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+
+  if (engine::GameObject* panel = videoPanel.get()) panel->setActive(false);
+
+  engine::MoneyDisplay* display = world().findObjectOfType<engine::MoneyDisplay>();
+  if (!display) return;
+  // Read back from the store: the display shows what is stored, never a copy of it.
+  if (engine::Text* label = display->totalMoneyText.get()) label->text = moneyText(prefs.getInt(Keys::coins));
+}
+
+std::string RewardManager::moneyText(int coins) const {
+  // The grouped pattern writes nothing for zero; the money texts of the game show "0 $" instead.
+  std::string digits = coins == 0 ? "0" : world().numberFormat().groupedInteger(coins);
+  return digits + " $";
+}
