@@ -36,9 +36,12 @@ TEST_F(MenuManagerTest, TogglesFollowOnlyTrueAndFalse) {
   const Case cases[] = {
       {std::nullopt, false, true, "true"},  // fresh install: on, and written back
       {std::nullopt, true, true, ""},       // already on: no change, nothing written
-      {"true", false, true, "true"},        {"false", true, false, "false"},
-      {"True", false, false, "True"},       {"True", true, true, "True"},
-      {"", true, true, ""},                 {"0", false, false, "0"},
+      {"true", false, true, "true"},
+      {"false", true, false, "false"},
+      {"True", false, false, "True"},
+      {"True", true, true, "True"},
+      {"", true, true, ""},
+      {"0", false, false, "0"},
       {"false ", true, true, "false "},
   };
   for (const Case& c : cases) {
@@ -83,9 +86,8 @@ TEST_F(MenuManagerTest, QualityStepperStopsAtBothEndsAndIgnoresOtherTexts) {
     const char* label;
   };
   const Case cases[] = {
-      {2, "up", 3, "High"},      {2, "down", 1, "Low"},      {5, "up", 5, "Ultra"},
-      {0, "down", 0, "Very Low"}, {3, "Up", 3, "High"},       {3, "", 3, "High"},
-      {1, "sideways", 1, "Low"}, {4, "up ", 4, "Very High"},
+      {2, "up", 3, "High"}, {2, "down", 1, "Low"}, {5, "up", 5, "Ultra"},     {0, "down", 0, "Very Low"},
+      {3, "Up", 3, "High"}, {3, "", 3, "High"},    {1, "sideways", 1, "Low"}, {4, "up ", 4, "Very High"},
   };
   frames(1);
   EXPECT_EQ(menu.txtGraphics->text, "Ultra") << "the label shows the level in force at start";
