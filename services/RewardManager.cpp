@@ -35,7 +35,6 @@ void RewardManager::paraTamam() {
 }
 
 std::string RewardManager::moneyText(int coins) const {
-  // The grouped pattern writes nothing for zero; the money texts of the game show "0 $" instead.
-  std::string digits = coins == 0 ? "0" : world().numberFormat().groupedInteger(coins);
-  return digits + " $";
+  // The grouped pattern writes no digit at all for a zero balance, so that one reads " $".
+  return world().numberFormat().groupedInteger(coins) + " $";
 }

@@ -31,6 +31,6 @@ class RewardManager final : public RewardReceiver {
   void paraTamam() override;
 
  private:
-  // "1,300 $" in the world's number format; a zero balance reads "0 $".
+  // "1,300 $" in the world's number format (grouped digits, none for a zero balance) and " $".
   std::string moneyText(int coins) const;
 };

@@ -61,9 +61,12 @@ TEST_F(AdThreadStress, RewardsRaisedFromManyThreadsWhileTheMainLoopRunsAreGrante
       ++finished;
     });
   }
-  while (finished.load() < threadCount || probe->grants < rewards) {
+  // Once the raisers are done every grant is queued: a few more frames run them all, so a lost
+  // grant fails the test instead of hanging it.
+  int framesAfterRaisers = 0;
+  while (probe->grants < rewards && framesAfterRaisers < 5) {
+    if (finished.load() == threadCount) ++framesAfterRaisers;
     world.step(frame);
-    if (world.time().frameCount > 10'000'000) break;  // a lost grant must fail, not hang
   }
   for (std::thread& thread : threads) thread.join();
   frames(3);

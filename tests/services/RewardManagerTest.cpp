@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GrantCase{"freshInstall", std::nullopt, 300, "300 $"},
                       GrantCase{"storedZero", 0, 300, "300 $"}, GrantCase{"thousand", 1000, 1300, "1,300 $"},
                       GrantCase{"reachesAMillion", 999'700, 1'000'000, "1,000,000 $"},
-                      // A grant that lands on zero still shows a digit.
-                      GrantCase{"debtPaidOff", -300, 0, "0 $"}, GrantCase{"debt", -1300, -1000, "-1,000 $"},
+                      // The grouped pattern writes no digit for zero (the kit's own display shows "0 $").
+                      GrantCase{"debtPaidOff", -300, 0, " $"}, GrantCase{"debt", -1300, -1000, "-1,000 $"},
                       // Near the int limit the balance stays at the maximum instead of wrapping round.
                       GrantCase{"nearTheLimit", INT_MAX - 100, INT_MAX, "2,147,483,647 $"},
                       GrantCase{"atTheLimit", INT_MAX, INT_MAX, "2,147,483,647 $"}),

@@ -79,9 +79,12 @@ TEST_F(RewardThreadStress, RewardsRaisedFromManyThreadsWhileTheMainLoopRunsEachG
       ++finished;
     });
   }
-  while (finished.load() < threadCount || coins() < expectedCoins) {
+  // Once the raisers are done every grant is queued: a few more frames run them all, so a lost
+  // grant fails the test instead of hanging it.
+  int framesAfterRaisers = 0;
+  while (coins() < expectedCoins && framesAfterRaisers < 5) {
+    if (finished.load() == threadCount) ++framesAfterRaisers;
     world.step(frame);
-    if (world.time().frameCount > 10'000'000) break;  // a lost grant must fail, not hang
   }
   for (std::thread& thread : threads) thread.join();
   frames(3);
