@@ -3,36 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SoundToggles.h"
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
 engine::Handle<GameManager> GameManager::Instance;
 
-namespace {
-
-// Restores a toggle from its stored "true"/"false"; any other stored text leaves it as the scene set
-// it. Switching it raises its change event, which writes the same value back.
-void restoreToggle(engine::World& world, engine::Toggle& toggle, std::string_view key) {
-  if (world.prefs().getString(key, StoredValues::yes) == StoredValues::yes) {
-    toggle.setIsOn(true);
-  } else if (world.prefs().getString(key, StoredValues::no) == StoredValues::no) {
-    toggle.setIsOn(false);
-  }
-}
-
-}  // namespace
-
 void GameManager::awake() {
   Instance = this;
-  engine::Handle<GameManager> self(this);
-  chkSoundT->onValueChanged.add([self](bool on) {
-    if (self) self->ToggleSound(on);
-  });
-  chkMusicT->onValueChanged.add([self](bool on) {
-    if (self) self->ToggleMusic(on);
-  });
-  restoreToggle(world(), *chkSoundT, Keys::chkSounds);
-  restoreToggle(world(), *chkMusicT, Keys::chkMusic);
+  followSoundToggles(*this, *chkSoundT, *chkMusicT);
   world().time().timeScale = 1.0f;
 }
 
@@ -78,11 +57,11 @@ void GameManager::QuitGame() {
 }
 
 void GameManager::ToggleSound(bool chkSound) {
-  world().prefs().setString(Keys::chkSounds, chkSound ? StoredValues::yes : StoredValues::no);
+  storeToggle(world().prefs(), Keys::chkSounds, chkSound);
 }
 
 void GameManager::ToggleMusic(bool chkMusic) {
-  world().prefs().setString(Keys::chkMusic, chkMusic ? StoredValues::yes : StoredValues::no);
+  storeToggle(world().prefs(), Keys::chkMusic, chkMusic);
 }
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {

@@ -3,6 +3,7 @@
 #include "core/ClampedMath.h"
 #include "core/StorePage.h"
 #include "core/Vocabulary.h"
+#include "menu/Levelloaderiki.h"
 #include "platform/engine/World.h"
 #include "platform/kit/LevelCompletePanel.h"
 
@@ -13,9 +14,13 @@ void LevelCompletePanelActions::kalitele() {
 void LevelCompletePanelActions::Continuemap2() {
   if (auto* panel = getComponent<engine::LevelCompletePanel>()) panel->showLoading();
   engine::PrefStore& prefs = world().prefs();
-  // No cap: an index past the last level leaves the map's levels off; the sum only stops at the
-  // end of the int range instead of overflowing.
-  prefs.setInt(Keys::truckLevelIdMap2, addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1));
+  int next = addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1);
+  // Past the map's last level the map starts again from its first, so the reloaded map always has
+  // a level to play (an index beyond the list would leave every level off).
+  if (const Levelloaderiki* map = world().findObjectOfType<Levelloaderiki>()) {
+    if (next < 0 || next >= static_cast<int>(map->Levels.size())) next = 0;
+  }
+  prefs.setInt(Keys::truckLevelIdMap2, next);
   world().scenes().loadScene(world().scenes().activeSceneName());
 }
 

@@ -15,7 +15,8 @@ class LevelCompletePanelActions : public engine::Component {
   std::string developerId = "TruckGameStudio";            // the developer page `more` opens
 
   void kalitele();
-  // The panel's loading text, "TruckLevelIDmap2" raised by 1, then the active scene reloads by name.
+  // The panel's loading text, "TruckLevelIDmap2" raised by 1 (back to 0 past the last level of the
+  // scene's Levelloaderiki), then the active scene reloads by name.
   void Continuemap2();
   void anamenu();
   void oyungir();

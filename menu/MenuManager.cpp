@@ -1,31 +1,11 @@
 #include "menu/MenuManager.h"
 
+#include "core/SoundToggles.h"
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-namespace {
-
-// "true" turns the toggle on, "false" off; any other stored text leaves it as the scene set it.
-void restoreToggle(engine::World& world, engine::Toggle& toggle, std::string_view key) {
-  if (world.prefs().getString(key, StoredValues::yes) == StoredValues::yes) {
-    toggle.setIsOn(true);
-  } else if (world.prefs().getString(key, StoredValues::no) == StoredValues::no) {
-    toggle.setIsOn(false);
-  }
-}
-
-}  // namespace
-
 void MenuManager::start() {
-  engine::Handle<MenuManager> self(this);
-  chkSoundT->onValueChanged.add([self](bool on) {
-    if (self) self->ToggleSound(on);
-  });
-  chkMusicT->onValueChanged.add([self](bool on) {
-    if (self) self->ToggleMusic(on);
-  });
-  restoreToggle(world(), *chkSoundT, Keys::chkSounds);
-  restoreToggle(world(), *chkMusicT, Keys::chkMusic);
+  followSoundToggles(*this, *chkSoundT, *chkMusicT);
   txtGraphics->text = GetQualityName(world().quality().level());
 }
 
@@ -47,11 +27,11 @@ void MenuManager::SwitchToSelection(std::string GameMode) {
 }
 
 void MenuManager::ToggleSound(bool chkSound) {
-  world().prefs().setString(Keys::chkSounds, chkSound ? StoredValues::yes : StoredValues::no);
+  storeToggle(world().prefs(), Keys::chkSounds, chkSound);
 }
 
 void MenuManager::ToggleMusic(bool chkMusic) {
-  world().prefs().setString(Keys::chkMusic, chkMusic ? StoredValues::yes : StoredValues::no);
+  storeToggle(world().prefs(), Keys::chkMusic, chkMusic);
 }
 
 void MenuManager::ChangeGraphics(std::string GraphicsSet) {

@@ -1,13 +1,11 @@
 #include "menu/VehiclePickerActions.h"
 
 #include "core/Vocabulary.h"
-#include "menu/LoadActive.h"
 #include "platform/engine/World.h"
+#include "platform/kit/LoadingBarOwner.h"
 
 void VehiclePickerActions::serbest() {
-  if (LoadActive* marker = world().findObjectOfType<LoadActive>()) {
-    if (marker->loadingBar) marker->loadingBar->setActive(true);
-  }
+  engine::LoadingBarOwner::showIn(world());
   world().scenes().loadScene(SceneNames::serbest1);
 }
 

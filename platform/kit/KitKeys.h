@@ -14,6 +14,20 @@ struct KitKeys {
   static constexpr std::string_view truckColor = "TruckColor";      // int, + truck: paint colour index
   static constexpr std::string_view ambientSound = "AmbientSound";  // int: 3 on, 0 off
   static constexpr std::string_view levelXp = "LevelXP";            // int: experience points
+  // int: the chosen level of the first and of the second map.
+  static constexpr std::string_view truckLevelId = "TruckLevelID";
+  static constexpr std::string_view truckLevelIdMap2 = "TruckLevelIDmap2";
+  // int, + truck: upgrade steps bought on the upgrade screen ("Engine" + T ...).
+  static constexpr std::string_view engine = "Engine";
+  static constexpr std::string_view speed = "Speed";
+  static constexpr std::string_view brake = "Brake";
+  // int: play counters: levels passed, levels failed, distinct levels passed, collisions.
+  static constexpr std::string_view totalPassed = "TotalPassed";
+  static constexpr std::string_view totalFailed = "TotalFailed";
+  static constexpr std::string_view passedLevels = "PassedLevels";
+  static constexpr std::string_view totalCollisions = "TotalCollisions";
+  // int, + scene name + "/" + level: 1 once that level was passed; the kit's own key.
+  static constexpr std::string_view levelPassedMark = "KitLevelPassed";
   // int: set once the kit's first-run values are written; the kit's own key.
   static constexpr std::string_view firstRunDone = "KitFirstRunDone";
   static constexpr int owned = 3;  // ownership value of a bought item

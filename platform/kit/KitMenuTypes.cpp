@@ -4,6 +4,7 @@
 #include "platform/kit/LevelCompletePanel.h"
 #include "platform/kit/LevelSelect.h"
 #include "platform/kit/PlayCounters.h"
+#include "platform/kit/StartPose.h"
 #include "platform/kit/UpgradeShop.h"
 #include "platform/kit/VehiclePicker.h"
 
@@ -16,6 +17,7 @@ void registerKitMenuTypes(ComponentRegistry& registry) {
   registry.add<UpgradeShop>();
   registry.add<LevelSelect>();
   registry.add<PlayCounters>();
+  registry.add<StartPose>();
 }
 
 }  // namespace engine

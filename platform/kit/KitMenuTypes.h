@@ -1,6 +1,6 @@
 #pragma once
 // Registers the kit's menu screens: the level-complete panel, the vehicle picker, the upgrade screen,
-// the level selection and the play counters. Safe to call more than once.
+// the level selection, the play counters and the levels' start poses. Safe to call more than once.
 //
 // Order: after registerUiTypes and registerKitGarageTypes (fields hold texts and the money display).
 

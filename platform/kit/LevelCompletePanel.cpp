@@ -13,7 +13,9 @@ void LevelCompletePanel::showLoading() {
 void LevelCompletePanel::Continue() {
   showLoading();
   PrefStore& prefs = world().prefs();
-  prefs.setInt(levelKey, PlayCounters::heldSum(prefs.getInt(levelKey), 1));
+  int next = PlayCounters::heldSum(prefs.getInt(levelKey), 1);
+  if (levelCount > 0 && (next < 0 || next >= levelCount)) next = 0;
+  prefs.setInt(levelKey, next);
   world().scenes().loadScene(world().scenes().activeSceneIndex());
 }
 
@@ -27,9 +29,11 @@ void LevelCompletePanel::onEnable() {
 
 void LevelCompletePanel::describe(TypeBuilder<LevelCompletePanel>& t) {
   t.name("LevelCompletePanel");
+  t.field("levelKey", &LevelCompletePanel::levelKey);
   t.field("loadingText", &LevelCompletePanel::loadingText);
   t.field("coinReward", &LevelCompletePanel::coinReward);
   t.field("xpReward", &LevelCompletePanel::xpReward);
+  t.field("levelCount", &LevelCompletePanel::levelCount);
   t.action("Continue", &LevelCompletePanel::Continue);
 }
 

@@ -13,6 +13,7 @@ void LevelSelect::selectLevel(int index) {
 
 void LevelSelect::describe(TypeBuilder<LevelSelect>& t) {
   t.name("LevelSelect");
+  t.field("levelKey", &LevelSelect::levelKey);
   t.field("mapScene", &LevelSelect::mapScene);
   t.field("levelCount", &LevelSelect::levelCount);
   t.field("loadingBar", &LevelSelect::loadingBar);

@@ -1,21 +1,23 @@
 #pragma once
-// The level-selection screen: a level button writes the chosen index under "TruckLevelID", shows
-// the loading bar and loads the map scene, whose level loader switches that level on.
+// The level-selection screen: a level button writes the chosen index under the map's level key
+// ("TruckLevelID" by default), shows the loading bar and loads the map scene, whose level loader
+// switches that level on. A screen with both maps carries one of these per map.
 
 #include <string>
-#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/kit/KitKeys.h"
 
 namespace engine {
 
 class LevelSelect : public Component {
  public:
-  static constexpr std::string_view levelKey = "TruckLevelID";
-
+  // int: the chosen level of the map ("TruckLevelID" for the first map, "TruckLevelIDmap2" for the
+  // second).
+  std::string levelKey{KitKeys::truckLevelId};
   std::string mapScene;  // the map that holds the levels
   int levelCount = 0;    // levels on the map; an index outside 0..levelCount-1 is refused
   Handle<GameObject> loadingBar;

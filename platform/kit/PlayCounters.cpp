@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/kit/KitKeys.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace engine {
@@ -23,22 +24,22 @@ void addTo(PrefStore& prefs, std::string_view key, int amount) {
 }  // namespace
 
 void PlayCounters::recordPass(PrefStore& prefs, std::string_view scene, int level, int xp) {
-  addTo(prefs, PlayCounterKeys::totalPassed, 1);
-  addTo(prefs, PlayCounterKeys::levelXp, xp);
+  addTo(prefs, KitKeys::totalPassed, 1);
+  addTo(prefs, KitKeys::levelXp, xp);
   const std::string mark =
-      std::string(PlayCounterKeys::levelPassedMark) + std::string(scene) + "/" + std::to_string(level);
+      std::string(KitKeys::levelPassedMark) + std::string(scene) + "/" + std::to_string(level);
   if (prefs.getInt(mark) != 1) {
     prefs.setInt(mark, 1);
-    addTo(prefs, PlayCounterKeys::passedLevels, 1);
+    addTo(prefs, KitKeys::passedLevels, 1);
   }
 }
 
 void PlayCounters::recordFail(PrefStore& prefs) {
-  addTo(prefs, PlayCounterKeys::totalFailed, 1);
+  addTo(prefs, KitKeys::totalFailed, 1);
 }
 
 void PlayCounters::recordCollision(PrefStore& prefs) {
-  addTo(prefs, PlayCounterKeys::totalCollisions, 1);
+  addTo(prefs, KitKeys::totalCollisions, 1);
 }
 
 void PlayCounters::levelPassed(int level) {
@@ -51,9 +52,16 @@ void PlayCounters::collision() {
   recordCollision(world().prefs());
 }
 
+void PlayCounters::onEnable() {
+  if (!failWhenShown || failCounted_) return;
+  failCounted_ = true;
+  levelFailed();
+}
+
 void PlayCounters::describe(TypeBuilder<PlayCounters>& t) {
   t.name("PlayCounters");
   t.field("xpPerLevel", &PlayCounters::xpPerLevel);
+  t.field("failWhenShown", &PlayCounters::failWhenShown);
   t.action("levelPassed", &PlayCounters::levelPassed);
   t.action("levelFailed", &PlayCounters::levelFailed);
   t.action("collision", &PlayCounters::collision);

@@ -14,19 +14,12 @@ namespace engine {
 
 class PrefStore;
 
-struct PlayCounterKeys {
-  static constexpr std::string_view totalPassed = "TotalPassed";
-  static constexpr std::string_view totalFailed = "TotalFailed";
-  static constexpr std::string_view passedLevels = "PassedLevels";
-  static constexpr std::string_view totalCollisions = "TotalCollisions";
-  static constexpr std::string_view levelXp = "LevelXP";
-  // int, + scene name + level: 1 once that level was passed; the kit's own key.
-  static constexpr std::string_view levelPassedMark = "KitLevelPassed";
-};
-
 class PlayCounters : public Component {
  public:
   int xpPerLevel = 10;  // experience points a passed level brings
+  // On a level's game-over panel: showing the panel (the level's time ran out) counts a failed
+  // level, once per scene.
+  bool failWhenShown = false;
 
   // A passed level of `scene`: counts it, and counts it as distinct the first time.
   static void recordPass(PrefStore& prefs, std::string_view scene, int level, int xp);
@@ -40,7 +33,12 @@ class PlayCounters : public Component {
   void levelFailed();
   void collision();
 
+  void onEnable() override;
+
   static void describe(TypeBuilder<PlayCounters>& t);
+
+ private:
+  bool failCounted_ = false;
 };
 
 }  // namespace engine

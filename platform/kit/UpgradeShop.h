@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/kit/KitKeys.h"
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/ui/Text.h"
 
@@ -18,9 +19,9 @@ namespace engine {
 class UpgradeShop : public Component {
  public:
   static constexpr int maxStep = 5;
-  static constexpr std::string_view engineWord = "Engine";
-  static constexpr std::string_view speedWord = "Speed";
-  static constexpr std::string_view brakeWord = "Brake";
+  static constexpr std::string_view engineWord = KitKeys::engine;
+  static constexpr std::string_view speedWord = KitKeys::speed;
+  static constexpr std::string_view brakeWord = KitKeys::brake;
 
   std::vector<int> enginePrices{500, 1000, 1500, 2000, 3000};  // by current step
   std::vector<int> speedPrices{500, 1000, 1500, 2000, 3000};

@@ -1,12 +1,13 @@
 #include "platform/kit/VehiclePicker.h"
 
 #include "platform/engine/World.h"
+#include "platform/kit/KitKeys.h"
 #include "platform/kit/LoadingBarOwner.h"
 
 namespace engine {
 
 void VehiclePicker::start() {
-  show(world().prefs().getInt(truckKey));
+  show(world().prefs().getInt(KitKeys::truckId));
 }
 
 void VehiclePicker::show(int truck) {
@@ -30,7 +31,7 @@ void VehiclePicker::selectShown() {
 
 void VehiclePicker::selectTruck(int truck) {
   if (truck < 0 || (!trucks.empty() && truck >= static_cast<int>(trucks.size()))) return;
-  world().prefs().setInt(truckKey, truck);
+  world().prefs().setInt(KitKeys::truckId, truck);
   LoadingBarOwner::showIn(world());
   world().scenes().loadScene(nextScene);
 }

@@ -4,7 +4,6 @@
 // scene. It starts on the stored truck.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -16,8 +15,6 @@ namespace engine {
 
 class VehiclePicker : public Component {
  public:
-  static constexpr std::string_view truckKey = "TruckID";
-
   std::vector<Handle<GameObject>> trucks;   // previews, by truck number
   std::string nextScene = "Level Selects";  // loaded after a truck is selected
 

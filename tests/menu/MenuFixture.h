@@ -22,7 +22,8 @@ class MenuFixture : public ::testing::Test {
 
   // The build list: the default names, each built by `builders[name]` when given (empty otherwise).
   void useScenes(std::map<std::string, engine::SceneBuilder> builders) {
-    const char* names[] = {"Main Menu", "Selection", "Garage", "drift", "serbest1", "Map Two"};
+    const char* names[] = {"Main Menu", "Selection",     "Garage",  "drift",
+                           "serbest1",  "Level Selects", "Map One", "Map Two"};
     std::vector<engine::SceneEntry> entries;
     for (const char* name : names) {
       engine::SceneBuilder builder = builders.count(name) ? builders[name] : [](engine::World&) {};

@@ -106,8 +106,8 @@ TEST_F(MenuManagerTest, QualityStepperStopsAtBothEndsAndIgnoresOtherTexts) {
   EXPECT_EQ(menu.GetQualityName(6), "");
 }
 
+// (No scene load before it: that would take the fixture's menu with the old scene.)
 TEST_F(MenuManagerTest, SwitchToSelectionStoresTheModeExactlyThenLoadsIndexOne) {
-  world.loadSceneNow(0);
   for (const char* mode : {"TimeMode", "timemode", "Free Mode", ""}) {
     world.prefs().setString("GameMode", "old");
     menu.SwitchToSelection(mode);
@@ -146,7 +146,9 @@ TEST_F(MenuFixture, MainMenuShowsTheIndicatorOnlyForAKnownScene) {
   EXPECT_TRUE(loading.activeSelf());
   frames(1);
   EXPECT_EQ(activeScene(), "Garage");
-  main.Exit();
+  MainMenu& inGarage =
+      world.createObject("Main").addComponent<MainMenu>();  // the old one went with its scene
+  inGarage.Exit();
   EXPECT_TRUE(world.application().quitRequested());
 }
 

@@ -1,0 +1,13 @@
+#include "core/SoundToggles.h"
+
+void restoreStoredToggle(engine::PrefStore& prefs, engine::Toggle& toggle, std::string_view key) {
+  if (prefs.getString(key, StoredValues::yes) == StoredValues::yes) {
+    toggle.setIsOn(true);
+  } else if (prefs.getString(key, StoredValues::no) == StoredValues::no) {
+    toggle.setIsOn(false);
+  }
+}
+
+void storeToggle(engine::PrefStore& prefs, std::string_view key, bool on) {
+  prefs.setString(key, on ? StoredValues::yes : StoredValues::no);
+}

@@ -1,0 +1,22 @@
+#include "platform/kit/StartPose.h"
+
+#include "platform/engine/World.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+void StartPose::placeTruck() {
+  GameObject* truck = world().findWithTag("Player");
+  if (!truck) return;
+  truck->transform().setPositionAndRotation(transform().position(), transform().rotation());
+  if (RigidBody* body = truck->getComponent<RigidBody>()) {
+    body->setVelocity(glm::vec3(0.0f));
+    body->setAngularVelocity(glm::vec3(0.0f));
+  }
+}
+
+void StartPose::describe(TypeBuilder<StartPose>& t) {
+  t.name("StartPose");
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+// The kit's menu screens: truck selection, the upgrade screen, the level selection and the play
+// counters that the level-complete and game-over panels keep.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/kit/LevelCompletePanel.h"
+#include "platform/kit/LevelSelect.h"
+#include "platform/kit/LoadingBarOwner.h"
+#include "platform/kit/MoneyDisplay.h"
+#include "platform/kit/PlayCounters.h"
+#include "platform/kit/UpgradeShop.h"
+#include "platform/kit/VehiclePicker.h"
+
+namespace kit_test {
+namespace {
+
+class MenuScreensTest : public ::testing::Test {
+ protected:
+  MenuScreensTest() {
+    std::vector<engine::SceneEntry> entries;
+    for (const char* name : {"Selection", "Level Selects", "Map One", "Map Two"}) {
+      entries.push_back({name, {}, std::make_shared<engine::CodeScene>([](engine::World&) {})});
+    }
+    world.scenes().setBuildList(std::move(entries));
+    world.loadSceneNow("Selection");
+  }
+  void frame() { world.step(1.0f / 60); }
+
+  engine::World world;
+};
+
+TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
+  world.prefs().setInt("TruckID", 1);
+  auto& picker = world.createObject("Picker").addComponent<engine::VehiclePicker>();
+  for (int i = 0; i < 3; ++i) picker.trucks.push_back(world.createObject("Truck " + std::to_string(i)));
+  engine::GameObject& bar = world.createObject("Bar");
+  bar.setActive(false);
+  world.createObject("Marker").addComponent<engine::LoadingBarOwner>().loadingBar = bar;
+  frame();
+  EXPECT_EQ(picker.shownTruck(), 1) << "starts on the stored truck";
+  EXPECT_EQ(world.find("Truck 0"), nullptr);
+  picker.next();
+  picker.next();
+  EXPECT_EQ(picker.shownTruck(), 0) << "wraps round";
+  picker.previous();
+  EXPECT_EQ(picker.shownTruck(), 2);
+  EXPECT_NE(world.find("Truck 2"), nullptr);
+  picker.selectTruck(3);
+  picker.selectTruck(-1);
+  EXPECT_EQ(world.prefs().getInt("TruckID"), 1) << "a truck without a preview is refused";
+  EXPECT_FALSE(world.scenes().loadPending());
+  picker.selectShown();
+  EXPECT_EQ(world.prefs().getInt("TruckID"), 2);
+  EXPECT_TRUE(bar.activeSelf());
+  frame();
+  EXPECT_EQ(world.scenes().activeSceneName(), "Level Selects");
+}
+
+TEST_F(MenuScreensTest, UpgradesAreBoughtPerTruckWhileCoinsAndStepsLast) {
+  auto& shop = world.createObject("Upgrades").addComponent<engine::UpgradeShop>();
+  shop.engineText = world.createObject("Engine").addComponent<engine::Text>();
+  shop.money = world.createObject("Money").addComponent<engine::MoneyDisplay>();
+  shop.money->totalMoneyText = world.createObject("Coins").addComponent<engine::Text>();
+  shop.enginePrices = {100, 200, 300, 400, 500, 600};  // one price more than there are steps
+  shop.brakePrices = {50};
+  shop.speedPrices = {100, 200, 300, 400, 500};
+  world.prefs().setInt("TruckID", 2);
+  world.prefs().setInt("Coins", 1000);
+  frame();
+  EXPECT_EQ(shop.engineText->text, "0/5");
+  shop.buyEngine();
+  shop.buyEngine();
+  EXPECT_EQ(world.prefs().getInt("Engine2"), 2);
+  EXPECT_EQ(world.prefs().getInt("Coins"), 700);
+  EXPECT_EQ(shop.engineText->text, "2/5");
+  EXPECT_EQ(shop.money->totalMoneyText->text, "700 $");
+  EXPECT_FALSE(world.prefs().hasKey("Engine0")) << "only the selected truck";
+  shop.buyBrake();
+  shop.buyBrake();  // no price for the second step
+  EXPECT_EQ(world.prefs().getInt("Brake2"), 1);
+  EXPECT_EQ(world.prefs().getInt("Coins"), 650);
+  struct Case {
+    int step;
+    int coins;
+    bool bought;
+  };
+  const Case cases[] = {
+      {2, 299, false}, {2, 300, true}, {5, 10000, false}, {-1, 10000, false}, {7, 10000, false}};
+  for (const Case& c : cases) {
+    world.prefs().setInt("Speed2", c.step);
+    world.prefs().setInt("Coins", c.coins);
+    EXPECT_EQ(shop.buy("Speed", shop.speedPrices), c.bought) << c.step << " with " << c.coins;
+    EXPECT_EQ(world.prefs().getInt("Speed2"), c.bought ? c.step + 1 : c.step);
+  }
+}
+
+TEST_F(MenuScreensTest, LevelSelectionWritesTheMapsKeyAndLoadsTheMap) {
+  auto& first = world.createObject("First").addComponent<engine::LevelSelect>();
+  first.mapScene = "Map One";
+  first.levelCount = 5;
+  first.loadingBar = world.createObject("Bar");
+  first.loadingBar->setActive(false);
+  auto& second = world.createObject("Second").addComponent<engine::LevelSelect>();
+  second.mapScene = "Map Two";
+  second.levelKey = "TruckLevelIDmap2";
+  second.levelCount = 3;
+  for (int refused : {-1, 5}) first.selectLevel(refused);
+  second.selectLevel(3);
+  EXPECT_FALSE(world.scenes().loadPending());
+  EXPECT_FALSE(first.loadingBar->activeSelf());
+  second.selectLevel(2);
+  EXPECT_EQ(world.prefs().getInt("TruckLevelIDmap2"), 2);
+  EXPECT_FALSE(world.prefs().hasKey("TruckLevelID"));
+  first.selectLevel(4);
+  EXPECT_EQ(world.prefs().getInt("TruckLevelID"), 4);
+  EXPECT_TRUE(first.loadingBar->activeSelf());
+  frame();
+  EXPECT_EQ(world.scenes().activeSceneName(), "Map One") << "the last request of the frame wins";
+}
+
+TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
+  world.loadSceneNow("Map One");
+  world.prefs().setInt("TruckLevelID", 1);
+  world.prefs().setInt("Coins", INT_MAX - 50);
+  engine::GameObject& panelObject = world.createObject("Complete");
+  panelObject.setActive(false);
+  auto& panel = panelObject.addComponent<engine::LevelCompletePanel>();
+  panel.coinReward = 100;
+  panel.xpReward = 10;
+  panelObject.setActive(true);
+  panelObject.setActive(false);
+  panelObject.setActive(true);
+  EXPECT_EQ(world.prefs().getInt("TotalPassed"), 1);
+  EXPECT_EQ(world.prefs().getInt("PassedLevels"), 1);
+  EXPECT_EQ(world.prefs().getInt("LevelXP"), 10);
+  EXPECT_EQ(world.prefs().getInt("Coins"), INT_MAX) << "held at the top of the range";
+  // A panel of the second map counts the level its own key names.
+  world.prefs().setInt("TruckLevelIDmap2", 3);
+  engine::GameObject& secondMap = world.createObject("Second Map Complete");
+  secondMap.setActive(false);
+  secondMap.addComponent<engine::LevelCompletePanel>().levelKey = "TruckLevelIDmap2";
+  secondMap.setActive(true);
+  EXPECT_EQ(world.prefs().getInt("PassedLevels"), 2);
+  EXPECT_EQ(world.prefs().getInt("KitLevelPassedMap One/3"), 1);
+  // The same level passed again counts as passed but not as a new distinct level; another counts.
+  engine::PlayCounters::recordPass(world.prefs(), "Map One", 1, 5);
+  engine::PlayCounters::recordPass(world.prefs(), "Map Two", 1, 5);
+  EXPECT_EQ(world.prefs().getInt("TotalPassed"), 4);
+  EXPECT_EQ(world.prefs().getInt("PassedLevels"), 3);
+  EXPECT_EQ(world.prefs().getInt("LevelXP"), 30);
+  // A game-over panel counts a failure when it shows, once.
+  engine::GameObject& gameOver = world.createObject("Game Over");
+  gameOver.setActive(false);
+  gameOver.addComponent<engine::PlayCounters>().failWhenShown = true;
+  world.createObject("Counters").addComponent<engine::PlayCounters>();  // not on a panel: counts nothing
+  EXPECT_FALSE(world.prefs().hasKey("TotalFailed"));
+  gameOver.setActive(true);
+  gameOver.setActive(false);
+  gameOver.setActive(true);
+  EXPECT_EQ(world.prefs().getInt("TotalFailed"), 1);
+  engine::PlayCounters::recordFail(world.prefs());
+  engine::PlayCounters::recordCollision(world.prefs());
+  EXPECT_EQ(world.prefs().getInt("TotalFailed"), 2);
+  EXPECT_EQ(world.prefs().getInt("TotalCollisions"), 1);
+}
+
+}  // namespace
+}  // namespace kit_test

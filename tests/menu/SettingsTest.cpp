@@ -1,0 +1,151 @@
+// The settings screen and the ambient-sound loader: the 3/0 encoding, the save routines at the end
+// of the frame, the quality dropdown against the preset buttons, and the stored resolution.
+
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "menu/Settings.h"
+#include "menu/SettingsLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+
+namespace menu_test {
+namespace {
+
+class SettingsTest : public MenuFixture {
+ protected:
+  SettingsTest() {
+    settings.AmbientSound = ambient;
+    settings.Shaft = shaft;
+    settings.amplifyColor = grading;
+    settings.qualityDrop = quality;
+    settings.resolutionDrop = resolution;
+    quality.setOptions({"Very Low", "Low", "Medium", "High", "Very High", "Ultra"});
+    resolution.setOptions({"900 x 506", "1280 x 720", "1920 x 1080"});
+    // The scene's bindings: each control's change event calls its action.
+    ambient.onValueChanged.add([this](bool) { settings.Set_AmbientSound(); });
+    shaft.onValueChanged.add([this](bool) { settings.Set_Shaft(); });
+    grading.onValueChanged.add([this](bool) { settings.Set_AmplifyColor(); });
+    quality.onValueChanged.add([this](int) { settings.SetQualityLevel(); });
+    resolution.onValueChanged.add([this](int) { settings.SetResolution(); });
+    source.playOnAwake = false;
+    loader.AmbiantSound = source;
+  }
+
+  engine::Toggle& ambient = world.createObject("Ambient").addComponent<engine::Toggle>();
+  engine::Toggle& shaft = world.createObject("Shaft").addComponent<engine::Toggle>();
+  engine::Toggle& grading = world.createObject("Grading").addComponent<engine::Toggle>();
+  engine::Dropdown& quality = world.createObject("Quality").addComponent<engine::Dropdown>();
+  engine::Dropdown& resolution = world.createObject("Resolution").addComponent<engine::Dropdown>();
+  engine::AudioSource& source = world.createObject("Ambience").addComponent<engine::AudioSource>();
+  SettingsLoader& loader = world.createObject("Loader").addComponent<SettingsLoader>();
+  Settings& settings = world.createObject("Settings").addComponent<Settings>();
+};
+
+// Only 3 reads as on; a start that changes a toggle stores its state back as 3 or 0.
+TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
+  struct Case {
+    int stored;
+    bool shownOn;
+    int storedAfter;
+  };
+  const Case cases[] = {{3, true, 3},  {0, false, 0}, {1, false, 0},
+                        {2, false, 0}, {4, false, 0}, {-3, false, 0}};
+  for (const Case& c : cases) {
+    engine::World world;
+    engine::Toggle* toggles[3];
+    Settings& settings = world.createObject("Settings").addComponent<Settings>();
+    const char* keys[] = {"AmbientSound", "Shaft", "amplifyColor"};
+    for (int i = 0; i < 3; ++i) {
+      toggles[i] = &world.createObject(keys[i]).addComponent<engine::Toggle>();
+      toggles[i]->setIsOnWithoutNotify(true);  // the scene shows them on
+      world.prefs().setInt(keys[i], c.stored);
+    }
+    settings.AmbientSound = *toggles[0];
+    settings.Shaft = *toggles[1];
+    settings.amplifyColor = *toggles[2];
+    settings.qualityDrop = world.createObject("Q").addComponent<engine::Dropdown>();
+    settings.resolutionDrop = world.createObject("R").addComponent<engine::Dropdown>();
+    toggles[0]->onValueChanged.add([&settings](bool) { settings.Set_AmbientSound(); });
+    toggles[1]->onValueChanged.add([&settings](bool) { settings.Set_Shaft(); });
+    toggles[2]->onValueChanged.add([&settings](bool) { settings.Set_AmplifyColor(); });
+    world.step(1.0f / 60);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(toggles[i]->isOn(), c.shownOn) << keys[i] << " " << c.stored;
+      EXPECT_EQ(world.prefs().getInt(keys[i]), c.storedAfter) << keys[i] << " " << c.stored;
+    }
+  }
+}
+
+TEST_F(SettingsTest, AmbientSwitchIsStoredAtTheEndOfTheFrameAndAppliedToTheScene) {
+  world.prefs().setInt("AmbientSound", 3);
+  frames(1);
+  EXPECT_TRUE(ambient.isOn());
+  EXPECT_TRUE(source.isPlaying()) << "the loader starts the stored choice";
+  ambient.setIsOn(false);
+  EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3) << "nothing stored before the frame ends";
+  frames(1);
+  EXPECT_EQ(world.prefs().getInt("AmbientSound"), 0);
+  EXPECT_FALSE(source.isPlaying());
+  // Twice in one frame: both routines read the final state.
+  ambient.setIsOn(true);
+  ambient.setIsOn(false);
+  ambient.setIsOn(true);
+  frames(1);
+  EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3);
+  EXPECT_TRUE(source.isPlaying());
+  shaft.setIsOn(true);
+  grading.setIsOn(true);
+  grading.setIsOn(false);
+  frames(1);
+  EXPECT_EQ(world.prefs().getInt("Shaft"), 3);
+  EXPECT_EQ(world.prefs().getInt("amplifyColor"), 0);
+}
+
+TEST_F(SettingsTest, QualityDropdownStoresItsChoiceAndPresetsDoNot) {
+  world.prefs().setInt("Quality", 2);
+  world.prefs().setInt("Resolution", 1);
+  frames(1);
+  EXPECT_EQ(quality.value(), 2);
+  EXPECT_EQ(resolution.value(), 1);
+  EXPECT_EQ(world.quality().level(), 2) << "the restored dropdown applies its level";
+  quality.setValue(4);
+  EXPECT_EQ(world.prefs().getInt("Quality"), 4);
+  EXPECT_EQ(world.quality().level(), 4);
+  EXPECT_FALSE(world.quality().lastChangeAppliedExpensive());
+  struct Preset {
+    void (*press)(Settings&);
+    int level;
+  };
+  const Preset presets[] = {{[](Settings& s) { s.dusuk(); }, 0},
+                            {[](Settings& s) { s.orta(); }, 1},
+                            {[](Settings& s) { s.yuksek(); }, 2}};
+  for (const Preset& preset : presets) {
+    preset.press(settings);
+    EXPECT_EQ(world.quality().level(), preset.level);
+    EXPECT_TRUE(world.quality().lastChangeAppliedExpensive());
+    EXPECT_EQ(world.prefs().getInt("Quality"), 4) << "a preset stores nothing";
+  }
+  resolution.setValue(2);
+  EXPECT_EQ(world.prefs().getInt("Resolution"), 2);
+  EXPECT_EQ(world.quality().level(), 2) << "the resolution choice applies nothing";
+}
+
+TEST_F(MenuFixture, SettingsLoaderFollowsTheStoreAndFindsTheMainCamera) {
+  for (int stored : {3, 0, 1}) {
+    engine::World fresh;
+    engine::AudioSource& source = fresh.createObject("Ambience").addComponent<engine::AudioSource>();
+    engine::GameObject& cameraObject = fresh.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
+    SettingsLoader& loader = fresh.createObject("Loader").addComponent<SettingsLoader>();
+    loader.AmbiantSound = source;
+    fresh.prefs().setInt("AmbientSound", stored);
+    fresh.step(frame);
+    EXPECT_EQ(source.isPlaying(), stored == 3) << stored;
+    EXPECT_EQ(loader.mainCamera.get(), &camera);
+  }
+}
+
+}  // namespace
+}  // namespace menu_test
