@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CoreTypes.h"
 #include "driving/CheckpointManager.h"
 #include "driving/DrivingFixture.h"
 #include "driving/DrivingTypes.h"
@@ -44,6 +45,8 @@ class LevelFilesTest : public DrivingTest {
       engine::registerPhysicsTypes(*r);
       engine::registerKitDrivingTypes(*r);
       registerDrivingTypes(*r);
+      // The levels' manager, result panels and options.
+      registerCoreTypes(*r);
       return r;
     }();
     return *made;
