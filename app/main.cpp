@@ -1,10 +1,13 @@
-// The game's executable: the headless runner with the console. (The window arrives later.)
+// The game's executable: the desktop window where there is a display (app/window), otherwise the
+// headless runner with the console.
 //
-//   truckgame [--headless] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
-//             [--scene NAME] [--frames N]
+//   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
+//             [--scene NAME] [--frames N] [--screenshot FILE]
 //
-// Headless with --exec, the console runs the file's commands; headless with neither --exec nor
-// --frames, it reads commands from standard input.
+// Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
+// --exec nor --frames), it reads commands from standard input. Headless with none of these, the
+// autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
+// --data-dir names one.
 
 #include <charconv>
 #include <cstdio>
@@ -13,17 +16,23 @@
 #include <string>
 #include <string_view>
 
+#include "app/demo/DemoRun.h"
 #include "app/types/GameTypes.h"
+#include "app/window/RunWindow.h"
 #include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/gameservices/GameServices.h"
+#include "platform/gameservices/GameServicesCommands.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/review/ReviewCommands.h"
+#include "platform/review/ReviewSdk.h"
 
 namespace {
 
@@ -34,8 +43,10 @@ struct Options {
   std::string exec;
   std::uint64_t seed = 0;
   long frames = -1;
+  std::string screenshot;  // window: a PNG of the last of --frames N
   bool headless = false;
   bool strict = false;
+  bool console = false;  // headless: the console reads standard input
 };
 
 template <class T>
@@ -47,8 +58,8 @@ bool parseNumber(std::string_view text, T& out) {
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--headless" || arg == "--strict") {
-      (arg == "--headless" ? options.headless : options.strict) = true;
+    if (arg == "--headless" || arg == "--strict" || arg == "--console") {
+      (arg == "--headless" ? options.headless : arg == "--strict" ? options.strict : options.console) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -67,6 +78,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.exec = value;
     } else if (arg == "--seed") {
       ok = parseNumber(value, options.seed);
+    } else if (arg == "--screenshot") {
+      options.screenshot = value;
     } else if (arg == "--frames") {
       ok = parseNumber(value, options.frames) && options.frames >= 0;
     } else {
@@ -91,9 +104,19 @@ int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: truckgame [--headless] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] "
-                 "[--scenes DIR] [--scene NAME] [--frames N]\n");
+                 "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
+                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n");
     return 2;
+  }
+  if (options.headless && !options.console && options.exec.empty() && options.scene.empty() &&
+      options.frames < 0) {
+    demo::DemoOptions demoOptions;
+    demoOptions.seed = options.seed;
+    demoOptions.scenesDir = options.scenesDir;
+    demoOptions.dataDir = options.dataDir;
+    demo::DemoResult result = demo::runDemo(demoOptions, printLine);
+    std::fflush(stdout);
+    return result.ran ? 0 : 1;
   }
 
   engine::ComponentRegistry registry;
@@ -110,6 +133,8 @@ int main(int argc, char** argv) {
 
   engine::Console console(world, registry, printLine);
   engine::addAdCommands(console, engine::AdSdk::of(world));
+  engine::addGameServicesCommands(console, engine::GameServices::of(world));
+  engine::addReviewCommands(console, engine::ReviewSdk::of(world));
   std::string error;
   if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
                              error)) {
@@ -120,6 +145,14 @@ int main(int argc, char** argv) {
     world.loadSceneNow(options.scene);
   } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
     world.loadSceneNow(0);
+  }
+
+  // With a display the game plays in a window; the console's scripts and the headless runs stay here.
+  if (!options.headless && !options.console && options.exec.empty() && app::displayAvailable()) {
+    app::WindowOptions windowOptions;
+    windowOptions.frames = options.frames;
+    windowOptions.screenshot = options.screenshot;
+    return app::runWindow(world, console, windowOptions);
   }
 
   if (!options.exec.empty()) {

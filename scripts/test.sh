@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks formatting, then builds and runs the suite
-# normally and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under
-# ThreadSanitizer, and the scene-file fuzzer for a short while. Fails when any part fails.
+# normally (with screenshots of the window under Xvfb) and under AddressSanitizer +
+# UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer, and the scene-file
+# fuzzer for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -29,6 +30,8 @@ step bash "$root/scripts/check-format.sh"
 if step build "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
   step ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
 fi
+# The desktop window on a virtual screen: the menu and a level each draw a picture, and not the same one.
+[ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/screenshot-test.sh" "$root/build/release"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

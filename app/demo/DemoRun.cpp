@@ -1,0 +1,140 @@
+#include "app/demo/DemoRun.h"
+
+#include <fmt/format.h>
+#include <chrono>
+#include <system_error>
+
+#include "app/demo/Autopilot.h"
+#include "app/types/GameTypes.h"
+#include "core/GameManager.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
+
+namespace demo {
+
+namespace {
+
+constexpr std::string_view levelName = "Cargo Level";
+
+// A fresh folder under the system's temporary folder, removed again when the run ends.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(std::uint64_t seed) {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      std::filesystem::path candidate = base / fmt::format("truckgame-demo-{}-{}-{}", seed, stamp, attempt);
+      if (std::filesystem::create_directory(candidate, error) && !error) path_ = candidate;
+    }
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string textOf(const engine::World& world, std::string_view path) {
+  engine::GameObject* object = world.find(path);
+  engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+}  // namespace
+
+std::string summaryLine(const DemoResult& result) {
+  return fmt::format("demo: {} pieces delivered, money {}, game time {:.2f} s, wall time {:.2f} s",
+                     result.delivered, result.money.empty() ? "0" : result.money, result.gameSeconds,
+                     result.wallSeconds);
+}
+
+DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  DemoResult result;
+  std::optional<TemporaryFolder> temporary;
+  std::filesystem::path dataDir = options.dataDir;
+  if (dataDir.empty()) {
+    temporary.emplace(options.seed);
+    dataDir = temporary->path();
+    if (dataDir.empty()) {
+      print("error: cannot make a temporary data folder");
+      return result;
+    }
+  }
+
+  engine::ComponentRegistry registry;
+  registerGameTypes(registry);
+  engine::WorldOptions worldOptions;
+  worldOptions.seed = options.seed;
+  worldOptions.prefsFile = dataDir / engine::prefsFileName;
+  engine::World world(worldOptions);
+  world.install(std::make_unique<engine::Input>());
+  engine::PhysicsWorld::of(world);
+  // Nothing shows the draw lists here; building them every frame cost more than the physics.
+  if (options.drawLists) world.install(std::make_unique<engine::RenderSystem>());
+
+  // Every game line carries the game clock, so two runs can be compared line by line.
+  world.log().setSink(
+      [&](std::string_view line) { print(fmt::format("[{:8.2f}] {}", world.time().time, line)); });
+  std::string error;
+  if (!engine::loadBuildList(world, registry, options.scenesDir / "build.json", error)) {
+    print("error: " + error);
+    return result;
+  }
+  // The timed mode, as the main menu's mode choice stores it.
+  world.prefs().setString("GameMode", "TimeMode");
+  if (!world.loadSceneNow(levelName)) return result;
+
+  Autopilot autopilot(world);
+  Autopilot::Phase shown = autopilot.phase();
+  int delivered = 0;
+  bool parked = false;
+  while (world.time().time < options.gameSecondsLimit) {
+    if (!parked && world.time().time >= options.playSeconds) {
+      parked = true;
+      autopilot.park();
+      print(fmt::format("[{:8.2f}] autopilot: last piece, then parks until the countdown ends",
+                        world.time().time));
+    }
+    autopilot.drive();
+    if (autopilot.phase() != shown) {
+      shown = autopilot.phase();
+      print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));
+    }
+    world.step(options.frameSeconds);
+    if (GameManager* manager = GameManager::Instance.get();
+        manager && manager->collectedCargo() != delivered) {
+      delivered = manager->collectedCargo();
+      print(fmt::format("[{:8.2f}] delivered {}, countdown {}", world.time().time, delivered,
+                        textOf(world, "Canvas/Timer")));
+    }
+    // The game-over panel stops the game clock; the demo ends there.
+    if (world.time().timeScale == 0.0f) {
+      result.gameOver = true;
+      break;
+    }
+  }
+  result.ran = true;
+  result.delivered = delivered;
+  result.money = textOf(world, "Canvas/GameOver/Money");
+  result.gameSeconds = world.time().time;
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  world.log().setSink({});
+  print(summaryLine(result));
+  return result;
+}
+
+}  // namespace demo

@@ -1,0 +1,344 @@
+#include "app/window/ControlOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>  // GetActiveID: is the field being edited
+#include <imgui_stdlib.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/kit/SteerDial.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Utf8.h"
+
+namespace app {
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+
+ImU32 colour(const glm::vec4& c, float alphaScale = 1.0f) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alphaScale));
+}
+
+// A control's rectangle in ImGui's screen space (origin top-left, y down).
+struct Box {
+  ImVec2 min;
+  ImVec2 max;
+  ImVec2 size() const { return {max.x - min.x, max.y - min.y}; }
+  ImVec2 centre() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
+};
+
+Box boxOf(const engine::ScreenRect& rect, const glm::vec2& screen) {
+  engine::PixelRect r = rect.pixelRect(screen);
+  return {{r.x, screen.y - r.y - r.height}, {r.x + r.width, screen.y - r.y}};
+}
+
+// Pointer positions in the game's screen space (origin bottom-left, y up).
+glm::vec2 gamePoint(const ImVec2& p, const glm::vec2& screen) {
+  return {p.x, screen.y - p.y};
+}
+
+// Every control of one object, in the order the overlay handles them.
+struct Controls {
+  engine::GameObject* object = nullptr;
+  engine::Image* image = nullptr;
+  engine::Button* button = nullptr;
+  engine::Toggle* toggle = nullptr;
+  engine::Dropdown* dropdown = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::InputField* field = nullptr;
+  engine::SteerDial* dial = nullptr;
+  engine::DragArea* drag = nullptr;
+  engine::Text* text = nullptr;
+  engine::Text3D* text3d = nullptr;
+};
+
+// True when the object or one of its children shows a text (a button's own label).
+bool showsText(const engine::GameObject& object) {
+  if (object.getComponent<engine::Text>()) return true;
+  for (const engine::Transform* child : object.transform().children())
+    if (showsText(child->gameObject())) return true;
+  return false;
+}
+
+template <class T>
+T* live(engine::GameObject& object) {
+  T* c = object.getComponent<T>();
+  return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+std::vector<Controls> gather(engine::World& world) {
+  std::vector<Controls> all;
+  for (const auto& object : world.objects()) {
+    if (!object->isAlive() || !object->activeInHierarchy()) continue;
+    Controls c{object.get(),
+               live<engine::Image>(*object),
+               live<engine::Button>(*object),
+               live<engine::Toggle>(*object),
+               live<engine::Dropdown>(*object),
+               live<engine::Slider>(*object),
+               live<engine::InputField>(*object),
+               live<engine::SteerDial>(*object),
+               live<engine::DragArea>(*object),
+               live<engine::Text>(*object),
+               live<engine::Text3D>(*object)};
+    if (c.image || c.button || c.toggle || c.dropdown || c.slider || c.field || c.dial || c.drag || c.text ||
+        c.text3d)
+      all.push_back(c);
+  }
+  return all;
+}
+
+}  // namespace
+
+void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
+  std::vector<Controls> controls = gather(world);
+  ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const float scale = engine::ScreenRect::scaleFor(screen);
+  auto label = [&](const Box& box, const std::string& text, float pixels, ImU32 tint) {
+    if (text.empty()) return;
+    ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
+    ImVec2 at{box.centre().x - size.x * 0.5f, box.centre().y - size.y * 0.5f};
+    canvas.AddText(font, pixels, at, tint, text.c_str(), nullptr, box.size().x);
+  };
+
+  // 3D texts sit over their objects as the screen camera sees them.
+  glm::mat4 viewProjection{1.0f};
+  bool haveView = false;
+  if (auto* system = world.subsystem<engine::RenderSystem>()) {
+    for (const engine::DrawList& list : system->frameDraws()) {
+      if (!list.target) {
+        viewProjection = list.projection * list.worldToCamera;
+        haveView = true;
+      }
+    }
+  }
+
+  // Pictures first: scene order, later objects on top.
+  for (const Controls& c : controls) {
+    if (c.image) {
+      Box box = boxOf(c.image->rect, screen);
+      canvas.AddRectFilled(box.min, box.max, colour(c.image->color), 6.0f);
+      label(box, c.image->picture, std::min(20.0f * scale, box.size().y), IM_COL32(20, 20, 20, 160));
+    }
+    if (c.button) {
+      Box box = boxOf(c.button->rect, screen);
+      ImU32 fill = !c.button->usable()   ? IM_COL32(70, 70, 80, 150)
+                   : c.button->pressed() ? IM_COL32(90, 150, 230, 230)
+                                         : IM_COL32(40, 70, 120, 210);
+      canvas.AddRectFilled(box.min, box.max, fill, 8.0f);
+      canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 200), 8.0f, 0, 2.0f);
+      if (!showsText(*c.object)) label(box, c.object->name(), 22.0f * scale, IM_COL32_WHITE);
+    }
+    if (c.toggle) {
+      Box box = boxOf(c.toggle->rect, screen);
+      canvas.AddRectFilled(box.min, box.max, IM_COL32(30, 30, 40, 180), 6.0f);
+      float inset = std::min(box.size().x, box.size().y) * 0.2f;
+      if (c.toggle->isOn())
+        canvas.AddRectFilled({box.min.x + inset, box.min.y + inset}, {box.max.x - inset, box.max.y - inset},
+                             IM_COL32(80, 200, 90, 240), 4.0f);
+      canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 220), 6.0f, 0, 2.0f);
+    }
+    if (c.dropdown) {
+      Box box = boxOf(c.dropdown->rect, screen);
+      canvas.AddRectFilled(box.min, box.max, IM_COL32(240, 240, 245, 230), 4.0f);
+      label(box, c.dropdown->shownText() + "  v", std::min(24.0f * scale, box.size().y * 0.8f),
+            IM_COL32(20, 20, 20, 255));
+    }
+    if (c.slider) {
+      Box box = boxOf(c.slider->rect, screen);
+      float mid = box.centre().y;
+      canvas.AddRectFilled({box.min.x, mid - 4.0f}, {box.max.x, mid + 4.0f}, IM_COL32(200, 200, 210, 200),
+                           4.0f);
+      float x = box.min.x + c.slider->normalizedValue() * box.size().x;
+      canvas.AddCircleFilled({x, mid}, std::max(box.size().y * 0.45f, 6.0f), IM_COL32(90, 150, 230, 255));
+    }
+    if (c.dial) {
+      Box box = boxOf(c.dial->rect, screen);
+      float radius = std::min(box.size().x, box.size().y) * 0.5f;
+      ImVec2 centre = box.centre();
+      canvas.AddCircle(centre, radius * 0.85f, IM_COL32(30, 30, 30, 230), 48, radius * 0.18f);
+      float a = c.dial->angle() * pi / 180.0f;
+      for (float spoke : {0.0f, 2.0f * pi / 3.0f, -2.0f * pi / 3.0f}) {
+        ImVec2 tip{centre.x + std::sin(a + spoke) * radius * 0.8f,
+                   centre.y - std::cos(a + spoke) * radius * 0.8f};
+        canvas.AddLine(centre, tip, IM_COL32(50, 50, 50, 230), radius * 0.12f);
+      }
+      ImVec2 mark{centre.x + std::sin(a) * radius * 0.85f, centre.y - std::cos(a) * radius * 0.85f};
+      canvas.AddCircleFilled(mark, radius * 0.1f, IM_COL32(230, 60, 40, 255));
+    }
+    if (c.text) {
+      Box box = boxOf(c.text->rect, screen);
+      label(box, c.text->text, static_cast<float>(c.text->fontSize) * scale, colour(c.text->color));
+    }
+    if (c.text3d && haveView) {
+      glm::vec4 clip = viewProjection * glm::vec4(c.object->transform().position(), 1.0f);
+      if (clip.w > 0.0f) {
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        ImVec2 at{(ndc.x * 0.5f + 0.5f) * screen.x, (0.5f - ndc.y * 0.5f) * screen.y};
+        Box box{{at.x - 200.0f, at.y - 20.0f}, {at.x + 200.0f, at.y + 20.0f}};
+        label(box, c.text3d->text, 28.0f * scale, colour(c.text3d->color));
+      }
+    }
+  }
+
+  // The pointer: an invisible window over the screen whose items take clicks, topmost first.
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({screen.x, screen.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::Begin("##controls", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  ImGui::PopStyleVar();
+  const ImGuiIO& io = ImGui::GetIO();
+  pointerTaken_ = false;
+  auto hit = [&](const void* id, const Box& box) {
+    ImGui::PushID(id);
+    ImGui::SetCursorScreenPos(box.min);
+    ImVec2 size = box.size();
+    ImGui::InvisibleButton("##hit", {std::max(size.x, 1.0f), std::max(size.y, 1.0f)});
+    ImGui::PopID();
+    if (ImGui::IsItemActive() || ImGui::IsItemActivated()) pointerTaken_ = true;
+  };
+  // A control's action may change the scene (switch panels, destroy objects): after one has run,
+  // the rest of this frame's list is not touched again.
+  bool acted = false;
+  for (auto it = controls.rbegin(); it != controls.rend() && !acted; ++it) {
+    const Controls& c = *it;
+    if (c.button) {
+      hit(c.button, boxOf(c.button->rect, screen));
+      if (ImGui::IsItemActivated()) acted = c.button->press();
+      if (ImGui::IsItemDeactivated()) {
+        acted = c.button->release();
+        if (ImGui::IsItemHovered()) acted = c.button->click() || acted;
+      }
+    }
+    if (c.toggle) {
+      hit(c.toggle, boxOf(c.toggle->rect, screen));
+      if (ImGui::IsItemClicked()) {
+        c.toggle->setIsOn(!c.toggle->isOn());
+        acted = true;
+      }
+    }
+    if (c.dropdown) {
+      Box box = boxOf(c.dropdown->rect, screen);
+      hit(c.dropdown, box);
+      ImGui::PushID(c.dropdown);
+      if (ImGui::IsItemClicked()) ImGui::OpenPopup("##entries");
+      ImGui::SetNextWindowPos({box.min.x, box.max.y});
+      if (ImGui::BeginPopup("##entries")) {
+        const auto& options = c.dropdown->options();
+        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+          ImGui::PushID(i);
+          if (!acted &&
+              ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
+            c.dropdown->setValue(i);
+            acted = true;
+          }
+          ImGui::PopID();
+        }
+        ImGui::EndPopup();
+      }
+      ImGui::PopID();
+    }
+    if (c.slider) {
+      Box box = boxOf(c.slider->rect, screen);
+      hit(c.slider, box);
+      if (ImGui::IsItemActive() && box.size().x > 0.0f) {
+        float t = std::clamp((io.MousePos.x - box.min.x) / box.size().x, 0.0f, 1.0f);
+        float before = c.slider->value();
+        c.slider->setValue(c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue()));
+        acted = c.slider->value() != before;
+      }
+    }
+    if (c.field) {
+      Box box = boxOf(c.field->rect, screen);
+      ImGui::PushID(c.field);
+      ImGui::SetCursorScreenPos(box.min);
+      ImGui::SetNextItemWidth(box.size().x);
+      // The field fills its rectangle: text at 60 % of its height, padding for the rest.
+      ImFont* fieldFont = font_ ? font_ : ImGui::GetFont();
+      float textPixels = std::max(box.size().y * 0.6f, 8.0f);
+      ImGui::PushFont(fieldFont);
+      ImGui::SetWindowFontScale(textPixels / fieldFont->FontSize);
+      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                          {textPixels * 0.3f, std::max((box.size().y - textPixels) * 0.5f, 0.0f)});
+      bool wasActive = ImGui::GetActiveID() == ImGui::GetID("##text");
+      if (!wasActive) editing_ = c.field->text();
+      std::string shown = wasActive ? editing_ : c.field->text();
+      if (ImGui::InputText("##text", &shown)) {
+        // As typed by the player: backspaces for what went, then what came, so the field's own limit
+        // and events apply.
+        std::size_t same = 0;
+        const std::string& before = c.field->text();
+        while (same < before.size() && same < shown.size() && before[same] == shown[same]) ++same;
+        while (same > 0 && (static_cast<unsigned char>(before[same]) & 0xC0) == 0x80) --same;
+        std::size_t removed = engine::utf8::characterCount(std::string_view(before).substr(same));
+        c.field->type(std::string(removed, '\b') + shown.substr(same));
+        editing_ = c.field->text();
+        acted = true;
+      }
+      ImGui::PopStyleVar();
+      ImGui::SetWindowFontScale(1.0f);
+      ImGui::PopFont();
+      if (ImGui::IsItemActive()) pointerTaken_ = true;
+      if (ImGui::IsItemDeactivated()) acted = c.field->endEdit() || acted;
+      ImGui::PopID();
+    }
+    if (c.dial) {
+      Box box = boxOf(c.dial->rect, screen);
+      hit(c.dial, box);
+      glm::vec2 fromCentre = gamePoint(io.MousePos, screen) - gamePoint(box.centre(), screen);
+      if (ImGui::IsItemActivated()) c.dial->press(fromCentre);
+      if (ImGui::IsItemActive() && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
+        c.dial->drag(fromCentre);
+      if (ImGui::IsItemDeactivated()) c.dial->release();
+    }
+    if (c.drag) {
+      hit(c.drag, boxOf(c.drag->rect, screen));
+      engine::PointerEvent event;
+      event.position = gamePoint(io.MousePos, screen);
+      event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
+      event.pointerId = -1;
+      if (ImGui::IsItemActivated()) acted = c.drag->beginDrag(event);
+      if (ImGui::IsItemActive() && !ImGui::IsItemActivated() &&
+          (event.delta.x != 0.0f || event.delta.y != 0.0f))
+        acted = c.drag->drag(event);
+      if (ImGui::IsItemDeactivated()) acted = c.drag->endDrag(event) || acted;
+    }
+  }
+  ImGui::End();
+}
+
+void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
+  ImDrawList& canvas = *ImGui::GetForegroundDrawList();
+  canvas.AddRectFilled({0, 0}, {screen.x, screen.y}, IM_COL32(10, 12, 20, 200));
+  ImVec2 centre{screen.x * 0.5f, screen.y * 0.5f};
+  float radius = screen.y * 0.05f;
+  float start = static_cast<float>(std::fmod(seconds * 4.0, 2.0 * pi));
+  canvas.PathArcTo(centre, radius, start, start + pi * 1.5f, 32);
+  canvas.PathStroke(IM_COL32(230, 230, 240, 255), 0, radius * 0.2f);
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const char* text = "Loading ...";
+  float pixels = engine::ScreenRect::scaleFor(screen) * 36.0f;
+  ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text);
+  canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
+}
+
+}  // namespace app

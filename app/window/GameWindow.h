@@ -1,0 +1,65 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context that runs the world's frame loop
+// on the wall clock (a fixed 1/60 s per frame when a number of frames is asked, so a screenshot is
+// the same on every run), draws the scene, the on-screen controls, the adverts and the debug overlay,
+// plays the sound and takes the player's input.
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include "app/window/AdOverlay.h"
+#include "app/window/ControlOverlay.h"
+#include "app/window/DebugOverlay.h"
+#include "app/window/InputBridge.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/SoundPlayer.h"
+#include "app/window/WindowOptions.h"
+#include "app/window/core/KeyboardDriver.h"
+
+namespace engine {
+class Console;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class GameWindow {
+ public:
+  GameWindow(engine::World& world, engine::Console& console, WindowOptions options);
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow();
+
+  // Opens the window and its renderers; false, with `error`, when the system refuses.
+  bool open(std::string& error);
+  // The frame loop; the exit code.
+  int run();
+
+ private:
+  bool pollEvents();  // false once the player closes the window
+  void fitCameras();
+  void drawFrame(bool loading);
+  bool saveScreenshot();
+
+  engine::World& world_;
+  engine::Console& console_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool imgui_ = false;
+  glm::ivec2 size_{0};
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<ControlOverlay> controls_;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<InputBridge> input_;
+  AdOverlay ads_;
+  DebugOverlay debug_;
+  KeyboardDriver keys_;
+  bool overControl_ = false;
+  bool paused_ = false;  // minimised
+};
+
+}  // namespace app
