@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/engine/World.h"
 #include "services/AdManager.h"
 #include "services/RewardReceiver.h"
@@ -64,6 +67,32 @@ class AdFixture : public ::testing::Test {
   // Runs frames until the real-time clock reads `seconds`.
   void runUntil(double seconds) {
     while (world.time().realtimeSinceStartup + 1e-9 < seconds) world.step(frame);
+  }
+  // Raises `count` earned rewards of the loaded rewarded advert from four threads of their own while
+  // the main loop runs frames until `done` holds. Once the raisers finish every grant is queued, so a
+  // few more frames run them all: a lost grant fails the caller's checks instead of hanging the test.
+  void raiseRewardsFromThreads(int count, const std::function<bool()>& done) {
+    frames(1);
+    std::shared_ptr<engine::Ad> loaded = current(engine::AdKind::rewarded);
+    ASSERT_TRUE(loaded && loaded->isLoaded());
+    auto ad = std::static_pointer_cast<engine::RewardedAd>(loaded);
+
+    constexpr int threadCount = 4;
+    std::atomic<int> finished{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+      threads.emplace_back([ad, count, &finished] {
+        for (int i = 0; i < count / threadCount; ++i) ad->earnedReward.invoke(engine::Reward{});
+        ++finished;
+      });
+    }
+    int framesAfterRaisers = 0;
+    while (!done() && framesAfterRaisers < 5) {
+      if (finished.load() == threadCount) ++framesAfterRaisers;
+      world.step(frame);
+    }
+    for (std::thread& thread : threads) thread.join();
+    frames(3);
   }
   // The newest advert of a kind that is not destroyed, or none.
   std::shared_ptr<engine::Ad> current(engine::AdKind kind) const {

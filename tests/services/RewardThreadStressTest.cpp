@@ -5,11 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <memory>
-#include <thread>
-#include <vector>
-
 #include "platform/ads/RewardedAd.h"
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/ui/Text.h"
@@ -65,29 +60,7 @@ TEST_F(RewardThreadStress, WorkerRaisedRewardsEachGrantThreeHundredCoins) {
 
 // Threads of their own raise the earned-reward event at any moment, concurrently with the frames.
 TEST_F(RewardThreadStress, RewardsRaisedFromManyThreadsWhileTheMainLoopRunsEachGrantThreeHundredCoins) {
-  frames(1);
-  std::shared_ptr<engine::Ad> loaded = current(engine::AdKind::rewarded);
-  ASSERT_TRUE(loaded && loaded->isLoaded());
-  auto ad = std::static_pointer_cast<engine::RewardedAd>(loaded);
-
-  constexpr int threadCount = 4;
-  std::atomic<int> finished{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < threadCount; ++t) {
-    threads.emplace_back([ad, &finished] {
-      for (int i = 0; i < rewards / threadCount; ++i) ad->earnedReward.invoke(engine::Reward{});
-      ++finished;
-    });
-  }
-  // Once the raisers are done every grant is queued: a few more frames run them all, so a lost
-  // grant fails the test instead of hanging it.
-  int framesAfterRaisers = 0;
-  while (coins() < expectedCoins && framesAfterRaisers < 5) {
-    if (finished.load() == threadCount) ++framesAfterRaisers;
-    world.step(frame);
-  }
-  for (std::thread& thread : threads) thread.join();
-  frames(3);
+  raiseRewardsFromThreads(rewards, [&] { return coins() >= expectedCoins; });
 
   EXPECT_EQ(coins(), expectedCoins);
   EXPECT_EQ(label->text, "301,234 $");
