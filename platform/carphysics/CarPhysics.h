@@ -44,11 +44,12 @@ class CarPhysics final : public Component {
   // Speed along the car's forward axis, m/s.
   float forwardSpeed() const;
 
-  // Actions for the car's panel buttons.
-  void gazver() { minEnginePitch = 0.678f; }
-  void gazkes() { minEnginePitch = 0.278f; }
-  void motordurdur() { playerControl = engineRunning = false; }
-  void motorcalistir() { playerControl = engineRunning = true; }
+  // The game's actions for the car's panel buttons (CarPanelActions.cpp): rev and ease off the
+  // engine sound, stop and start the engine together with the player's control.
+  void gazver();
+  void gazkes();
+  void motordurdur();
+  void motorcalistir();
 
   void start() override;
   void update() override;
