@@ -3,15 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/types/GameTypes.h"
+#include "camera/MenuCamera.h"
+#include "camera/MirrorReflection.h"
+#include "camera/Rotate90Degrees.h"
+#include "driving/HelpedFork.h"
+#include "driving/SkidMarks.h"
+#include "driving/UpgradeLoader.h"
 #include "platform/engine/BuildList.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/kit/VehicleDrive.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Wheel.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace {
 
@@ -35,6 +55,143 @@ TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
       EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << name << ": " << line;
     }
   }
+}
+
+// The game's build list in a headless world, one scene at a time.
+class GameScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameTypes(registry);
+    world.install(std::make_unique<engine::Input>());
+    engine::PhysicsWorld::of(world);
+    world.install(std::make_unique<engine::RenderSystem>());
+    std::string error;
+    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
+  }
+  void load(const std::string& name, int frames) {
+    ASSERT_TRUE(world.loadSceneNow(name)) << name << ": " << world.log().tail().back();
+    for (int frame = 0; frame < frames; ++frame) world.step(0.02f);
+  }
+  // Every scene's name, in build order.
+  std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : world.scenes().buildList()) names.push_back(entry.name);
+    return names;
+  }
+
+  engine::ComponentRegistry registry;
+  engine::World world;
+};
+
+// Whichever way a level gets its truck (the shared template or a truck of its own), every wheel
+// leaves skid marks with a road effect, the truck drives with the bought upgrades, and it starts on
+// a surface tagged "Road", where that effect shows.
+TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
+  int drivingScenes = 0;
+  for (const std::string& name : sceneNames()) {
+    load(name, 40);
+    engine::GameObject* truck = world.findWithTag("Player");
+    if (!truck || !truck->getComponent<engine::VehicleDrive>()) continue;
+    ++drivingScenes;
+    EXPECT_NE(truck->getComponent<UpgradeLoader>(), nullptr) << name;
+    int wheels = 0;
+    for (engine::Transform* child : truck->transform().children()) {
+      auto* wheel = child->gameObject().getComponent<engine::Wheel>();
+      if (!wheel) continue;
+      ++wheels;
+      const std::string where = name + ": " + child->gameObject().name();
+      engine::Transform* skid = child->find("Skid");
+      SkidMarks* marks = skid ? skid->gameObject().getComponent<SkidMarks>() : nullptr;
+      ASSERT_NE(marks, nullptr) << where;
+      EXPECT_EQ(marks->CorrespondingCollider.get(), wheel) << where;
+      EXPECT_TRUE(marks->skidMarkPrefab) << where;
+      EXPECT_TRUE(marks->roadFX) << where;
+      engine::WheelHit hit;
+      ASSERT_TRUE(wheel->getGroundHit(hit)) << where;
+      ASSERT_TRUE(hit.collider) << where;
+      EXPECT_EQ(hit.collider->gameObject().tag(), "Road")
+          << where << " stands on " << hit.collider->gameObject().name();
+    }
+    EXPECT_EQ(wheels, 6) << name;
+  }
+  EXPECT_EQ(drivingScenes, 10);
+}
+
+// A mirror the player looks at from the start: the first frames draw it on the screen with the
+// reflection it rendered for that view.
+TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
+  for (const std::string name : {"serbest", "Garage"}) {
+    load(name, 10);
+    auto* mirror = world.findObjectOfType<MirrorReflection>();
+    ASSERT_NE(mirror, nullptr) << name;
+    auto* glass = mirror->getComponent<engine::Renderer>();
+    ASSERT_NE(glass, nullptr) << name;
+    ASSERT_NE(mirror->reflectionTexture(), nullptr) << name;
+    bool seen = false;
+    for (const engine::DrawList& draw : engine::RenderSystem::of(world).frameDraws()) {
+      if (draw.target) continue;
+      for (const engine::DrawItem& item : draw.items) {
+        if (item.renderer.get() != glass) continue;
+        seen = true;
+        ASSERT_FALSE(item.materials.empty()) << name;
+        EXPECT_EQ(item.materials.front()->texture(MirrorReflection::reflectionTextureProperty),
+                  mirror->reflectionTexture())
+            << name;
+      }
+    }
+    EXPECT_TRUE(seen) << name << ": the mirror is not in the player's view";
+  }
+}
+
+// The main menu shows a truck on display that its camera orbits; the camera is a menu camera.
+TEST_F(GameScene, TheMainMenuCameraOrbitsATruckOnDisplay) {
+  load("Main Menu", 30);
+  auto* menuCamera = world.findObjectOfType<MenuCamera>();
+  ASSERT_NE(menuCamera, nullptr);
+  EXPECT_TRUE(menuCamera->gameObject().activeInHierarchy());
+  engine::GameObject* truck = world.find("Display Truck");
+  ASSERT_NE(truck, nullptr);
+  const glm::vec3 toTruck = truck->transform().position() - menuCamera->transform().position();
+  EXPECT_GT(glm::dot(glm::normalize(toTruck), menuCamera->transform().forward()), 0.9f);
+}
+
+// Map One's swipe camera: the camera button's third press shows it; E or a swipe on it turns the
+// truck a quarter turn.
+TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
+  load("Map One", 5);
+  engine::GameObject* cameraButton = world.find("Canvas/CameraButton");
+  ASSERT_NE(cameraButton, nullptr);
+  for (int press = 0; press < 2; ++press) cameraButton->getComponent<engine::Button>()->click();
+  world.step(0.02f);
+  auto* swipe = world.findObjectOfType<Rotate90Degrees>();
+  ASSERT_NE(swipe, nullptr);
+  ASSERT_TRUE(swipe->gameObject().activeInHierarchy());
+  engine::GameObject* truck = world.findWithTag("Player");
+  ASSERT_NE(truck, nullptr);
+  const float before = truck->transform().eulerAngles().y;
+  auto& input = engine::Input::of(world);
+  input.setKey("e", true);
+  world.step(0.02f);
+  input.setKey("e", false);
+  for (int frame = 0; frame < 100; ++frame) world.step(0.02f);
+  EXPECT_FALSE(swipe->turning());
+  float turned = std::fmod(truck->transform().eulerAngles().y - before + 720.0f, 360.0f);
+  EXPECT_NEAR(turned, 270.0f, 2.0f);
+  // A swipe to the left on the camera's drag area asks for a quarter turn the other way.
+  auto* area = swipe->getComponent<engine::DragArea>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->beginDrag(engine::PointerEvent{{640.0f, 600.0f}, {-40.0f, 0.0f}, 1}));
+  EXPECT_EQ(swipe->pendingTurn(), -90.0f);
+}
+
+// The lift level marks where the fork picks the crate up and where it sets it down on the deck.
+TEST_F(GameScene, TheLiftLevelShowsTheForkPlacements) {
+  load("Lift Level", 1);
+  auto* aid = world.findObjectOfType<HelpedFork>();
+  ASSERT_NE(aid, nullptr);
+  ASSERT_TRUE(aid->startPos && aid->endPos);
+  EXPECT_LT(aid->startPos->position().y, 0.5f);
+  EXPECT_GT(aid->endPos->position().y, 6.0f);
 }
 
 }  // namespace
