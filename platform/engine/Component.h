@@ -30,6 +30,7 @@ enum class Callback : std::uint8_t {
   onTriggerEnter,      // a collider started touching a trigger
   onTriggerStay,       // ... still touches it, once per physics step
   onTriggerExit,       // ... stopped touching it
+  onCollisionEnter,    // two solid colliders started touching (once, until they have parted)
   onWillRenderObject,  // its object is about to be drawn for the current camera (step 7)
   onDisable,           // disabled, deactivated or about to be destroyed
   onDestroy,           // destroyed
@@ -89,6 +90,7 @@ class Component : public Entity {
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
+  virtual void onCollisionEnter(Collider&) {}
   virtual void onWillRenderObject() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
@@ -123,6 +125,7 @@ constexpr CallbackMask callbacksOf() {
   ENGINE_CALLBACK(onTriggerEnter)
   ENGINE_CALLBACK(onTriggerStay)
   ENGINE_CALLBACK(onTriggerExit)
+  ENGINE_CALLBACK(onCollisionEnter)
   ENGINE_CALLBACK(onWillRenderObject)
   ENGINE_CALLBACK(onDisable)
   ENGINE_CALLBACK(onDestroy)

@@ -85,6 +85,8 @@ class GameObject final : public Entity {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // A live component of this object overrides onCollisionEnter.
+  bool hasCollisionListeners() const { return collisionListeners_ > 0; }
 
  private:
   friend class World;
@@ -100,6 +102,7 @@ class GameObject final : public Entity {
   bool activeInHierarchy_ = true;
   bool template_ = false;
   bool survivesLoads_ = false;
+  int collisionListeners_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
 };

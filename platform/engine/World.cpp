@@ -22,6 +22,7 @@ const char* callbackName(Callback callback) {
                                           "onTriggerEnter",
                                           "onTriggerStay",
                                           "onTriggerExit",
+                                          "onCollisionEnter",
                                           "onWillRenderObject",
                                           "onDisable",
                                           "onDestroy",
@@ -257,6 +258,7 @@ void World::enable(Component& component) {
     return;
   }
   component.live_ = true;
+  if (component.type_->has(Callback::onCollisionEnter)) countCollisionListener(component, 1);
   if (component.type_->has(Callback::onEnable)) {
     guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
   }
@@ -266,9 +268,15 @@ void World::enable(Component& component) {
   }
 }
 
+void World::countCollisionListener(Component& component, int change) {
+  component.object_->collisionListeners_ += change;
+  collisionListeners_ += change;
+}
+
 void World::disable(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
+  if (component.type_->has(Callback::onCollisionEnter)) countCollisionListener(component, -1);
   if (component.type_->has(Callback::onDisable)) {
     guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
   }
@@ -368,7 +376,7 @@ void World::step(float frameSeconds) {
   }
 }
 
-void World::sendTrigger(Callback phase, GameObject& receiver, Collider& other) {
+void World::sendContact(Callback phase, GameObject& receiver, Collider& other) {
   for (std::size_t i = 0, n = receiver.components_.size(); i < n; ++i) {
     Component& c = *receiver.components_[i];
     if (!c.live_ || !c.type_->has(phase)) continue;
@@ -376,6 +384,7 @@ void World::sendTrigger(Callback phase, GameObject& receiver, Collider& other) {
       if (phase == Callback::onTriggerEnter) target.onTriggerEnter(other);
       if (phase == Callback::onTriggerStay) target.onTriggerStay(other);
       if (phase == Callback::onTriggerExit) target.onTriggerExit(other);
+      if (phase == Callback::onCollisionEnter) target.onCollisionEnter(other);
     });
   }
 }

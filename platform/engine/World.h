@@ -144,8 +144,10 @@ class World {
   }
 
   // --- Called by the platform --------------------------------------------------------------------
-  // Trigger callbacks (onTriggerEnter/Stay/Exit) to the live components of `receiver`.
-  void sendTrigger(Callback phase, GameObject& receiver, Collider& other);
+  // Contact callbacks (onTriggerEnter/Stay/Exit, onCollisionEnter) to the live components of `receiver`.
+  void sendContact(Callback phase, GameObject& receiver, Collider& other);
+  // Some live component overrides onCollisionEnter: only then does the physics look for collisions.
+  bool hasCollisionListeners() const { return collisionListeners_ > 0; }
   // The before-drawn callback to the live components of `object`, with `camera` as the current camera.
   void sendWillRender(GameObject& object);
   void setCurrentCamera(Component* camera) { currentCamera_ = Handle<Component>(camera); }
@@ -179,6 +181,7 @@ class World {
   void wake(Component& component);
   void enable(Component& component);
   void disable(Component& component);
+  void countCollisionListener(Component& component, int change);
 
   // Waking is held back while a scene or a copy is being put together, then done in two passes.
   void beginAssembly() { ++assemblyDepth_; }
@@ -230,6 +233,7 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> assembled_;
   int assemblyDepth_ = 0;
+  int collisionListeners_ = 0;  // live components that override onCollisionEnter
   bool needsCompaction_ = false;
   bool inFrame_ = false;
 

@@ -743,14 +743,28 @@ void BulletScene::writeInterpolated(float alpha) {
 
 void BulletScene::step(World& world, float dt) {
   beforeStep(dt);
+  const bool listening = world.hasCollisionListeners();
+  if (listening) {
+    // How fast two bodies met is read from their velocities before the step's contacts stopped them.
+    for (auto& record : bodies_) {
+      if (!record->body) continue;
+      record->linearBefore = record->body->getLinearVelocity();
+      record->angularBefore = record->body->getAngularVelocity();
+    }
+  }
   // One fixed step of our own per call: with maxSubSteps 0 Bullet takes exactly `dt`.
   dynamics_->stepSimulation(dt, 0, dt);
   ++steps_;
   afterStep();
-  deliverTriggerEvents(world);
+  // Every contact of the step is read before the first handler can change the world.
+  collectTriggerEvents();
+  collectCollisionEvents(listening);
+  const long long removalsBefore = removals_;
+  deliver(world, events_, contacts_, removalsBefore);
+  deliver(world, enters_, touching_, removalsBefore);
 }
 
-// --- Triggers ---------------------------------------------------------------------------------------
+// --- Contacts ---------------------------------------------------------------------------------------
 
 ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int childIndex) const {
   if (!object) return nullptr;
@@ -767,7 +781,7 @@ ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int chi
   return static_cast<ColliderRecord*>(compound.getChildShape(childIndex)->getUserPointer());
 }
 
-void BulletScene::findTriggerContacts(std::vector<TriggerPair>& out) const {
+void BulletScene::findTriggerContacts(std::vector<ContactPair>& out) const {
   out.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -785,19 +799,73 @@ void BulletScene::findTriggerContacts(std::vector<TriggerPair>& out) const {
       ColliderRecord* other = aTrigger ? colliderOf(b, point.m_index1) : colliderOf(a, point.m_index0);
       if (!other || !trigger || other == trigger || (trigger->owner && trigger->owner == other->owner))
         continue;
-      out.push_back(TriggerPair{trigger->id, other->id, trigger, other});
+      out.push_back(ContactPair{trigger->id, other->id, trigger, other});
     }
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-void BulletScene::purgeContacts(const ColliderRecord& record) {
-  std::erase_if(contacts_,
-                [&record](const TriggerPair& p) { return p.trigger == &record || p.other == &record; });
+float BulletScene::closingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const {
+  auto velocityAt = [](const btCollisionObject* object, const btVector3& at) {
+    if (object->getUserIndex() != bodyObject) return btVector3(0, 0, 0);
+    const auto& record = *static_cast<const BodyRecord*>(object->getUserPointer());
+    const btRigidBody& body = *record.body;
+    // A kinematic body moves as the game says, so its velocity of this very step is the one it met with.
+    const btVector3& linear = record.kinematic ? body.getLinearVelocity() : record.linearBefore;
+    const btVector3& angular = record.kinematic ? body.getAngularVelocity() : record.angularBefore;
+    return linear + angular.cross(at - body.getCenterOfMassPosition());
+  };
+  const btVector3 relative = velocityAt(manifold.getBody0(), point.getPositionWorldOnA()) -
+                             velocityAt(manifold.getBody1(), point.getPositionWorldOnB());
+  // The normal points from the second object to the first: meeting means moving against it.
+  return std::max(0.0f, -relative.dot(point.m_normalWorldOnB));
 }
 
-void BulletScene::deliverTriggerEvents(World& world) {
+void BulletScene::findCollisionContacts(std::vector<ContactPair>& out) const {
+  out.clear();
+  auto heard = [](const ColliderRecord& c) {
+    return c.component->gameObject().hasCollisionListeners() ||
+           (c.owner && c.owner->component->gameObject().hasCollisionListeners());
+  };
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    if (a->getUserIndex() == triggerObject || b->getUserIndex() == triggerObject) continue;
+    // Any point Bullet keeps counts: it finds them a few centimetres before the shapes meet, so the
+    // step whose contact stops two bodies is the step that reports them.
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold->getContactPoint(p);
+      ColliderRecord* first = colliderOf(a, point.m_index0);
+      ColliderRecord* second = colliderOf(b, point.m_index1);
+      if (!first || !second || first == second || (first->owner && first->owner == second->owner)) continue;
+      if (!heard(*first) && !heard(*second)) continue;
+      if (second->id < first->id) std::swap(first, second);
+      out.push_back(ContactPair{first->id, second->id, first, second, closingSpeed(*manifold, point)});
+    }
+  }
+  std::sort(out.begin(), out.end());
+  // One entry a pair, with the speed of its fastest point.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (kept > 0 && out[kept - 1] == out[i]) {
+      out[kept - 1].closingSpeed = std::max(out[kept - 1].closingSpeed, out[i].closingSpeed);
+    } else {
+      out[kept++] = out[i];
+    }
+  }
+  out.resize(kept);
+}
+
+void BulletScene::purgeContacts(const ColliderRecord& record) {
+  auto involves = [&record](const ContactPair& p) { return p.first == &record || p.second == &record; };
+  std::erase_if(contacts_, involves);
+  std::erase_if(touching_, involves);
+}
+
+void BulletScene::collectTriggerEvents() {
   findTriggerContacts(found_);
   events_.clear();
   exits_.clear();
@@ -808,29 +876,48 @@ void BulletScene::deliverTriggerEvents(World& world) {
   while (i < found_.size() || j < contacts_.size()) {
     if (j == contacts_.size() || (i < found_.size() && found_[i] < contacts_[j])) {
       events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - stayCount),
-                     TriggerEvent{Callback::onTriggerEnter, found_[i++]});
+                     ContactEvent{Callback::onTriggerEnter, found_[i++]});
     } else if (i == found_.size() || contacts_[j] < found_[i]) {
-      exits_.push_back(TriggerEvent{Callback::onTriggerExit, contacts_[j++]});
+      exits_.push_back(ContactEvent{Callback::onTriggerExit, contacts_[j++]});
     } else {
-      events_.push_back(TriggerEvent{Callback::onTriggerStay, found_[i++]});
+      events_.push_back(ContactEvent{Callback::onTriggerStay, found_[i++]});
       ++stayCount;
       ++j;
     }
   }
   events_.insert(events_.end(), exits_.begin(), exits_.end());
   contacts_.swap(found_);
-  if (events_.empty()) return;
+}
 
-  const long long removalsBefore = removals_;
-  auto stillThere = [this, removalsBefore](const TriggerEvent& event) {
+void BulletScene::collectCollisionEvents(bool listening) {
+  enters_.clear();
+  if (!listening) {
+    // Nobody to tell: nothing is tracked, and a listener that comes later hears its contacts afresh.
+    touching_.clear();
+    return;
+  }
+  findCollisionContacts(found_);
+  // New pairs only: a pair that keeps touching was announced when it began.
+  for (const ContactPair& pair : found_) {
+    if (!std::binary_search(touching_.begin(), touching_.end(), pair)) {
+      enters_.push_back(ContactEvent{Callback::onCollisionEnter, pair});
+    }
+  }
+  touching_.swap(found_);
+}
+
+void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
+                          const std::vector<ContactPair>& current, long long removalsBefore) {
+  if (events.empty()) return;
+  auto stillThere = [this, &current, removalsBefore](const ContactEvent& event) {
     if (removals_ == removalsBefore) return true;
     auto built = [this](int id) {
       return std::any_of(colliders_.begin(), colliders_.end(),
                          [id](const std::unique_ptr<ColliderRecord>& c) { return c->id == id && c->built; });
     };
-    if (!built(event.pair.triggerId) || !built(event.pair.otherId)) return false;
+    if (!built(event.pair.firstId) || !built(event.pair.secondId)) return false;
     return event.phase == Callback::onTriggerExit ||
-           std::binary_search(contacts_.begin(), contacts_.end(), event.pair);
+           std::binary_search(current.begin(), current.end(), event.pair);
   };
   struct Side {
     Handle<Collider> collider;
@@ -843,21 +930,23 @@ void BulletScene::deliverTriggerEvents(World& world) {
     }
     return side;
   };
-  for (const TriggerEvent& event : events_) {
+  for (const ContactEvent& event : events) {
     // A handler may have removed either collider (deactivated, destroyed): its contacts end there.
     if (!stillThere(event)) continue;
-    const Side trigger = sideOf(*event.pair.trigger);
-    const Side other = sideOf(*event.pair.other);
+    const Side first = sideOf(*event.pair.first);
+    const Side second = sideOf(*event.pair.second);
+    impactSpeed_ = event.phase == Callback::onCollisionEnter ? event.pair.closingSpeed : 0.0f;
     // Both objects hear of the contact, and so does a body's object for its child colliders.
-    const std::pair<const Side*, const Side*> deliveries[] = {{&trigger, &other}, {&other, &trigger}};
+    const std::pair<const Side*, const Side*> deliveries[] = {{&first, &second}, {&second, &first}};
     for (const auto& [receiver, with] : deliveries) {
       for (int target = 0; target < 2; ++target) {
         if (!stillThere(event) || !receiver->collider || !with->collider) break;
         GameObject* object = target == 0 ? &receiver->collider->gameObject() : receiver->bodyObject.get();
-        if (object) world.sendTrigger(event.phase, *object, *with->collider);
+        if (object) world.sendContact(event.phase, *object, *with->collider);
       }
     }
   }
+  impactSpeed_ = 0.0f;
 }
 
 }  // namespace engine

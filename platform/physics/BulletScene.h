@@ -125,6 +125,9 @@ struct BodyRecord {
   bool massDirty = false;
   bool kinematic = false;  // as built
   glm::vec3 centerOfMass{0.0f};
+  // Velocities as the last step began (taken only while something listens for collisions).
+  btVector3 linearBefore{0, 0, 0};
+  btVector3 angularBefore{0, 0, 0};
   Pose written;            // object placement last written to (or taken from) the Transform
   Pose previous, current;  // object placement after the step before last and after the last step
   bool hasPrevious = false;
@@ -136,23 +139,25 @@ struct BodyRecord {
   }
 };
 
-// A trigger contact: a trigger collider and another collider touching it.
-struct TriggerPair {
-  int triggerId = 0;
-  int otherId = 0;
-  ColliderRecord* trigger = nullptr;
-  ColliderRecord* other = nullptr;
-  friend bool operator<(const TriggerPair& a, const TriggerPair& b) {
-    return a.triggerId != b.triggerId ? a.triggerId < b.triggerId : a.otherId < b.otherId;
+// A contact between two colliders: a trigger and a collider touching it (the trigger first), or two
+// solid colliders (the lower id first).
+struct ContactPair {
+  int firstId = 0;
+  int secondId = 0;
+  ColliderRecord* first = nullptr;
+  ColliderRecord* second = nullptr;
+  float closingSpeed = 0.0f;  // solid pairs: how fast the two met, m/s
+  friend bool operator<(const ContactPair& a, const ContactPair& b) {
+    return a.firstId != b.firstId ? a.firstId < b.firstId : a.secondId < b.secondId;
   }
-  friend bool operator==(const TriggerPair& a, const TriggerPair& b) {
-    return a.triggerId == b.triggerId && a.otherId == b.otherId;
+  friend bool operator==(const ContactPair& a, const ContactPair& b) {
+    return a.firstId == b.firstId && a.secondId == b.secondId;
   }
 };
 
-struct TriggerEvent {
+struct ContactEvent {
   Callback phase;
-  TriggerPair pair;
+  ContactPair pair;
 };
 
 class BulletScene {
@@ -182,8 +187,11 @@ class BulletScene {
   void removeJoint(JointRecord& record);
   void jointSettingsChanged(JointRecord& record);
 
-  // One physics step of `dt` seconds, trigger events included.
+  // One physics step of `dt` seconds, trigger and collision events included.
   void step(World& world, float dt);
+  // While a collision enter is being delivered: how fast the two colliders met along the contact
+  // normal, m/s; 0 otherwise.
+  float impactSpeed() const { return impactSpeed_; }
   // Writes interpolating bodies' drawn placements, `alpha` of the way from the previous step's.
   void writeInterpolated(float alpha);
 
@@ -210,8 +218,13 @@ class BulletScene {
   void beforeStep(float dt);
   void afterStep();
   void readWheels(BodyRecord& body);
-  void findTriggerContacts(std::vector<TriggerPair>& out) const;
-  void deliverTriggerEvents(World& world);
+  void findTriggerContacts(std::vector<ContactPair>& out) const;
+  void findCollisionContacts(std::vector<ContactPair>& out) const;
+  float closingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const;
+  void collectTriggerEvents();
+  void collectCollisionEvents(bool listening);
+  void deliver(World& world, const std::vector<ContactEvent>& events, const std::vector<ContactPair>& current,
+               long long removalsBefore);
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -227,10 +240,13 @@ class BulletScene {
   bool structureDirty_ = false;
   bool ownersChanged_ = false;
 
-  std::vector<TriggerPair> contacts_;  // trigger contacts of the last step, sorted
-  std::vector<TriggerPair> found_;     // scratch for the step's contacts
-  std::vector<TriggerEvent> events_;   // scratch for the step's events
-  std::vector<TriggerEvent> exits_;
+  std::vector<ContactPair> contacts_;  // trigger contacts of the last step, sorted
+  std::vector<ContactPair> touching_;  // solid contacts of the last step that someone listens to, sorted
+  std::vector<ContactPair> found_;     // scratch for the step's contacts
+  std::vector<ContactEvent> events_;   // scratch for the step's trigger events
+  std::vector<ContactEvent> exits_;
+  std::vector<ContactEvent> enters_;  // scratch for the step's collision enters
+  float impactSpeed_ = 0.0f;
   long long removals_ = 0;  // colliders taken out of the physics so far
   long long steps_ = 0;
 };

@@ -26,6 +26,10 @@ long long PhysicsWorld::stepCount() const {
   return scene_->stepCount();
 }
 
+float PhysicsWorld::impactSpeed() const {
+  return scene_->impactSpeed();
+}
+
 void PhysicsWorld::stepPhysics(World& world, float stepSeconds) {
   scene_->step(world, stepSeconds);
 }

@@ -7,7 +7,12 @@
 // step are built; placements moved by game code are taken over (a dynamic body placed by code is
 // teleported, a kinematic one moves there); kinematic moves and wheel commands are applied; Bullet
 // takes one fixed step; placements are written back and wheel contacts read; trigger enter, stay and
-// exit events go to the components of both objects of each contact.
+// exit events go to the components of both objects of each contact, then collision enters do.
+//
+// Collisions: two solid colliders touch from the first contact point Bullet finds between them (a few
+// centimetres before the shapes meet) until the last one is gone; onCollisionEnter comes once, when
+// they begin. Only pairs where one side's object (or its body's object) has a live component that
+// overrides onCollisionEnter are tracked, so a world without such components pays nothing for them.
 
 #include <memory>
 
@@ -36,6 +41,9 @@ class PhysicsWorld final : public Subsystem {
 
   // Physics steps taken so far.
   long long stepCount() const;
+  // Inside onCollisionEnter: how fast the two colliders met, along the contact normal, m/s (the
+  // fastest point of their first contact); 0 anywhere else.
+  float impactSpeed() const;
 
   void stepPhysics(World& world, float stepSeconds) override;
   // Writes the drawn placement of interpolating bodies between the last two steps.

@@ -24,12 +24,14 @@ TEST(PlatformTypes, EveryTypeLoadsWithoutFieldsRunsAndWritesItsFieldsBackAsItRea
 
   std::set<std::string> names;
   for (const auto& type : registry.types()) names.insert(type->name());
-  EXPECT_EQ(names, (std::set<std::string>{
-                       "Text",         "Text3D",        "Image",        "Button",         "Toggle",
-                       "Dropdown",     "Slider",        "InputField",   "DragArea",       "Animator",
-                       "AudioSource",  "RigidBody",     "BoxCollider",  "SphereCollider", "CapsuleCollider",
-                       "MeshCollider", "PlaneCollider", "Wheel",        "PointJoint",     "HingeJoint",
-                       "FixedJoint",   "VehicleDrive",  "ForkPlatform", "CarPhysics",     "AiCarDriver"}));
+  EXPECT_EQ(
+      names,
+      (std::set<std::string>{
+          "Text",        "Text3D",           "Image",           "Button",       "Toggle",        "Dropdown",
+          "Slider",      "InputField",       "DragArea",        "Animator",     "AudioSource",   "RigidBody",
+          "BoxCollider", "SphereCollider",   "CapsuleCollider", "MeshCollider", "PlaneCollider", "Wheel",
+          "PointJoint",  "HingeJoint",       "FixedJoint",      "VehicleDrive", "ForkPlatform",  "CarPhysics",
+          "AiCarDriver", "CollisionCounter", "PanelSwitch"}));
 
   for (const auto& type : registry.types()) {
     SCOPED_TRACE(type->name());

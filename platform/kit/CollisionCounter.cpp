@@ -1,0 +1,67 @@
+#include "platform/kit/CollisionCounter.h"
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/kit/PlayCounters.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* roadTag = "Road";
+// A crash stops the truck within a few physics steps; slower changes are the driver's own braking.
+constexpr double watchSeconds = 0.2;
+}  // namespace
+
+bool CollisionCounter::isExempt(const Collider& other) const {
+  if (other.gameObject().compareTag(roadTag)) return true;
+  if (other.transform().isChildOf(transform())) return true;  // its own object included
+  for (const Handle<Wheel>& wheel : findWheels(gameObject())) {
+    WheelHit ground;
+    if (wheel && wheel->getGroundHit(ground) && ground.collider.get() == &other) return true;
+  }
+  return false;
+}
+
+void CollisionCounter::judge(const glm::vec3& velocity) {
+  const double now = world().time().fixedTime;
+  if (glm::length(velocity - impactFrom_) >= minImpactSpeed) {
+    watchUntil_ = -1.0;
+    ++counted_;
+    lastCounted_ = now;
+    PlayCounters::recordCollision(world().prefs());
+  } else if (now >= watchUntil_) {
+    watchUntil_ = -1.0;
+  }
+}
+
+void CollisionCounter::fixedUpdate() {
+  const RigidBody* body = getComponent<RigidBody>();
+  if (!body) return;
+  const glm::vec3 velocity = body->velocity();
+  if (watchUntil_ >= 0.0) judge(velocity);
+  velocityBefore_ = velocity;
+}
+
+void CollisionCounter::onCollisionEnter(Collider& other) {
+  const RigidBody* body = getComponent<RigidBody>();
+  if (!body || isExempt(other)) return;
+  const double now = world().time().fixedTime;
+  if (counted_ > 0 && now - lastCounted_ < minInterval) return;
+  if (watchUntil_ < 0.0) {
+    impactFrom_ = velocityBefore_;
+    watchUntil_ = now + watchSeconds;
+  }
+  judge(body->velocity());
+}
+
+void CollisionCounter::describe(TypeBuilder<CollisionCounter>& t) {
+  t.name("CollisionCounter");
+  t.field("minImpactSpeed", &CollisionCounter::minImpactSpeed);
+  t.field("minInterval", &CollisionCounter::minInterval);
+}
+
+}  // namespace engine
