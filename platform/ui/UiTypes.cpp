@@ -7,6 +7,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PanelSwitch.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/Slider.h"
@@ -69,6 +70,7 @@ void registerUiTypes(ComponentRegistry& registry) {
   registry.add<InputField>();
   registry.add<DragArea>();
   registry.add<Animator>();
+  registry.add<PanelSwitch>();
 }
 
 }  // namespace engine

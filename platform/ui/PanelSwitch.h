@@ -1,0 +1,26 @@
+#pragma once
+// Opens and closes one panel of the screen: a button's Toggle shows the panel when it is hidden and
+// hides it when it is shown; Show and Hide set it outright. Without a panel (never set, or
+// destroyed) every action does nothing.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace engine {
+
+class PanelSwitch : public Component {
+ public:
+  Handle<GameObject> panel;
+
+  void toggle();
+  void show();
+  void hide();
+  // True while the panel is switched on (its own flag, whatever its parents do).
+  bool isShown() const;
+
+  static void describe(TypeBuilder<PanelSwitch>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// A panel switch opens and closes its panel; without a panel it does nothing.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/World.h"
+#include "platform/ui/PanelSwitch.h"
+
+namespace {
+
+class PanelSwitchTest : public testing::Test {
+ protected:
+  PanelSwitchTest() {
+    panel.setActive(false);
+    panelSwitch.panel = panel;
+  }
+
+  engine::World world;
+  engine::GameObject& canvas = world.createObject("canvas");
+  engine::GameObject& panel = world.createObject("options", &canvas.transform());
+  engine::PanelSwitch& panelSwitch = world.createObject("options button").addComponent<engine::PanelSwitch>();
+};
+
+TEST_F(PanelSwitchTest, ToggleShowAndHideSetThePanel) {
+  panelSwitch.toggle();
+  EXPECT_TRUE(panel.activeSelf());
+  panelSwitch.toggle();
+  EXPECT_FALSE(panel.activeSelf());
+
+  panelSwitch.show();
+  panelSwitch.show();
+  EXPECT_TRUE(panelSwitch.isShown()) << "showing twice leaves it shown";
+  panelSwitch.hide();
+  panelSwitch.hide();
+  EXPECT_FALSE(panelSwitch.isShown());
+}
+
+TEST_F(PanelSwitchTest, ToggleFollowsThePanelsOwnFlagUnderAHiddenParent) {
+  canvas.setActive(false);
+  panelSwitch.toggle();
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FALSE(panel.activeInHierarchy());
+  canvas.setActive(true);
+  EXPECT_TRUE(panel.activeInHierarchy()) << "opened while the canvas was hidden";
+}
+
+TEST_F(PanelSwitchTest, WithoutAPanelEveryActionDoesNothing) {
+  world.destroyNow(panel);
+  panelSwitch.toggle();
+  panelSwitch.show();
+  panelSwitch.hide();
+  EXPECT_FALSE(panelSwitch.isShown());
+
+  engine::PanelSwitch& unset = world.createObject("loose button").addComponent<engine::PanelSwitch>();
+  unset.toggle();
+  EXPECT_FALSE(unset.isShown());
+}
+
+}  // namespace
