@@ -27,10 +27,7 @@
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/GameServicesCommands.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/review/ReviewCommands.h"
 #include "platform/review/ReviewSdk.h"
 
@@ -127,9 +124,7 @@ int main(int argc, char** argv) {
   worldOptions.seed = options.seed;
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
-  world.install(std::make_unique<engine::Input>());
-  engine::PhysicsWorld::of(world);
-  world.install(std::make_unique<engine::RenderSystem>());
+  installGameSubsystems(world);
 
   engine::Console console(world, registry, printLine);
   engine::addAdCommands(console, engine::AdSdk::of(world));

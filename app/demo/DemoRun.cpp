@@ -10,10 +10,7 @@
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/DataDir.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
 
 namespace demo {
@@ -81,10 +78,8 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   worldOptions.seed = options.seed;
   worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
-  world.install(std::make_unique<engine::Input>());
-  engine::PhysicsWorld::of(world);
   // Nothing shows the draw lists here; building them every frame cost more than the physics.
-  if (options.drawLists) world.install(std::make_unique<engine::RenderSystem>());
+  installGameSubsystems(world, options.drawLists);
 
   // Every game line carries the game clock, so two runs can be compared line by line.
   world.log().setSink(

@@ -1,5 +1,7 @@
 #include "app/types/GameTypes.h"
 
+#include <memory>
+
 #include "camera/CameraTypes.h"
 #include "core/CoreTypes.h"
 #include "driving/DrivingTypes.h"
@@ -9,11 +11,15 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/carphysics/CarPhysicsTypes.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
 #include "platform/kit/KitMenuTypes.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
@@ -37,4 +43,10 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
   registerCameraTypes(registry);
   registerServicesTypes(registry);
   registerMenuTypes(registry);
+}
+
+void installGameSubsystems(engine::World& world, bool drawLists) {
+  world.install(std::make_unique<engine::Input>());
+  engine::PhysicsWorld::of(world);
+  if (drawLists) world.install(std::make_unique<engine::RenderSystem>());
 }

@@ -23,7 +23,6 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/kit/VehicleDrive.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Wheel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -41,9 +40,7 @@ TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
   engine::World world;
-  world.install(std::make_unique<engine::Input>());
-  engine::PhysicsWorld::of(world);
-  world.install(std::make_unique<engine::RenderSystem>());
+  installGameSubsystems(world);
   std::string error;
   ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   for (int index = 0; index < world.scenes().sceneCount(); ++index) {
@@ -62,9 +59,7 @@ class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    world.install(std::make_unique<engine::Input>());
-    engine::PhysicsWorld::of(world);
-    world.install(std::make_unique<engine::RenderSystem>());
+    installGameSubsystems(world);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }

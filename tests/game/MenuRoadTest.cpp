@@ -11,9 +11,6 @@
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -25,9 +22,7 @@ class MenuRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    world.install(std::make_unique<engine::Input>());
-    engine::PhysicsWorld::of(world);
-    world.install(std::make_unique<engine::RenderSystem>());
+    installGameSubsystems(world);
     std::string error;
     ASSERT_TRUE(
         engine::loadBuildList(world, registry, std::filesystem::path(TRUCK_SCENES_DIR) / "build.json", error))
