@@ -42,7 +42,7 @@ void worldFrame(benchmark::State& state) {
   const int passivePerObject = static_cast<int>(state.range(0)) / 1000;
   engine::World world;
   for (int i = 0; i < 1000; ++i) {
-    engine::GameObject& object = world.createObject("object");
+    engine::SceneObject& object = world.createObject("object");
     object.addComponent<TickingComponent>();
     for (int c = 0; c < passivePerObject; ++c) object.addComponent<PassiveComponent>();
   }

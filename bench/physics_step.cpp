@@ -54,25 +54,25 @@ void ourLayerStep(benchmark::State& state) {
   engine::World world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
   world.createObject("ground").addComponent<engine::PlaneCollider>();
-  engine::GameObject& truck =
-      world.instantiate(engine::buildTruckTemplate(world), truckStart, glm::quat(1, 0, 0, 0));
-  engine::GameObject& trailer = world.instantiate(
-      engine::buildTrailerTemplate(world), engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  engine::SceneObject& truck =
+      world.copyOf(engine::buildTruckTemplate(world), truckStart, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& trailer = world.copyOf(engine::buildTrailerTemplate(world),
+                                              engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
   engine::coupleTrailer(trailer, truck);
   for (int i = 0; i < 10; ++i) {
-    engine::GameObject& crate = world.createObject("crate");
+    engine::SceneObject& crate = world.createObject("crate");
     crate.transform().setPosition(i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i));
     crate.addComponent<engine::RigidBody>().setMass(40.0f);
     crate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   }
   for (int i = 0; i < 5; ++i) {
-    engine::GameObject& zone = world.createObject("zone");
+    engine::SceneObject& zone = world.createObject("zone");
     zone.transform().setPosition(zonePosition(i));
     auto& volume = zone.addComponent<engine::BoxCollider>();
     volume.setSize({2.5f, 2.0f, 2.5f});
     volume.setTrigger(true);
   }
-  engine::GameObject& platform = world.createObject("platform");
+  engine::SceneObject& platform = world.createObject("platform");
   platform.transform().setPosition(platformStart);
   platform.addComponent<engine::RigidBody>().setKinematic(true);
   platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});

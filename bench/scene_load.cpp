@@ -23,7 +23,7 @@ struct Part final : engine::Component {
   int level = 0;
   glm::vec3 offset{0.0f};
   std::string label;
-  engine::Handle<engine::GameObject> link;
+  engine::Handle<engine::SceneObject> link;
   engine::Handle<Part> next;
 
   static void describe(engine::TypeBuilder<Part>& t) {

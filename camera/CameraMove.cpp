@@ -21,7 +21,7 @@ engine::Routine CameraMove::StartRoutine() {
   if (auto* body = getComponent<engine::RigidBody>()) body->setFreezeRotation(true);
   co_await engine::WaitSeconds{0.3};
   if (!isGarage) {
-    engine::GameObject* player = world().findWithTag(Tags::player);
+    engine::SceneObject* player = world().findWithTag(Tags::player);
     if (!player) co_return;
     target = engine::Handle<engine::Transform>(player->transform());
   }

@@ -5,7 +5,7 @@
 
 void MenuCamera::start() {
   if (world().scenes().activeSceneName().find(SceneNames::garagePart) != std::string::npos) {
-    gameObject().setActive(false);
+    object().setActive(false);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/World.h"
-#include "platform/render/HideFlags.h"
 #include "platform/render/LensFlareLayer.h"
+#include "platform/render/Persistence.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Skybox.h"
@@ -121,7 +121,7 @@ void MirrorReflection::onDisable() {
     m_ReflectionTexture.reset();
   }
   for (auto& [viewer, reflection] : m_ReflectionCameras) {
-    if (engine::GameObject* object = reflection.object.get()) world().destroyNow(*object);
+    if (engine::SceneObject* object = reflection.object.get()) world().destroyNow(*object);
   }
   m_ReflectionCameras.clear();
 }
@@ -132,26 +132,26 @@ engine::Camera* MirrorReflection::CreateMirrorObjects(engine::Camera& currentCam
     m_ReflectionTexture = std::make_shared<engine::RenderTexture>(m_TextureSize, 16);
     m_ReflectionTexture->setName("__MirrorReflection" + std::to_string(id()));
     m_ReflectionTexture->setPowerOfTwo(true);
-    m_ReflectionTexture->setHideFlags(engine::HideFlags::dontSave);
+    m_ReflectionTexture->setPersistence({.hidden = false, .notSaved = true});
     m_OldReflectionTextureSize = m_TextureSize;
   }
 
   ReflectionCamera& entry = m_ReflectionCameras[currentCamera.id()];
   if (engine::Camera* live = entry.camera.get()) return live;
   // The entry's camera is gone (or there was none): its object, if something left it, goes too.
-  if (engine::GameObject* stale = entry.object.get()) world().destroyNow(*stale);
+  if (engine::SceneObject* stale = entry.object.get()) world().destroyNow(*stale);
 
   std::string name =
       "Mirror Refl Camera id" + std::to_string(id()) + " for " + std::to_string(currentCamera.id());
-  engine::GameObject& object = world().createObject(std::move(name));
+  engine::SceneObject& object = world().createObject(std::move(name));
   auto& camera = object.addComponent<engine::Camera>();
   object.addComponent<engine::Skybox>();
   object.addComponent<engine::LensFlareLayer>();
   camera.setEnabled(false);
   object.transform().setPositionAndRotation(transform().position(), transform().rotation());
-  engine::setHideFlags(object, engine::HideFlags::hideAndDontSave);
+  engine::setPersistence(object, {.hidden = true, .notSaved = true});
   entry =
-      ReflectionCamera{engine::Handle<engine::GameObject>(object), engine::Handle<engine::Camera>(camera)};
+      ReflectionCamera{engine::Handle<engine::SceneObject>(object), engine::Handle<engine::Camera>(camera)};
   return &camera;
 }
 

@@ -58,7 +58,7 @@ class MirrorReflection : public engine::Component {
 
  private:
   struct ReflectionCamera {
-    engine::Handle<engine::GameObject> object;
+    engine::Handle<engine::SceneObject> object;
     engine::Handle<engine::Camera> camera;
   };
 

@@ -30,10 +30,10 @@ void Rotate90Degrees::awake() {
     dragArea_ = engine::Handle<engine::DragArea>(area);
     engine::Handle<Rotate90Degrees> self(this);
     beginDragListener_ = area->onBeginDrag.add([self](engine::PointerEvent event) {
-      if (Rotate90Degrees* me = self.get(); me && me->isActiveAndEnabled()) me->OnBeginDrag(event);
+      if (Rotate90Degrees* me = self.get(); me && me->isLive()) me->OnBeginDrag(event);
     });
     dragListener_ = area->onDrag.add([self](engine::PointerEvent event) {
-      if (Rotate90Degrees* me = self.get(); me && me->isActiveAndEnabled()) me->OnDrag(event);
+      if (Rotate90Degrees* me = self.get(); me && me->isLive()) me->OnDrag(event);
     });
   }
 }
@@ -92,7 +92,7 @@ void Rotate90Degrees::Rotate() {
 
 void Rotate90Degrees::lateUpdate() {
   engine::Transform* target = targetObject.get();
-  engine::GameObject* cameraObject = _camera.get();
+  engine::SceneObject* cameraObject = _camera.get();
   if (!target || !cameraObject) return;
   engine::Transform& cam = cameraObject->transform();
   const float dt = world().time().deltaTime;

@@ -27,7 +27,7 @@ class Rotate90Degrees : public engine::Component {
   float distanceSnapTime = 0.0f;
   float rotationAmount = 1.0f;
   engine::Handle<engine::Transform> targetObject;
-  engine::Handle<engine::GameObject> _camera;
+  engine::Handle<engine::SceneObject> _camera;
 
   void awake() override;
   void update() override;

@@ -14,7 +14,7 @@ class GameManager : public engine::Component {
   // The manager of the running level (the last one created).
   static engine::Handle<GameManager> Instance;
 
-  engine::Handle<engine::GameObject> panelGameOver;
+  engine::Handle<engine::SceneObject> panelGameOver;
   engine::Handle<engine::Text> txtCollected;
   engine::Handle<engine::Text> txtMoney;
   engine::Handle<engine::Text> cargo;

@@ -7,7 +7,7 @@ engine::Handle<SpawnCargoRandom> SpawnCargoRandom::Instance;
 void SpawnCargoRandom::awake() {
   Instance = this;
   spawnCargo();
-  if (finishPrefabs) finishPrefabs->gameObject().setActive(false);
+  if (finishPrefabs) finishPrefabs->object().setActive(false);
 }
 
 int SpawnCargoRandom::drawSpawnPoint(int avoid) {
@@ -23,7 +23,7 @@ void SpawnCargoRandom::spawnCargo() {
   spawnPointIndexC = drawSpawnPoint(spawnPointIndexF);
   const int prefab = world().random().range(0, static_cast<int>(cargoPrefabs.size()));
   const engine::Transform& point = *spawnPoints[static_cast<std::size_t>(spawnPointIndexC)];
-  world().instantiate(*cargoPrefabs[static_cast<std::size_t>(prefab)], point.position(), point.rotation());
+  world().copyOf(*cargoPrefabs[static_cast<std::size_t>(prefab)], point.position(), point.rotation());
 }
 
 void SpawnCargoRandom::spawnFinish() {
@@ -31,7 +31,7 @@ void SpawnCargoRandom::spawnFinish() {
     world().log().write("Please insert prefab 'targetForCargo'");
     return;
   }
-  finishPrefabs->gameObject().setActive(true);
+  finishPrefabs->object().setActive(true);
   if (spawnPoints.empty()) return;  // shown where it stands
   spawnPointIndexF = drawSpawnPoint(spawnPointIndexC);
   finishPrefabs->setPosition(spawnPoints[static_cast<std::size_t>(spawnPointIndexF)]->position());

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -17,8 +17,8 @@ class SpawnCargoRandom : public engine::Component {
   static engine::Handle<SpawnCargoRandom> Instance;
 
   std::vector<engine::Handle<engine::Transform>> spawnPoints;
-  std::vector<engine::Handle<engine::GameObject>> cargoPrefabs;  // templates
-  engine::Handle<engine::Transform> finishPrefabs;               // the target zone, moved and re-shown
+  std::vector<engine::Handle<engine::SceneObject>> cargoPrefabs;  // templates
+  engine::Handle<engine::Transform> finishPrefabs;                // the target zone, moved and re-shown
 
   // Publishes Instance, places the first piece and hides the zone.
   void awake() override;

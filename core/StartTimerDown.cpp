@@ -22,7 +22,7 @@ void StartTimerDown::setCount(int value) {
 }
 
 void StartTimerDown::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::forkPlatform)) return;
+  if (!other.object().hasTag(Tags::forkPlatform)) return;
   setCount(addClamped(count(), 1));
   if (world().prefs().getString(Keys::gameMode) == StoredValues::timeMode && TimerScript::Instance) {
     TimerScript::Instance->TimedMode = true;
@@ -32,7 +32,7 @@ void StartTimerDown::onTriggerEnter(engine::Collider& other) {
 }
 
 void StartTimerDown::onTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::forkPlatform)) return;
+  if (!other.object().hasTag(Tags::forkPlatform)) return;
   if (arrowDirection::Instance) arrowDirection::Instance->isFinish = false;
 }
 

@@ -7,7 +7,7 @@ engine::Handle<TimerScript> TimerScript::Instance;
 
 void TimerScript::awake() {
   Instance = this;
-  if (world().prefs().getString(Keys::gameMode) != StoredValues::timeMode) gameObject().setActive(false);
+  if (world().prefs().getString(Keys::gameMode) != StoredValues::timeMode) object().setActive(false);
 }
 
 void TimerScript::update() {

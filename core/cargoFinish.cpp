@@ -20,17 +20,17 @@ void cargoFinish::update() {
 }
 
 void cargoFinish::onTriggerStay(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  if (!other.object().hasTag(Tags::cargo)) return;
   isCargo = true;
   if (!isForklift) return;
   // Asked again every physics step; the earliest time wins, so the piece goes when the settling
   // time runs out.
-  world().destroy(other.gameObject(), timeDown);
+  world().destroy(other.object(), timeDown);
   StartTimerDown::setCount(0);
 }
 
 void cargoFinish::onTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::forkPlatform)) return;
+  if (!other.object().hasTag(Tags::forkPlatform)) return;
   isForklift = true;
   timeDown = timeDownConst;
 }
@@ -38,7 +38,7 @@ void cargoFinish::onTriggerExit(engine::Collider& other) {
 void cargoFinish::CargoHere() {
   timeDown = 0.0f;
   isCargo = false;
-  if (engine::Transform* zone = transform().parent()) zone->gameObject().setActive(false);
+  if (engine::Transform* zone = transform().parent()) zone->object().setActive(false);
   if (GameManager::Instance) GameManager::Instance->AddCargo();
   if (world().prefs().getString(Keys::gameMode) == StoredValues::timeMode && TimerScript::Instance) {
     TimerScript::Instance->TimerValue += static_cast<float>(timeBonus);

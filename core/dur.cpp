@@ -7,9 +7,9 @@ void dur::start() {
 }
 
 void dur::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(Tags::engel2)) {
+  if (other.object().hasTag(Tags::engel2)) {
     hold();
-  } else if (other.gameObject().compareTag(Tags::parket)) {
+  } else if (other.object().hasTag(Tags::parket)) {
     if (gameover) gameover->setActive(true);
     release();
   }

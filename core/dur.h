@@ -6,15 +6,15 @@
 #include "platform/carphysics/CarPhysics.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class dur : public engine::Component {
  public:
-  engine::Handle<engine::CarPhysics> muhtardur;  // the car to hold
-  engine::Handle<engine::GameObject> gameover;   // shown on release
-  engine::Handle<engine::GameObject> oyuncular;  // kept for the scene; no step uses it
+  engine::Handle<engine::CarPhysics> muhtardur;   // the car to hold
+  engine::Handle<engine::SceneObject> gameover;   // shown on release
+  engine::Handle<engine::SceneObject> oyuncular;  // kept for the scene; no step uses it
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

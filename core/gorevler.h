@@ -4,8 +4,8 @@
 
 #include "platform/carphysics/AiCarDriver.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -19,12 +19,12 @@ class gorevler : public engine::Component {
   engine::Handle<engine::Transform> dozer;
   engine::Handle<engine::AiCarDriver> robotaraba;  // kept for the scene; no step uses it
   // Road variants; the mission uses yol0 and yol1.
-  engine::Handle<engine::GameObject> yol0;
-  engine::Handle<engine::GameObject> yol1;
-  engine::Handle<engine::GameObject> yol2;
-  engine::Handle<engine::GameObject> yol3;
-  engine::Handle<engine::GameObject> yol4;
-  engine::Handle<engine::GameObject> yol5;
+  engine::Handle<engine::SceneObject> yol0;
+  engine::Handle<engine::SceneObject> yol1;
+  engine::Handle<engine::SceneObject> yol2;
+  engine::Handle<engine::SceneObject> yol3;
+  engine::Handle<engine::SceneObject> yol4;
+  engine::Handle<engine::SceneObject> yol5;
 
   // Shows yol1, removes yol0, then places every actor at its start.
   void gorev1();

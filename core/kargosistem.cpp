@@ -20,8 +20,8 @@ void kargosistem::sil() {
 }
 
 void kargosistem::onTriggerEnter(engine::Collider& other) {
-  engine::GameObject& piece = other.gameObject();
-  if (!piece.compareTag(Tags::kargo) && !piece.compareTag(Tags::kargo2)) return;
+  engine::SceneObject& piece = other.object();
+  if (!piece.hasTag(Tags::kargo) && !piece.hasTag(Tags::kargo2)) return;
   sayi = addClamped(sayi, 1);
   world().prefs().setInt(Keys::sayi, sayi);
   world().prefs().save();

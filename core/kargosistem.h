@@ -5,14 +5,14 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class kargosistem : public engine::Component {
  public:
-  int kargosayisi = 0;                        // drops that finish the level
-  engine::Handle<engine::GameObject> finish;  // shown when they are reached
+  int kargosayisi = 0;                         // drops that finish the level
+  engine::Handle<engine::SceneObject> finish;  // shown when they are reached
 
   // Clears "sayi" for the new level.
   void start() override;

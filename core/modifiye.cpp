@@ -8,10 +8,10 @@ void modifiye::start() {
 }
 
 void modifiye::onTriggerEnter(engine::Collider& other) {
-  engine::Handle<engine::GameObject> shown;
-  if (other.gameObject().compareTag(Tags::modifiye)) {
+  engine::Handle<engine::SceneObject> shown;
+  if (other.object().hasTag(Tags::modifiye)) {
     shown = modifiyeekran;
-  } else if (other.gameObject().compareTag(Tags::parkyap)) {
+  } else if (other.object().hasTag(Tags::parkyap)) {
     shown = levelatla;
   } else {
     return;

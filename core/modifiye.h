@@ -6,16 +6,16 @@
 #include "platform/carphysics/CarPhysics.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class modifiye : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> modifiyeekran;  // the modification screen
-  engine::Handle<engine::GameObject> kontrolpaneli;  // the driving control panel
-  engine::Handle<engine::CarPhysics> araba;          // kept for the scene; no step uses it
-  engine::Handle<engine::GameObject> levelatla;      // the level-skip panel
+  engine::Handle<engine::SceneObject> modifiyeekran;  // the modification screen
+  engine::Handle<engine::SceneObject> kontrolpaneli;  // the driving control panel
+  engine::Handle<engine::CarPhysics> araba;           // kept for the scene; no step uses it
+  engine::Handle<engine::SceneObject> levelatla;      // the level-skip panel
 
   // Graphics quality level 0.
   void start() override;

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void parket::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::kargo2)) return;
+  if (!other.object().hasTag(Tags::kargo2)) return;
   if (TimerCountMen) TimerCountMen->setActive(true);
   world().log().write("degidiii");
 }

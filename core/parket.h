@@ -3,13 +3,13 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class parket : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> TimerCountMen;  // the timer panel
+  engine::Handle<engine::SceneObject> TimerCountMen;  // the timer panel
 
   void onTriggerEnter(engine::Collider& other) override;
 

@@ -25,13 +25,13 @@ void targetChangeColor::update() {
 }
 
 void targetChangeColor::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  if (!other.object().hasTag(Tags::cargo)) return;
   world().log().write("girdi" + std::to_string(sayi));
   sayi = addClamped(sayi, 1);
   world().prefs().setInt(Keys::sayi, sayi);
   world().prefs().save();
   for (const engine::Handle<engine::Renderer>& part : _rend) {
-    if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+    if (auto* box = object().getComponent<engine::BoxCollider>()) {
       // Off at once, so no further trigger event comes from it in this frame either.
       box->setEnabled(false);
       world().destroy(*box);
@@ -42,7 +42,7 @@ void targetChangeColor::onTriggerEnter(engine::Collider& other) {
 }
 
 void targetChangeColor::onTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::cargo)) return;
+  if (!other.object().hasTag(Tags::cargo)) return;
   paintAll(baseColor);
 }
 

@@ -10,8 +10,8 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/render/Renderer.h"
 
@@ -22,7 +22,7 @@ class targetChangeColor : public engine::Component {
 
   std::vector<engine::Handle<engine::Renderer>> _rend;  // the zone's visible parts
   int kargosayisi = 0;                                  // counted entries that complete the level
-  engine::Handle<engine::GameObject> finish;            // shown when they are reached
+  engine::Handle<engine::SceneObject> finish;           // shown when they are reached
 
   void awake() override;
   // Clears "sayi" for the new level.

@@ -6,7 +6,7 @@
 #include "platform/render/RenderSystem.h"
 
 void win::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(Tags::win)) levelbasarili->setActive(true);
+  if (other.object().hasTag(Tags::win)) levelbasarili->setActive(true);
 }
 
 void win::havadurumu(int index) {

@@ -17,14 +17,14 @@ class win : public engine::Component {
  public:
   bool completeLevel = false;
   int starsCount = 0;
-  engine::Handle<engine::GameObject> playerkapat;
-  engine::Handle<engine::GameObject> levelbasarili;
+  engine::Handle<engine::SceneObject> playerkapat;
+  engine::Handle<engine::SceneObject> levelbasarili;
   std::shared_ptr<engine::Material> gunbatimi;
   std::shared_ptr<engine::Material> parcali;
   std::shared_ptr<engine::Material> gunessicak;
   std::shared_ptr<engine::Material> kapalısoguk;
   engine::Handle<engine::Dropdown> havalar;
-  engine::Handle<engine::GameObject> loadingBar;
+  engine::Handle<engine::SceneObject> loadingBar;
   // Where the store pages are: the store's host, the game's package name, the developer's store id.
   std::string storeHost = "play.google.com";
   std::string packageName = "com.truckgame.cargo";

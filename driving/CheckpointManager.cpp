@@ -7,7 +7,7 @@
 
 void CheckpointManager::start() {
   hideAll();
-  if (!fLight) fLight = world().findObjectOfType<engine::GuideLight>();
+  if (!fLight) fLight = world().findFirst<engine::GuideLight>();
 }
 
 void CheckpointManager::NextCheckpoint() {
@@ -15,7 +15,7 @@ void CheckpointManager::NextCheckpoint() {
   hideAll();
   // A start value below -1 in the scene only delays the first gate; it never indexes outside.
   if (currentCheckpoint < 0 || currentCheckpoint >= static_cast<int>(checkpoints.size())) return;
-  engine::GameObject* gate = checkpoints[static_cast<std::size_t>(currentCheckpoint)].get();
+  engine::SceneObject* gate = checkpoints[static_cast<std::size_t>(currentCheckpoint)].get();
   if (!gate) return;
   gate->setActive(true);
   if (fLight) fLight->target = gate->transform();

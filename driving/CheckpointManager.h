@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/CheckpointRoute.h"
 #include "platform/kit/GuideLight.h"
@@ -14,7 +14,7 @@
 class CheckpointManager : public engine::CheckpointRoute {
  public:
   int currentCheckpoint = 0;  // the gate shown last; the next advance shows the one after it
-  std::vector<engine::Handle<engine::GameObject>> checkpoints;  // in driving order
+  std::vector<engine::Handle<engine::SceneObject>> checkpoints;  // in driving order
 
   // Advances the route by one gate.
   void NextCheckpoint();

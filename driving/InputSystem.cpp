@@ -9,7 +9,7 @@ namespace {
 
 enum ControlLayout { steeringWheelLayout = 0, steerButtonsLayout = 1, tiltLayout = 3 };
 
-void show(const engine::Handle<engine::GameObject>& group, bool shown) {
+void show(const engine::Handle<engine::SceneObject>& group, bool shown) {
   if (group) group->setActive(shown);
 }
 
@@ -39,7 +39,7 @@ engine::Routine InputSystem::startUp() {
       break;
   }
   co_await engine::EndOfFrame{};
-  controller = world().findObjectOfType<engine::VehicleDrive>();
+  controller = world().findFirst<engine::VehicleDrive>();
 }
 
 void InputSystem::update() {

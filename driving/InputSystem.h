@@ -13,8 +13,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/VehicleDrive.h"
@@ -26,10 +26,10 @@ class InputSystem : public engine::Component {
   std::string reverseOffSprite;                // its picture while reverse is off
   std::string reverseOnSprite;                 // ... and while it is on
   engine::Handle<engine::SteerDial> steeringWheel;
-  engine::Handle<engine::GameObject> sWheel;     // controls of the steering-wheel layout
-  engine::Handle<engine::GameObject> arrowKeys;  // controls of the steer-button layout
-  float accelSensibility = 10.0f;                // sideways tilt (in g) to steering
-  float accelSmooth = 0.5f;                      // smoothing time of the tilt, seconds
+  engine::Handle<engine::SceneObject> sWheel;     // controls of the steering-wheel layout
+  engine::Handle<engine::SceneObject> arrowKeys;  // controls of the steer-button layout
+  float accelSensibility = 10.0f;                 // sideways tilt (in g) to steering
+  float accelSmooth = 0.5f;                       // smoothing time of the tilt, seconds
 
   // Actions for the driving screen's buttons.
   void Throttle();

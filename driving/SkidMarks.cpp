@@ -44,18 +44,18 @@ void SkidMarks::step() {
   if (s > onSlip) {
     // Everything that can fail is looked at before anything is made, so a failed start leaves
     // nothing behind and simply starts again next frame.
-    const engine::GameObject& markTemplate = *skidMarkPrefab;
+    const engine::SceneObject& markTemplate = *skidMarkPrefab;
     engine::Collider* ground = hit.collider.get();
     if (!ground) throw std::runtime_error("the wheel's ground is gone");
-    const bool onRoad = ground->gameObject().compareTag(Tags::road);
+    const bool onRoad = ground->object().hasTag(Tags::road);
     const glm::vec3 position = here.position();
     const glm::quat rotation = here.rotation();
-    engine::GameObject& mark = world().instantiate(markTemplate, position, rotation);
+    engine::SceneObject& mark = world().copyOf(markTemplate, position, rotation);
     mark.setName(markName);
     mark.transform().setParent(&here);
     skid = mark;
     if (onRoad && roadFX) {
-      engine::GameObject& effect = world().instantiate(*roadFX, position, rotation);
+      engine::SceneObject& effect = world().copyOf(*roadFX, position, rotation);
       effect.transform().setParent(&here);
       road = effect;
     }

@@ -4,23 +4,23 @@
 // on and off: it starts above onSlip and ends at or below offSlip. Marks stay in the level.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/physics/Wheel.h"
 
 class SkidMarks : public engine::Component {
  public:
   engine::Handle<engine::Wheel> CorrespondingCollider;
-  engine::Handle<engine::GameObject> skidMarkPrefab;  // template of the mark
+  engine::Handle<engine::SceneObject> skidMarkPrefab;  // template of the mark
   float onSlip = 0.07f;
   float offSlip = 0.01f;
-  bool debug = false;                         // log the sideways slip every frame
-  engine::Handle<engine::GameObject> roadFX;  // template of the road effect; may be unset
+  bool debug = false;                          // log the sideways slip every frame
+  engine::Handle<engine::SceneObject> roadFX;  // template of the road effect; may be unset
 
   bool sliding() const { return skiding; }
-  engine::GameObject* currentMark() const { return skid.get(); }
-  engine::GameObject* currentRoadEffect() const { return road.get(); }
+  engine::SceneObject* currentMark() const { return skid.get(); }
+  engine::SceneObject* currentRoadEffect() const { return road.get(); }
 
   void update() override;
 
@@ -34,6 +34,6 @@ class SkidMarks : public engine::Component {
   void step();
 
   bool skiding = false;
-  engine::Handle<engine::GameObject> skid;
-  engine::Handle<engine::GameObject> road;
+  engine::Handle<engine::SceneObject> skid;
+  engine::Handle<engine::SceneObject> road;
 };

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/kit/GuideLight.h"
 #include "platform/physics/Joint.h"
 

@@ -6,11 +6,11 @@
 
 void TrailerCamera::start() {
   if (checkPoints) checkPoints->setActive(false);
-  manager = world().findObjectOfType<engine::CameraSwitcher>();
+  manager = world().findFirst<engine::CameraSwitcher>();
 }
 
 void TrailerCamera::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::player)) return;
+  if (!other.object().hasTag(Tags::player)) return;
   // Each step stands on its own: a level without a camera manager still reveals its route.
   if (manager) {
     manager->activateCamera(cameraIndex);
@@ -21,7 +21,7 @@ void TrailerCamera::onTriggerEnter(engine::Collider& other) {
 }
 
 void TrailerCamera::onTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().compareTag(Tags::player)) return;
+  if (!other.object().hasTag(Tags::player)) return;
   if (!manager) return;
   manager->activateCamera(0);
   manager->canSwitch = true;

@@ -4,16 +4,16 @@
 // arrow; leaving returns to the first camera and unlocks switching.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/CameraSwitcher.h"
 
 class TrailerCamera : public engine::Component {
  public:
-  int cameraIndex = 0;                             // the camera shown while the truck is inside
-  engine::Handle<engine::GameObject> helpArrow;    // removed when the truck first enters
-  engine::Handle<engine::GameObject> checkPoints;  // the route's group, hidden until the truck enters
+  int cameraIndex = 0;                              // the camera shown while the truck is inside
+  engine::Handle<engine::SceneObject> helpArrow;    // removed when the truck first enters
+  engine::Handle<engine::SceneObject> checkPoints;  // the route's group, hidden until the truck enters
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -9,10 +9,10 @@ int AccessoryDisplay::storedChoice() const {
 void AccessoryDisplay::showVariant(int id, bool state) {
   auto& list = variants();
   for (const auto& variant : list) {
-    if (engine::GameObject* object = variant.get()) object->setActive(false);
+    if (engine::SceneObject* object = variant.get()) object->setActive(false);
   }
   if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return;
-  if (engine::GameObject* object = list[static_cast<std::size_t>(id)].get()) object->setActive(state);
+  if (engine::SceneObject* object = list[static_cast<std::size_t>(id)].get()) object->setActive(state);
 }
 
 void AccessoryDisplay::start() {

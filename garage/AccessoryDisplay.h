@@ -7,8 +7,8 @@
 
 #include "garage/AccessoryFamily.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 
 class AccessoryDisplay : public engine::Component {
  public:
@@ -26,7 +26,7 @@ class AccessoryDisplay : public engine::Component {
  protected:
   explicit AccessoryDisplay(const AccessoryFamily& family) : family_(&family) {}
   // The family's list of variant objects, in variant order.
-  virtual std::vector<engine::Handle<engine::GameObject>>& variants() = 0;
+  virtual std::vector<engine::Handle<engine::SceneObject>>& variants() = 0;
 
  private:
   const AccessoryFamily* family_;

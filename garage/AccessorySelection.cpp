@@ -11,7 +11,7 @@ const engine::ShopShelf* AccessorySelection::shelf() const {
 }
 
 void AccessorySelection::start() {
-  tShop = world().findObjectOfType<engine::ShopWindow>();
+  tShop = world().findFirst<engine::ShopWindow>();
   if (!tShop) world().log().error(std::string(family_->word) + " row: the scene has no ShopWindow");
   if (const engine::ShopShelf* items = shelf()) {
     for (std::size_t i = 0; i < items->priceLabels.size() && i < items->prices.size(); ++i) {
@@ -26,7 +26,7 @@ void AccessorySelection::UpdateLocks() {
   const engine::ShopShelf* items = shelf();
   if (!items) return;
   for (std::size_t i = 0; i < items->prices.size() && i < items->locks.size(); ++i) {
-    engine::GameObject* lock = items->locks[i].get();
+    engine::SceneObject* lock = items->locks[i].get();
     if (!lock) continue;
     lock->setActive(true);
     // Without a truck on display nothing counts as bought.

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "garage/AccessoryDisplay.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class T_Exhaust : public AccessoryDisplay {
  public:
   T_Exhaust() : AccessoryDisplay(AccessoryFamily::exhaust) {}
 
-  std::vector<engine::Handle<engine::GameObject>> Exhausts;  // by variant id
+  std::vector<engine::Handle<engine::SceneObject>> Exhausts;  // by variant id
 
   // Shows variant `id` (when `state` is true) and hides the others. Two arguments: code calls it,
   // not buttons.
@@ -25,5 +25,5 @@ class T_Exhaust : public AccessoryDisplay {
   }
 
  private:
-  std::vector<engine::Handle<engine::GameObject>>& variants() override { return Exhausts; }
+  std::vector<engine::Handle<engine::SceneObject>>& variants() override { return Exhausts; }
 };

@@ -25,7 +25,7 @@ class T_ExhaustSelection : public AccessorySelection {
 
  private:
   AccessoryDisplay* findDisplay() override {
-    exhausts = world().findObjectOfType<T_Exhaust>();
+    exhausts = world().findFirst<T_Exhaust>();
     return exhausts.get();
   }
 };

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "garage/AccessoryDisplay.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class T_Guard : public AccessoryDisplay {
  public:
   T_Guard() : AccessoryDisplay(AccessoryFamily::guard) {}
 
-  std::vector<engine::Handle<engine::GameObject>> Guards;  // by variant id
+  std::vector<engine::Handle<engine::SceneObject>> Guards;  // by variant id
 
   // Shows variant `id` (when `state` is true) and hides the others. Two arguments: code calls it,
   // not buttons.
@@ -25,5 +25,5 @@ class T_Guard : public AccessoryDisplay {
   }
 
  private:
-  std::vector<engine::Handle<engine::GameObject>>& variants() override { return Guards; }
+  std::vector<engine::Handle<engine::SceneObject>>& variants() override { return Guards; }
 };

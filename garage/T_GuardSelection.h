@@ -25,7 +25,7 @@ class T_GuardSelection : public AccessorySelection {
 
  private:
   AccessoryDisplay* findDisplay() override {
-    guards = world().findObjectOfType<T_Guard>();
+    guards = world().findFirst<T_Guard>();
     return guards.get();
   }
 };

@@ -25,7 +25,7 @@ class T_HornSelection : public AccessorySelection {
 
  private:
   AccessoryDisplay* findDisplay() override {
-    horns = world().findObjectOfType<T_Horn>();
+    horns = world().findFirst<T_Horn>();
     return horns.get();
   }
 };

@@ -17,7 +17,7 @@ void LevelCompletePanelActions::Continuemap2() {
   int next = addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1);
   // Past the map's last level the map starts again from its first, so the reloaded map always has
   // a level to play (an index beyond the list would leave every level off).
-  if (const Levelloaderiki* map = world().findObjectOfType<Levelloaderiki>()) {
+  if (const Levelloaderiki* map = world().findFirst<Levelloaderiki>()) {
     if (next < 0 || next >= static_cast<int>(map->Levels.size())) next = 0;
   }
   prefs.setInt(Keys::truckLevelIdMap2, next);

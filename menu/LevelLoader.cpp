@@ -3,12 +3,12 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void showOnlyLevel(const std::vector<engine::Handle<engine::GameObject>>& levels, int chosen) {
+void showOnlyLevel(const std::vector<engine::Handle<engine::SceneObject>>& levels, int chosen) {
   for (const auto& level : levels) {
     if (level) level->setActive(false);
   }
   if (chosen < 0 || chosen >= static_cast<int>(levels.size())) return;
-  if (engine::GameObject* level = levels[static_cast<std::size_t>(chosen)].get()) level->setActive(true);
+  if (engine::SceneObject* level = levels[static_cast<std::size_t>(chosen)].get()) level->setActive(true);
 }
 
 void LevelLoader::start() {

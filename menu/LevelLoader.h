@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 // Deactivates every level in list order, then activates the one at `chosen` when it is in the list.
-void showOnlyLevel(const std::vector<engine::Handle<engine::GameObject>>& levels, int chosen);
+void showOnlyLevel(const std::vector<engine::Handle<engine::SceneObject>>& levels, int chosen);
 
 class LevelLoader : public engine::Component {
  public:
-  std::vector<engine::Handle<engine::GameObject>> Levels;  // by level index
+  std::vector<engine::Handle<engine::SceneObject>> Levels;  // by level index
 
   void start() override;
 

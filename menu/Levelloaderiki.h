@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 class Levelloaderiki : public engine::Component {
  public:
-  std::vector<engine::Handle<engine::GameObject>> Levels;  // by level index
+  std::vector<engine::Handle<engine::SceneObject>> Levels;  // by level index
 
   void start() override;
 

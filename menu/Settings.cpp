@@ -36,7 +36,7 @@ engine::Routine Settings::AmbiantSound_Save() {
   const bool on = AmbientSound->isOn();
   world().prefs().setInt(Keys::ambientSound, onOff(on));
   // The screen's scene carries a SettingsLoader; without one only the stored choice changes.
-  if (SettingsLoader* loader = world().findObjectOfType<SettingsLoader>()) loader->applyAmbient(on);
+  if (SettingsLoader* loader = world().findFirst<SettingsLoader>()) loader->applyAmbient(on);
 }
 
 engine::Routine Settings::Shaft_Save() {

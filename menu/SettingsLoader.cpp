@@ -16,7 +16,7 @@ void SettingsLoader::applyAmbient(bool on) {
 void SettingsLoader::start() {
   applyAmbient(world().prefs().getInt(Keys::ambientSound) == StoredValues::on);
   if (!mainCamera) {
-    if (engine::GameObject* tagged = world().findWithTag(Tags::mainCamera)) {
+    if (engine::SceneObject* tagged = world().findWithTag(Tags::mainCamera)) {
       mainCamera = tagged->getComponent<engine::Camera>();
     }
   }

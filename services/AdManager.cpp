@@ -58,10 +58,10 @@ double AdManager::realtime() const {
 void AdManager::awake() {
   if (!instance) {
     instance = engine::Handle<AdManager>(this);
-    world().dontDestroyOnLoad(gameObject());
+    world().keepAcrossLoads(object());
     return;
   }
-  if (instance.get() != this) world().destroy(gameObject());
+  if (instance.get() != this) world().destroy(object());
 }
 
 void AdManager::start() {
@@ -279,7 +279,7 @@ void AdManager::ShowAppOpenAd() {
 // --- Rewards and closing ---------------------------------------------------------------------------
 
 void AdManager::grantReward() {
-  if (auto* receiver = world().findObjectOfType<RewardReceiver>()) {
+  if (auto* receiver = world().findFirst<RewardReceiver>()) {
     receiver->paraTamam();
   } else {
     world().log().error("an earned advert reward found no RewardManager in the scene; no coins were granted");

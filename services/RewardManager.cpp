@@ -17,7 +17,7 @@ void RewardManager::describe(engine::TypeBuilder<RewardManager>& t) {
 }
 
 void RewardManager::ParaVer() {
-  if (AdManager* manager = world().findObjectOfType<AdManager>()) manager->ShowRewardedAd();
+  if (AdManager* manager = world().findFirst<AdManager>()) manager->ShowRewardedAd();
 }
 
 void RewardManager::paraTamam() {
@@ -26,9 +26,9 @@ void RewardManager::paraTamam() {
   const long long sum = static_cast<long long>(prefs.getInt(Keys::coins)) + rewardCoins;
   prefs.setInt(Keys::coins, static_cast<int>(std::min<long long>(sum, INT_MAX)));
 
-  if (engine::GameObject* panel = videoPanel.get()) panel->setActive(false);
+  if (engine::SceneObject* panel = videoPanel.get()) panel->setActive(false);
 
-  engine::MoneyDisplay* display = world().findObjectOfType<engine::MoneyDisplay>();
+  engine::MoneyDisplay* display = world().findFirst<engine::MoneyDisplay>();
   if (!display) return;
   // Read back from the store: the display shows what is stored, never a copy of it.
   if (engine::Text* label = display->totalMoneyText.get()) label->text = moneyText(prefs.getInt(Keys::coins));

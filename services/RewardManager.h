@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "services/RewardReceiver.h"
 
@@ -19,7 +19,7 @@ class RewardManager final : public RewardReceiver {
   // Coins granted for one watched advert; the SDK's own reward amount is not read.
   static constexpr int rewardCoins = 300;
 
-  engine::Handle<engine::GameObject> videoPanel;  // the panel offering the video; hidden after a grant
+  engine::Handle<engine::SceneObject> videoPanel;  // the panel offering the video; hidden after a grant
 
   static void describe(engine::TypeBuilder<RewardManager>& t);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/kit/ForkPlatform.h"
@@ -47,8 +47,8 @@ float angleTo(glm::vec2 from, glm::vec2 to) {
 
 // The newest piece waiting in the level: after a delivery the next one is placed while the old one
 // is still there for a frame.
-engine::GameObject* newestPiece(const engine::World& world) {
-  std::vector<engine::GameObject*> pieces = world.findAllWithTag("Cargo");
+engine::SceneObject* newestPiece(const engine::World& world) {
+  std::vector<engine::SceneObject*> pieces = world.findAllWithTag("Cargo");
   return pieces.empty() ? nullptr : pieces.back();
 }
 
@@ -62,10 +62,10 @@ std::string_view Autopilot::phaseName(Phase phase) {
 
 bool Autopilot::findTruck() {
   if (vehicle_ && fork_) return true;
-  engine::GameObject* truck = world_.findWithTag("Player");
+  engine::SceneObject* truck = world_.findWithTag("Player");
   if (!truck) return false;
   engine::VehicleDrive* vehicle = truck->getComponent<engine::VehicleDrive>();
-  engine::ForkPlatform* fork = truck->getComponentInChildren<engine::ForkPlatform>();
+  engine::ForkPlatform* fork = truck->findInChildren<engine::ForkPlatform>();
   if (!vehicle || !fork) return false;
   truck_ = truck;
   vehicle_ = vehicle;
@@ -99,7 +99,7 @@ void Autopilot::drive() {
   }
   if (phase_ == Phase::findTruck) setPhase(Phase::lineUp);
   const Pose now = pose();
-  engine::GameObject* piece = piece_.get();
+  engine::SceneObject* piece = piece_.get();
   if (!piece && phase_ != Phase::backOut) {
     piece = newestPiece(world_);
     piece_ = piece;
@@ -132,7 +132,7 @@ void Autopilot::drive() {
   }
 }
 
-void Autopilot::lineUp(const Pose& pose, engine::GameObject& piece) {
+void Autopilot::lineUp(const Pose& pose, engine::SceneObject& piece) {
   fork(false, true);
   const glm::vec2 centre = flat(piece.transform().position());
   const glm::vec2 runners = glm::normalize(flat(piece.transform().forward()));
@@ -191,7 +191,7 @@ void Autopilot::lineUp(const Pose& pose, engine::GameObject& piece) {
   followLine(pose, centre, approach_, std::clamp(-along * 0.45f, 1.2f, 7.0f));
 }
 
-void Autopilot::creepIn(const Pose& pose, engine::GameObject& piece) {
+void Autopilot::creepIn(const Pose& pose, engine::SceneObject& piece) {
   fork(false, true);
   const glm::vec2 centre = flat(piece.transform().position());
   const glm::vec2 tines = tineCentre(pose);
@@ -216,7 +216,7 @@ void Autopilot::creepIn(const Pose& pose, engine::GameObject& piece) {
   holdSpeed(pose, speed, steerAngle / glm::radians(maxSteerDegrees));
 }
 
-void Autopilot::lift(engine::GameObject& piece) {
+void Autopilot::lift(engine::SceneObject& piece) {
   stop();
   const float lowest = fork_->lowest;
   if (fork_->height() < lowest + liftHeight) {
@@ -236,7 +236,7 @@ void Autopilot::lift(engine::GameObject& piece) {
   }
 }
 
-void Autopilot::carry(const Pose& pose, engine::GameObject& piece) {
+void Autopilot::carry(const Pose& pose, engine::SceneObject& piece) {
   fork(false, false);
   if (parking_) {
     // Done playing: hold the piece where it is and let the countdown run out.
@@ -249,7 +249,7 @@ void Autopilot::carry(const Pose& pose, engine::GameObject& piece) {
     setPhase(Phase::lineUp);
     return;
   }
-  engine::GameObject* zone = world_.findWithTag("Finish");
+  engine::SceneObject* zone = world_.findWithTag("Finish");
   if (!zone) {
     stop();
     return;

@@ -16,7 +16,7 @@
 
 namespace engine {
 class World;
-class GameObject;
+class SceneObject;
 class VehicleDrive;
 class ForkPlatform;
 }  // namespace engine
@@ -51,10 +51,10 @@ class Autopilot {
   glm::vec2 tineCentre(const Pose& pose) const;
   void setPhase(Phase phase);
 
-  void lineUp(const Pose& pose, engine::GameObject& piece);
-  void creepIn(const Pose& pose, engine::GameObject& piece);
-  void lift(engine::GameObject& piece);
-  void carry(const Pose& pose, engine::GameObject& piece);
+  void lineUp(const Pose& pose, engine::SceneObject& piece);
+  void creepIn(const Pose& pose, engine::SceneObject& piece);
+  void lift(engine::SceneObject& piece);
+  void carry(const Pose& pose, engine::SceneObject& piece);
   void setDown();
   void backOut(const Pose& pose);
 
@@ -70,15 +70,15 @@ class Autopilot {
   void fork(bool up, bool down);
 
   engine::World& world_;
-  engine::Handle<engine::GameObject> truck_;
+  engine::Handle<engine::SceneObject> truck_;
   engine::Handle<engine::VehicleDrive> vehicle_;
   engine::Handle<engine::ForkPlatform> fork_;
-  engine::Handle<engine::GameObject> piece_;        // the piece being worked on
-  engine::Handle<engine::GameObject> approachFor_;  // the piece approach_ was chosen for
-  glm::vec2 approach_{0.0f, 1.0f};                  // direction the tines slide in along
-  glm::vec2 carryLine_{0.0f, 1.0f};                 // direction of the last metres to the zone
-  glm::vec2 backOutFrom_{0.0f};                     // where backing out started
-  bool backingUp_ = false;                          // backing away from the piece or the zone to try again
+  engine::Handle<engine::SceneObject> piece_;        // the piece being worked on
+  engine::Handle<engine::SceneObject> approachFor_;  // the piece approach_ was chosen for
+  glm::vec2 approach_{0.0f, 1.0f};                   // direction the tines slide in along
+  glm::vec2 carryLine_{0.0f, 1.0f};                  // direction of the last metres to the zone
+  glm::vec2 backOutFrom_{0.0f};                      // where backing out started
+  bool backingUp_ = false;                           // backing away from the piece or the zone to try again
   bool goingRound_ = false;      // lining up: on the way round to the start of the runners' line
   bool reversingRound_ = false;  // lining up: backing round on full lock to face the line
   bool parking_ = false;

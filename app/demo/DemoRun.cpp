@@ -45,7 +45,7 @@ class TemporaryFolder {
 };
 
 std::string textOf(const engine::World& world, std::string_view path) {
-  engine::GameObject* object = world.find(path);
+  engine::SceneObject* object = world.find(path);
   engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
   return text ? text->text : std::string();
 }

@@ -9,7 +9,7 @@
 #include <imgui_internal.h>  // GetActiveID: is the field being edited
 #include <imgui_stdlib.h>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/render/RenderSystem.h"
@@ -54,7 +54,7 @@ glm::vec2 gamePoint(const ImVec2& p, const glm::vec2& screen) {
 
 // Every control of one object, in the order the overlay handles them.
 struct Controls {
-  engine::GameObject* object = nullptr;
+  engine::SceneObject* object = nullptr;
   engine::Image* image = nullptr;
   engine::Button* button = nullptr;
   engine::Toggle* toggle = nullptr;
@@ -68,23 +68,23 @@ struct Controls {
 };
 
 // True when the object or one of its children shows a text (a button's own label).
-bool showsText(const engine::GameObject& object) {
+bool showsText(const engine::SceneObject& object) {
   if (object.getComponent<engine::Text>()) return true;
   for (const engine::Transform* child : object.transform().children())
-    if (showsText(child->gameObject())) return true;
+    if (showsText(child->object())) return true;
   return false;
 }
 
 template <class T>
-T* live(engine::GameObject& object) {
+T* live(engine::SceneObject& object) {
   T* c = object.getComponent<T>();
-  return c && c->isActiveAndEnabled() ? c : nullptr;
+  return c && c->isLive() ? c : nullptr;
 }
 
 std::vector<Controls> gather(engine::World& world) {
   std::vector<Controls> all;
   for (const auto& object : world.objects()) {
-    if (!object->isAlive() || !object->activeInHierarchy()) continue;
+    if (!object->isAlive() || !object->effectiveActive()) continue;
     Controls c{object.get(),
                live<engine::Image>(*object),
                live<engine::Button>(*object),

@@ -123,7 +123,7 @@ bool GameWindow::pollEvents() {
 void GameWindow::fitCameras() {
   if (size_.y <= 0) return;
   float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
-  for (engine::Camera* camera : world_.findObjectsOfType<engine::Camera>())
+  for (engine::Camera* camera : world_.findAll<engine::Camera>())
     if (!camera->targetTexture) camera->aspect = aspect;
 }
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/render/Camera.h"
@@ -300,8 +300,8 @@ void SceneRenderer::drawSky(const glm::vec4& colour) {
 void SceneRenderer::drawTrails(const engine::World& world, const glm::mat4& viewProjection) {
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   std::vector<MeshVertex> strip;
-  for (const engine::TrailMark* mark : world.findObjectsOfType<engine::TrailMark>()) {
-    if (!mark->isActiveAndEnabled() || mark->points.size() < 2) continue;
+  for (const engine::TrailMark* mark : world.findAll<engine::TrailMark>()) {
+    if (!mark->isLive() || mark->points.size() < 2) continue;
     std::vector<MeshVertex> part = ShapeMesh::trail(mark->points, mark->width, 0.03f);
     strip.insert(strip.end(), part.begin(), part.end());
   }

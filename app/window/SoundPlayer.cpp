@@ -44,8 +44,8 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::update(const engine::World& world) {
   if (device_ == 0) return;
   Mix next;
-  for (const engine::AudioSource* source : world.findObjectsOfType<engine::AudioSource>()) {
-    if (!source->isActiveAndEnabled() || source->mute || !source->isPlaying()) continue;
+  for (const engine::AudioSource* source : world.findAll<engine::AudioSource>()) {
+    if (!source->isLive() || source->mute || !source->isPlaying()) continue;
     std::string clip = source->clip;
     std::transform(clip.begin(), clip.end(), clip.begin(), [](unsigned char c) { return std::tolower(c); });
     Tone tone = clip.find("horn") != std::string::npos     ? horn
@@ -53,8 +53,7 @@ void SoundPlayer::update(const engine::World& world) {
                                                            : ambient;
     next.volume[tone] = std::min(1.0f, next.volume[tone] + source->volume());
   }
-  if (const auto* truck = world.findObjectOfType<engine::VehicleDrive>();
-      truck && truck->isActiveAndEnabled()) {
+  if (const auto* truck = world.findFirst<engine::VehicleDrive>(); truck && truck->isLive()) {
     float speed = truck->topSpeed > 0.0f ? std::abs(truck->forwardSpeed()) / truck->topSpeed : 0.0f;
     next.enginePitch = 1.0f + 1.5f * std::clamp(speed, 0.0f, 1.0f) + 0.3f * std::abs(truck->throttle());
     next.volume[engineTone] = std::max(next.volume[engineTone], 0.35f);

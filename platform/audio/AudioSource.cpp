@@ -16,7 +16,7 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::play() {
-  if (!isActiveAndEnabled()) return;
+  if (!isLive()) return;
   state_ = State::playing;
   startedAt_ = now();
 }
@@ -32,7 +32,7 @@ void AudioSource::pause() {
 }
 
 void AudioSource::unPause() {
-  if (state_ != State::paused || !isActiveAndEnabled()) return;
+  if (state_ != State::paused || !isLive()) return;
   state_ = State::playing;
   startedAt_ = now() - pausedAt_;
 }

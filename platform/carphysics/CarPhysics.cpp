@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/MathUtil.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
@@ -35,7 +35,7 @@ float CarPhysics::enginePitch() const {
 
 void CarPhysics::start() {
   body_ = Handle<RigidBody>(getComponent<RigidBody>());
-  wheels_ = findWheels(gameObject());
+  wheels_ = findWheels(object());
 }
 
 void CarPhysics::update() {

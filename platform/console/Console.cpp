@@ -51,10 +51,9 @@ std::string angles(const glm::vec3& degrees) {
   return vector({wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)});
 }
 
-std::string pathOf(const GameObject& object) {
+std::string pathOf(const SceneObject& object) {
   std::string path = object.name();
-  for (Transform* p = object.transform().parent(); p; p = p->parent())
-    path = p->gameObject().name() + "/" + path;
+  for (Transform* p = object.transform().parent(); p; p = p->parent()) path = p->object().name() + "/" + path;
   return path;
 }
 
@@ -179,25 +178,25 @@ int Console::run(std::istream& in) {
   return failures_ - before;
 }
 
-GameObject* Console::findObject(std::string_view path) const {
+SceneObject* Console::findObject(std::string_view path) const {
   std::size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (const auto& candidate : world_.objects()) {
     if (!candidate->isAlive() || candidate->name() != first) continue;
     if (slash == std::string_view::npos) return candidate.get();
     if (candidate->transform().parent()) continue;
-    if (Transform* found = candidate->transform().find(path.substr(slash + 1))) return &found->gameObject();
+    if (Transform* found = candidate->transform().find(path.substr(slash + 1))) return &found->object();
   }
   return nullptr;
 }
 
-GameObject& Console::object(const ConsoleArgs& args, int index) const {
+SceneObject& Console::object(const ConsoleArgs& args, int index) const {
   const std::string& path = args.text(index, "the object's path");
-  if (GameObject* found = findObject(path)) return *found;
+  if (SceneObject* found = findObject(path)) return *found;
   throw ConsoleError(fmt::format("no object '{}'", path));
 }
 
-Component& Console::component(GameObject& target, const std::string& typeName) const {
+Component& Console::component(SceneObject& target, const std::string& typeName) const {
   const ComponentInfo* info = registry_.find(typeName);
   if (!info) throw ConsoleError(fmt::format("no component type '{}'", typeName));
   for (const auto& c : target.components()) {
@@ -208,7 +207,7 @@ Component& Console::component(GameObject& target, const std::string& typeName) c
 
 template <class T>
 T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) const {
-  GameObject& target = object(args, index);
+  SceneObject& target = object(args, index);
   T* found = target.getComponent<T>();
   if (!found) throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
   return *found;
@@ -330,17 +329,17 @@ void Console::press(const ConsoleArgs& args) {
   } else if (how == "toggle") {
     args.atMost(3);
     Toggle& toggle = control<Toggle>(args, 0, "toggle");
-    if (!toggle.isActiveAndEnabled()) throw refused("toggle");
+    if (!toggle.isLive()) throw refused("toggle");
     toggle.setIsOn(args.boolean(2, "the state"));
   } else if (how == "choose") {
     args.atMost(3);
     Dropdown& dropdown = control<Dropdown>(args, 0, "dropdown");
-    if (!dropdown.isActiveAndEnabled()) throw refused("dropdown");
+    if (!dropdown.isLive()) throw refused("dropdown");
     dropdown.setValue(args.integer(2, "the entry"));
   } else if (how == "slide") {
     args.atMost(3);
     Slider& slider = control<Slider>(args, 0, "slider");
-    if (!slider.isActiveAndEnabled()) throw refused("slider");
+    if (!slider.isLive()) throw refused("slider");
     slider.setValue(args.number(2, "the value"));
   } else if (how == "type") {
     args.atMost(3);
@@ -379,7 +378,7 @@ nlohmann::json commandValue(const std::string& text, bool wantsString) {
 }  // namespace
 
 void Console::call(const ConsoleArgs& args) {
-  GameObject& target = object(args, 0);
+  SceneObject& target = object(args, 0);
   const std::string& typeName = args.text(1, "the component type");
   Component& c = component(target, typeName);
   const std::string& name = args.text(2, "the action");
@@ -401,7 +400,7 @@ void Console::call(const ConsoleArgs& args) {
 }
 
 void Console::set(const ConsoleArgs& args) {
-  GameObject& target = object(args, 0);
+  SceneObject& target = object(args, 0);
   const std::string& typeName = args.text(1, "the component type");
   Component& c = component(target, typeName);
   const std::string& name = args.text(2, "the field");
@@ -420,7 +419,7 @@ void Console::printCommand(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "what to print");
   if (what == "text") {
     args.atMost(2);
-    GameObject& target = object(args, 1);
+    SceneObject& target = object(args, 1);
     std::string text;
     if (auto* label = target.getComponent<Text>()) {
       text = label->text;
@@ -436,18 +435,18 @@ void Console::printCommand(const ConsoleArgs& args) {
     print(fmt::format("text {}: \"{}\"", pathOf(target), text));
   } else if (what == "active") {
     args.atMost(2);
-    GameObject& target = object(args, 1);
-    print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.activeSelf(),
-                      target.activeInHierarchy()));
+    SceneObject& target = object(args, 1);
+    print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.ownActive(),
+                      target.effectiveActive()));
   } else if (what == "placement") {
     args.atMost(2);
-    GameObject& target = object(args, 1);
+    SceneObject& target = object(args, 1);
     const Transform& t = target.transform();
     print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
                       angles(t.eulerAngles()), vector(t.localScale())));
   } else if (what == "field") {
     args.atMost(4);
-    GameObject& target = object(args, 1);
+    SceneObject& target = object(args, 1);
     Component& c = component(target, args.text(2, "the component type"));
     const std::string& name = args.text(3, "the field");
     const FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);

@@ -21,7 +21,7 @@ namespace engine {
 
 class Component;
 class ComponentRegistry;
-class GameObject;
+class SceneObject;
 class World;
 
 class Console {
@@ -64,9 +64,9 @@ class Console {
 
   // An object by its path of names from a root ("Canvas/Panel/Play"), or by a plain name, active or
   // not; throws ConsoleError when there is none.
-  GameObject& object(const ConsoleArgs& args, int index) const;
-  GameObject* findObject(std::string_view path) const;
-  Component& component(GameObject& object, const std::string& typeName) const;
+  SceneObject& object(const ConsoleArgs& args, int index) const;
+  SceneObject* findObject(std::string_view path) const;
+  Component& component(SceneObject& object, const std::string& typeName) const;
   template <class T>
   T& control(const ConsoleArgs& args, int index, std::string_view kind) const;
 

@@ -1,6 +1,6 @@
 #include "platform/engine/Component.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class World;
 class Collider;
@@ -61,7 +61,7 @@ class Component : public Entity {
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *object_; }
+  SceneObject& object() const { return *object_; }
   Transform& transform() const;
   World& world() const;
   const std::string& name() const;
@@ -70,7 +70,7 @@ class Component : public Entity {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   // Enabled, awake and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const { return live_; }
+  bool isLive() const { return live_; }
 
   template <class T>
   T* getComponent() const;
@@ -98,9 +98,9 @@ class Component : public Entity {
 
  private:
   friend class World;
-  friend class GameObject;
+  friend class SceneObject;
 
-  GameObject* object_ = nullptr;
+  SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/FieldKind.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
@@ -96,7 +96,7 @@ class EventInfo {
 
 class ComponentInfo {
  public:
-  using Adder = Component& (*)(GameObject&);
+  using Adder = Component& (*)(SceneObject&);
   ComponentInfo(const std::type_info& type, Adder adder, std::unique_ptr<Component> prototype)
       : type_(&type), adder_(adder), prototype_(std::move(prototype)) {}
   ComponentInfo(const ComponentInfo&) = delete;
@@ -110,7 +110,7 @@ class ComponentInfo {
   // A default-made instance, never attached: for type tests before a scene exists.
   const Component& prototype() const { return *prototype_; }
   // Adds a new component of this type to `object`.
-  Component& addTo(GameObject& object) const { return adder_(object); }
+  Component& addTo(SceneObject& object) const { return adder_(object); }
 
   const FieldInfo* field(std::string_view name) const;
   const ActionInfo* action(std::string_view name) const;

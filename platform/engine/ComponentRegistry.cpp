@@ -45,7 +45,7 @@ const EventInfo* ComponentInfo::event(std::string_view name) const {
 
 ComponentRegistry::ComponentRegistry() : transformPrototype_(std::make_unique<Transform>()) {
   addBuiltinKinds(*this);
-  kindFor<Handle<GameObject>>();
+  kindFor<Handle<SceneObject>>();
   kindFor<Handle<Transform>>();
 }
 
@@ -111,7 +111,7 @@ const FieldKind* ComponentRegistry::findKind(const std::type_info& type) const {
 }
 
 std::string ComponentRegistry::typeName(const std::type_info& type) const {
-  if (type == typeid(GameObject)) return "object";
+  if (type == typeid(SceneObject)) return "object";
   if (type == typeid(Transform)) return "Transform";
   if (const ComponentInfo* info = find(type)) return info->name();
   if (const FieldKind* kind = findKind(type)) return kind->name();

@@ -45,7 +45,7 @@ void DebugDraw::wireMesh(const WireMesh& mesh, const glm::vec3& position, const 
 void DebugDraw::collect(const World& world) {
   lines_.clear();
   for (const auto& object : world.objects()) {
-    if (!object->isAlive() || !object->activeInHierarchy()) continue;
+    if (!object->isAlive() || !object->effectiveActive()) continue;
     for (const auto& component : object->components()) {
       if (!component->isAlive()) continue;
       if (const auto* drawer = dynamic_cast<const DrawsGizmos*>(component.get())) drawer->drawGizmos(*this);

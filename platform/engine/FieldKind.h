@@ -31,7 +31,7 @@ class ValueKind : public FieldKind {
   virtual bool decode(const nlohmann::json& value, V& out, LoadContext& context) const = 0;
   // Writes `value` as a file would hold it.
   virtual void encode(const V& value, nlohmann::json& out) const = 0;
-  // Points references whose target was copied along at the copy (see World::instantiate).
+  // Points references whose target was copied along at the copy (see World::copyOf).
   virtual void remap(V& /*value*/, const CloneMap& /*copies*/) const {}
 };
 

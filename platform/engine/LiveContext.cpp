@@ -11,13 +11,13 @@ using nlohmann::json;
 namespace {
 
 // A live object by its path from a root, active or not.
-GameObject* findLive(World& world, std::string_view path) {
+SceneObject* findLive(World& world, std::string_view path) {
   std::size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (const auto& object : world.objects()) {
     if (!object->isAlive() || object->transform().parent() || object->name() != first) continue;
     if (slash == std::string_view::npos) return object.get();
-    if (Transform* found = object->transform().find(path.substr(slash + 1))) return &found->gameObject();
+    if (Transform* found = object->transform().find(path.substr(slash + 1))) return &found->object();
   }
   return nullptr;
 }
@@ -45,7 +45,7 @@ bool LiveContext::resolve(const json& value, const ReferenceQuery& query, Entity
   if (!path->is_string()) {
     return fail("expected a reference (a path such as \"Canvas/Panel\"), got " + describeJson(*path));
   }
-  GameObject* object = findLive(world_, path->get_ref<const std::string&>());
+  SceneObject* object = findLive(world_, path->get_ref<const std::string&>());
   if (!object) return fail("no object '" + path->get<std::string>() + "' in the scene");
   if (query.wantsObject()) {
     if (componentName) return fail("a reference to an object names no component");

@@ -20,7 +20,7 @@ class ComponentRegistry;
 
 // What a reference field wants: the object itself, or a component of some type on it.
 struct ReferenceQuery {
-  const std::type_info* type = nullptr;  // the handle's target type (GameObject, Transform, a component)
+  const std::type_info* type = nullptr;  // the handle's target type (SceneObject, Transform, a component)
   // True when a component fits the handle (a dynamic_cast); nullptr when the object itself is wanted.
   bool (*accepts)(const Component&) = nullptr;
   bool wantsObject() const { return accepts == nullptr; }

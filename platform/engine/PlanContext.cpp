@@ -59,7 +59,7 @@ bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Entity
   if (!name(value, named)) return false;
   if (named.object < 0) return true;
   const PlannedObject& object = plan_.objects[static_cast<std::size_t>(named.object)];
-  GameObject* built = checking() ? nullptr : (*objects_)[static_cast<std::size_t>(named.object)];
+  SceneObject* built = checking() ? nullptr : (*objects_)[static_cast<std::size_t>(named.object)];
   auto wanted = [&] { return registry().typeName(*query.type); };
   if (query.wantsObject()) {
     if (named.component) return fail("a reference to an object names no component");

@@ -23,7 +23,7 @@ class PlanContext final : public LoadContext {
   // Checking: nothing is built yet.
   explicit PlanContext(const ScenePlan& plan) : LoadContext(*plan.registry), plan_(plan) {}
   // Building: `objects` are the built objects, index for index; `resources` the made resources.
-  PlanContext(const ScenePlan& plan, const std::vector<GameObject*>& objects,
+  PlanContext(const ScenePlan& plan, const std::vector<SceneObject*>& objects,
               const std::vector<std::shared_ptr<void>>& resources)
       : LoadContext(*plan.registry), plan_(plan), objects_(&objects), resources_(&resources) {}
 
@@ -39,7 +39,7 @@ class PlanContext final : public LoadContext {
 
  private:
   const ScenePlan& plan_;
-  const std::vector<GameObject*>* objects_ = nullptr;
+  const std::vector<SceneObject*>* objects_ = nullptr;
   const std::vector<std::shared_ptr<void>>* resources_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 //
 //   engine::Routine Blink() {
 //     while (true) {
-//       lamp.setActive(!lamp.activeSelf());
+//       lamp.setActive(!lamp.ownActive());
 //       co_await engine::WaitSeconds{0.5};
 //     }
 //   }

@@ -16,7 +16,7 @@ namespace {
   throw std::logic_error("a checked value did not build: " + context.error());
 }
 
-Component* builtComponent(GameObject& object, const ComponentInfo& type) {
+Component* builtComponent(SceneObject& object, const ComponentInfo& type) {
   for (const auto& c : object.components()) {
     if (c->isAlive() && type.describes(*c)) return c.get();
   }
@@ -27,7 +27,7 @@ Component* builtComponent(GameObject& object, const ComponentInfo& type) {
 
 void buildPlannedScene(const ScenePlan& plan, World& world) {
   SceneRuntime& runtime = useRegistry(world, *plan.registry);
-  std::vector<GameObject*> objects;
+  std::vector<SceneObject*> objects;
   std::vector<std::shared_ptr<void>> resources(plan.resources.size());
   objects.reserve(plan.objects.size());
   PlanContext context(plan, objects, resources);
@@ -40,10 +40,10 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
   std::vector<std::vector<Component*>> components(plan.objects.size());
   for (std::size_t i = 0; i < plan.objects.size(); ++i) {
     const PlannedObject& planned = plan.objects[i];
-    GameObject* parent = planned.parent < 0 ? nullptr : objects[static_cast<std::size_t>(planned.parent)];
-    GameObject& object = planned.inTemplate && !parent
-                             ? world.createTemplate(planned.name)
-                             : world.createObject(planned.name, parent ? &parent->transform() : nullptr);
+    SceneObject* parent = planned.parent < 0 ? nullptr : objects[static_cast<std::size_t>(planned.parent)];
+    SceneObject& object = planned.inTemplate && !parent
+                              ? world.createTemplate(planned.name)
+                              : world.createObject(planned.name, parent ? &parent->transform() : nullptr);
     objects.push_back(&object);
     object.setTag(planned.tag);
     Transform& placement = object.transform();

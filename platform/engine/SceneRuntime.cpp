@@ -13,7 +13,7 @@ SceneRuntime::SceneRuntime(World& world, const ComponentRegistry& registry) : re
 void SceneRuntime::bind(Component& control, const EventInfo& event, std::vector<BoundAction> calls) {
   Binding binding{Handle<Component>(control), &event,
                   std::make_shared<const std::vector<BoundAction>>(std::move(calls))};
-  if (!control.gameObject().isTemplate()) subscribe(control, binding);
+  if (!control.object().isTemplate()) subscribe(control, binding);
   bindings_.emplace(&control, std::move(binding));
 }
 

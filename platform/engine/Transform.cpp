@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
@@ -171,7 +171,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
       if (parentScale[axis] != 0.0f) localScale_[axis] = worldScale[axis] / parentScale[axis];
     }
   }
-  gameObject().parentChanged();
+  object().parentChanged();
 }
 
 Transform* Transform::child(int index) const {
@@ -185,7 +185,7 @@ Transform* Transform::find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* c : current->children_) {
-      if (c->gameObject().name() == part) {
+      if (c->object().name() == part) {
         next = c;
         break;
       }

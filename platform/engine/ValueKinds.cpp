@@ -56,10 +56,9 @@ void makeString(json& out, std::string_view text) {
 
 namespace {
 
-std::string pathOf(const GameObject& object) {
+std::string pathOf(const SceneObject& object) {
   std::string path = object.name();
-  for (Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
+  for (Transform* t = object.transform().parent(); t; t = t->parent()) path = t->object().name() + "/" + path;
   return path;
 }
 
@@ -78,7 +77,7 @@ void encodeReference(const Entity* target, const ReferenceQuery& query, const Co
     return;
   }
   const auto* component = dynamic_cast<const Component*>(target);
-  const GameObject& object = component ? component->gameObject() : dynamic_cast<const GameObject&>(*target);
+  const SceneObject& object = component ? component->object() : dynamic_cast<const SceneObject&>(*target);
   const char* scope = object.isTemplate() ? "template" : "object";
   bool firstFit = true;
   if (component && query.accepts) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/engine/FieldKind.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ template <class T>
 ReferenceQuery referenceQueryFor() {
   ReferenceQuery query;
   query.type = &typeid(T);
-  if constexpr (!std::is_same_v<T, GameObject>) {
+  if constexpr (!std::is_same_v<T, SceneObject>) {
     static_assert(std::is_base_of_v<Component, T>, "references point at objects or components");
     query.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   }

@@ -71,13 +71,13 @@ World* World::currentOrNull() {
 
 // --- Objects ---------------------------------------------------------------------------------------
 
-GameObject& World::newObject(std::string name, Transform* parent, bool asTemplate) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(name));
-  GameObject& object = *owned;
+SceneObject& World::newObject(std::string name, Transform* parent, bool asTemplate) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& object = *owned;
   object.id_ = nextId_--;
-  object.template_ = asTemplate || (parent && parent->gameObject().template_);
+  object.template_ = asTemplate || (parent && parent->object().template_);
   (object.template_ ? templates_ : objects_).push_back(std::move(owned));
-  if (parent) object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  if (parent) object.effectiveActive_ = parent->object().effectiveActive_;
   attach(object, std::make_unique<Transform>(), componentTypeOf<Transform>());
   if (parent) {
     object.transform_->parent_ = parent;
@@ -86,15 +86,15 @@ GameObject& World::newObject(std::string name, Transform* parent, bool asTemplat
   return object;
 }
 
-GameObject& World::createObject(std::string name, Transform* parent) {
+SceneObject& World::createObject(std::string name, Transform* parent) {
   return newObject(std::move(name), parent, false);
 }
 
-GameObject& World::createTemplate(std::string name) {
+SceneObject& World::createTemplate(std::string name) {
   return newObject(std::move(name), nullptr, true);
 }
 
-void World::attach(GameObject& object, std::unique_ptr<Component> owned, const ComponentType& type) {
+void World::attach(SceneObject& object, std::unique_ptr<Component> owned, const ComponentType& type) {
   Component& component = *owned;
   component.object_ = &object;
   component.type_ = &type;
@@ -104,17 +104,17 @@ void World::attach(GameObject& object, std::unique_ptr<Component> owned, const C
   if (object.template_) return;
   if (assemblyDepth_ > 0) {
     assembled_.push_back(&component);
-  } else if (object.activeInHierarchy_) {
+  } else if (object.effectiveActive_) {
     wake(component);
     enable(component);
   }
 }
 
-GameObject& World::copyHierarchy(const GameObject& original, Transform* parent, CloneMap& map) {
-  GameObject& copy = newObject(original.name_, parent, false);
+SceneObject& World::copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map) {
+  SceneObject& copy = newObject(original.name_, parent, false);
   copy.tag_ = original.tag_;
-  copy.activeSelf_ = original.activeSelf_;
-  copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  copy.ownActive_ = original.ownActive_;
+  copy.effectiveActive_ = copy.ownActive_ && (!parent || parent->object().effectiveActive_);
   Transform& from = *original.transform_;
   Transform& to = *copy.transform_;
   to.localPosition_ = from.localPosition_;
@@ -134,15 +134,15 @@ GameObject& World::copyHierarchy(const GameObject& original, Transform* parent, 
     attach(copy, std::move(clone), *component.type_);
   }
   for (Transform* child : from.children_) {
-    if (child->gameObject().isAlive()) copyHierarchy(child->gameObject(), &to, map);
+    if (child->object().isAlive()) copyHierarchy(child->object(), &to, map);
   }
   return copy;
 }
 
-GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+SceneObject& World::copyOf(const SceneObject& original, Transform* parent) {
   beginAssembly();
   CloneMap map;
-  GameObject& copy = copyHierarchy(original, parent, map);
+  SceneObject& copy = copyHierarchy(original, parent, map);
   if (cloneFixup_) {
     for (const auto& [from, to] : map) {
       if (auto* component = dynamic_cast<Component*>(to)) cloneFixup_(*component, map);
@@ -152,76 +152,76 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
   return copy;
 }
 
-GameObject& World::instantiate(const GameObject& original, const glm::vec3& position,
-                               const glm::quat& rotation, Transform* parent) {
+SceneObject& World::copyOf(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                           Transform* parent) {
   beginAssembly();
-  GameObject& copy = instantiate(original, parent);
+  SceneObject& copy = copyOf(original, parent);
   copy.transform().setPositionAndRotation(position, rotation);
   endAssembly();
   return copy;
 }
 
-void World::dontDestroyOnLoad(GameObject& object) {
-  object.transform().root().gameObject().survivesLoads_ = true;
+void World::keepAcrossLoads(SceneObject& object) {
+  object.transform().root().object().survivesLoads_ = true;
 }
 
 // --- Lookups ---------------------------------------------------------------------------------------
 
-GameObject* World::findWithTag(std::string_view tag) const {
+SceneObject* World::findWithTag(std::string_view tag) const {
   for (const auto& object : objects_) {
-    if (object->isAlive() && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+    if (object->isAlive() && object->effectiveActive_ && object->tag_ == tag) return object.get();
   }
   return nullptr;
 }
 
-std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
   for (const auto& object : objects_) {
-    if (object->isAlive() && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
+    if (object->isAlive() && object->effectiveActive_ && object->tag_ == tag) found.push_back(object.get());
   }
   return found;
 }
 
-GameObject* World::find(std::string_view nameOrPath) const {
+SceneObject* World::find(std::string_view nameOrPath) const {
   std::size_t slash = nameOrPath.find('/');
   std::string_view first = nameOrPath.substr(0, slash);
   for (const auto& object : objects_) {
-    if (!object->isAlive() || !object->activeInHierarchy_ || object->name_ != first) continue;
+    if (!object->isAlive() || !object->effectiveActive_ || object->name_ != first) continue;
     if (slash == std::string_view::npos) return object.get();
     if (object->transform_->parent_) continue;  // a path starts at a root object
     Transform* found = object->transform_->find(nameOrPath.substr(slash + 1));
-    if (found && found->gameObject().activeInHierarchy_) return &found->gameObject();
+    if (found && found->object().effectiveActive_) return &found->object();
   }
   return nullptr;
 }
 
 // --- Activation and lifecycle ----------------------------------------------------------------------
 
-void World::refreshActive(GameObject& object, std::vector<GameObject*>& woke,
-                          std::vector<GameObject*>& slept) {
+void World::refreshActive(SceneObject& object, std::vector<SceneObject*>& woke,
+                          std::vector<SceneObject*>& slept) {
   Transform* parent = object.transform_->parent_;
-  bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-  if (active != object.activeInHierarchy_) {
-    object.activeInHierarchy_ = active;
+  bool active = object.ownActive_ && (!parent || parent->object().effectiveActive_);
+  if (active != object.effectiveActive_) {
+    object.effectiveActive_ = active;
     (active ? woke : slept).push_back(&object);
   }
-  for (Transform* child : object.transform_->children_) refreshActive(child->gameObject(), woke, slept);
+  for (Transform* child : object.transform_->children_) refreshActive(child->object(), woke, slept);
 }
 
-void World::setActive(GameObject& object, bool active) {
-  object.activeSelf_ = active;
-  std::vector<GameObject*> woke;
-  std::vector<GameObject*> slept;
+void World::setActive(SceneObject& object, bool active) {
+  object.ownActive_ = active;
+  std::vector<SceneObject*> woke;
+  std::vector<SceneObject*> slept;
   refreshActive(object, woke, slept);
   if (object.template_ || !object.isAlive()) return;
-  for (GameObject* o : slept) {
+  for (SceneObject* o : slept) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       disable(c);
       stopRoutines(c);
     }
   }
-  for (GameObject* o : woke) {
+  for (SceneObject* o : woke) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       if (assemblyDepth_ > 0) {
@@ -245,7 +245,7 @@ void World::setEnabled(Component& component, bool enabled) {
 }
 
 void World::wake(Component& component) {
-  if (component.awoken_ || !component.isAlive() || !component.object_->activeInHierarchy_) return;
+  if (component.awoken_ || !component.isAlive() || !component.object_->effectiveActive_) return;
   component.awoken_ = true;
   if (component.type_->has(Callback::onApplicationPause)) pauseListeners_.push_back(&component);
   if (component.type_->has(Callback::awake))
@@ -254,7 +254,7 @@ void World::wake(Component& component) {
 
 void World::enable(Component& component) {
   if (!component.isAlive() || component.live_ || !component.enabled_ || !component.awoken_ ||
-      !component.object_->activeInHierarchy_) {
+      !component.object_->effectiveActive_) {
     return;
   }
   component.live_ = true;
@@ -376,7 +376,7 @@ void World::step(float frameSeconds) {
   }
 }
 
-void World::sendContact(Callback phase, GameObject& receiver, Collider& other) {
+void World::sendContact(Callback phase, SceneObject& receiver, Collider& other) {
   for (std::size_t i = 0, n = receiver.components_.size(); i < n; ++i) {
     Component& c = *receiver.components_[i];
     if (!c.live_ || !c.type_->has(phase)) continue;
@@ -389,7 +389,7 @@ void World::sendContact(Callback phase, GameObject& receiver, Collider& other) {
   }
 }
 
-void World::sendWillRender(GameObject& object) {
+void World::sendWillRender(SceneObject& object) {
   for (std::size_t i = 0, n = object.components_.size(); i < n; ++i) {
     Component& c = *object.components_[i];
     if (c.live_ && c.type_->has(Callback::onWillRenderObject)) {
@@ -406,7 +406,7 @@ void World::sendApplicationPause(bool paused) {
 // --- Routines --------------------------------------------------------------------------------------
 
 RoutineHandle World::startRoutine(Component& owner, Routine routine) {
-  if (!owner.isAlive() || !owner.object_->activeInHierarchy_) {
+  if (!owner.isAlive() || !owner.object_->effectiveActive_) {
     log_.error(fmt::format("a routine of '{}' cannot start while its object is inactive", owner.name()));
     return {};
   }
@@ -513,7 +513,7 @@ void World::destroyNow(Entity& target) {
 
 void World::destroyEntity(Entity& target) {
   if (!target.isAlive()) return;
-  if (auto* object = dynamic_cast<GameObject*>(&target)) {
+  if (auto* object = dynamic_cast<SceneObject*>(&target)) {
     destroyObject(*object);
   } else if (auto* component = dynamic_cast<Component*>(&target)) {
     destroyComponent(*component);
@@ -521,20 +521,20 @@ void World::destroyEntity(Entity& target) {
 }
 
 namespace {
-void collectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
+void collectHierarchy(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
-  for (Transform* child : object.transform().children()) collectHierarchy(child->gameObject(), out);
+  for (Transform* child : object.transform().children()) collectHierarchy(child->object(), out);
 }
 }  // namespace
 
-void World::destroyObject(GameObject& object) {
+void World::destroyObject(SceneObject& object) {
   if (!object.isAlive()) return;
-  std::vector<GameObject*> hierarchy;
+  std::vector<SceneObject*> hierarchy;
   collectHierarchy(object, hierarchy);
-  for (GameObject* o : hierarchy) {
+  for (SceneObject* o : hierarchy) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) disable(*o->components_[i]);
   }
-  for (GameObject* o : hierarchy) {
+  for (SceneObject* o : hierarchy) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       if (c.awoken_ && c.isAlive() && c.type_->has(Callback::onDestroy)) {
@@ -542,7 +542,7 @@ void World::destroyObject(GameObject& object) {
       }
     }
   }
-  for (GameObject* o : hierarchy) {
+  for (SceneObject* o : hierarchy) {
     for (const auto& c : o->components_) {
       stopRoutines(*c);
       c->live_ = false;
@@ -610,7 +610,7 @@ void World::compact() {
       }
       std::erase(components, nullptr);
     }
-    std::erase_if(*objects, [this](std::unique_ptr<GameObject>& object) {
+    std::erase_if(*objects, [this](std::unique_ptr<SceneObject>& object) {
       if (object->isAlive()) return false;
       graveyard_.push_back(std::move(object));
       return true;
@@ -641,7 +641,7 @@ bool World::loadSceneNow(std::string_view name) {
 
 void World::unloadScene() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& object = *objects_[i];
+    SceneObject& object = *objects_[i];
     if (object.isAlive() && !object.survivesLoads_ && !object.transform_->parent_) destroyObject(object);
   }
   for (std::size_t i = 0; i < templates_.size(); ++i) {

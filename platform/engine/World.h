@@ -27,12 +27,12 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberFormat.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Subsystem.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/PrefStore.h"
@@ -44,7 +44,7 @@ struct WorldOptions {
   std::uint64_t seed = 0;           // seed of the random source
 };
 
-// Original -> copy, for every object and component of an instantiated hierarchy.
+// Original -> copy, for every object and component of a copied hierarchy.
 using CloneMap = std::unordered_map<const Entity*, Entity*>;
 
 class World {
@@ -60,21 +60,21 @@ class World {
 
   // --- Objects -----------------------------------------------------------------------------------
   // A new object in the live scene (under `parent` when given; under a template it is part of it).
-  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  SceneObject& createObject(std::string name, Transform* parent = nullptr);
   // A new template: kept outside the live scene, never runs, only copied.
-  GameObject& createTemplate(std::string name);
+  SceneObject& createTemplate(std::string name);
   // A copy of `original` and its children in the live scene, placed at a world position and rotation.
-  GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                          Transform* parent = nullptr);
+  SceneObject& copyOf(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                      Transform* parent = nullptr);
   // A copy keeping the original's local placement.
-  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+  SceneObject& copyOf(const SceneObject& original, Transform* parent = nullptr);
   // Destroys at the end of this frame, or once `delaySeconds` of game time have passed; asked again,
   // the earliest time wins.
   void destroy(Entity& target, float delaySeconds = 0.0f);
   // Destroys at once: callbacks run now and every handle reads empty from now on.
   void destroyNow(Entity& target);
   // Keeps the object (a root object) alive across scene loads.
-  void dontDestroyOnLoad(GameObject& object);
+  void keepAcrossLoads(SceneObject& object);
   // Runs after a copy is made so the copy's references point into the copy (set by the registry).
   void setCloneFixup(std::function<void(Component& copy, const CloneMap& map)> fixup) {
     cloneFixup_ = std::move(fixup);
@@ -82,31 +82,31 @@ class World {
 
   // --- Lookups -----------------------------------------------------------------------------------
   // The first object active in the hierarchy that carries `tag`, or nullptr.
-  GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // The first active object with this name, or with this path of names from a root ("a/b/c").
-  GameObject* find(std::string_view nameOrPath) const;
+  SceneObject* find(std::string_view nameOrPath) const;
   // The first component of type T on an object active in the hierarchy (enabled or not), or nullptr.
   template <class T>
-  T* findObjectOfType() const {
+  T* findFirst() const {
     for (const auto& object : objects_) {
-      if (!object->isAlive() || !object->activeInHierarchy()) continue;
+      if (!object->isAlive() || !object->effectiveActive()) continue;
       if (T* found = object->getComponent<T>()) return found;
     }
     return nullptr;
   }
   template <class T>
-  std::vector<T*> findObjectsOfType() const {
+  std::vector<T*> findAll() const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-      if (!object->isAlive() || !object->activeInHierarchy()) continue;
+      if (!object->isAlive() || !object->effectiveActive()) continue;
       for (T* c : object->getComponents<T>()) found.push_back(c);
     }
     return found;
   }
   // Every live object of the scene (and survivors), in creation order; destroyed ones are skipped
   // by isAlive() until the end of the frame.
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
   // --- Frame and time ----------------------------------------------------------------------------
   // Runs one frame of `frameSeconds` real time (scaled by the time scale for the game clock).
@@ -145,17 +145,17 @@ class World {
 
   // --- Called by the platform --------------------------------------------------------------------
   // Contact callbacks (onTriggerEnter/Stay/Exit, onCollisionEnter) to the live components of `receiver`.
-  void sendContact(Callback phase, GameObject& receiver, Collider& other);
+  void sendContact(Callback phase, SceneObject& receiver, Collider& other);
   // Some live component overrides onCollisionEnter: only then does the physics look for collisions.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
   // The before-drawn callback to the live components of `object`, with `camera` as the current camera.
-  void sendWillRender(GameObject& object);
+  void sendWillRender(SceneObject& object);
   void setCurrentCamera(Component* camera) { currentCamera_ = Handle<Component>(camera); }
   Component* currentCamera() const { return currentCamera_.get(); }
   void sendApplicationPause(bool paused);
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Component;
   friend class Transform;
 
@@ -173,10 +173,10 @@ class World {
   };
   enum class RoutinePhase { afterUpdate, endOfFrame };
 
-  void attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
-  GameObject& newObject(std::string name, Transform* parent, bool asTemplate);
-  void setActive(GameObject& object, bool active);
-  void refreshActive(GameObject& object, std::vector<GameObject*>& woke, std::vector<GameObject*>& slept);
+  void attach(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
+  SceneObject& newObject(std::string name, Transform* parent, bool asTemplate);
+  void setActive(SceneObject& object, bool active);
+  void refreshActive(SceneObject& object, std::vector<SceneObject*>& woke, std::vector<SceneObject*>& slept);
   void setEnabled(Component& component, bool enabled);
   void wake(Component& component);
   void enable(Component& component);
@@ -186,7 +186,7 @@ class World {
   // Waking is held back while a scene or a copy is being put together, then done in two passes.
   void beginAssembly() { ++assemblyDepth_; }
   void endAssembly();
-  GameObject& copyHierarchy(const GameObject& original, Transform* parent, CloneMap& map);
+  SceneObject& copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map);
 
   void runStarts();
   void runPhysics(float scaledSeconds);
@@ -203,7 +203,7 @@ class World {
   void dropFinishedRoutines();
 
   void destroyEntity(Entity& target);
-  void destroyObject(GameObject& object);
+  void destroyObject(SceneObject& object);
   void destroyComponent(Component& component);
   void runDestroys();
   void compact();
@@ -222,9 +222,9 @@ class World {
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::function<void(Component&, const CloneMap&)> cloneFixup_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<std::unique_ptr<GameObject>> templates_;
-  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> templates_;
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> updates_;
   std::vector<Component*> lateUpdates_;

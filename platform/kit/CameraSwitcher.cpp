@@ -4,10 +4,10 @@ namespace engine {
 
 void CameraSwitcher::activateCamera(int index) {
   if (index < 0 || index >= static_cast<int>(cameras.size())) return;
-  for (const Handle<GameObject>& camera : cameras) {
+  for (const Handle<SceneObject>& camera : cameras) {
     if (camera) camera->setActive(false);
   }
-  if (GameObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
+  if (SceneObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
 }
 
 void CameraSwitcher::nextCamera() {

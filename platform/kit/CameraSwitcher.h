@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
 class CameraSwitcher : public Component {
  public:
-  std::vector<Handle<GameObject>> cameras;  // the camera objects, in switching order
-  int currentCamera = 0;                    // the camera the player's switching is at
-  bool canSwitch = true;                    // while false, nextCamera does nothing
+  std::vector<Handle<SceneObject>> cameras;  // the camera objects, in switching order
+  int currentCamera = 0;                     // the camera the player's switching is at
+  bool canSwitch = true;                     // while false, nextCamera does nothing
 
   // Shows the camera at `index` and hides every other one in the list. Ignores the lock and leaves
   // currentCamera as it is; an index outside the list changes nothing.

@@ -21,11 +21,11 @@ void CheckpointGate::update() {
 }
 
 void CheckpointGate::onTriggerEnter(Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.object().hasTag("Player")) return;
   if (Transform* parent = transform().parent()) {
-    if (auto* route = parent->gameObject().getComponentInParent<CheckpointRoute>()) route->advanceRoute();
+    if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }
-  gameObject().setActive(false);
+  object().setActive(false);
 }
 
 void CheckpointGate::describe(TypeBuilder<CheckpointGate>& t) {

@@ -1,7 +1,7 @@
 #include "platform/kit/CollisionCounter.h"
 
 #include "platform/engine/Collider.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/kit/PlayCounters.h"
@@ -17,9 +17,9 @@ constexpr double watchSeconds = 0.2;
 }  // namespace
 
 bool CollisionCounter::isExempt(const Collider& other) const {
-  if (other.gameObject().compareTag(roadTag)) return true;
+  if (other.object().hasTag(roadTag)) return true;
   if (other.transform().isChildOf(transform())) return true;  // its own object included
-  for (const Handle<Wheel>& wheel : findWheels(gameObject())) {
+  for (const Handle<Wheel>& wheel : findWheels(object())) {
     WheelHit ground;
     if (wheel && wheel->getGroundHit(ground) && ground.collider.get() == &other) return true;
   }

@@ -7,7 +7,7 @@ namespace engine {
 
 void FollowCamera::lateUpdate() {
   if (!target_) {
-    GameObject* truck = world().findWithTag("Player");
+    SceneObject* truck = world().findWithTag("Player");
     if (!truck) return;
     target_ = truck->transform();
     placed_ = false;

@@ -26,8 +26,8 @@ void GuideLight::onDisable() {
 }
 
 void GuideLight::show(bool left, bool right) {
-  if (GameObject* lamp = leftLamp.get(); lamp && lamp->activeSelf() != left) lamp->setActive(left);
-  if (GameObject* lamp = rightLamp.get(); lamp && lamp->activeSelf() != right) lamp->setActive(right);
+  if (SceneObject* lamp = leftLamp.get(); lamp && lamp->ownActive() != left) lamp->setActive(left);
+  if (SceneObject* lamp = rightLamp.get(); lamp && lamp->ownActive() != right) lamp->setActive(right);
 }
 
 void GuideLight::describe(TypeBuilder<GuideLight>& t) {

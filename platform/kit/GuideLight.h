@@ -4,8 +4,8 @@
 // both lamps are dark.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -13,8 +13,8 @@ namespace engine {
 
 class GuideLight : public Component {
  public:
-  Handle<GameObject> leftLamp;
-  Handle<GameObject> rightLamp;
+  Handle<SceneObject> leftLamp;
+  Handle<SceneObject> rightLamp;
   Handle<Transform> target;    // where to guide the driver; empty: no guidance
   float flashInterval = 0.4f;  // seconds on, then as many off
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/KitKeys.h"
 
@@ -20,7 +20,7 @@ class LevelSelect : public Component {
   std::string levelKey{KitKeys::truckLevelId};
   std::string mapScene;  // the map that holds the levels
   int levelCount = 0;    // levels on the map; an index outside 0..levelCount-1 is refused
-  Handle<GameObject> loadingBar;
+  Handle<SceneObject> loadingBar;
 
   // A level button: level `index` of the map.
   void selectLevel(int index);

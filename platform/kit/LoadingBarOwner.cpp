@@ -5,7 +5,7 @@
 namespace engine {
 
 bool LoadingBarOwner::showIn(World& world) {
-  LoadingBarOwner* owner = world.findObjectOfType<LoadingBarOwner>();
+  LoadingBarOwner* owner = world.findFirst<LoadingBarOwner>();
   if (!owner || !owner->loadingBar) return false;
   owner->loadingBar->setActive(true);
   return true;

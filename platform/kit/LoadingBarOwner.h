@@ -4,14 +4,14 @@
 // without knowing the game.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
 class LoadingBarOwner : public Component {
  public:
-  Handle<GameObject> loadingBar;  // shown before the scene loads
+  Handle<SceneObject> loadingBar;  // shown before the scene loads
 
   // Shows the loading bar of the scene's first active owner; false when there is none (or no bar).
   static bool showIn(World& world);

@@ -39,7 +39,7 @@ int ShopWindow::offeredPrice() const {
 }
 
 void ShopWindow::ShowWindow(bool show) {
-  if (GameObject* panel = window.get()) panel->setActive(show);
+  if (SceneObject* panel = window.get()) panel->setActive(show);
 }
 
 void ShopWindow::buy() {
@@ -55,13 +55,13 @@ void ShopWindow::buy() {
     if (alreadyOwned || coins >= price) {
       if (!alreadyOwned) {
         prefs.setInt(KitKeys::coins, coins - price);
-        if (auto* money = world().findObjectOfType<MoneyDisplay>()) money->refresh();
+        if (auto* money = world().findFirst<MoneyDisplay>()) money->refresh();
         prefs.setInt(ownershipKey, KitKeys::owned);
       }
       prefs.setInt(kitKey(offeredTruck, accessoryChoiceWord(offeredKind)), offeredItem);
       const auto& locks = shelf(offeredKind)->locks;
       if (static_cast<std::size_t>(offeredItem) < locks.size()) {
-        if (GameObject* lock = locks[static_cast<std::size_t>(offeredItem)].get()) lock->setActive(false);
+        if (SceneObject* lock = locks[static_cast<std::size_t>(offeredItem)].get()) lock->setActive(false);
       }
     }
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/AccessoryKind.h"
 #include "platform/ui/Text.h"
@@ -19,14 +19,14 @@
 namespace engine {
 
 struct ShopShelf {
-  std::vector<int> prices;                // coins, by item id
-  std::vector<Handle<GameObject>> locks;  // lock markers over the item buttons
-  std::vector<Handle<Text>> priceLabels;  // labels that show the prices
+  std::vector<int> prices;                 // coins, by item id
+  std::vector<Handle<SceneObject>> locks;  // lock markers over the item buttons
+  std::vector<Handle<Text>> priceLabels;   // labels that show the prices
 };
 
 class ShopWindow : public Component {
  public:
-  Handle<GameObject> window;  // the purchase window's panel
+  Handle<SceneObject> window;  // the purchase window's panel
   ShopShelf exhaust;
   ShopShelf guard;
   ShopShelf horn;

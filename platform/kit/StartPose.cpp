@@ -6,7 +6,7 @@
 namespace engine {
 
 void StartPose::placeTruck() {
-  GameObject* truck = world().findWithTag("Player");
+  SceneObject* truck = world().findWithTag("Player");
   if (!truck) return;
   truck->transform().setPositionAndRotation(transform().position(), transform().rotation());
   if (RigidBody* body = truck->getComponent<RigidBody>()) {

@@ -25,7 +25,7 @@ float SteerDial::value() const {
 }
 
 bool SteerDial::press(const glm::vec2& fromCentre) {
-  if (held_ || !isActiveAndEnabled()) return false;
+  if (held_ || !isLive()) return false;
   held_ = true;
   knowsPointer_ = false;
   drag(fromCentre);

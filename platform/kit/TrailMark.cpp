@@ -7,7 +7,7 @@ namespace engine {
 void TrailMark::start() {
   points.clear();
   points.push_back(transform().position());
-  if (lifetime > 0.0f) world().destroy(gameObject(), lifetime);
+  if (lifetime > 0.0f) world().destroy(object(), lifetime);
 }
 
 void TrailMark::lateUpdate() {

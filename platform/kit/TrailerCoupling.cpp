@@ -9,9 +9,9 @@
 namespace engine {
 
 void TrailerCoupling::onTriggerEnter(Collider& other) {
-  if (coupled_ || !other.gameObject().compareTag("Player")) return;
-  GameObject* towed = trailer.get();
-  RigidBody* truckBody = other.gameObject().getComponentInParent<RigidBody>();
+  if (coupled_ || !other.object().hasTag("Player")) return;
+  SceneObject* towed = trailer.get();
+  RigidBody* truckBody = other.object().findInParents<RigidBody>();
   if (!towed || !truckBody || !towed->getComponent<RigidBody>()) return;
   coupled_ = true;
   auto& joint = towed->addComponent<PointJoint>();
@@ -20,7 +20,7 @@ void TrailerCoupling::onTriggerEnter(Collider& other) {
   joint.setConnectedBody(truckBody);
   if (auto* state = towed->getComponent<TowedTrailer>()) state->isActive = true;
   if (Transform* parent = transform().parent()) {
-    if (auto* route = parent->gameObject().getComponentInParent<CheckpointRoute>()) route->advanceRoute();
+    if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }
 }
 

@@ -7,15 +7,15 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
 class TrailerCoupling : public Component {
  public:
-  Handle<GameObject> trailer;                // the trailer to couple (it carries a rigid body)
+  Handle<SceneObject> trailer;               // the trailer to couple (it carries a rigid body)
   glm::vec3 towEye{0.0f, 0.4f, 3.6f};        // the joint's point, in the trailer's own coordinates
   bool coupled() const { return coupled_; }  // the joint has been made
 

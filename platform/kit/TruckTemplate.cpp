@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-void addBoxes(GameObject& object, const std::vector<BoxPlacement>& boxes) {
+void addBoxes(SceneObject& object, const std::vector<BoxPlacement>& boxes) {
   for (const BoxPlacement& box : boxes) {
     auto& collider = object.addComponent<BoxCollider>();
     collider.setCenter(box.center);
@@ -20,10 +20,10 @@ void addBoxes(GameObject& object, const std::vector<BoxPlacement>& boxes) {
   }
 }
 
-void addWheels(World& world, GameObject& root, const std::vector<WheelPlacement>& wheels, float radius,
+void addWheels(World& world, SceneObject& root, const std::vector<WheelPlacement>& wheels, float radius,
                float suspension) {
   for (const WheelPlacement& placement : wheels) {
-    GameObject& object = world.createObject(placement.name, &root.transform());
+    SceneObject& object = world.createObject(placement.name, &root.transform());
     object.transform().setLocalPosition(placement.position);
     auto& wheel = object.addComponent<Wheel>();
     wheel.setRadius(radius);
@@ -33,7 +33,7 @@ void addWheels(World& world, GameObject& root, const std::vector<WheelPlacement>
   }
 }
 
-RigidBody& addBody(GameObject& root, float mass, const glm::vec3& centerOfMass) {
+RigidBody& addBody(SceneObject& root, float mass, const glm::vec3& centerOfMass) {
   auto& body = root.addComponent<RigidBody>();
   body.setMass(mass);
   body.setCenterOfMass(centerOfMass);
@@ -43,15 +43,15 @@ RigidBody& addBody(GameObject& root, float mass, const glm::vec3& centerOfMass) 
 
 }  // namespace
 
-GameObject& buildTruckTemplate(World& world, const TruckLayout& layout) {
-  GameObject& truck = world.createTemplate("Truck");
+SceneObject& buildTruckTemplate(World& world, const TruckLayout& layout) {
+  SceneObject& truck = world.createTemplate("Truck");
   truck.setTag("Player");
   // Grippy, so that a load on the fork holds through a hard stop.
   addBody(truck, layout.mass, layout.centerOfMass).setFriction(1.0f);
   addBoxes(truck, layout.body);
   truck.addComponent<VehicleDrive>();
   addWheels(world, truck, layout.wheels, layout.wheelRadius, layout.suspensionDistance);
-  GameObject& fork = world.createObject("Fork", &truck.transform());
+  SceneObject& fork = world.createObject("Fork", &truck.transform());
   fork.setTag("ForkPlatform");
   fork.transform().setLocalPosition(layout.forkPosition);
   addBoxes(fork, layout.fork);
@@ -60,21 +60,21 @@ GameObject& buildTruckTemplate(World& world, const TruckLayout& layout) {
   return truck;
 }
 
-GameObject& buildTrailerTemplate(World& world, const TrailerLayout& layout) {
-  GameObject& trailer = world.createTemplate("Trailer");
+SceneObject& buildTrailerTemplate(World& world, const TrailerLayout& layout) {
+  SceneObject& trailer = world.createTemplate("Trailer");
   addBody(trailer, layout.mass, layout.centerOfMass);
   addBoxes(trailer, layout.body);
   addWheels(world, trailer, layout.wheels, layout.wheelRadius, layout.suspensionDistance);
   return trailer;
 }
 
-glm::vec3 trailerPositionBehind(const GameObject& truck, const TruckLayout& truckLayout,
+glm::vec3 trailerPositionBehind(const SceneObject& truck, const TruckLayout& truckLayout,
                                 const TrailerLayout& trailerLayout) {
   const Transform& t = truck.transform();
   return t.position() + t.rotation() * (truckLayout.hitch - trailerLayout.hitch);
 }
 
-PointJoint& coupleTrailer(GameObject& trailer, GameObject& truck, const TrailerLayout& trailerLayout) {
+PointJoint& coupleTrailer(SceneObject& trailer, SceneObject& truck, const TrailerLayout& trailerLayout) {
   auto& joint = trailer.addComponent<PointJoint>();
   joint.setAnchor(trailerLayout.hitch);
   joint.setEnableCollision(false);

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class PointJoint;
 class World;
 
@@ -72,15 +72,15 @@ struct TrailerLayout {
   glm::vec3 hitch{0.0f, 0.4f, 3.6f};  // the tow eye, joined to the truck's hitch
 };
 
-GameObject& buildTruckTemplate(World& world, const TruckLayout& layout = TruckLayout{});
-GameObject& buildTrailerTemplate(World& world, const TrailerLayout& layout = TrailerLayout{});
+SceneObject& buildTruckTemplate(World& world, const TruckLayout& layout = TruckLayout{});
+SceneObject& buildTrailerTemplate(World& world, const TrailerLayout& layout = TrailerLayout{});
 
 // Where a trailer's root goes so that its tow eye meets the truck's hitch (both placed at `truck`'s
 // rotation).
-glm::vec3 trailerPositionBehind(const GameObject& truck, const TruckLayout& truckLayout = TruckLayout{},
+glm::vec3 trailerPositionBehind(const SceneObject& truck, const TruckLayout& truckLayout = TruckLayout{},
                                 const TrailerLayout& trailerLayout = TrailerLayout{});
 // Joins a placed trailer to a truck at the trailer's tow eye, without collisions between the two.
-PointJoint& coupleTrailer(GameObject& trailer, GameObject& truck,
+PointJoint& coupleTrailer(SceneObject& trailer, SceneObject& truck,
                           const TrailerLayout& trailerLayout = TrailerLayout{});
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void VehiclePicker::show(int truck) {
   const int count = static_cast<int>(trucks.size());
   shown_ = count == 0 ? 0 : ((truck % count) + count) % count;
   for (int i = 0; i < count; ++i) {
-    if (GameObject* preview = trucks[static_cast<std::size_t>(i)].get()) preview->setActive(i == shown_);
+    if (SceneObject* preview = trucks[static_cast<std::size_t>(i)].get()) preview->setActive(i == shown_);
   }
 }
 

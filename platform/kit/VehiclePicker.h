@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
 class VehiclePicker : public Component {
  public:
-  std::vector<Handle<GameObject>> trucks;   // previews, by truck number
+  std::vector<Handle<SceneObject>> trucks;  // previews, by truck number
   std::string nextScene = "Level Selects";  // loaded after a truck is selected
 
   int shownTruck() const { return shown_; }

@@ -12,10 +12,10 @@ void VehicleSpawner::awake() {
   const int number = world().prefs().getInt(KitKeys::truckId);
   const bool known =
       number >= 0 && number < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(number)];
-  const GameObject* chosen =
+  const SceneObject* chosen =
       known ? vehicles[static_cast<std::size_t>(number)].get() : vehicles.front().get();
   if (!chosen) return;
-  GameObject& copy = world().instantiate(*chosen, transform().position(), transform().rotation());
+  SceneObject& copy = world().copyOf(*chosen, transform().position(), transform().rotation());
   copy.setName(chosen->name());
   spawned_ = copy;
 }

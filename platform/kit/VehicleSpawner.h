@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
 class VehicleSpawner : public Component {
  public:
-  std::vector<Handle<GameObject>> vehicles;  // templates, by truck number
+  std::vector<Handle<SceneObject>> vehicles;  // templates, by truck number
 
-  GameObject* spawned() const { return spawned_.get(); }
+  SceneObject* spawned() const { return spawned_.get(); }
 
   void awake() override;
 
   static void describe(TypeBuilder<VehicleSpawner>& t);
 
  private:
-  Handle<GameObject> spawned_;
+  Handle<SceneObject> spawned_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/physics/GroundAwareVehicle.h"
@@ -331,8 +331,8 @@ void BulletScene::updateMass(BodyRecord& record) {
 
 BodyRecord* BulletScene::ownerOf(const PhysicsCollider& collider) const {
   for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
-      if (body->isActiveAndEnabled() && body->record_ && body->record_->body) return body->record_.get();
+    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+      if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
     }
   }
   return nullptr;
@@ -340,8 +340,8 @@ BodyRecord* BulletScene::ownerOf(const PhysicsCollider& collider) const {
 
 BodyRecord* BulletScene::ownerOf(const Wheel& wheel) const {
   for (const Transform* t = &wheel.transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
-      if (body->isActiveAndEnabled() && body->record_ && body->record_->body) return body->record_.get();
+    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+      if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
     }
   }
   return nullptr;
@@ -825,8 +825,8 @@ float BulletScene::closingSpeed(const btPersistentManifold& manifold, const btMa
 void BulletScene::findCollisionContacts(std::vector<ContactPair>& out) const {
   out.clear();
   auto heard = [](const ColliderRecord& c) {
-    return c.component->gameObject().hasCollisionListeners() ||
-           (c.owner && c.owner->component->gameObject().hasCollisionListeners());
+    return c.component->object().hasCollisionListeners() ||
+           (c.owner && c.owner->component->object().hasCollisionListeners());
   };
   const int manifolds = dispatcher_->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -921,12 +921,12 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
   };
   struct Side {
     Handle<Collider> collider;
-    Handle<GameObject> bodyObject;  // the owning body's object, when it is another object
+    Handle<SceneObject> bodyObject;  // the owning body's object, when it is another object
   };
   auto sideOf = [](const ColliderRecord& record) {
     Side side{Handle<Collider>(record.component), {}};
-    if (record.owner && &record.owner->component->gameObject() != &record.component->gameObject()) {
-      side.bodyObject = Handle<GameObject>(&record.owner->component->gameObject());
+    if (record.owner && &record.owner->component->object() != &record.component->object()) {
+      side.bodyObject = Handle<SceneObject>(&record.owner->component->object());
     }
     return side;
   };
@@ -941,7 +941,7 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
     for (const auto& [receiver, with] : deliveries) {
       for (int target = 0; target < 2; ++target) {
         if (!stillThere(event) || !receiver->collider || !with->collider) break;
-        GameObject* object = target == 0 ? &receiver->collider->gameObject() : receiver->bodyObject.get();
+        SceneObject* object = target == 0 ? &receiver->collider->object() : receiver->bodyObject.get();
         if (object) world.sendContact(event.phase, *object, *with->collider);
       }
     }

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsCollider.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -30,8 +30,8 @@ RigidBody* PhysicsCollider::attachedRigidBody() const {
   // Not built yet (before the first physics step): the body it will belong to.
   if (fixedOnly()) return nullptr;
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
-      if (body->isActiveAndEnabled()) return body;
+    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+      if (body->isLive()) return body;
     }
   }
   return nullptr;

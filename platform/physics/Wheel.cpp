@@ -1,6 +1,6 @@
 #include "platform/physics/Wheel.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,13 +15,13 @@ BulletScene& sceneOf(const Component& c) {
 }  // namespace
 
 namespace {
-void collectWheels(const GameObject& object, std::vector<Handle<Wheel>>& out) {
+void collectWheels(const SceneObject& object, std::vector<Handle<Wheel>>& out) {
   for (Wheel* wheel : object.getComponents<Wheel>()) out.emplace_back(wheel);
-  for (Transform* child : object.transform().children()) collectWheels(child->gameObject(), out);
+  for (Transform* child : object.transform().children()) collectWheels(child->object(), out);
 }
 }  // namespace
 
-std::vector<Handle<Wheel>> findWheels(const GameObject& object) {
+std::vector<Handle<Wheel>> findWheels(const SceneObject& object) {
   std::vector<Handle<Wheel>> wheels;
   collectWheels(object, wheels);
   return wheels;
@@ -89,8 +89,8 @@ RigidBody* Wheel::attachedRigidBody() const {
   if (record_ && record_->owner) return record_->owner->component;
   // Not built yet (before the first physics step): the body it will belong to.
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->gameObject().getComponents<RigidBody>()) {
-      if (body->isActiveAndEnabled()) return body;
+    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+      if (body->isLive()) return body;
     }
   }
   return nullptr;

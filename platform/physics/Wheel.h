@@ -17,7 +17,7 @@
 namespace engine {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class RigidBody;
 struct WheelRecord;
 
@@ -99,6 +99,6 @@ class Wheel final : public Component {
 };
 
 // Every wheel under `object` (its own included), in hierarchy order.
-std::vector<Handle<Wheel>> findWheels(const GameObject& object);
+std::vector<Handle<Wheel>> findWheels(const SceneObject& object);
 
 }  // namespace engine

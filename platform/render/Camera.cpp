@@ -43,14 +43,14 @@ glm::mat4 Camera::calculateObliqueMatrix(const glm::vec4& cameraSpacePlane) cons
 }
 
 void Camera::render() {
-  if (!isAlive() || !gameObject().activeInHierarchy()) return;
+  if (!isAlive() || !object().effectiveActive()) return;
   if (targetTexture && targetTexture->isDestroyed()) return;
   World& world = this->world();
   RenderSystem* system = world.subsystem<RenderSystem>();
 
   DrawList draw;
   draw.camera = Handle<Camera>(this);
-  draw.cameraName = gameObject().name();
+  draw.cameraName = object().name();
   draw.worldToCamera = worldToCameraMatrix();
   draw.projection = projectionMatrix();
   draw.clearFlags = clearFlags;
@@ -70,19 +70,18 @@ void Camera::render() {
 
   // The renderers to draw, taken before any callback runs: callbacks may create objects.
   std::vector<Handle<Renderer>> visible;
-  for (Renderer* renderer : world.findObjectsOfType<Renderer>()) {
-    if (renderer->isActiveAndEnabled() && cullingMask.contains(renderer->layer))
-      visible.emplace_back(renderer);
+  for (Renderer* renderer : world.findAll<Renderer>()) {
+    if (renderer->isLive() && cullingMask.contains(renderer->layer)) visible.emplace_back(renderer);
   }
   Component* previous = world.currentCamera();
   Handle<Component> previousCamera(previous);
   for (const Handle<Renderer>& handle : visible) {
     Renderer* renderer = handle.get();
-    if (!renderer || !renderer->isActiveAndEnabled()) continue;
+    if (!renderer || !renderer->isLive()) continue;
     world.setCurrentCamera(this);
-    world.sendWillRender(renderer->gameObject());
+    world.sendWillRender(renderer->object());
     renderer = handle.get();
-    if (!renderer || !renderer->isActiveAndEnabled()) continue;  // a callback switched it off
+    if (!renderer || !renderer->isLive()) continue;  // a callback switched it off
     draw.items.push_back(
         DrawItem{handle, renderer->layer, renderer->transform().localToWorldMatrix(), renderer->materials});
   }

@@ -17,8 +17,8 @@ void RenderSystem::render(World& world) {
   frameDraws_.clear();
   // Handles, not pointers: a camera's render may create or destroy objects (a mirror's cameras).
   std::vector<Handle<Camera>> cameras;
-  for (Camera* camera : world.findObjectsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled()) cameras.emplace_back(camera);
+  for (Camera* camera : world.findAll<Camera>()) {
+    if (camera->isLive()) cameras.emplace_back(camera);
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Handle<Camera>& a, const Handle<Camera>& b) {
     bool aToScreen = !a->targetTexture;
@@ -28,7 +28,7 @@ void RenderSystem::render(World& world) {
   });
   for (const Handle<Camera>& handle : cameras) {
     Camera* camera = handle.get();
-    if (camera && camera->isActiveAndEnabled()) camera->render();
+    if (camera && camera->isLive()) camera->render();
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/render/HideFlags.h"
+#include "platform/render/Persistence.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -24,8 +24,8 @@ class RenderTexture : public Texture {
   // Marks the texture as meant to be power-of-two sized (mipmaps and wrapping on older devices).
   bool isPowerOfTwo() const { return powerOfTwo_; }
   void setPowerOfTwo(bool powerOfTwo) { powerOfTwo_ = powerOfTwo; }
-  HideFlags hideFlags() const { return hideFlags_; }
-  void setHideFlags(HideFlags flags) { hideFlags_ = flags; }
+  Persistence persistence() const { return persistence_; }
+  void setPersistence(Persistence persistence) { persistence_ = persistence; }
 
   // Frees the texture at once; it stays a valid (empty) object for whoever still holds it.
   void destroyNow() { destroyed_ = true; }
@@ -37,7 +37,7 @@ class RenderTexture : public Texture {
   int depthBits_ = 0;
   bool powerOfTwo_ = false;
   bool destroyed_ = false;
-  HideFlags hideFlags_ = HideFlags::none;
+  Persistence persistence_;
 };
 
 }  // namespace engine

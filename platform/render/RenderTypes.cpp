@@ -7,10 +7,10 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
-#include "platform/render/HideFlags.h"
 #include "platform/render/Layers.h"
 #include "platform/render/LensFlareLayer.h"
 #include "platform/render/Material.h"
+#include "platform/render/Persistence.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Skybox.h"
 
@@ -125,9 +125,10 @@ void describeLensFlareLayer(TypeBuilder<LensFlareLayer>& t) {
   t.name("LensFlareLayer");
 }
 
-void describeObjectFlags(TypeBuilder<ObjectFlags>& t) {
-  t.name("ObjectFlags");
-  t.field("hideFlags", &ObjectFlags::hideFlags);
+void describeObjectPersistence(TypeBuilder<ObjectPersistence>& t) {
+  t.name("ObjectPersistence");
+  t.field("hidden", &ObjectPersistence::hidden);
+  t.field("notSaved", &ObjectPersistence::notSaved);
 }
 
 }  // namespace
@@ -155,17 +156,11 @@ void registerRenderTypes(ComponentRegistry& registry) {
                                               {"plane", MeshShape::plane},
                                               {"mesh", MeshShape::mesh}});
   }
-  if (!registry.findKind<HideFlags>()) {
-    registry.addEnum<HideFlags>("HideFlags", {{"none", HideFlags::none},
-                                              {"hideInHierarchy", HideFlags::hideInHierarchy},
-                                              {"dontSave", HideFlags::dontSave},
-                                              {"hideAndDontSave", HideFlags::hideAndDontSave}});
-  }
   registry.add<Renderer>(&describeRenderer);
   registry.add<Skybox>(&describeSkybox);
   registry.add<Camera>(&describeCamera);
   registry.add<LensFlareLayer>(&describeLensFlareLayer);
-  registry.add<ObjectFlags>(&describeObjectFlags);
+  registry.add<ObjectPersistence>(&describeObjectPersistence);
 }
 
 }  // namespace engine

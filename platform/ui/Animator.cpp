@@ -12,7 +12,7 @@ void Animator::setBool(std::string_view name, bool value) {
   // By index, on a copied handle: showing a panel runs its callbacks, which may add links.
   for (std::size_t i = 0; i < links_.size(); ++i) {
     if (links_[i].first != name) continue;
-    Handle<GameObject> object = links_[i].second;
+    Handle<SceneObject> object = links_[i].second;
     if (object) object->setActive(value);
   }
 }
@@ -22,8 +22,8 @@ bool Animator::getBool(std::string_view name) const {
   return found != parameters_.end() && found->second;
 }
 
-void Animator::link(std::string_view name, GameObject& object) {
-  links_.emplace_back(std::string(name), Handle<GameObject>(object));
+void Animator::link(std::string_view name, SceneObject& object) {
+  links_.emplace_back(std::string(name), Handle<SceneObject>(object));
   object.setActive(getBool(name));
 }
 
@@ -46,7 +46,7 @@ std::vector<AnimatorLink> Animator::linkList() const {
 void Animator::setLinkList(std::vector<AnimatorLink> links) {
   links_.clear();
   for (AnimatorLink& entry : links) {
-    if (GameObject* object = entry.object.get()) link(entry.name, *object);
+    if (SceneObject* object = entry.object.get()) link(entry.name, *object);
   }
 }
 

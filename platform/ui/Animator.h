@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ struct AnimatorParameter {
 // One link as files write it: the object shown while the parameter is true.
 struct AnimatorLink {
   std::string name;
-  Handle<GameObject> object;
+  Handle<SceneObject> object;
 };
 
 class Animator : public Component {
@@ -46,7 +46,7 @@ class Animator : public Component {
   const std::map<std::string, bool, std::less<>>& parameters() const { return parameters_; }
 
   // Links `object` to a parameter and at once shows or hides it by the parameter's value.
-  void link(std::string_view name, GameObject& object);
+  void link(std::string_view name, SceneObject& object);
 
   // The parameters as a list; setting it sets each listed parameter as setBool does (others keep
   // their values).
@@ -61,7 +61,7 @@ class Animator : public Component {
 
  private:
   std::map<std::string, bool, std::less<>> parameters_;
-  std::vector<std::pair<std::string, Handle<GameObject>>> links_;
+  std::vector<std::pair<std::string, Handle<SceneObject>>> links_;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class Button : public Component {
   bool release();
   bool pressed() const { return pressed_; }
   // Interactable, enabled and on an active object.
-  bool usable() const { return interactable && isActiveAndEnabled(); }
+  bool usable() const { return interactable && isLive(); }
 
   // A held press ends without onRelease: the button is gone from the screen.
   void onDisable() override { pressed_ = false; }

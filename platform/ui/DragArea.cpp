@@ -3,7 +3,7 @@
 namespace engine {
 
 bool DragArea::beginDrag(const PointerEvent& event) {
-  if (dragging_ || !isActiveAndEnabled()) return false;
+  if (dragging_ || !isLive()) return false;
   dragging_ = true;
   pointerId_ = event.pointerId;
   onBeginDrag.invoke(event);

@@ -30,7 +30,7 @@ void InputField::setCharacterLimit(int limit) {
 }
 
 bool InputField::type(std::string_view typed) {
-  if (!isActiveAndEnabled()) return false;
+  if (!isLive()) return false;
   std::string text = text_;
   std::size_t count = utf8::characterCount(text);
   const auto limit = static_cast<std::size_t>(characterLimit_);
@@ -52,7 +52,7 @@ bool InputField::type(std::string_view typed) {
 }
 
 bool InputField::endEdit() {
-  if (!isActiveAndEnabled()) return false;
+  if (!isLive()) return false;
   onEndEdit.invoke(text_);
   return true;
 }

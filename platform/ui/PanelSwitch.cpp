@@ -3,20 +3,20 @@
 namespace engine {
 
 void PanelSwitch::toggle() {
-  if (GameObject* target = panel.get()) target->setActive(!target->activeSelf());
+  if (SceneObject* target = panel.get()) target->setActive(!target->ownActive());
 }
 
 void PanelSwitch::show() {
-  if (GameObject* target = panel.get()) target->setActive(true);
+  if (SceneObject* target = panel.get()) target->setActive(true);
 }
 
 void PanelSwitch::hide() {
-  if (GameObject* target = panel.get()) target->setActive(false);
+  if (SceneObject* target = panel.get()) target->setActive(false);
 }
 
 bool PanelSwitch::isShown() const {
-  const GameObject* target = panel.get();
-  return target && target->activeSelf();
+  const SceneObject* target = panel.get();
+  return target && target->ownActive();
 }
 
 void PanelSwitch::describe(TypeBuilder<PanelSwitch>& t) {

@@ -4,15 +4,15 @@
 // destroyed) every action does nothing.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
 
 class PanelSwitch : public Component {
  public:
-  Handle<GameObject> panel;
+  Handle<SceneObject> panel;
 
   void toggle();
   void show();

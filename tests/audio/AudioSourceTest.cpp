@@ -17,7 +17,7 @@ class AudioSourceTest : public testing::Test {
   }
 
   engine::World world;
-  engine::GameObject& ambience = world.createObject("ambience");
+  engine::SceneObject& ambience = world.createObject("ambience");
   engine::AudioSource& source = ambience.addComponent<engine::AudioSource>();
 };
 

@@ -43,8 +43,8 @@ class OrbitCamera : public ::testing::Test {
 
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::GameObject& truck = world.createObject("truck");
-  engine::GameObject& cameraObject = world.createObject("orbit camera");
+  engine::SceneObject& truck = world.createObject("truck");
+  engine::SceneObject& cameraObject = world.createObject("orbit camera");
   CameraMove& orbit = cameraObject.addComponent<CameraMove>();
 };
 
@@ -204,7 +204,7 @@ TEST_F(OrbitCamera, ACameraSpeedOfZeroKeepsThePlaceButStillTurns) {
 }
 
 TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
-  engine::GameObject& bare = world.createObject("bare");
+  engine::SceneObject& bare = world.createObject("bare");
   auto& lonely = bare.addComponent<CameraMove>();
   lonely.canDrag = true;
   lonely.isGarage = true;
@@ -216,10 +216,10 @@ TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
 TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBody) {
   engine::World world;
   engine::PhysicsWorld::of(world).setGravity({0, 0, 0});
-  engine::GameObject& truck = world.createObject("truck");
+  engine::SceneObject& truck = world.createObject("truck");
   truck.setTag(std::string(Tags::player));
   truck.transform().setPosition({0, 0, 10});
-  engine::GameObject& cameraObject = world.createObject("camera");
+  engine::SceneObject& cameraObject = world.createObject("camera");
   cameraObject.addComponent<engine::Camera>();
   auto& body = cameraObject.addComponent<engine::RigidBody>();
   auto& orbit = cameraObject.addComponent<CameraMove>();
@@ -240,7 +240,7 @@ TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBo
 
 TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
   engine::World world;
-  engine::GameObject& cameraObject = world.createObject("camera");
+  engine::SceneObject& cameraObject = world.createObject("camera");
   cameraObject.transform().setEulerAngles({20.0f, 40.0f, 0.0f});
   cameraObject.addComponent<engine::Camera>();
   auto& orbit = cameraObject.addComponent<CameraMove>();
@@ -253,7 +253,7 @@ TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
 TEST(DragCamera, SwitchesItselfOffAtTheEndOfItsFirstFrameWithoutACameraMove) {
   engine::World world;
   auto& alone = world.createObject("alone").addComponent<DragCamera>();
-  engine::GameObject& orbitObject = world.createObject("orbit");
+  engine::SceneObject& orbitObject = world.createObject("orbit");
   auto& paired = orbitObject.addComponent<DragCamera>();
   paired.cm = engine::Handle<CameraMove>(orbitObject.addComponent<CameraMove>());
   world.step(0.02f);
@@ -270,17 +270,17 @@ TEST(MenuCamera, DeactivatesItsObjectInScenesNamedWithGarage) {
   } cases[] = {{"Garage", false}, {"MyGarage2", false}, {"garage", true}, {"Menu", true}};
   for (const Case& c : cases) {
     engine::World world;
-    engine::Handle<engine::GameObject> marked;
+    engine::Handle<engine::SceneObject> marked;
     world.scenes().setBuildList(
         {engine::SceneEntry{c.scene, {}, std::make_shared<engine::CodeScene>([&marked](engine::World& w) {
-                              engine::GameObject& object = w.createObject("menu camera");
+                              engine::SceneObject& object = w.createObject("menu camera");
                               object.addComponent<MenuCamera>();
-                              marked = engine::Handle<engine::GameObject>(object);
+                              marked = engine::Handle<engine::SceneObject>(object);
                             })}});
     ASSERT_TRUE(world.loadSceneNow(c.scene));
-    EXPECT_TRUE(marked->activeSelf()) << "acts when it starts, not before";
+    EXPECT_TRUE(marked->ownActive()) << "acts when it starts, not before";
     world.step(0.02f);
-    EXPECT_EQ(marked->activeSelf(), c.staysActive) << c.scene;
+    EXPECT_EQ(marked->ownActive(), c.staysActive) << c.scene;
   }
 }
 

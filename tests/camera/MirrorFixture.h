@@ -76,7 +76,7 @@ class MirrorTest : public ::testing::Test {
   // A camera at `position` looking at `lookAt`.
   engine::Camera& viewer(const std::string& name, const glm::vec3& position,
                          const glm::vec3& lookAt = glm::vec3(0.0f)) {
-    engine::GameObject& object = world.createObject(name);
+    engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().lookAt(lookAt);
     return object.addComponent<engine::Camera>();
@@ -87,7 +87,7 @@ class MirrorTest : public ::testing::Test {
   MirrorReflection& mirror(const std::string& name, const glm::vec3& position = glm::vec3(0.0f),
                            const glm::vec3& up = glm::vec3(0, 1, 0),
                            std::vector<std::shared_ptr<engine::Material>> materials = {}) {
-    engine::GameObject& object = world.createObject(name);
+    engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().setRotation(rotationTo(up));
     auto& renderer = object.addComponent<engine::Renderer>();
@@ -96,7 +96,7 @@ class MirrorTest : public ::testing::Test {
   }
 
   Probe& probe(const std::string& name, const glm::vec3& position, int layer = 0) {
-    engine::GameObject& object = world.createObject(name);
+    engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.addComponent<engine::Renderer>().layer = layer;
     return object.addComponent<Probe>();

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "MirrorFixture.h"
-#include "platform/render/HideFlags.h"
 #include "platform/render/LensFlareLayer.h"
+#include "platform/render/Persistence.h"
 #include "platform/render/Skybox.h"
 
 namespace mirror_test {
@@ -27,11 +27,11 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_EQ(texture->height(), 256);
   EXPECT_EQ(texture->depthBits(), 16);
   EXPECT_TRUE(texture->isPowerOfTwo());
-  EXPECT_EQ(texture->hideFlags(), engine::HideFlags::dontSave);
+  EXPECT_EQ(texture->persistence(), (engine::Persistence{.hidden = false, .notSaved = true}));
 
   engine::Camera* reflection = glass.reflectionCameraFor(eye);
   ASSERT_NE(reflection, nullptr);
-  engine::GameObject& object = reflection->gameObject();
+  engine::SceneObject& object = reflection->object();
   EXPECT_EQ(object.name(),
             "Mirror Refl Camera id" + std::to_string(glass.id()) + " for " + std::to_string(eye.id()));
   EXPECT_TRUE(std::regex_match(object.name(), std::regex("Mirror Refl Camera id-[0-9]+ for -[0-9]+")))
@@ -39,7 +39,7 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_FALSE(reflection->enabled());
   EXPECT_NE(object.getComponent<engine::Skybox>(), nullptr);
   EXPECT_NE(object.getComponent<engine::LensFlareLayer>(), nullptr);
-  EXPECT_EQ(engine::hideFlagsOf(object), engine::HideFlags::hideAndDontSave);
+  EXPECT_EQ(engine::persistenceOf(object), (engine::Persistence{.hidden = true, .notSaved = true}));
   EXPECT_EQ(reflection->targetTexture, texture);
   EXPECT_EQ(reflection->renderCount(), 1);
   EXPECT_EQ(glass.getComponent<engine::Renderer>()->material()->texture("_ReflectionTex"), texture);
@@ -75,7 +75,7 @@ TEST_F(MirrorTest, RendersNothingAndMakesNothingWithoutAWorkingRenderer) {
     for (const auto& object : world.objects()) {
       EXPECT_EQ(object->name().rfind("Mirror Refl Camera", 0), std::string::npos) << c.what;
     }
-    world.destroyNow(glass.gameObject());
+    world.destroyNow(glass.object());
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(MirrorTest, TwoViewingCamerasGetTwoReflectionCamerasSharingOneTexture) {
   EXPECT_NE(forLeft, forRight);
   EXPECT_EQ(forLeft->targetTexture, glass.reflectionTexture());
   EXPECT_EQ(forRight->targetTexture, glass.reflectionTexture());
-  EXPECT_NE(forLeft->gameObject().name(), forRight->gameObject().name());
+  EXPECT_NE(forLeft->object().name(), forRight->object().name());
 }
 
 TEST_F(MirrorTest, OnlyMaterialsWithTheReflectionTexturePropertyGetTheTexture) {
@@ -170,7 +170,7 @@ TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
   engine::Camera& eye = viewer("eye", {0, 2, -5}, {0, 2, 0});
   MirrorReflection& floor = mirror("floor", {0, 0, 0}, {0, 1, 0});
   MirrorReflection& ceiling = mirror("ceiling", {0, 4, 0}, {0, -1, 0});
-  Probe& ceilingSeen = ceiling.gameObject().addComponent<Probe>();
+  Probe& ceilingSeen = ceiling.object().addComponent<Probe>();
   world.step(0.02f);
 
   // Each mirror made a camera for the viewer only: while the floor rendered its reflection, the
@@ -202,8 +202,8 @@ TEST_F(MirrorTest, DisablingDestroysEverythingAndEnablingRemakesIt) {
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
   std::shared_ptr<engine::RenderTexture> texture = glass.reflectionTexture();
-  engine::Handle<engine::GameObject> leftObject(glass.reflectionCameraFor(left)->gameObject());
-  engine::Handle<engine::GameObject> rightObject(glass.reflectionCameraFor(right)->gameObject());
+  engine::Handle<engine::SceneObject> leftObject(glass.reflectionCameraFor(left)->object());
+  engine::Handle<engine::SceneObject> rightObject(glass.reflectionCameraFor(right)->object());
   int oldLeftId = leftObject->id();
 
   glass.setEnabled(false);
@@ -221,15 +221,15 @@ TEST_F(MirrorTest, DisablingDestroysEverythingAndEnablingRemakesIt) {
   EXPECT_NE(glass.reflectionTexture(), texture);
   EXPECT_EQ(glass.reflectionTexture()->name(), texture->name());
   EXPECT_EQ(glass.reflectionCameraCount(), 2);
-  EXPECT_NE(glass.reflectionCameraFor(left)->gameObject().id(), oldLeftId);
+  EXPECT_NE(glass.reflectionCameraFor(left)->object().id(), oldLeftId);
 }
 
 TEST_F(MirrorTest, DestroyingTheMirrorTakesItsCamerasAlong) {
   engine::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
-  engine::Handle<engine::GameObject> cameraObject(glass.reflectionCameraFor(eye)->gameObject());
-  world.destroy(glass.gameObject());
+  engine::Handle<engine::SceneObject> cameraObject(glass.reflectionCameraFor(eye)->object());
+  world.destroy(glass.object());
   world.step(0.02f);
   EXPECT_FALSE(cameraObject);
 }
@@ -239,7 +239,7 @@ TEST_F(MirrorTest, AReflectionCameraDestroyedByOthersIsMadeAgain) {
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
   engine::Camera* first = glass.reflectionCameraFor(eye);
-  engine::Handle<engine::GameObject> firstObject(first->gameObject());
+  engine::Handle<engine::SceneObject> firstObject(first->object());
   world.destroyNow(*first);  // the camera alone, not its object
   world.step(0.02f);
   engine::Camera* second = glass.reflectionCameraFor(eye);
@@ -258,7 +258,7 @@ TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   eye.orthographic = true;
   eye.orthographicSize = 7.0f;
   auto sky = std::make_shared<engine::Material>("sky");
-  eye.gameObject().addComponent<engine::Skybox>().material = sky;
+  eye.object().addComponent<engine::Skybox>().material = sky;
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
 
@@ -293,7 +293,7 @@ TEST_F(MirrorTest, ACopyOfAMirrorMakesItsOwnTextureAndCameras) {
   world.step(0.02f);
   std::shared_ptr<engine::RenderTexture> texture = glass.reflectionTexture();
 
-  engine::GameObject& copyObject = world.instantiate(glass.gameObject());
+  engine::SceneObject& copyObject = world.copyOf(glass.object());
   auto* copy = copyObject.getComponent<MirrorReflection>();
   EXPECT_EQ(copy->m_TextureSize, 128);
   EXPECT_EQ(copy->reflectionTexture(), nullptr);

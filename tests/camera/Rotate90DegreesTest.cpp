@@ -20,7 +20,7 @@ class ChaseCamera : public ::testing::Test {
  protected:
   ChaseCamera() {
     chase.targetObject = engine::Handle<engine::Transform>(truck.transform());
-    chase._camera = engine::Handle<engine::GameObject>(cameraObject);
+    chase._camera = engine::Handle<engine::SceneObject>(cameraObject);
   }
 
   void frame(float seconds = 0.02f) { world.step(seconds); }
@@ -44,9 +44,9 @@ class ChaseCamera : public ::testing::Test {
 
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::GameObject& truck = world.createObject("truck");
-  engine::GameObject& cameraObject = world.createObject("chase camera");
-  engine::GameObject& swipeArea = world.createObject("swipe area");
+  engine::SceneObject& truck = world.createObject("truck");
+  engine::SceneObject& cameraObject = world.createObject("chase camera");
+  engine::SceneObject& swipeArea = world.createObject("swipe area");
   engine::DragArea& area = swipeArea.addComponent<engine::DragArea>();
   Rotate90Degrees& chase = swipeArea.addComponent<Rotate90Degrees>();
 };

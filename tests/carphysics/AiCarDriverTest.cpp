@@ -11,11 +11,11 @@ namespace {
 class AiCarDriverTest : public CarTest {
  protected:
   void SetUp() override { ground(); }
-  engine::GameObject& car = makeCar({0, 0.4f, 0});
+  engine::SceneObject& car = makeCar({0, 0.4f, 0});
   engine::AiCarDriver& driver = car.addComponent<engine::AiCarDriver>();
 
   void addWaypoint(const glm::vec3& at) {
-    engine::GameObject& point = world.createObject("waypoint");
+    engine::SceneObject& point = world.createObject("waypoint");
     point.transform().setPosition(at);
     driver.waypoints.emplace_back(&point.transform());
   }

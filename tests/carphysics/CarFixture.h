@@ -17,8 +17,8 @@ struct CarScene {
   engine::World world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
 
-  engine::GameObject& makeCar(const glm::vec3& at) {
-    engine::GameObject& car = world.createObject("car");
+  engine::SceneObject& makeCar(const glm::vec3& at) {
+    engine::SceneObject& car = world.createObject("car");
     car.transform().setPosition(at);
     auto& body = car.addComponent<engine::RigidBody>();
     body.setMass(1200.0f);
@@ -34,7 +34,7 @@ struct CarScene {
                   {{-0.8f, 0, -1.3f}, false},
                   {{0.8f, 0, -1.3f}, false}};
     for (const auto& w : wheels) {
-      engine::GameObject& object = world.createObject("wheel", &car.transform());
+      engine::SceneObject& object = world.createObject("wheel", &car.transform());
       object.transform().setLocalPosition(w.at);
       auto& wheel = object.addComponent<engine::Wheel>();
       wheel.setRadius(0.35f);

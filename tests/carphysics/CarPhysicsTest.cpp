@@ -12,7 +12,7 @@ namespace {
 class CarPhysicsTest : public CarTest {
  protected:
   void SetUp() override { ground(); }
-  engine::GameObject& car = makeCar({0, 0.4f, 0});
+  engine::SceneObject& car = makeCar({0, 0.4f, 0});
   engine::CarPhysics& controller = car.addComponent<engine::CarPhysics>();
 };
 
@@ -92,7 +92,7 @@ TEST_P(PitchActionTest, SetsThePitchFloorAndNothingElse) {
   auto run = [](bool useAction, void (engine::CarPhysics::*action)()) {
     CarScene t;
     t.ground();
-    engine::GameObject& car = t.makeCar({0, 0.4f, 0});
+    engine::SceneObject& car = t.makeCar({0, 0.4f, 0});
     auto& controller = car.addComponent<engine::CarPhysics>();
     if (useAction) (controller.*action)();
     controller.setPlayerInput(1.0f, 0.0f, 0.4f, 0.0f);

@@ -11,7 +11,7 @@ namespace {
 TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
   load(true);
   StartTimerDown& pickup = pickupOf(piece());
-  engine::GameObject& stranger = world.createObject("Wall");
+  engine::SceneObject& stranger = world.createObject("Wall");
   pickup.onTriggerEnter(stranger.addComponent<engine::Collider>());
   EXPECT_EQ(StartTimerDown::count(), 0) << "only the fork platform counts";
 
@@ -19,7 +19,7 @@ TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
   EXPECT_EQ(StartTimerDown::count(), 1);
   EXPECT_TRUE(TimerScript::Instance->TimedMode);
   EXPECT_TRUE(arrowDirection::Instance->isFinish);
-  EXPECT_TRUE(zone().activeSelf());
+  EXPECT_TRUE(zone().ownActive());
 
   for (int i = 0; i < 50; ++i) world.step(0.02f);
   EXPECT_NEAR(TimerScript::Instance->TimerValue, 59.0f, 1e-3f);
@@ -42,7 +42,7 @@ TEST_F(CargoLevelTest, ASecondTouchBeforeDeliveryLeavesTheZoneWhereItIs) {
 
 TEST_F(CargoLevelTest, DeliveryAfterSettlingInOrder) {
   load(true);
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   auto& colour = *zone().getComponent<targetChangeColor>();
   colour.onTriggerEnter(pieceCollider(*first));
@@ -53,10 +53,10 @@ TEST_F(CargoLevelTest, DeliveryAfterSettlingInOrder) {
   settle(first, 1);
   EXPECT_EQ(StartTimerDown::count(), 0) << "cleared while the piece settles";
   settle(first, 94);  // 1.9 s
-  EXPECT_TRUE(zone().activeSelf());
+  EXPECT_TRUE(zone().ownActive());
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 0);
   settle(first, 10);
-  EXPECT_FALSE(zone().activeSelf());
+  EXPECT_FALSE(zone().ownActive());
   EXPECT_FALSE(first) << "the settled piece is gone";
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 1);
   EXPECT_EQ(GameManager::Instance->cargo->text, "1");
@@ -82,7 +82,7 @@ TEST_F(CargoLevelTest, DeliveringWithHalfASecondLeftHoldsThirtyAndAHalf) {
 
 TEST_F(CargoLevelTest, NoSettlingUntilTheForkHasBackedOut) {
   load(true);
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   settle(first, 200);
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 0);
@@ -91,7 +91,7 @@ TEST_F(CargoLevelTest, NoSettlingUntilTheForkHasBackedOut) {
 
 TEST_F(CargoLevelTest, BackingOutAgainRestartsTheSettlingTime) {
   load(true);
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   dropAndBackOut(*first);
   settle(first, 50);  // 1 s
@@ -106,14 +106,14 @@ TEST_F(CargoLevelTest, BackingOutAgainRestartsTheSettlingTime) {
 
 TEST_F(CargoLevelTest, AfterTheFirstDeliveryPiecesSettleWithTheForkStillIn) {
   load(true);
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   dropAndBackOut(*first);
   settle(first, 105);
   ASSERT_EQ(GameManager::Instance->collectedCargo(), 1);
-  engine::Handle<engine::GameObject> second(piece());
+  engine::Handle<engine::SceneObject> second(piece());
   pickupOf(*second).onTriggerEnter(forkCollider());
-  EXPECT_TRUE(zone().activeSelf()) << "count was cleared, so the zone shows again";
+  EXPECT_TRUE(zone().ownActive()) << "count was cleared, so the zone shows again";
   settle(second, 105);  // no exit of the fork this time
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 2);
 }
@@ -125,16 +125,16 @@ TEST_F(CargoLevelTest, RestartInTheMiddleOfACarryStartsTheCountAfresh) {
   GameManager::Instance->Restart();
   world.step(0.02f);
   EXPECT_EQ(StartTimerDown::count(), 0);
-  EXPECT_FALSE(zone().activeSelf());
+  EXPECT_FALSE(zone().ownActive());
   pickupOf(piece()).onTriggerEnter(forkCollider());
-  EXPECT_TRUE(zone().activeSelf()) << "the first contact of the new level shows the zone";
+  EXPECT_TRUE(zone().ownActive()) << "the first contact of the new level shows the zone";
 }
 
 TEST_F(CargoLevelTest, UntimedModeHasNoCountdownAndNoEnd) {
   load(false);
-  EXPECT_FALSE(named("Timer").activeSelf());
+  EXPECT_FALSE(named("Timer").ownActive());
   EXPECT_TRUE(TimerScript::Instance) << "published before it hid itself";
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   EXPECT_FALSE(TimerScript::Instance->TimedMode);
   dropAndBackOut(*first);
@@ -142,7 +142,7 @@ TEST_F(CargoLevelTest, UntimedModeHasNoCountdownAndNoEnd) {
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 1);
   EXPECT_EQ(TimerScript::Instance->TimerValue, 60.0f) << "no bonus";
   for (int i = 0; i < 100; ++i) world.step(1.0f);
-  EXPECT_FALSE(named("GameOver").activeSelf());
+  EXPECT_FALSE(named("GameOver").ownActive());
   EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 

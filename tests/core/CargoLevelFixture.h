@@ -33,13 +33,13 @@ struct LevelSetup {
 
 // Builds the level into `world` (as a scene builder does: fields first, waking after).
 inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
-  using engine::GameObject;
-  GameObject& canvas = world.createObject("Canvas");
+  using engine::SceneObject;
+  SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
     return engine::Handle<engine::Text>(
         &world.createObject(name, &canvas.transform()).addComponent<engine::Text>());
   };
-  GameObject& panel = world.createObject("GameOver", &canvas.transform());
+  SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
   auto& manager = world.createObject("Manager").addComponent<GameManager>();
   manager.panelGameOver = panel;
@@ -51,20 +51,20 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
 
   std::vector<engine::Handle<engine::Transform>> points;
   for (int i = 0; i < setup.spawnPoints; ++i) {
-    GameObject& point = world.createObject("Spawn" + std::to_string(i));
+    SceneObject& point = world.createObject("Spawn" + std::to_string(i));
     point.transform().setPosition({10.0f * static_cast<float>(i), 0.0f, 20.0f});
     point.transform().setEulerAngles({0.0f, 30.0f * static_cast<float>(i), 0.0f});
     points.emplace_back(point.transform());
   }
 
-  GameObject& piece = world.createTemplate("Crate");
+  SceneObject& piece = world.createTemplate("Crate");
   piece.setTag(std::string(Tags::cargo));
   piece.addComponent<engine::Collider>();
-  GameObject& pickup = world.createObject("Pickup", &piece.transform());
+  SceneObject& pickup = world.createObject("Pickup", &piece.transform());
   pickup.addComponent<engine::Collider>().setTrigger(true);
   pickup.addComponent<StartTimerDown>();
 
-  GameObject& zone = world.createObject("Zone");
+  SceneObject& zone = world.createObject("Zone");
   zone.setTag(std::string(Tags::finish));
   zone.transform().setPosition({0.0f, 0.0f, -50.0f});
   auto& look = zone.addComponent<engine::Renderer>();
@@ -73,12 +73,12 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   auto& colour = zone.addComponent<targetChangeColor>();
   colour._rend.emplace_back(look);
   colour.kargosayisi = setup.kargosayisi;
-  GameObject& done = world.createObject("LevelDone");
+  SceneObject& done = world.createObject("LevelDone");
   done.setActive(false);
   colour.finish = done;
   world.createObject("Detector", &zone.transform()).addComponent<cargoFinish>();
 
-  GameObject& timerObject = world.createObject("Timer", &canvas.transform());
+  SceneObject& timerObject = world.createObject("Timer", &canvas.transform());
   auto& timer = timerObject.addComponent<TimerScript>();
   timer.TimerValue = setup.countdown;
   timer.txtTimer = timerObject.addComponent<engine::Text>();
@@ -96,7 +96,7 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
 class CargoLevelTest : public ::testing::Test {
  protected:
   engine::World world{engine::WorldOptions{{}, 1}};
-  engine::GameObject& fork = makeFork();
+  engine::SceneObject& fork = makeFork();
 
   // Loads the level as a scene, in the timed mode or not.
   void load(bool timed, LevelSetup setup = {}) {
@@ -106,55 +106,55 @@ class CargoLevelTest : public ::testing::Test {
     world.step(1.0f / 60.0f);  // start steps
   }
 
-  engine::GameObject& makeFork() {
-    engine::GameObject& object = world.createObject("Fork");
+  engine::SceneObject& makeFork() {
+    engine::SceneObject& object = world.createObject("Fork");
     object.setTag(std::string(Tags::forkPlatform));
     object.addComponent<engine::Collider>();
-    world.dontDestroyOnLoad(object);
+    world.keepAcrossLoads(object);
     return object;
   }
   engine::Collider& forkCollider() { return *fork.getComponent<engine::Collider>(); }
 
-  std::vector<engine::GameObject*> pieces() const { return world.findAllWithTag(Tags::cargo); }
-  engine::GameObject& piece() const {
+  std::vector<engine::SceneObject*> pieces() const { return world.findAllWithTag(Tags::cargo); }
+  engine::SceneObject& piece() const {
     auto all = pieces();
     EXPECT_EQ(all.size(), 1u);
     return *all.front();
   }
-  StartTimerDown& pickupOf(const engine::GameObject& cargo) const {
-    return *cargo.transform().find("Pickup")->gameObject().getComponent<StartTimerDown>();
+  StartTimerDown& pickupOf(const engine::SceneObject& cargo) const {
+    return *cargo.transform().find("Pickup")->object().getComponent<StartTimerDown>();
   }
   // A live object by name, active or not.
-  engine::GameObject& named(std::string_view name) const {
+  engine::SceneObject& named(std::string_view name) const {
     for (const auto& object : world.objects()) {
       if (object->isAlive() && object->name() == name) return *object;
     }
     throw std::runtime_error("no object " + std::string(name));
   }
-  engine::GameObject& zone() const { return named("Zone"); }
+  engine::SceneObject& zone() const { return named("Zone"); }
   cargoFinish& detector() const {
-    return *zone().transform().find("Detector")->gameObject().getComponent<cargoFinish>();
+    return *zone().transform().find("Detector")->object().getComponent<cargoFinish>();
   }
-  engine::Collider& pieceCollider(const engine::GameObject& cargo) const {
+  engine::Collider& pieceCollider(const engine::SceneObject& cargo) const {
     return *cargo.getComponent<engine::Collider>();
   }
   float zoneGreen() const { return zone().getComponent<engine::Renderer>()->material()->color().g; }
 
   // The fork enters and leaves the piece's pick-up trigger (the piece is carried off).
-  void pickUp(engine::GameObject& cargo) {
+  void pickUp(engine::SceneObject& cargo) {
     pickupOf(cargo).onTriggerEnter(forkCollider());
     pickupOf(cargo).onTriggerExit(forkCollider());
   }
   // The piece is set in the zone and the fork backs out of the detector; physics steps report the
   // piece staying until it is gone.
-  void dropAndBackOut(engine::GameObject& cargo) {
+  void dropAndBackOut(engine::SceneObject& cargo) {
     detector().onTriggerStay(pieceCollider(cargo));
     detector().onTriggerExit(forkCollider());
   }
   // Frames of 1/50 s, with a stay report of the piece before each while it is alive and the zone shows.
-  void settle(const engine::Handle<engine::GameObject>& alive, int frames) {
+  void settle(const engine::Handle<engine::SceneObject>& alive, int frames) {
     for (int i = 0; i < frames; ++i) {
-      if (alive && zone().activeInHierarchy()) detector().onTriggerStay(pieceCollider(*alive));
+      if (alive && zone().effectiveActive()) detector().onTriggerStay(pieceCollider(*alive));
       world.step(0.02f);
     }
   }

@@ -27,7 +27,7 @@ TEST_F(CargoLevelTest, ReachingZeroEndsTheLevelAndStaysThere) {
   EXPECT_GT(timer.TimerValue, 0.0f);
   world.step(0.02f);
   EXPECT_EQ(timer.TimerValue, 0.0f);
-  EXPECT_TRUE(named("GameOver").activeSelf());
+  EXPECT_TRUE(named("GameOver").ownActive());
   EXPECT_EQ(named("Collected").getComponent<engine::Text>()->text, "2");
   EXPECT_EQ(named("Money").getComponent<engine::Text>()->text, "20");
   EXPECT_EQ(world.time().timeScale, 0.0f);
@@ -47,20 +47,20 @@ TEST_F(CargoLevelTest, CountdownWithoutItsManagerEndsThroughTheLevelsManager) {
   timer.TimerValue = 0.01f;
   timer.TimedMode = true;
   world.step(0.02f);
-  EXPECT_TRUE(named("GameOver").activeSelf());
+  EXPECT_TRUE(named("GameOver").ownActive());
 }
 
-glm::vec3 facing(const engine::GameObject& arrow) {
+glm::vec3 facing(const engine::SceneObject& arrow) {
   return arrow.transform().forward();
 }
-glm::vec3 toward(const engine::GameObject& arrow, const engine::Transform& target) {
+glm::vec3 toward(const engine::SceneObject& arrow, const engine::Transform& target) {
   return glm::normalize(target.position() - arrow.transform().position());
 }
 
 TEST_F(CargoLevelTest, ArrowAimsAtTheCargoWhileItWaitsAndAtTheZoneWhileCarried) {
   load(true);
-  engine::GameObject& arrow = named("Arrow");
-  engine::GameObject& first = piece();
+  engine::SceneObject& arrow = named("Arrow");
+  engine::SceneObject& first = piece();
   EXPECT_EQ(arrowDirection::Instance->target, &first.transform());
   EXPECT_NEAR(glm::dot(facing(arrow), toward(arrow, first.transform())), 1.0f, 1e-4f);
 
@@ -77,15 +77,15 @@ TEST_F(CargoLevelTest, ArrowAimsAtTheCargoWhileItWaitsAndAtTheZoneWhileCarried) 
 
 TEST_F(CargoLevelTest, ArrowFindsTheNextPieceAfterADelivery) {
   load(true);
-  engine::Handle<engine::GameObject> first(piece());
+  engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   dropAndBackOut(*first);
   settle(first, 105);
   ASSERT_EQ(GameManager::Instance->collectedCargo(), 1);
   world.step(0.02f);
-  engine::GameObject& second = piece();
+  engine::SceneObject& second = piece();
   EXPECT_EQ(arrowDirection::Instance->target, &second.transform()) << "not stuck on the delivered piece";
-  engine::GameObject& arrow = named("Arrow");
+  engine::SceneObject& arrow = named("Arrow");
   EXPECT_NEAR(glm::dot(facing(arrow), toward(arrow, second.transform())), 1.0f, 1e-4f);
 }
 

@@ -8,22 +8,22 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 
 // A level with a manager and its labels, panel and toggles; the store is filled before it wakes.
 GameManager& makeManager(World& world, bool soundInScene = false, bool musicInScene = false) {
-  GameObject& canvas = world.createObject("Canvas");
+  SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
     return &world.createObject(name, &canvas.transform()).addComponent<engine::Text>();
   };
-  GameObject& panel = world.createObject("GameOver", &canvas.transform());
+  SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
   auto& sound = world.createObject("Sound", &canvas.transform()).addComponent<engine::Toggle>();
   auto& music = world.createObject("Music", &canvas.transform()).addComponent<engine::Toggle>();
   sound.setIsOnWithoutNotify(soundInScene);
   music.setIsOnWithoutNotify(musicInScene);
-  GameObject& holder = world.createObject("Manager");
+  SceneObject& holder = world.createObject("Manager");
   holder.setActive(false);  // fields first, then it wakes, as a scene file does it
   auto& manager = holder.addComponent<GameManager>();
   manager.panelGameOver = panel;
@@ -87,7 +87,7 @@ TEST(GameManager, GameOverShowsCountAndMoneyAndStops) {
     manager.GameOver();
     EXPECT_EQ(manager.txtCollected->text, std::to_string(c.delivered));
     EXPECT_EQ(manager.txtMoney->text, c.money);
-    EXPECT_TRUE(manager.panelGameOver->activeSelf());
+    EXPECT_TRUE(manager.panelGameOver->ownActive());
     EXPECT_EQ(world.time().timeScale, 0.0f);
   }
 }

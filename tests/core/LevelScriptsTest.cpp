@@ -19,20 +19,20 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class LevelScriptsTest : public ::testing::Test {
  protected:
   engine::World world;
 
-  GameObject& hidden(const char* name) {
-    GameObject& object = world.createObject(name);
+  SceneObject& hidden(const char* name) {
+    SceneObject& object = world.createObject(name);
     object.setActive(false);
     return object;
   }
   // A collider on a new object with `tag`.
   engine::Collider& tagged(std::string_view tag, const char* name = "Other") {
-    GameObject& object = world.createObject(name);
+    SceneObject& object = world.createObject(name);
     object.setTag(std::string(tag));
     return object.addComponent<engine::Collider>();
   }
@@ -40,7 +40,7 @@ class LevelScriptsTest : public ::testing::Test {
 
 TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
   world.prefs().setInt(Keys::sayi, 9);
-  GameObject& done = hidden("Done");
+  SceneObject& done = hidden("Done");
   auto& dropOff = world.createObject("DropOff").addComponent<kargosistem>();
   dropOff.kargosayisi = 3;
   dropOff.finish = done;
@@ -50,20 +50,20 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
   const std::size_t mark = world.log().count();
   dropOff.onTriggerEnter(tagged(Tags::player));
   const char* tags[] = {"kargo", "kargo2", "kargo", "kargo2"};
-  std::vector<engine::Handle<GameObject>> dropped;
+  std::vector<engine::Handle<SceneObject>> dropped;
   for (const char* tag : tags) {
     engine::Collider& piece = tagged(tag, "Piece");
-    dropped.emplace_back(piece.gameObject());
+    dropped.emplace_back(piece.object());
     dropOff.onTriggerEnter(piece);
-    EXPECT_FALSE(piece.gameObject().activeSelf()) << "gone from play at once";
+    EXPECT_FALSE(piece.object().ownActive()) << "gone from play at once";
     if (dropped.size() == 2) {
-      EXPECT_FALSE(done.activeSelf());
+      EXPECT_FALSE(done.ownActive());
     }
   }
   EXPECT_EQ(world.log().since(mark),
             (std::vector<std::string>{"Kargo Bırakıldı1", "Kargo Bırakıldı2", "Kargo Bırakıldı3",
                                       "Level Tamamlandı", "Kargo Bırakıldı4", "Level Tamamlandı"}));
-  EXPECT_TRUE(done.activeSelf());
+  EXPECT_TRUE(done.ownActive());
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 4);
   EXPECT_FALSE(world.prefs().hasUnsavedChanges());
   world.step(0.02f);
@@ -78,13 +78,13 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
 // Through a real trigger volume: a piece whose two colliders come in together counts once.
 TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
   engine::PhysicsWorld::of(world);
-  GameObject& volume = world.createObject("DropOff");
+  SceneObject& volume = world.createObject("DropOff");
   auto& area = volume.addComponent<engine::BoxCollider>();
   area.setTrigger(true);
   area.setSize({6, 2, 6});
   auto& dropOff = volume.addComponent<kargosistem>();
   dropOff.kargosayisi = 3;
-  GameObject& piece = world.createObject("Parcel");
+  SceneObject& piece = world.createObject("Parcel");
   piece.setTag(std::string(Tags::kargo2));
   piece.transform().setPosition({20, 0, 0});
   piece.addComponent<engine::RigidBody>().setKinematic(true);
@@ -99,9 +99,9 @@ TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
 }
 
 TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
-  GameObject& car = world.createObject("Car");
+  SceneObject& car = world.createObject("Car");
   auto& controller = car.addComponent<engine::CarPhysics>();
-  GameObject& over = hidden("GameOver");
+  SceneObject& over = hidden("GameOver");
   auto& holder = world.createObject("Truck").addComponent<dur>();
   holder.muhtardur = controller;
   holder.gameover = over;
@@ -113,12 +113,12 @@ TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
   holder.onTriggerEnter(tagged(Tags::engel2));
   holder.onTriggerEnter(tagged(Tags::engel2));
   EXPECT_TRUE(held());
-  EXPECT_FALSE(over.activeSelf());
+  EXPECT_FALSE(over.ownActive());
   holder.onTriggerEnter(tagged(Tags::parket));
   EXPECT_EQ(controller.handbrakeInput, 0.0f);
   EXPECT_TRUE(controller.engineRunning);
   EXPECT_TRUE(controller.playerControl);
-  EXPECT_TRUE(over.activeSelf());
+  EXPECT_TRUE(over.ownActive());
   holder.onTriggerEnter(tagged(Tags::engel2));
   EXPECT_TRUE(held()) << "an obstacle volume holds it again";
 }
@@ -138,35 +138,35 @@ TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
   for (const Case& c : cases) {
     engine::World level;
     level.quality().setLevel(4, true);
-    GameObject& screen = level.createObject("Screen");
+    SceneObject& screen = level.createObject("Screen");
     screen.setActive(false);
-    GameObject& skip = level.createObject("Skip");
+    SceneObject& skip = level.createObject("Skip");
     skip.setActive(false);
-    GameObject& controls = level.createObject("Controls");
+    SceneObject& controls = level.createObject("Controls");
     auto& trigger = level.createObject("Truck").addComponent<modifiye>();
     trigger.modifiyeekran = screen;
     trigger.levelatla = skip;
     trigger.kontrolpaneli = controls;
     level.step(0.02f);
     EXPECT_EQ(level.quality().level(), 0) << "whatever was chosen before";
-    GameObject& volume = level.createObject("Volume");
+    SceneObject& volume = level.createObject("Volume");
     volume.setTag(std::string(c.tag));
     trigger.onTriggerEnter(volume.addComponent<engine::Collider>());
-    EXPECT_EQ(screen.activeSelf(), c.screen) << c.tag;
-    EXPECT_EQ(skip.activeSelf(), c.skip) << c.tag;
-    EXPECT_EQ(controls.activeSelf(), c.controls) << c.tag;
+    EXPECT_EQ(screen.ownActive(), c.screen) << c.tag;
+    EXPECT_EQ(skip.ownActive(), c.skip) << c.tag;
+    EXPECT_EQ(controls.ownActive(), c.controls) << c.tag;
   }
 }
 
 TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
-  GameObject& panel = hidden("TimerPanel");
+  SceneObject& panel = hidden("TimerPanel");
   auto& spot = world.createObject("Spot").addComponent<parket>();
   spot.TimerCountMen = panel;
   const std::size_t mark = world.log().count();
   spot.onTriggerEnter(tagged(Tags::kargo));
-  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FALSE(panel.ownActive());
   spot.onTriggerEnter(tagged(Tags::kargo2));
-  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(panel.ownActive());
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"degidiii"});
 }
 
@@ -197,13 +197,13 @@ TEST_F(LevelScriptsTest, MissionStartPlacesEveryActorAndSwapsTheRoad) {
   engine::Handle<engine::Transform>* actors[] = {&mission.kamyon,      &mission.kamyonaı, &mission.kamyonpark,
                                                  &mission.kamyonaıdur, &mission.baslat,   &mission.dozer};
   for (auto* actor : actors) *actor = world.createObject("Actor").transform();
-  GameObject& oldRoad = world.createObject("Road0");
-  GameObject& newRoad = hidden("Road1");
+  SceneObject& oldRoad = world.createObject("Road0");
+  SceneObject& newRoad = hidden("Road1");
   mission.yol0 = oldRoad;
   mission.yol1 = newRoad;
   mission.gorev1();
   world.step(0.02f);
-  EXPECT_TRUE(newRoad.activeSelf());
+  EXPECT_TRUE(newRoad.ownActive());
   EXPECT_FALSE(mission.yol0) << "destroyed";
   EXPECT_EQ(mission.kamyon->position(), glm::vec3(1706.033f, 1.289999f, 2983.604f));
   EXPECT_EQ(mission.dozer->position(), glm::vec3(1711.456f, 1.549999f, 2996.055f));

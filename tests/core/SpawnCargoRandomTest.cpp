@@ -15,10 +15,10 @@ bool samePlace(const engine::Transform& a, const engine::Transform& b) {
 TEST_F(CargoLevelTest, LevelStartPlacesOnePieceAtItsSpawnPointAndHidesTheZone) {
   load(true);
   SpawnCargoRandom& spawner = *SpawnCargoRandom::Instance;
-  engine::GameObject& first = piece();
+  engine::SceneObject& first = piece();
   const auto& point = *spawner.spawnPoints[static_cast<std::size_t>(spawner.cargoSpawnPoint())];
   EXPECT_TRUE(samePlace(first.transform(), point)) << "at the point's position and rotation";
-  EXPECT_FALSE(zone().activeSelf());
+  EXPECT_FALSE(zone().ownActive());
   EXPECT_EQ(StartTimerDown::count(), 0);
 }
 
@@ -28,7 +28,7 @@ TEST_F(CargoLevelTest, ZoneShowsAtASpawnPointKeepingItsRotation) {
   const glm::quat turned = zone().transform().rotation();
   SpawnCargoRandom::Instance->spawnFinish();
   SpawnCargoRandom& spawner = *SpawnCargoRandom::Instance;
-  EXPECT_TRUE(zone().activeSelf());
+  EXPECT_TRUE(zone().ownActive());
   EXPECT_EQ(zone().transform().position(),
             spawner.spawnPoints[static_cast<std::size_t>(spawner.finishSpawnPoint())]->position());
   EXPECT_GT(std::abs(glm::dot(zone().transform().rotation(), turned)), 0.9999f);
@@ -59,7 +59,7 @@ TEST_F(CargoLevelTest, WithOneSpawnPointCargoAndZoneShareIt) {
   SpawnCargoRandom& spawner = *SpawnCargoRandom::Instance;
   const glm::vec3 only = spawner.spawnPoints.front()->position();
   for (int round = 0; round < 3; ++round) {
-    engine::GameObject& cargo = piece();
+    engine::SceneObject& cargo = piece();
     EXPECT_EQ(cargo.transform().position(), only);
     pickUp(cargo);
     EXPECT_EQ(zone().transform().position(), only);
@@ -79,7 +79,7 @@ TEST_F(CargoLevelTest, EmptyListsPlaceNothingAndAMissingZoneIsReported) {
   spawner.spawnCargo();
   const glm::vec3 zoneAt = zone().transform().position();
   spawner.spawnFinish();
-  EXPECT_TRUE(zone().activeSelf()) << "shown where it stands";
+  EXPECT_TRUE(zone().ownActive()) << "shown where it stands";
   EXPECT_EQ(zone().transform().position(), zoneAt);
 
   spawner.spawnPoints = points;

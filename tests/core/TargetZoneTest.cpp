@@ -42,7 +42,7 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
   EXPECT_EQ(zone().getComponent<engine::Renderer>()->material()->color(), colour.fullColor());
   EXPECT_EQ(other.material()->color(), glm::vec4(1.0f));
   EXPECT_FALSE(box->enabled()) << "off at once";
-  EXPECT_FALSE(named("LevelDone").activeSelf());
+  EXPECT_FALSE(named("LevelDone").ownActive());
 
   colour.onTriggerExit(pieceCollider(piece()));
   EXPECT_EQ(zone().getComponent<engine::Renderer>()->material()->color(), colour.emptyColor());
@@ -51,7 +51,7 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
 
   colour.onTriggerEnter(pieceCollider(piece()));
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 2);
-  EXPECT_TRUE(named("LevelDone").activeSelf()) << "kargosayisi reached";
+  EXPECT_TRUE(named("LevelDone").ownActive()) << "kargosayisi reached";
 }
 
 TEST_F(CargoLevelTest, ZoneAndDropOffShareOneCount) {
@@ -60,7 +60,7 @@ TEST_F(CargoLevelTest, ZoneAndDropOffShareOneCount) {
   auto& dropOff = world.createObject("DropOff").addComponent<kargosistem>();
   dropOff.kargosayisi = 10;
   world.step(0.02f);  // both start, and both clear "sayi"
-  engine::GameObject& parcel = world.createObject("Parcel");
+  engine::SceneObject& parcel = world.createObject("Parcel");
   parcel.setTag(std::string(Tags::kargo));
   dropOff.onTriggerEnter(parcel.addComponent<engine::Collider>());
   world.step(0.02f);
@@ -85,7 +85,7 @@ TEST_F(CargoLevelTest, CargoEntryWithNoPartsToPaintStillCounts) {
 TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
   engine::World world;
   engine::PhysicsWorld::of(world);
-  engine::GameObject& zone = world.createObject("Zone");
+  engine::SceneObject& zone = world.createObject("Zone");
   auto& look = zone.addComponent<engine::Renderer>();
   look.setMaterial(std::make_shared<engine::Material>("Zone"));
   auto& box = zone.addComponent<engine::BoxCollider>();
@@ -94,8 +94,8 @@ TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
   auto& colour = zone.addComponent<targetChangeColor>();
   colour._rend.emplace_back(look);
   colour.kargosayisi = 5;
-  auto crate = [&](const char* name, float x) -> engine::GameObject& {
-    engine::GameObject& c = world.createObject(name);
+  auto crate = [&](const char* name, float x) -> engine::SceneObject& {
+    engine::SceneObject& c = world.createObject(name);
     c.setTag(std::string(Tags::cargo));
     c.transform().setPosition({x, 0, 0});
     c.addComponent<engine::RigidBody>().setKinematic(true);
@@ -104,8 +104,8 @@ TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
     c.addComponent<engine::BoxCollider>().setCenter({0, 0.5f, 0});
     return c;
   };
-  engine::GameObject& first = crate("First", 20);
-  engine::GameObject& second = crate("Second", -20);
+  engine::SceneObject& first = crate("First", 20);
+  engine::SceneObject& second = crate("Second", -20);
   world.step(0.02f);
 
   first.transform().setPosition({0, 0, 0});

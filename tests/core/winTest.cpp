@@ -11,16 +11,16 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 
 class WinTest : public ::testing::Test {
  protected:
   WinTest() {
     world.install(std::make_unique<engine::RenderSystem>());
-    GameObject& panel = world.createObject("Success");
+    SceneObject& panel = world.createObject("Success");
     panel.setActive(false);
-    GameObject& loading = world.createObject("Loading");
+    SceneObject& loading = world.createObject("Loading");
     loading.setActive(false);
     result.levelbasarili = panel;
     result.loadingBar = loading;
@@ -37,16 +37,16 @@ class WinTest : public ::testing::Test {
 };
 
 TEST_F(WinTest, OnlyTheGoalVolumeShowsTheSuccessPanel) {
-  GameObject& wall = world.createObject("Wall");
+  SceneObject& wall = world.createObject("Wall");
   auto& wallCollider = wall.addComponent<engine::Collider>();
   result.onTriggerEnter(wallCollider);
-  EXPECT_FALSE(result.levelbasarili->activeSelf());
-  GameObject& goal = world.createObject("Goal");
+  EXPECT_FALSE(result.levelbasarili->ownActive());
+  SceneObject& goal = world.createObject("Goal");
   goal.setTag(std::string(Tags::win));
   auto& goalCollider = goal.addComponent<engine::Collider>();
   result.onTriggerEnter(goalCollider);
   result.onTriggerEnter(goalCollider);
-  EXPECT_TRUE(result.levelbasarili->activeSelf());
+  EXPECT_TRUE(result.levelbasarili->ownActive());
   EXPECT_EQ(world.time().timeScale, 1.0f) << "only the panel shows";
 }
 
@@ -94,7 +94,7 @@ TEST_F(WinTest, SceneButtonsShowTheLoadingIndicatorFirst) {
   for (const auto& c : cases) {
     result.loadingBar->setActive(false);
     c.action(result);
-    EXPECT_EQ(result.loadingBar->activeSelf(), c.indicator) << c.scene;
+    EXPECT_EQ(result.loadingBar->ownActive(), c.indicator) << c.scene;
     EXPECT_EQ(world.scenes().buildList()[static_cast<std::size_t>(world.scenes().pendingIndex())].name,
               c.scene);
   }

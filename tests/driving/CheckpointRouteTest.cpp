@@ -22,14 +22,14 @@ namespace {
 class RouteTest : public DrivingTest {
  protected:
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
-  engine::GameObject& route = dormant("Route");
+  engine::SceneObject& route = dormant("Route");
   CheckpointManager& manager = route.addComponent<CheckpointManager>();
-  std::vector<engine::GameObject*> gates;
+  std::vector<engine::SceneObject*> gates;
 
   // Gates 10 m apart along +z, each a trigger volume with the kit's gate on it.
   void addGates(int count) {
     for (int i = 0; i < count; ++i) {
-      engine::GameObject& gate = world.createObject("Gate " + std::to_string(i), &route.transform());
+      engine::SceneObject& gate = world.createObject("Gate " + std::to_string(i), &route.transform());
       gate.transform().setPosition({0, 1, 10.0f * static_cast<float>(i + 1)});
       auto& volume = gate.addComponent<engine::BoxCollider>();
       volume.setSize({4, 2, 1});
@@ -41,12 +41,12 @@ class RouteTest : public DrivingTest {
   }
   std::vector<bool> shown() const {
     std::vector<bool> result;
-    for (const auto* gate : gates) result.push_back(gate->activeSelf());
+    for (const auto* gate : gates) result.push_back(gate->ownActive());
     return result;
   }
   // A kinematic box standing in for a truck, tagged as asked.
-  engine::GameObject& mover(const char* tag, const glm::vec3& at) {
-    engine::GameObject& box = world.createObject(tag);
+  engine::SceneObject& mover(const char* tag, const glm::vec3& at) {
+    engine::SceneObject& box = world.createObject(tag);
     box.setTag(tag);
     box.transform().setPosition(at);
     box.addComponent<engine::RigidBody>().setKinematic(true);
@@ -98,7 +98,7 @@ TEST_F(RouteTest, TheCountStopsAtTheLargestIntegerInsteadOfWrapping) {
 
 TEST_F(RouteTest, TheGuideLightFlashesTowardTheGateShown) {
   addGates(2);
-  engine::GameObject& truck = world.createObject("Truck");
+  engine::SceneObject& truck = world.createObject("Truck");
   auto& light = truck.addComponent<engine::GuideLight>();
   manager.currentCheckpoint = -1;
   route.setActive(true);
@@ -118,8 +118,8 @@ TEST_F(RouteTest, APlayerDrivingThroughAGateAdvancesTheRouteAndHidesTheGate) {
   route.setActive(true);
   frames(1);
   manager.NextCheckpoint();
-  engine::GameObject& truck = mover("Player", {0, 1, 0});
-  engine::GameObject& other = mover("Untagged", {3, 1, 0});
+  engine::SceneObject& truck = mover("Player", {0, 1, 0});
+  engine::SceneObject& other = mover("Untagged", {3, 1, 0});
   frames(3, 0.02f);
   // Something untagged passes the first gate: nothing happens.
   other.transform().setPosition({0, 1, 10});
@@ -142,11 +142,11 @@ TEST_F(RouteTest, APlayerDrivingThroughAGateAdvancesTheRouteAndHidesTheGate) {
 TEST_F(RouteTest, CouplingTheTrailerJoinsItAndBeginsTheRoute) {
   addGates(2);
   manager.currentCheckpoint = -1;
-  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
-  engine::GameObject& trailer = world.instantiate(trailerTemplate, {0, 20, -20}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailer = world.copyOf(trailerTemplate, {0, 20, -20}, glm::quat(1, 0, 0, 0));
   trailer.getComponent<engine::RigidBody>()->setKinematic(true);  // held still for the test
   auto& towed = trailer.addComponent<Trailer>();
-  engine::GameObject& hitch = world.createObject("Coupling", &route.transform());
+  engine::SceneObject& hitch = world.createObject("Coupling", &route.transform());
   hitch.transform().setPosition({0, 1, -5});
   auto& volume = hitch.addComponent<engine::BoxCollider>();
   volume.setSize({2, 2, 2});
@@ -154,12 +154,12 @@ TEST_F(RouteTest, CouplingTheTrailerJoinsItAndBeginsTheRoute) {
   auto& coupling = hitch.addComponent<engine::TrailerCoupling>();
   coupling.trailer = trailer;
   route.setActive(true);
-  engine::GameObject& stranger = mover("Untagged", {0, 1, -5});
+  engine::SceneObject& stranger = mover("Untagged", {0, 1, -5});
   frames(3, 0.02f);
   EXPECT_FALSE(coupling.coupled());
   world.destroyNow(stranger);
 
-  engine::GameObject& truck = mover("Player", {0, 1, -5});
+  engine::SceneObject& truck = mover("Player", {0, 1, -5});
   frames(3, 0.02f);
   ASSERT_TRUE(coupling.coupled());
   auto joints = trailer.getComponents<engine::PointJoint>();

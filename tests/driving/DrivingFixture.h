@@ -18,8 +18,8 @@ class DrivingTest : public ::testing::Test {
   engine::Input& input = world.install(std::make_unique<engine::Input>());
 
   // An inactive object: add components, set their fields, then activate it.
-  engine::GameObject& dormant(const std::string& name, engine::Transform* parent = nullptr) {
-    engine::GameObject& object = world.createObject(name, parent);
+  engine::SceneObject& dormant(const std::string& name, engine::Transform* parent = nullptr) {
+    engine::SceneObject& object = world.createObject(name, parent);
     object.setActive(false);
     return object;
   }

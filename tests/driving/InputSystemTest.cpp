@@ -27,15 +27,15 @@ struct Level {
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
   engine::VehicleDrive& drive = world.createObject("Truck").addComponent<engine::VehicleDrive>();
-  engine::GameObject& canvas = world.createObject("Canvas");
-  engine::GameObject& wheelGroup = world.createObject("SteeringWheel", &canvas.transform());
-  engine::GameObject& arrowGroup = world.createObject("Arrows", &canvas.transform());
+  engine::SceneObject& canvas = world.createObject("Canvas");
+  engine::SceneObject& wheelGroup = world.createObject("SteeringWheel", &canvas.transform());
+  engine::SceneObject& arrowGroup = world.createObject("Arrows", &canvas.transform());
   engine::SteerDial& dial = wheelGroup.addComponent<engine::SteerDial>();
   engine::Image& indicator = world.createObject("Reverse", &canvas.transform()).addComponent<engine::Image>();
 
   InputSystem& makeInput(std::optional<int> controlType = std::nullopt) {
     if (controlType) world.prefs().setInt(Keys::controlType, *controlType);
-    engine::GameObject& holder = world.createObject("Input");
+    engine::SceneObject& holder = world.createObject("Input");
     holder.setActive(false);  // fields first, then it wakes, as a scene file does it
     auto& system = holder.addComponent<InputSystem>();
     system.reverseImage = indicator;
@@ -83,8 +83,8 @@ TEST(InputSystem, LayoutsByControlType) {
     level.turnDialQuarterRight();               // the wheel reads 90 / 450 = 0.2
     level.input.setAcceleration({0.5f, 0, 0});  // full right by tilt
     level.frames(1, frame);
-    EXPECT_EQ(level.wheelGroup.activeSelf(), c.wheelShown);
-    EXPECT_EQ(level.arrowGroup.activeSelf(), c.arrowsShown);
+    EXPECT_EQ(level.wheelGroup.ownActive(), c.wheelShown);
+    EXPECT_EQ(level.arrowGroup.ownActive(), c.arrowsShown);
     system.Steer(false);  // one step left: -1/6 at 60 frames per second
     level.frames(1, frame);
     const std::string by = c.steersBy;
@@ -114,7 +114,7 @@ TEST_F(InputSystemTest, NoCommandReachesTheTruckBeforeTheFirstFrameEnds) {
 }
 
 TEST_F(InputSystemTest, WithoutAControllerAtTheFirstFrameItNeverSendsCommands) {
-  world.destroyNow(drive.gameObject());
+  world.destroyNow(drive.object());
   InputSystem& system = makeInput(1);
   system.Throttle();
   frames(1, frame);

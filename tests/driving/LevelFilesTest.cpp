@@ -52,7 +52,7 @@ class LevelFilesTest : public DrivingTest {
     return *made;
   }
 
-  engine::GameObject* truck = nullptr;
+  engine::SceneObject* truck = nullptr;
 
   void load(const std::string& file) {
     world.install(std::make_unique<engine::RenderSystem>());
@@ -68,8 +68,8 @@ class LevelFilesTest : public DrivingTest {
     return *world.find(path)->getComponent<engine::Button>();
   }
   bool shown(const std::string& path) const {
-    engine::GameObject* object = world.find(path);
-    return object && object->activeInHierarchy();
+    engine::SceneObject* object = world.find(path);
+    return object && object->effectiveActive();
   }
   // Runs physics-length frames until `done` or `seconds` have passed; false on the time limit.
   template <class Done>
@@ -86,22 +86,21 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   load("trailer_level.json");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
   // Driving set-up: the spawned truck with skid marks on all six wheels, the wheel layout shown.
-  EXPECT_EQ(truck->transform().find("Wheel RR/Skid")->gameObject().getComponent<SkidMarks>()->sliding(),
-            false);
+  EXPECT_EQ(truck->transform().find("Wheel RR/Skid")->object().getComponent<SkidMarks>()->sliding(), false);
   int skids = 0;
   for (engine::Transform* wheel : truck->transform().children()) {
-    if (engine::Transform* skid = wheel->find("Skid"); skid && skid->gameObject().getComponent<SkidMarks>())
+    if (engine::Transform* skid = wheel->find("Skid"); skid && skid->object().getComponent<SkidMarks>())
       ++skids;
   }
   EXPECT_EQ(skids, 6);
-  auto* input = world.findObjectOfType<InputSystem>();
+  auto* input = world.findFirst<InputSystem>();
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->vehicle(), truck->getComponent<engine::VehicleDrive>());
   EXPECT_TRUE(shown("Canvas/SteeringWheel"));
   EXPECT_FALSE(shown("Canvas/Arrows"));
   EXPECT_FALSE(shown("CheckPoints"));
   EXPECT_TRUE(shown("Cameras/Chase"));
-  auto& cameras = *world.findObjectOfType<engine::CameraSwitcher>();
+  auto& cameras = *world.findFirst<engine::CameraSwitcher>();
 
   // Back up to the trailer.
   button("Canvas/Reverse").click();
@@ -139,7 +138,7 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
 TEST_F(LevelFilesTest, TheLiftCarriesTheTruckUpToTheDeck) {
   load("lift_level.json");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
-  engine::GameObject& lift = *world.find("Lift");
+  engine::SceneObject& lift = *world.find("Lift");
   // Onto the lift while it rests at the bottom.
   truck->transform().setPosition({0, 0.65f, 24});
   frames(25, 0.02f);

@@ -20,10 +20,10 @@ constexpr float step = 0.02f;
 class MovingPlatformTest : public DrivingTest {
  protected:
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
-  engine::GameObject& start = world.createObject("Start");
-  engine::GameObject& end = world.createObject("End");
-  engine::GameObject& deck = world.createObject("Deck");
-  engine::GameObject& holder = dormant("Mover");
+  engine::SceneObject& start = world.createObject("Start");
+  engine::SceneObject& end = world.createObject("End");
+  engine::SceneObject& deck = world.createObject("Deck");
+  engine::SceneObject& holder = dormant("Mover");
   MovingPlatform& mover = holder.addComponent<MovingPlatform>();
 
   // A kinematic deck at `at`, shuttling between (0, 1, 0) and (4, 1, 0) at `speed`, resting `rest`.
@@ -119,12 +119,12 @@ TEST(MovingPlatformLegs, KeepTurningForLegsThatEndOnAWholeStep) {
     SCOPED_TRACE(testing::Message() << c.length << " m at " << c.speed << " m/s");
     engine::World world;
     engine::PhysicsWorld::of(world);
-    engine::GameObject& start = world.createObject("Start");
-    engine::GameObject& end = world.createObject("End");
+    engine::SceneObject& start = world.createObject("Start");
+    engine::SceneObject& end = world.createObject("End");
     end.transform().setPosition({c.length, 0, 0});
-    engine::GameObject& deck = world.createObject("Deck");
+    engine::SceneObject& deck = world.createObject("Deck");
     deck.addComponent<engine::RigidBody>().setKinematic(true);
-    engine::GameObject& holder = world.createObject("Mover");
+    engine::SceneObject& holder = world.createObject("Mover");
     holder.setActive(false);
     auto& mover = holder.addComponent<MovingPlatform>();
     mover.platform = deck.transform();
@@ -227,10 +227,10 @@ TEST_F(MovingPlatformTest, TheDebugOverlayShowsTheOutlineAtBothEnds) {
 }
 
 TEST_F(DrivingTest, TheForkAidShowsTheForkAtItsTwoEnds) {
-  engine::GameObject& fork = world.createObject("Fork");
+  engine::SceneObject& fork = world.createObject("Fork");
   fork.transform().setLocalScale({1, 2, 1});
-  engine::GameObject& low = world.createObject("Low");
-  engine::GameObject& high = world.createObject("High");
+  engine::SceneObject& low = world.createObject("Low");
+  engine::SceneObject& high = world.createObject("High");
   high.transform().setPosition({0, 3, 0});
   auto& aid = world.createObject("Aid").addComponent<HelpedFork>();
   aid.platformMesh = engine::WireMesh::box({1, 1, 1});

@@ -88,20 +88,20 @@ TEST(DrivingTypes, AScenePlacesAPlatformARouteAndACameraRig) {
       {engine::SceneEntry{"drive", {}, std::make_shared<engine::CodeScene>(builder)}});
   ASSERT_TRUE(world.loadSceneNow("drive"));
   world.step(0.02f);
-  auto* mover = world.findObjectOfType<MovingPlatform>();
+  auto* mover = world.findFirst<MovingPlatform>();
   ASSERT_NE(mover, nullptr);
   EXPECT_EQ(mover->platformSpeed, 3.0f);
   EXPECT_EQ(mover->timerDown, 2.0f - 0.02f) << "resting at the start";
   EXPECT_EQ(mover->platformMesh.edges, (std::vector<int>{0, 1}));
   EXPECT_EQ(mover->endPos.get(), &world.find("End")->transform());
-  auto* route = world.findObjectOfType<CheckpointManager>();
+  auto* route = world.findFirst<CheckpointManager>();
   ASSERT_NE(route, nullptr);
-  EXPECT_FALSE(world.find("Route")->transform().find("Gate 1")->gameObject().activeSelf());
+  EXPECT_FALSE(world.find("Route")->transform().find("Gate 1")->object().ownActive());
   route->NextCheckpoint();
-  EXPECT_TRUE(world.find("Route")->transform().find("Gate 1")->gameObject().activeSelf());
-  auto* rig = world.findObjectOfType<engine::CameraSwitcher>();
+  EXPECT_TRUE(world.find("Route")->transform().find("Gate 1")->object().ownActive());
+  auto* rig = world.findFirst<engine::CameraSwitcher>();
   ASSERT_NE(rig, nullptr);
-  EXPECT_FALSE(world.find("Cam B") && world.find("Cam B")->activeSelf());
+  EXPECT_FALSE(world.find("Cam B") && world.find("Cam B")->ownActive());
 
   // A bad field names the place.
   const std::string bad = R"({"objects": [{"name": "M", "components": [{"type": "MovingPlatform",

@@ -36,15 +36,15 @@ class ScriptedSkidMarks : public SkidMarks {
 
 class SkidMarksTest : public DrivingTest {
  protected:
-  engine::GameObject& road = makeSurface("Road", Tags::road);
-  engine::GameObject& grass = makeSurface("Grass", "Untagged");
-  engine::GameObject& markTemplate = world.createTemplate("SkidMark");
-  engine::GameObject& effectTemplate = world.createTemplate("Dust");
-  engine::GameObject& wheelSpot = dormant("Wheel FL");
+  engine::SceneObject& road = makeSurface("Road", Tags::road);
+  engine::SceneObject& grass = makeSurface("Grass", "Untagged");
+  engine::SceneObject& markTemplate = world.createTemplate("SkidMark");
+  engine::SceneObject& effectTemplate = world.createTemplate("Dust");
+  engine::SceneObject& wheelSpot = dormant("Wheel FL");
   ScriptedSkidMarks& marks = wheelSpot.addComponent<ScriptedSkidMarks>();
 
-  engine::GameObject& makeSurface(const char* name, std::string_view tag) {
-    engine::GameObject& surface = world.createObject(name);
+  engine::SceneObject& makeSurface(const char* name, std::string_view tag) {
+    engine::SceneObject& surface = world.createObject(name);
     surface.setTag(std::string(tag));
     surface.addComponent<engine::BoxCollider>();
     return surface;
@@ -62,8 +62,8 @@ class SkidMarksTest : public DrivingTest {
     marks.slip = slip;
     frames(1);
   }
-  std::vector<engine::GameObject*> named(const std::string& name) const {
-    std::vector<engine::GameObject*> found;
+  std::vector<engine::SceneObject*> named(const std::string& name) const {
+    std::vector<engine::SceneObject*> found;
     for (const auto& object : world.objects()) {
       if (object->isAlive() && object->name() == name) found.push_back(object.get());
     }
@@ -99,14 +99,14 @@ TEST_F(SkidMarksTest, TwoThresholdsAsATableOfSlips) {
 
 TEST_F(SkidMarksTest, ASlideStartsAMarkAndOnARoadAnEffectAtTheWheel) {
   frameAt(0.1f);
-  engine::GameObject* mark = marks.currentMark();
+  engine::SceneObject* mark = marks.currentMark();
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->name(), "skid");
   EXPECT_EQ(mark->transform().parent(), &wheelSpot.transform());
   EXPECT_NEAR(glm::distance(mark->transform().position(), glm::vec3(1, 0.5f, 2)), 0.0f, 1e-5f);
   EXPECT_NEAR(std::abs(glm::dot(mark->transform().rotation(), wheelSpot.transform().rotation())), 1.0f,
               1e-5f);
-  engine::GameObject* effect = marks.currentRoadEffect();
+  engine::SceneObject* effect = marks.currentRoadEffect();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->transform().parent(), &wheelSpot.transform());
   EXPECT_NE(effect->name(), "skid");
@@ -114,7 +114,7 @@ TEST_F(SkidMarksTest, ASlideStartsAMarkAndOnARoadAnEffectAtTheWheel) {
 
 TEST_F(SkidMarksTest, OffTheRoadNoEffectStartsButTheLastOneFollowsTheWheel) {
   frameAt(0.1f);  // on the road
-  engine::GameObject* effect = marks.currentRoadEffect();
+  engine::SceneObject* effect = marks.currentRoadEffect();
   frameAt(0.0f);
   marks.ground = grass.getComponent<engine::Collider>();
   frameAt(0.1f);  // a new slide on grass
@@ -128,7 +128,7 @@ TEST_F(SkidMarksTest, OffTheRoadNoEffectStartsButTheLastOneFollowsTheWheel) {
 
 TEST_F(SkidMarksTest, AContinuingSlideDetachesTheMarkAndMovesItToTheWheel) {
   frameAt(0.1f);
-  engine::GameObject& mark = *marks.currentMark();
+  engine::SceneObject& mark = *marks.currentMark();
   wheelSpot.transform().setPosition({1, 0.5f, 4});
   wheelSpot.transform().setEulerAngles({0, 90, 0});  // the attached mark turns along
   const glm::quat laid = mark.transform().rotation();
@@ -150,7 +150,7 @@ TEST_F(SkidMarksTest, AContinuingSlideDetachesTheMarkAndMovesItToTheWheel) {
 
 TEST_F(SkidMarksTest, ASlideOfOneFrameLeavesItsMarkOnTheWheel) {
   frameAt(0.1f);
-  engine::GameObject& mark = *marks.currentMark();
+  engine::SceneObject& mark = *marks.currentMark();
   frameAt(0.01f);
   EXPECT_FALSE(marks.sliding());
   EXPECT_EQ(mark.transform().parent(), &wheelSpot.transform());
@@ -181,7 +181,7 @@ TEST_F(SkidMarksTest, FailuresSkipTheFrameQuietlyAndTheNextFrameTriesAgain) {
 }
 
 TEST_F(SkidMarksTest, AVanishedGroundMakesNothingHalfway) {
-  engine::GameObject& patch = makeSurface("Patch", Tags::road);
+  engine::SceneObject& patch = makeSurface("Patch", Tags::road);
   marks.ground = patch.getComponent<engine::Collider>();
   world.destroyNow(patch);
   frameAt(0.1f);
@@ -209,16 +209,16 @@ TEST_F(SkidMarksTest, NoEffectTemplateIsFine) {
 
 TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
   engine::PhysicsWorld::of(world);
-  engine::GameObject& ground = world.createObject("ground");
+  engine::SceneObject& ground = world.createObject("ground");
   ground.setTag(std::string(Tags::road));
   ground.addComponent<engine::PlaneCollider>();
-  engine::GameObject& markTemplate = world.createTemplate("SkidMark");
-  engine::GameObject& dust = world.createTemplate("Dust");
-  engine::GameObject& truck =
-      world.instantiate(engine::buildTruckTemplate(world), {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& markTemplate = world.createTemplate("SkidMark");
+  engine::SceneObject& dust = world.createTemplate("Dust");
+  engine::SceneObject& truck =
+      world.copyOf(engine::buildTruckTemplate(world), {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
   std::vector<SkidMarks*> all;
   for (const auto& wheel : engine::findWheels(truck)) {
-    engine::GameObject& spot = dormant(wheel->gameObject().name() + " marks", &wheel->transform());
+    engine::SceneObject& spot = dormant(wheel->object().name() + " marks", &wheel->transform());
     auto& component = spot.addComponent<SkidMarks>();
     component.CorrespondingCollider = wheel;
     component.skidMarkPrefab = markTemplate;

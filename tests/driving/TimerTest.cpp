@@ -24,7 +24,7 @@ TEST(Timer, FormatsMinutesSecondsAndHundredths) {
 class TimerTest : public DrivingTest {
  protected:
   engine::Text& label = world.createObject("Clock").addComponent<engine::Text>();
-  engine::GameObject& holder = dormant("Timer");
+  engine::SceneObject& holder = dormant("Timer");
   Timer& timer = holder.addComponent<Timer>();
 
   void SetUp() override {

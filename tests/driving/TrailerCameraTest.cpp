@@ -12,20 +12,20 @@ namespace {
 
 class TrailerCameraTest : public DrivingTest {
  protected:
-  engine::GameObject& rig = world.createObject("Cameras");
+  engine::SceneObject& rig = world.createObject("Cameras");
   engine::CameraSwitcher& switcher = rig.addComponent<engine::CameraSwitcher>();
-  std::vector<engine::GameObject*> cameras = makeCameras();
-  engine::Handle<engine::GameObject> arrow = &world.createObject("HelpArrow");
-  engine::GameObject& route = world.createObject("CheckPoints");
-  engine::GameObject& volume = dormant("TrailerView");
+  std::vector<engine::SceneObject*> cameras = makeCameras();
+  engine::Handle<engine::SceneObject> arrow = &world.createObject("HelpArrow");
+  engine::SceneObject& route = world.createObject("CheckPoints");
+  engine::SceneObject& volume = dormant("TrailerView");
   TrailerCamera& trigger = volume.addComponent<TrailerCamera>();
-  engine::GameObject& truck = world.createObject("Truck");
+  engine::SceneObject& truck = world.createObject("Truck");
   engine::BoxCollider& truckBox = truck.addComponent<engine::BoxCollider>();
-  engine::GameObject& car = world.createObject("Car");
+  engine::SceneObject& car = world.createObject("Car");
   engine::BoxCollider& carBox = car.addComponent<engine::BoxCollider>();
 
-  std::vector<engine::GameObject*> makeCameras() {
-    std::vector<engine::GameObject*> made;
+  std::vector<engine::SceneObject*> makeCameras() {
+    std::vector<engine::SceneObject*> made;
     for (int i = 0; i < 3; ++i) {
       made.push_back(&world.createObject("Camera " + std::to_string(i)));
       switcher.cameras.push_back(*made.back());
@@ -42,13 +42,13 @@ class TrailerCameraTest : public DrivingTest {
   }
   std::vector<bool> shownCameras() const {
     std::vector<bool> result;
-    for (const auto* camera : cameras) result.push_back(camera->activeSelf());
+    for (const auto* camera : cameras) result.push_back(camera->ownActive());
     return result;
   }
 };
 
 TEST_F(TrailerCameraTest, StartHidesTheRoute) {
-  EXPECT_FALSE(route.activeSelf());
+  EXPECT_FALSE(route.ownActive());
   EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
 }
 
@@ -57,7 +57,7 @@ TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAnd
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
   EXPECT_FALSE(switcher.canSwitch);
   EXPECT_EQ(switcher.currentCamera, 0) << "the manager's own index stays";
-  EXPECT_TRUE(route.activeSelf());
+  EXPECT_TRUE(route.ownActive());
   switcher.nextCamera();
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true})) << "locked";
   frames(1);
@@ -66,7 +66,7 @@ TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAnd
   trigger.onTriggerExit(truckBox);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(switcher.canSwitch);
-  EXPECT_TRUE(route.activeSelf()) << "the route stays shown";
+  EXPECT_TRUE(route.ownActive()) << "the route stays shown";
 
   // A second entry switches the camera again and removes nothing more.
   trigger.onTriggerEnter(truckBox);
@@ -87,7 +87,7 @@ TEST_F(TrailerCameraTest, LeavingAlwaysReturnsToTheFirstCamera) {
 TEST_F(TrailerCameraTest, OtherCollidersAreIgnored) {
   trigger.onTriggerEnter(carBox);
   frames(1);
-  EXPECT_FALSE(route.activeSelf());
+  EXPECT_FALSE(route.ownActive());
   EXPECT_TRUE(arrow);
   EXPECT_TRUE(switcher.canSwitch);
   trigger.onTriggerEnter(truckBox);
@@ -98,19 +98,19 @@ TEST_F(TrailerCameraTest, OtherCollidersAreIgnored) {
 
 TEST(TrailerCameraWithoutManager, StillRevealsTheRoute) {
   engine::World world;
-  engine::GameObject& route = world.createObject("CheckPoints");
-  engine::GameObject& volume = world.createObject("TrailerView");
+  engine::SceneObject& route = world.createObject("CheckPoints");
+  engine::SceneObject& volume = world.createObject("TrailerView");
   volume.setActive(false);
   auto& trigger = volume.addComponent<TrailerCamera>();
   trigger.checkPoints = route;
   volume.setActive(true);
   world.step(0.02f);
-  engine::GameObject& truck = world.createObject("Truck");
+  engine::SceneObject& truck = world.createObject("Truck");
   truck.setTag("Player");
   auto& box = truck.addComponent<engine::BoxCollider>();
   trigger.onTriggerEnter(box);
   trigger.onTriggerExit(box);
-  EXPECT_TRUE(route.activeSelf());
+  EXPECT_TRUE(route.ownActive());
 }
 
 }  // namespace

@@ -20,23 +20,23 @@ namespace {
 class TrailerTest : public DrivingTest {
  protected:
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
-  engine::GameObject& ground = makeGround();
-  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
-  engine::GameObject& trailer = placeTrailer();
+  engine::SceneObject& ground = makeGround();
+  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailer = placeTrailer();
   std::vector<engine::Handle<engine::Wheel>> wheels = engine::findWheels(trailer);
-  std::vector<engine::GameObject*> models;
+  std::vector<engine::SceneObject*> models;
 
-  engine::GameObject& makeGround() {
-    engine::GameObject& g = world.createObject("ground");
+  engine::SceneObject& makeGround() {
+    engine::SceneObject& g = world.createObject("ground");
     g.addComponent<engine::PlaneCollider>();
     // The trailer's wheels are all at its rear: uncoupled, its nose rests on a stand.
-    engine::GameObject& stand = world.createObject("stand");
+    engine::SceneObject& stand = world.createObject("stand");
     stand.transform().setPosition({0, 0.55f, 2.0f});
     stand.addComponent<engine::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
     return g;
   }
-  engine::GameObject& placeTrailer() {
-    engine::GameObject& t = world.instantiate(trailerTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& placeTrailer() {
+    engine::SceneObject& t = world.copyOf(trailerTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
     t.setActive(false);
     return t;
   }
@@ -128,7 +128,7 @@ TEST_F(TrailerTest, SetActiveSwitchesTheFlagTheGuideLightAndCollisionsWithTheTru
   auto& light = trailer.addComponent<engine::GuideLight>();
   light.setEnabled(false);
   Trailer& component = addTrailer();
-  engine::GameObject& truck = world.createObject("truck");
+  engine::SceneObject& truck = world.createObject("truck");
   auto& joint = trailer.addComponent<engine::PointJoint>();
   joint.setConnectedBody(&truck.addComponent<engine::RigidBody>());
   component.SetActive(true);
@@ -139,7 +139,7 @@ TEST_F(TrailerTest, SetActiveSwitchesTheFlagTheGuideLightAndCollisionsWithTheTru
   EXPECT_FALSE(component.isActive);
   EXPECT_FALSE(light.enabled());
   EXPECT_FALSE(joint.enableCollision());
-  EXPECT_TRUE(trailer.activeSelf()) << "the trailer itself stays";
+  EXPECT_TRUE(trailer.ownActive()) << "the trailer itself stays";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ engine::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
                                  std::vector<float> speed = {10, 20, 30},
                                  std::vector<float> brake = {100, 200}) {
   testing_support::setScenes(world, {{scene, [=](engine::World& w) {
-                                        engine::GameObject& truck = w.createObject("Truck");
+                                        engine::SceneObject& truck = w.createObject("Truck");
                                         truck.setActive(false);
                                         auto& drive = truck.addComponent<engine::VehicleDrive>();
                                         drive.enginePower = sceneEngine;
@@ -39,7 +39,7 @@ engine::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
                                       }}});
   world.loadSceneNow(scene);
   world.step(0.02f);
-  return *world.findObjectOfType<engine::VehicleDrive>();
+  return *world.findFirst<engine::VehicleDrive>();
 }
 
 TEST(UpgradeLoader, PicksEachValueByTheSelectedTrucksStoredLevel) {

@@ -96,10 +96,10 @@ TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrame) {
 
 TEST_F(FrameOrderTest, SurvivorsOutliveLoadsAndUnknownScenesChangeNothing) {
   world.loadSceneNow("first");
-  engine::GameObject& keeper = world.createObject("keeper");
+  engine::SceneObject& keeper = world.createObject("keeper");
   keeper.addComponent<Recorder>(journal, "keeper");
-  world.dontDestroyOnLoad(keeper);
-  engine::Handle<engine::GameObject> kept(keeper);
+  world.keepAcrossLoads(keeper);
+  engine::Handle<engine::SceneObject> kept(keeper);
   journal.take();
 
   world.scenes().loadScene("no such scene");

@@ -4,8 +4,8 @@
 
 #include "support/Journal.h"
 
-using engine::GameObject;
 using engine::Handle;
+using engine::SceneObject;
 using engine::World;
 using testing_support::Journal;
 using testing_support::Recorder;
@@ -14,11 +14,11 @@ namespace {
 
 struct Counter : engine::Component {
   int value = 0;
-  Handle<GameObject> target;
+  Handle<SceneObject> target;
 };
 
 struct Thrower : engine::Component {
-  Handle<GameObject> missing;
+  Handle<SceneObject> missing;
   int updates = 0;
   void update() override {
     ++updates;
@@ -28,9 +28,9 @@ struct Thrower : engine::Component {
 
 TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
   World world;
-  GameObject& object = world.createObject("box");
+  SceneObject& object = world.createObject("box");
   Counter& counter = object.addComponent<Counter>();
-  Handle<GameObject> objectHandle(object);
+  Handle<SceneObject> objectHandle(object);
   Handle<Counter> counterHandle(counter);
   Handle<engine::Component> baseHandle = counterHandle;
 
@@ -42,8 +42,8 @@ TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
   EXPECT_FALSE(baseHandle);
   EXPECT_THROW(counterHandle->value = 1, engine::EmptyHandleError);
 
-  GameObject& other = world.createObject("other");
-  Handle<GameObject> otherHandle(other);
+  SceneObject& other = world.createObject("other");
+  Handle<SceneObject> otherHandle(other);
   world.destroyNow(other);
   EXPECT_FALSE(otherHandle) << "destroy now empties handles at once";
   EXPECT_EQ(world.find("other"), nullptr);
@@ -51,14 +51,14 @@ TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
 
 TEST(ObjectLifetime, DestroyingAComponentLeavesTheObject) {
   World world;
-  GameObject& object = world.createObject("box");
+  SceneObject& object = world.createObject("box");
   Counter& counter = object.addComponent<Counter>();
   Handle<Counter> handle(counter);
   world.destroyNow(counter);
   EXPECT_FALSE(handle);
   EXPECT_EQ(object.getComponent<Counter>(), nullptr);
   world.step(0.02f);
-  EXPECT_TRUE(Handle<GameObject>(object));
+  EXPECT_TRUE(Handle<SceneObject>(object));
   EXPECT_EQ(object.components().size(), 1u) << "only the placement is left";
 }
 
@@ -72,8 +72,8 @@ TEST(ObjectLifetime, DelayedDestroyGoesAtTheEarliestTimeAsked) {
   };
   for (const Case& c : cases) {
     World world;
-    GameObject& object = world.createObject("crate");
-    Handle<GameObject> handle(object);
+    SceneObject& object = world.createObject("crate");
+    Handle<SceneObject> handle(object);
     for (float delay : c.delays) world.destroy(object, delay);
     int frames = 0;
     for (; frames < 20; ++frames) {
@@ -87,11 +87,11 @@ TEST(ObjectLifetime, DelayedDestroyGoesAtTheEarliestTimeAsked) {
 TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
   Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  GameObject& parent = world.createObject("parent");
+  SceneObject& parent = world.createObject("parent");
   parent.addComponent<Recorder>(journal, "parent");
-  GameObject& child = world.createObject("child", &parent.transform());
+  SceneObject& child = world.createObject("child", &parent.transform());
   child.addComponent<Recorder>(journal, "child");
-  Handle<GameObject> childHandle(child);
+  Handle<SceneObject> childHandle(child);
   journal.take();
   world.destroyNow(parent);
   EXPECT_EQ(journal.take(), (std::vector<std::string>{"parent.onDisable", "child.onDisable",
@@ -102,17 +102,17 @@ TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
 TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
   Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  GameObject& crate = world.createTemplate("crate");
+  SceneObject& crate = world.createTemplate("crate");
   crate.setTag("Cargo");
   crate.addComponent<Recorder>(journal, "crate");
   crate.addComponent<Counter>().value = 7;
-  GameObject& handleBar = world.createObject("bar", &crate.transform());
+  SceneObject& handleBar = world.createObject("bar", &crate.transform());
   handleBar.transform().setLocalPosition({0, 1, 0});
   world.step(0.02f);
   EXPECT_TRUE(journal.take().empty());
   EXPECT_EQ(world.findWithTag("Cargo"), nullptr) << "templates are outside the live scene";
 
-  GameObject& copy = world.instantiate(crate, {10, 0, 5}, engine::angleAxis(90, {0, 1, 0}));
+  SceneObject& copy = world.copyOf(crate, {10, 0, 5}, engine::angleAxis(90, {0, 1, 0}));
   EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.awake", "crate.onEnable"}));
   EXPECT_EQ(copy.getComponent<Counter>()->value, 7);
   EXPECT_EQ(copy.tag(), "Cargo");
@@ -128,12 +128,12 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
 TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
   Journal journal;  // outlives the world, whose end the recorders write down
   World world;
-  GameObject& parent = world.createObject("parent");
+  SceneObject& parent = world.createObject("parent");
   parent.setActive(false);
-  GameObject& child = world.createObject("child", &parent.transform());
+  SceneObject& child = world.createObject("child", &parent.transform());
   child.addComponent<Recorder>(journal, "child");
-  EXPECT_FALSE(child.activeInHierarchy());
-  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(child.effectiveActive());
+  EXPECT_TRUE(child.ownActive());
   world.step(0.02f);
   EXPECT_TRUE(journal.take().empty()) << "nothing wakes under an inactive parent";
 
@@ -150,20 +150,20 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
 
 TEST(ObjectLifetime, LookupsFindOnlyActiveObjects) {
   World world;
-  GameObject& hidden = world.createObject("truck");
+  SceneObject& hidden = world.createObject("truck");
   hidden.setTag("Player");
   hidden.addComponent<Counter>();
   hidden.setActive(false);
-  GameObject& shown = world.createObject("truck");
+  SceneObject& shown = world.createObject("truck");
   shown.setTag("Player");
   Counter& counter = shown.addComponent<Counter>();
-  GameObject& wheel = world.createObject("wheel", &shown.transform());
+  SceneObject& wheel = world.createObject("wheel", &shown.transform());
 
   EXPECT_EQ(world.findWithTag("Player"), &shown);
   EXPECT_EQ(world.findWithTag("player"), nullptr) << "tags compare exactly";
-  EXPECT_EQ(world.findObjectOfType<Counter>(), &counter);
+  EXPECT_EQ(world.findFirst<Counter>(), &counter);
   EXPECT_EQ(world.find("truck/wheel"), &wheel);
-  EXPECT_EQ(wheel.getComponentInParent<Counter>(), &counter);
+  EXPECT_EQ(wheel.findInParents<Counter>(), &counter);
   EXPECT_EQ(world.findAllWithTag("Player").size(), 1u);
 }
 
@@ -178,8 +178,8 @@ TEST(ObjectLifetime, AFailingCallbackIsLoggedAndTheGameGoesOn) {
 
 TEST(ObjectLifetime, IdsAreUniqueAndNegative) {
   World world;
-  GameObject& a = world.createObject("a");
-  GameObject& b = world.createObject("b");
+  SceneObject& a = world.createObject("a");
+  SceneObject& b = world.createObject("b");
   Counter& c = b.addComponent<Counter>();
   EXPECT_LT(a.id(), 0);
   EXPECT_NE(a.id(), b.id());

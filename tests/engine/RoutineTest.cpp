@@ -4,7 +4,7 @@
 
 #include "support/Journal.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 using testing_support::Journal;
 
@@ -100,14 +100,14 @@ TEST_F(RoutineTest, StoppedByHandleAndStoppingTwiceIsHarmless) {
 
 TEST_F(RoutineTest, EndsWhenItsObjectIsDeactivatedOrDestroyed) {
   runner.startRoutine(runner.loop());
-  runner.gameObject().setActive(false);
+  runner.object().setActive(false);
   world.step(0.02f);
-  runner.gameObject().setActive(true);
+  runner.object().setActive(true);
   world.step(0.02f);
   EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0"})) << "reactivating does not bring it back";
 
   runner.startRoutine(runner.loop());
-  world.destroy(runner.gameObject());
+  world.destroy(runner.object());
   world.step(0.02f);
   world.step(0.02f);
   EXPECT_EQ(journal.take(), (std::vector<std::string>{"tick 0", "tick 1"})) << "ran until the frame ended";
@@ -128,7 +128,7 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
-  runner.gameObject().setActive(false);
+  runner.object().setActive(false);
   EXPECT_FALSE(runner.startRoutine(runner.loop()));
   EXPECT_TRUE(journal.lines.empty());
 }

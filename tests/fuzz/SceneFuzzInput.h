@@ -54,14 +54,14 @@ inline void runSceneInput(const std::uint8_t* data, std::size_t size) {
   world.scenes().setBuildList({engine::SceneEntry{"Fuzz", {}, std::make_shared<engine::CodeScene>(builder)}});
   if (!world.loadSceneNow(0)) fault("a checked scene did not load");
   // Copies join the world's object list, so what to copy is gathered first.
-  std::vector<engine::Handle<engine::GameObject>> originals;
+  std::vector<engine::Handle<engine::SceneObject>> originals;
   for (const auto& object : world.objects()) {
     for (auto* everything : object->getComponents<scene_test::Everything>()) {
       originals.insert(originals.end(), everything->templates.begin(), everything->templates.end());
     }
   }
   for (const auto& original : originals) {
-    if (original) world.instantiate(*original);
+    if (original) world.copyOf(*original);
   }
   std::vector<engine::Handle<scene_test::Panel>> panels;
   for (const auto& object : world.objects()) {

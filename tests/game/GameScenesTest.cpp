@@ -85,18 +85,18 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
   int drivingScenes = 0;
   for (const std::string& name : sceneNames()) {
     load(name, 40);
-    engine::GameObject* truck = world.findWithTag("Player");
+    engine::SceneObject* truck = world.findWithTag("Player");
     if (!truck || !truck->getComponent<engine::VehicleDrive>()) continue;
     ++drivingScenes;
     EXPECT_NE(truck->getComponent<UpgradeLoader>(), nullptr) << name;
     int wheels = 0;
     for (engine::Transform* child : truck->transform().children()) {
-      auto* wheel = child->gameObject().getComponent<engine::Wheel>();
+      auto* wheel = child->object().getComponent<engine::Wheel>();
       if (!wheel) continue;
       ++wheels;
-      const std::string where = name + ": " + child->gameObject().name();
+      const std::string where = name + ": " + child->object().name();
       engine::Transform* skid = child->find("Skid");
-      SkidMarks* marks = skid ? skid->gameObject().getComponent<SkidMarks>() : nullptr;
+      SkidMarks* marks = skid ? skid->object().getComponent<SkidMarks>() : nullptr;
       ASSERT_NE(marks, nullptr) << where;
       EXPECT_EQ(marks->CorrespondingCollider.get(), wheel) << where;
       EXPECT_TRUE(marks->skidMarkPrefab) << where;
@@ -104,8 +104,8 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
       engine::WheelHit hit;
       ASSERT_TRUE(wheel->getGroundHit(hit)) << where;
       ASSERT_TRUE(hit.collider) << where;
-      EXPECT_EQ(hit.collider->gameObject().tag(), "Road")
-          << where << " stands on " << hit.collider->gameObject().name();
+      EXPECT_EQ(hit.collider->object().tag(), "Road")
+          << where << " stands on " << hit.collider->object().name();
     }
     EXPECT_EQ(wheels, 6) << name;
   }
@@ -117,7 +117,7 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
 TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
   for (const std::string name : {"serbest", "Garage"}) {
     load(name, 10);
-    auto* mirror = world.findObjectOfType<MirrorReflection>();
+    auto* mirror = world.findFirst<MirrorReflection>();
     ASSERT_NE(mirror, nullptr) << name;
     auto* glass = mirror->getComponent<engine::Renderer>();
     ASSERT_NE(glass, nullptr) << name;
@@ -141,10 +141,10 @@ TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
 // The main menu shows a truck on display that its camera orbits; the camera is a menu camera.
 TEST_F(GameScene, TheMainMenuCameraOrbitsATruckOnDisplay) {
   load("Main Menu", 30);
-  auto* menuCamera = world.findObjectOfType<MenuCamera>();
+  auto* menuCamera = world.findFirst<MenuCamera>();
   ASSERT_NE(menuCamera, nullptr);
-  EXPECT_TRUE(menuCamera->gameObject().activeInHierarchy());
-  engine::GameObject* truck = world.find("Display Truck");
+  EXPECT_TRUE(menuCamera->object().effectiveActive());
+  engine::SceneObject* truck = world.find("Display Truck");
   ASSERT_NE(truck, nullptr);
   const glm::vec3 toTruck = truck->transform().position() - menuCamera->transform().position();
   EXPECT_GT(glm::dot(glm::normalize(toTruck), menuCamera->transform().forward()), 0.9f);
@@ -154,14 +154,14 @@ TEST_F(GameScene, TheMainMenuCameraOrbitsATruckOnDisplay) {
 // truck a quarter turn.
 TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   load("Map One", 5);
-  engine::GameObject* cameraButton = world.find("Canvas/CameraButton");
+  engine::SceneObject* cameraButton = world.find("Canvas/CameraButton");
   ASSERT_NE(cameraButton, nullptr);
   for (int press = 0; press < 2; ++press) cameraButton->getComponent<engine::Button>()->click();
   world.step(0.02f);
-  auto* swipe = world.findObjectOfType<Rotate90Degrees>();
+  auto* swipe = world.findFirst<Rotate90Degrees>();
   ASSERT_NE(swipe, nullptr);
-  ASSERT_TRUE(swipe->gameObject().activeInHierarchy());
-  engine::GameObject* truck = world.findWithTag("Player");
+  ASSERT_TRUE(swipe->object().effectiveActive());
+  engine::SceneObject* truck = world.findWithTag("Player");
   ASSERT_NE(truck, nullptr);
   const float before = truck->transform().eulerAngles().y;
   auto& input = engine::Input::of(world);
@@ -182,7 +182,7 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
 // The lift level marks where the fork picks the crate up and where it sets it down on the deck.
 TEST_F(GameScene, TheLiftLevelShowsTheForkPlacements) {
   load("Lift Level", 1);
-  auto* aid = world.findObjectOfType<HelpedFork>();
+  auto* aid = world.findFirst<HelpedFork>();
   ASSERT_NE(aid, nullptr);
   ASSERT_TRUE(aid->startPos && aid->endPos);
   EXPECT_LT(aid->startPos->position().y, 0.5f);

@@ -32,8 +32,8 @@ class MenuRoadTest : public ::testing::Test {
   void frames(int count) {
     for (int i = 0; i < count; ++i) world.step(0.02f);
   }
-  engine::GameObject& object(const std::string& path) {
-    engine::GameObject* found = world.find(path);
+  engine::SceneObject& object(const std::string& path) {
+    engine::SceneObject* found = world.find(path);
     if (!found) throw std::runtime_error("no active object " + path);
     return *found;
   }
@@ -134,7 +134,7 @@ TEST_F(MenuRoadTest, NextLevelAfterTheLastStartsEachMapAgain) {
     ASSERT_TRUE(world.loadSceneNow(map));
     frames(1);
     expectOnlyLevel(5);
-    object("Canvas").transform().find("Level Complete")->gameObject().setActive(true);
+    object("Canvas").transform().find("Level Complete")->object().setActive(true);
     click("Canvas/Level Complete/Continue");
     frames(2);
     EXPECT_EQ(world.prefs().getInt(key, -1), 0) << map;

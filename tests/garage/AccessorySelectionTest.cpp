@@ -97,7 +97,7 @@ TEST_F(GarageTest, OnlyTheValueThreeCountsAsBought) {
       exhaustRow.UpdateLocks();
       guardRow.UpdateLocks();
       hornRow.UpdateLocks();
-      EXPECT_EQ(f.locks[2]->activeSelf(), !c.bought);
+      EXPECT_EQ(f.locks[2]->ownActive(), !c.bought);
 
       shop.ShowWindow(false);
       f.select(2);
@@ -174,9 +174,9 @@ TEST_F(GarageTest, APreviewLeavesTheStoredChoiceForTheNextScene) {
   shop.ShowWindow(false);  // closed without buying
   EXPECT_EQ(shown(families[2].variants), "010");
 
-  engine::GameObject& nextTruck = world.createObject("Next truck");
+  engine::SceneObject& nextTruck = world.createObject("Next truck");
   T_Horn& nextHorns = nextTruck.addComponent<T_Horn>();
-  for (engine::GameObject* variant : families[2].variants) nextHorns.Horns.emplace_back(variant);
+  for (engine::SceneObject* variant : families[2].variants) nextHorns.Horns.emplace_back(variant);
   open();
   EXPECT_EQ(shown(families[2].variants), "001");
 }
@@ -186,7 +186,7 @@ TEST_F(GarageTest, ShortListsAndAMissingShopDoNoHarm) {
   shop.exhaust.priceLabels.resize(2);  // fewer labels
   shop.exhaust.prices.resize(1);       // ... and then fewer prices than labels
   open();
-  EXPECT_EQ(families[0].locks[0]->activeSelf(), true);
+  EXPECT_EQ(families[0].locks[0]->ownActive(), true);
   EXPECT_EQ(families[0].labels[0]->text, "500");
   EXPECT_EQ(families[0].labels[1]->text, "") << "a label without a price is left alone";
 

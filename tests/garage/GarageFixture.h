@@ -27,8 +27,8 @@ struct FamilyRig {
   const AccessoryFamily* family = nullptr;
   AccessoryDisplay* display = nullptr;
   std::function<void(int)> select;  // the row's button action
-  std::vector<engine::GameObject*> variants;
-  std::vector<engine::GameObject*> locks;
+  std::vector<engine::SceneObject*> variants;
+  std::vector<engine::SceneObject*> locks;
   std::vector<engine::Text*> labels;
   engine::ShopShelf* shelf = nullptr;
 
@@ -40,11 +40,11 @@ class GarageTest : public ::testing::Test {
   static constexpr int variantCount = 3;
 
   engine::World world;
-  engine::GameObject& truck = world.createObject("Truck");
-  engine::GameObject& canvas = world.createObject("Canvas");
-  engine::GameObject& shopObject = world.createObject("Shop", &canvas.transform());
+  engine::SceneObject& truck = world.createObject("Truck");
+  engine::SceneObject& canvas = world.createObject("Canvas");
+  engine::SceneObject& shopObject = world.createObject("Shop", &canvas.transform());
   engine::ShopWindow& shop = shopObject.addComponent<engine::ShopWindow>();
-  engine::GameObject& window = world.createObject("Window", &shopObject.transform());
+  engine::SceneObject& window = world.createObject("Window", &shopObject.transform());
   engine::Text& money = world.createObject("Money", &canvas.transform()).addComponent<engine::Text>();
   engine::MoneyDisplay& moneyDisplay = canvas.addComponent<engine::MoneyDisplay>();
   T_Exhaust& exhaust = truck.addComponent<T_Exhaust>();
@@ -70,7 +70,7 @@ class GarageTest : public ::testing::Test {
   // Runs the first frame: every start step.
   void open() { world.step(1.0f / 60); }
   engine::PrefStore& prefs() { return world.prefs(); }
-  bool windowShown() const { return window.activeSelf(); }
+  bool windowShown() const { return window.ownActive(); }
 
  private:
   template <class Row>
@@ -78,7 +78,7 @@ class GarageTest : public ::testing::Test {
     return world.createObject(name, &canvas.transform()).template addComponent<Row>();
   }
   FamilyRig rig(const AccessoryFamily& family, AccessoryDisplay& display,
-                std::vector<engine::Handle<engine::GameObject>>& list, engine::ShopShelf& shelf,
+                std::vector<engine::Handle<engine::SceneObject>>& list, engine::ShopShelf& shelf,
                 std::function<void(int)> select) {
     FamilyRig r;
     r.family = &family;
@@ -88,8 +88,8 @@ class GarageTest : public ::testing::Test {
     const std::string word(family.word);
     for (int i = 0; i < variantCount; ++i) {
       const std::string n = std::to_string(i);
-      engine::GameObject& variant = world.createObject(word + n, &truck.transform());
-      engine::GameObject& lock = world.createObject(word + " lock " + n, &canvas.transform());
+      engine::SceneObject& variant = world.createObject(word + n, &truck.transform());
+      engine::SceneObject& lock = world.createObject(word + " lock " + n, &canvas.transform());
       auto& label =
           world.createObject(word + " price " + n, &canvas.transform()).addComponent<engine::Text>();
       list.emplace_back(variant);
@@ -105,9 +105,9 @@ class GarageTest : public ::testing::Test {
 };
 
 // Which variants are shown, as "010".
-inline std::string shown(const std::vector<engine::GameObject*>& objects) {
+inline std::string shown(const std::vector<engine::SceneObject*>& objects) {
   std::string out;
-  for (const engine::GameObject* o : objects) out += o->activeSelf() ? '1' : '0';
+  for (const engine::SceneObject* o : objects) out += o->ownActive() ? '1' : '0';
   return out;
 }
 

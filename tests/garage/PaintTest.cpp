@@ -74,7 +74,7 @@ TEST_F(PaintTest, AfterAChangeOfSceneOnlyTheFirstEightColoursShow) {
     // list is the whole palette; it still only takes indices 0 to 7.
     auto driven = std::make_shared<engine::Material>("Driven paint");
     driven->setColor(untouched);
-    engine::GameObject& truck = world.createObject("Truck");
+    engine::SceneObject& truck = world.createObject("Truck");
     auto& loader = truck.addComponent<engine::ColorLoader>();
     loader.truckNumber = 2;
     loader.material = driven;

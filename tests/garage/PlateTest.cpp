@@ -17,7 +17,7 @@ namespace {
 // The garage's plate editor, with its field set before it wakes, as a scene file does it.
 plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
   field = &world.createObject("Plate input").addComponent<engine::InputField>();
-  engine::GameObject& holder = world.createObject("Plate editor");
+  engine::SceneObject& holder = world.createObject("Plate editor");
   holder.setActive(false);
   auto& editor = holder.addComponent<plakasistem>();
   editor.yazi = *field;
@@ -26,7 +26,7 @@ plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
 }
 
 engine::Text3D& makePlate(engine::World& world) {
-  engine::GameObject& plate = world.createObject("Plate");
+  engine::SceneObject& plate = world.createObject("Plate");
   auto& text = plate.addComponent<engine::Text3D>();
   text.text = "scene text";
   plate.addComponent<plakacek>().plaka = text;

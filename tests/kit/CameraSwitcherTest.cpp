@@ -14,7 +14,7 @@ class CameraSwitcherTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::CameraSwitcher& switcher = world.createObject("Cameras").addComponent<engine::CameraSwitcher>();
-  std::vector<engine::GameObject*> cameras;
+  std::vector<engine::SceneObject*> cameras;
 
   void SetUp() override {
     for (int i = 0; i < 3; ++i) {
@@ -24,7 +24,7 @@ class CameraSwitcherTest : public ::testing::Test {
   }
   std::vector<bool> shown() const {
     std::vector<bool> result;
-    for (const auto* camera : cameras) result.push_back(camera->activeSelf());
+    for (const auto* camera : cameras) result.push_back(camera->ownActive());
     return result;
   }
 };

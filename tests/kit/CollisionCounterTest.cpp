@@ -18,8 +18,8 @@ class CollisionCounterTest : public TruckTest {
   }
   int stored() { return world.prefs().getInt(engine::KitKeys::totalCollisions); }
   // A wall across the road 12 m ahead of the truck's front.
-  engine::GameObject& wall(const std::string& tag) {
-    engine::GameObject& w = world.createObject("wall");
+  engine::SceneObject& wall(const std::string& tag) {
+    engine::SceneObject& w = world.createObject("wall");
     w.setTag(tag);
     w.transform().setPosition({0, 1.5f, 15.0f});
     w.addComponent<engine::BoxCollider>().setSize({8, 3, 1});
@@ -73,7 +73,7 @@ class Touches : public engine::Component {
 };
 
 TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {
-  engine::GameObject& side = wall("Untagged");
+  engine::SceneObject& side = wall("Untagged");
   side.transform().setPosition({1.6f, 1.5f, 20.0f});  // 15 cm to the truck's right
   side.getComponent<engine::BoxCollider>()->setSize({0.5f, 3, 40});
   auto& touches = side.addComponent<Touches>();

@@ -32,36 +32,36 @@ std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes) {
   engine::World world;
   engine::PhysicsWorld::of(world);
   world.createObject("ground").addComponent<engine::PlaneCollider>();
-  engine::GameObject& truckTemplate = engine::buildTruckTemplate(world);
-  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
-  engine::GameObject& truck = world.instantiate(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
-  engine::GameObject& trailer =
-      world.instantiate(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
+  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& trailer =
+      world.copyOf(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
   engine::coupleTrailer(trailer, truck);
   std::vector<engine::RigidBody*> bodies{truck.getComponent<engine::RigidBody>(),
                                          trailer.getComponent<engine::RigidBody>()};
   for (int i = 0; i < 10; ++i) {
-    engine::GameObject& crate = world.createObject("crate");
+    engine::SceneObject& crate = world.createObject("crate");
     crate.transform().setPosition({-3.0f + 0.7f * static_cast<float>(i % 5), 0.3f + 0.6f * (i / 5), 14.0f});
     bodies.push_back(&crate.addComponent<engine::RigidBody>());
     bodies.back()->setMass(40.0f);
     crate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   }
-  engine::GameObject& platform = world.createObject("platform");
+  engine::SceneObject& platform = world.createObject("platform");
   platform.transform().setPosition({6, 0.2f, 10});
   bodies.push_back(&platform.addComponent<engine::RigidBody>());
   bodies.back()->setKinematic(true);
   platform.addComponent<engine::BoxCollider>().setSize({3, 0.4f, 3});
   platform.addComponent<Shuttle>();
   for (int i = 0; i < 5; ++i) {
-    engine::GameObject& zone = world.createObject("zone");
+    engine::SceneObject& zone = world.createObject("zone");
     zone.transform().setPosition({0, 1, 5.0f + 4.0f * static_cast<float>(i)});
     auto& box = zone.addComponent<engine::BoxCollider>();
     box.setSize({4, 2, 1});
     box.setTrigger(true);
   }
   auto& drive = *truck.getComponent<engine::VehicleDrive>();
-  auto& fork = *truck.transform().find("Fork")->gameObject().getComponent<engine::ForkPlatform>();
+  auto& fork = *truck.transform().find("Fork")->object().getComponent<engine::ForkPlatform>();
 
   std::vector<std::uint32_t> bits;
   for (std::size_t frame = 0; frame < frameTimes.size(); ++frame) {

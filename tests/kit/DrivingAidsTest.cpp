@@ -12,7 +12,7 @@ namespace {
 
 TEST(HoldRepeater, RaisesOncePerFrameWhileTheButtonIsHeld) {
   engine::World world;
-  engine::GameObject& steer = world.createObject("SteerRight");
+  engine::SceneObject& steer = world.createObject("SteerRight");
   auto& button = steer.addComponent<engine::Button>();
   auto& repeater = steer.addComponent<engine::HoldRepeater>();
   int held = 0;
@@ -29,7 +29,7 @@ TEST(HoldRepeater, RaisesOncePerFrameWhileTheButtonIsHeld) {
 
 TEST(TrailMark, RecordsWhereItWentAndKeepsTheNewestPoints) {
   engine::World world;
-  engine::GameObject& mark = world.createObject("skid");
+  engine::SceneObject& mark = world.createObject("skid");
   auto& trail = mark.addComponent<engine::TrailMark>();
   trail.maxPoints = 4;
   world.step(0.02f);
@@ -48,9 +48,9 @@ TEST(TrailMark, RecordsWhereItWentAndKeepsTheNewestPoints) {
 
 TEST(TrailMark, RemovesItselfAfterItsLifetime) {
   engine::World world;
-  engine::GameObject& mark = world.createObject("skid");
+  engine::SceneObject& mark = world.createObject("skid");
   mark.addComponent<engine::TrailMark>().lifetime = 1.0f;
-  engine::Handle<engine::GameObject> handle = mark;
+  engine::Handle<engine::SceneObject> handle = mark;
   for (int i = 0; i < 45; ++i) world.step(0.02f);
   EXPECT_TRUE(handle);
   for (int i = 0; i < 10; ++i) world.step(0.02f);

@@ -11,7 +11,7 @@ namespace kit_test {
 namespace {
 
 engine::FirstRunSetup& createSetup(engine::World& world, int startCoins) {
-  engine::GameObject& holder = world.createObject("Start-up");
+  engine::SceneObject& holder = world.createObject("Start-up");
   holder.setActive(false);  // its setting first, then it wakes, as a scene file does it
   auto& setup = holder.addComponent<engine::FirstRunSetup>();
   setup.startCoins = startCoins;

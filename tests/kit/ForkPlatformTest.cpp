@@ -13,12 +13,12 @@ namespace {
 
 class ForkPlatformTest : public TruckTest {
  protected:
-  engine::GameObject& fork = truck.transform().find("Fork")->gameObject();
+  engine::SceneObject& fork = truck.transform().find("Fork")->object();
   engine::ForkPlatform& platform = *fork.getComponent<engine::ForkPlatform>();
 
   // A crate on a pallet whose runners pass either side of the tines, standing on the tines.
-  engine::GameObject& cargoOnFork() {
-    engine::GameObject& cargo = world.createObject("cargo");
+  engine::SceneObject& cargoOnFork() {
+    engine::SceneObject& cargo = world.createObject("cargo");
     cargo.setTag("Cargo");
     // The object sits at the runners' underside.
     cargo.transform().setPosition(fork.transform().position() + glm::vec3(0, 0.04f - 0.2f + 0.005f, 0.8f));
@@ -50,7 +50,7 @@ TEST_F(ForkPlatformTest, IsTaggedAndStopsAtItsLimits) {
 
 TEST_F(ForkPlatformTest, RaisingLiftsACargoPieceAndDrivingCarriesIt) {
   seconds(0.5f);
-  engine::GameObject& cargo = cargoOnFork();
+  engine::SceneObject& cargo = cargoOnFork();
   seconds(0.5f);
   EXPECT_NEAR(cargo.transform().position().y, 0.0f, 0.01f);  // lowered, the tines are under the deck
   platform.raise(true);
@@ -75,7 +75,7 @@ TEST_F(ForkPlatformTest, RaisingLiftsACargoPieceAndDrivingCarriesIt) {
 
 TEST_F(ForkPlatformTest, LoweredPieceStaysOnTheGroundWhenTheTruckBacksOut) {
   seconds(0.5f);
-  engine::GameObject& cargo = cargoOnFork();
+  engine::SceneObject& cargo = cargoOnFork();
   platform.raise(true);
   seconds(1.0f);
   platform.raise(false);
@@ -94,7 +94,7 @@ class TagLog : public engine::Component {
  public:
   explicit TagLog(std::vector<std::string>& lines) : lines_(&lines) {}
   void onTriggerEnter(engine::Collider& other) override {
-    lines_->push_back(other.gameObject().name() + ":" + other.gameObject().tag());
+    lines_->push_back(other.object().name() + ":" + other.object().tag());
   }
 
  private:
@@ -103,7 +103,7 @@ class TagLog : public engine::Component {
 
 TEST_F(ForkPlatformTest, DrivingIntoAPickUpTriggerReportsTheForkPlatformTag) {
   std::vector<std::string> entered;
-  engine::GameObject& pickUp = world.createObject("pick-up");
+  engine::SceneObject& pickUp = world.createObject("pick-up");
   pickUp.transform().setPosition({0, 0.5f, 8});
   auto& volume = pickUp.addComponent<engine::BoxCollider>();
   volume.setSize({3, 1, 1});

@@ -11,11 +11,11 @@ namespace {
 class GuideLightTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::GameObject& truck = world.createObject("Truck");
-  engine::GameObject& left = world.createObject("Left", &truck.transform());
-  engine::GameObject& right = world.createObject("Right", &truck.transform());
+  engine::SceneObject& truck = world.createObject("Truck");
+  engine::SceneObject& left = world.createObject("Left", &truck.transform());
+  engine::SceneObject& right = world.createObject("Right", &truck.transform());
   engine::GuideLight& light = truck.addComponent<engine::GuideLight>();
-  engine::GameObject& gate = world.createObject("Gate");
+  engine::SceneObject& gate = world.createObject("Gate");
 
   void SetUp() override {
     light.leftLamp = left;
@@ -28,8 +28,8 @@ class GuideLightTest : public ::testing::Test {
 
 TEST_F(GuideLightTest, WithoutATargetBothLampsAreDark) {
   frames(1);
-  EXPECT_FALSE(left.activeSelf());
-  EXPECT_FALSE(right.activeSelf());
+  EXPECT_FALSE(left.ownActive());
+  EXPECT_FALSE(right.ownActive());
   EXPECT_EQ(light.flashingSide(), 0);
 }
 
@@ -38,34 +38,34 @@ TEST_F(GuideLightTest, FlashesOnTheSideOfTheTargetInTheTrucksOwnAxes) {
   gate.transform().setPosition({-5, 0, 10});
   frames(1);
   EXPECT_EQ(light.flashingSide(), -1);
-  EXPECT_TRUE(left.activeSelf());
-  EXPECT_FALSE(right.activeSelf());
+  EXPECT_TRUE(left.ownActive());
+  EXPECT_FALSE(right.ownActive());
   // On and off every 0.4 s.
   int changes = 0;
-  bool was = left.activeSelf();
+  bool was = left.ownActive();
   for (int i = 0; i < 16; ++i) {
     frames(1);
-    EXPECT_FALSE(right.activeSelf());
-    if (left.activeSelf() != was) ++changes;
-    was = left.activeSelf();
+    EXPECT_FALSE(right.ownActive());
+    if (left.ownActive() != was) ++changes;
+    was = left.ownActive();
   }
   EXPECT_EQ(changes, 4);
   // The truck turns round: the same gate is now on its right.
   truck.transform().setEulerAngles({0, 180, 0});
   frames(1);
   EXPECT_EQ(light.flashingSide(), 1);
-  EXPECT_FALSE(left.activeSelf());
+  EXPECT_FALSE(left.ownActive());
 }
 
 TEST_F(GuideLightTest, DisabledItGoesDark) {
   light.target = gate.transform();
   gate.transform().setPosition({5, 0, 0});
   frames(1);
-  ASSERT_TRUE(right.activeSelf());
+  ASSERT_TRUE(right.ownActive());
   light.setEnabled(false);
-  EXPECT_FALSE(right.activeSelf());
+  EXPECT_FALSE(right.ownActive());
   frames(3);
-  EXPECT_FALSE(right.activeSelf());
+  EXPECT_FALSE(right.ownActive());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 class HornUnitTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::GameObject& truck = world.createObject("Truck");
+  engine::SceneObject& truck = world.createObject("Truck");
   engine::AudioSource& source = truck.addComponent<engine::AudioSource>();
   engine::HornUnit& horn = truck.addComponent<engine::HornUnit>();
 

@@ -39,7 +39,7 @@ TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
   world.prefs().setInt("TruckID", 1);
   auto& picker = world.createObject("Picker").addComponent<engine::VehiclePicker>();
   for (int i = 0; i < 3; ++i) picker.trucks.push_back(world.createObject("Truck " + std::to_string(i)));
-  engine::GameObject& bar = world.createObject("Bar");
+  engine::SceneObject& bar = world.createObject("Bar");
   bar.setActive(false);
   world.createObject("Marker").addComponent<engine::LoadingBarOwner>().loadingBar = bar;
   frame();
@@ -57,7 +57,7 @@ TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
   EXPECT_FALSE(world.scenes().loadPending());
   picker.selectShown();
   EXPECT_EQ(world.prefs().getInt("TruckID"), 2);
-  EXPECT_TRUE(bar.activeSelf());
+  EXPECT_TRUE(bar.ownActive());
   frame();
   EXPECT_EQ(world.scenes().activeSceneName(), "Level Selects");
 }
@@ -113,13 +113,13 @@ TEST_F(MenuScreensTest, LevelSelectionWritesTheMapsKeyAndLoadsTheMap) {
   for (int refused : {-1, 5}) first.selectLevel(refused);
   second.selectLevel(3);
   EXPECT_FALSE(world.scenes().loadPending());
-  EXPECT_FALSE(first.loadingBar->activeSelf());
+  EXPECT_FALSE(first.loadingBar->ownActive());
   second.selectLevel(2);
   EXPECT_EQ(world.prefs().getInt("TruckLevelIDmap2"), 2);
   EXPECT_FALSE(world.prefs().hasKey("TruckLevelID"));
   first.selectLevel(4);
   EXPECT_EQ(world.prefs().getInt("TruckLevelID"), 4);
-  EXPECT_TRUE(first.loadingBar->activeSelf());
+  EXPECT_TRUE(first.loadingBar->ownActive());
   frame();
   EXPECT_EQ(world.scenes().activeSceneName(), "Map One") << "the last request of the frame wins";
 }
@@ -128,7 +128,7 @@ TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
   world.loadSceneNow("Map One");
   world.prefs().setInt("TruckLevelID", 1);
   world.prefs().setInt("Coins", INT_MAX - 50);
-  engine::GameObject& panelObject = world.createObject("Complete");
+  engine::SceneObject& panelObject = world.createObject("Complete");
   panelObject.setActive(false);
   auto& panel = panelObject.addComponent<engine::LevelCompletePanel>();
   panel.coinReward = 100;
@@ -142,7 +142,7 @@ TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
   EXPECT_EQ(world.prefs().getInt("Coins"), INT_MAX) << "held at the top of the range";
   // A panel of the second map counts the level its own key names.
   world.prefs().setInt("TruckLevelIDmap2", 3);
-  engine::GameObject& secondMap = world.createObject("Second Map Complete");
+  engine::SceneObject& secondMap = world.createObject("Second Map Complete");
   secondMap.setActive(false);
   secondMap.addComponent<engine::LevelCompletePanel>().levelKey = "TruckLevelIDmap2";
   secondMap.setActive(true);
@@ -155,7 +155,7 @@ TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
   EXPECT_EQ(world.prefs().getInt("PassedLevels"), 3);
   EXPECT_EQ(world.prefs().getInt("LevelXP"), 30);
   // A game-over panel counts a failure when it shows, once.
-  engine::GameObject& gameOver = world.createObject("Game Over");
+  engine::SceneObject& gameOver = world.createObject("Game Over");
   gameOver.setActive(false);
   gameOver.addComponent<engine::PlayCounters>().failWhenShown = true;
   world.createObject("Counters").addComponent<engine::PlayCounters>();  // not on a panel: counts nothing

@@ -37,14 +37,14 @@ class ShopWindowTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::ShopWindow& shop = world.createObject("Shop").addComponent<engine::ShopWindow>();
-  engine::GameObject& window = world.createObject("Window");
-  engine::GameObject& hornLock = world.createObject("Horn lock 1");
+  engine::SceneObject& window = world.createObject("Window");
+  engine::SceneObject& hornLock = world.createObject("Horn lock 1");
   engine::Text& label = world.createObject("Money").addComponent<engine::Text>();
 
   void SetUp() override {
     shop.window = window;
     shop.horn.prices = {0, 800};
-    shop.horn.locks = {engine::Handle<engine::GameObject>(), hornLock};
+    shop.horn.locks = {engine::Handle<engine::SceneObject>(), hornLock};
     shop.exhaust.prices = {100, -5};  // a price typed wrong in the set-up
     world.prefs().setInt("Coins", 1000);
   }
@@ -59,8 +59,8 @@ TEST_F(ShopWindowTest, BuyingStoresTheItemUnderItsKindsWords) {
   EXPECT_EQ(world.prefs().getInt("Coins"), 200);
   EXPECT_EQ(world.prefs().getInt("6Horn1"), 3);
   EXPECT_EQ(world.prefs().getInt("6HornID"), 1);
-  EXPECT_FALSE(hornLock.activeSelf());
-  EXPECT_FALSE(window.activeSelf());
+  EXPECT_FALSE(hornLock.ownActive());
+  EXPECT_FALSE(window.ownActive());
   EXPECT_EQ(label.text, "200 $") << "the display shows the balance as stored after the purchase";
 }
 
@@ -86,7 +86,7 @@ TEST_F(ShopWindowTest, ItemsWithoutAPriceAreNotSold) {
     shop.buy();
     EXPECT_EQ(world.prefs().size(), keys);
     EXPECT_EQ(world.prefs().getInt("Coins"), 1000);
-    EXPECT_FALSE(window.activeSelf());
+    EXPECT_FALSE(window.ownActive());
     EXPECT_EQ(world.log().since(mark).size(), 1u) << "one line names the fault";
   }
 }
@@ -100,15 +100,15 @@ TEST_F(ShopWindowTest, AnItemBoughtAlreadyIsNotPaidForTwice) {
   shop.buy();  // the buy button once more, for the same item
   EXPECT_EQ(world.prefs().getInt("Coins"), 200);
   EXPECT_EQ(world.prefs().getInt("0HornID"), 1) << "fitted again";
-  EXPECT_FALSE(hornLock.activeSelf());
+  EXPECT_FALSE(hornLock.ownActive());
 }
 
 TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
   shop.ShowWindow(true);
-  EXPECT_TRUE(window.activeSelf());
+  EXPECT_TRUE(window.ownActive());
   shop.ShowWindow(false);
   shop.ShowWindow(false);
-  EXPECT_FALSE(window.activeSelf());
+  EXPECT_FALSE(window.ownActive());
 }
 
 }  // namespace

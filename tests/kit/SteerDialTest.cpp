@@ -58,7 +58,7 @@ TEST_F(SteerDialTest, OnlyOnePointerAndOnlyWhileUsable) {
   EXPECT_FALSE(dial.drag({1, 0})) << "not held";
   EXPECT_TRUE(dial.press({0, 1}));
   EXPECT_FALSE(dial.press({0, 1}));
-  dial.gameObject().setActive(false);
+  dial.object().setActive(false);
   EXPECT_FALSE(dial.held()) << "hidden: let go";
   EXPECT_FALSE(dial.press({0, 1}));
 }

@@ -8,9 +8,9 @@ namespace {
 
 class TrailerTest : public TruckTest {
  protected:
-  engine::GameObject& trailerTemplate = engine::buildTrailerTemplate(world);
-  engine::GameObject& trailer =
-      world.instantiate(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailer =
+      world.copyOf(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
   engine::PointJoint& hitch = engine::coupleTrailer(trailer, truck);
 
   float hitchGap() const {
@@ -26,7 +26,7 @@ TEST_F(TrailerTest, StandsOnFourWheelsAndFollowsTheTruck) {
   EXPECT_TRUE(hitch.isBuilt());
   auto wheels = engine::findWheels(trailer);
   ASSERT_EQ(wheels.size(), 4u);
-  for (const auto& wheel : wheels) EXPECT_TRUE(wheel->isGrounded()) << wheel->gameObject().name();
+  for (const auto& wheel : wheels) EXPECT_TRUE(wheel->isGrounded()) << wheel->object().name();
   const float startZ = trailer.transform().position().z;
   drive.drive(1.0f, 0.0f, false);
   seconds(4.0f);

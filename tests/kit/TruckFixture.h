@@ -17,15 +17,15 @@ class TruckTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
-  engine::GameObject& ground = makeGround();
-  engine::GameObject& truckTemplate = engine::buildTruckTemplate(world);
+  engine::SceneObject& ground = makeGround();
+  engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
   // Wheel centres at rest half a metre above the ground, plus a little drop to settle.
-  engine::GameObject& truck = world.instantiate(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+  engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
   engine::VehicleDrive& drive = *truck.getComponent<engine::VehicleDrive>();
   engine::RigidBody& body = *truck.getComponent<engine::RigidBody>();
 
-  engine::GameObject& makeGround() {
-    engine::GameObject& g = world.createObject("ground");
+  engine::SceneObject& makeGround() {
+    engine::SceneObject& g = world.createObject("ground");
     g.setTag("Road");
     g.addComponent<engine::PlaneCollider>();
     return g;

@@ -10,7 +10,7 @@ TEST_F(TruckTest, SettlesOnAllSixWheels) {
   ASSERT_EQ(drive.wheels().size(), 6u);
   for (const auto& wheel : drive.wheels()) {
     engine::WheelHit hit;
-    ASSERT_TRUE(wheel->getGroundHit(hit)) << wheel->gameObject().name();
+    ASSERT_TRUE(wheel->getGroundHit(hit)) << wheel->object().name();
     EXPECT_EQ(hit.collider.get(), ground.getComponent<engine::PlaneCollider>());
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
   }
@@ -72,8 +72,7 @@ TEST_F(TruckTest, SteerTurnsSteeredWheelsOnlyAndRight) {
   drive.drive(1.0f, 1.0f, false);
   seconds(3.0f);
   for (const auto& wheel : drive.wheels()) {
-    EXPECT_EQ(wheel->steerAngle(), wheel->steered() ? drive.maxSteerAngle : 0.0f)
-        << wheel->gameObject().name();
+    EXPECT_EQ(wheel->steerAngle(), wheel->steered() ? drive.maxSteerAngle : 0.0f) << wheel->object().name();
   }
   // Steering right carries the truck's nose toward +x.
   EXPECT_GT(truck.transform().forward().x, 0.2f);

@@ -14,7 +14,7 @@ class GecisTest : public AdFixture {};
 TEST_F(GecisTest, APanelWithGecisShowsTheInterstitialAsItOpens) {
   sdk.configure("inter", loadsAfter(1.0));
   makeManager();
-  engine::GameObject& panel = world.createObject("Panel");
+  engine::SceneObject& panel = world.createObject("Panel");
   panel.setActive(false);
   panel.addComponent<Gecis>();
   runUntil(2.0);  // loaded, not shown

@@ -24,7 +24,7 @@ void buildMap(engine::World& world) {
   for (int i = 0; i < levelCount; ++i) {
     loader.Levels.push_back(world.createObject("Level " + std::to_string(i)));
   }
-  engine::GameObject& panel = world.createObject("Panel");
+  engine::SceneObject& panel = world.createObject("Panel");
   auto& complete = panel.addComponent<engine::LevelCompletePanel>();
   complete.loadingText = world.createObject("Loading Text").addComponent<engine::Text>();
   complete.levelCount = levelCount;
@@ -50,8 +50,8 @@ class LevelLoadersTest : public MenuFixture {
   LevelLoadersTest() {
     useScenes({{"Map One", buildMap<LevelLoader>}, {"Map Two", buildMap<Levelloaderiki>}});
   }
-  engine::LevelCompletePanel& panel() { return *world.findObjectOfType<engine::LevelCompletePanel>(); }
-  LevelCompletePanelActions& actions() { return *world.findObjectOfType<LevelCompletePanelActions>(); }
+  engine::LevelCompletePanel& panel() { return *world.findFirst<engine::LevelCompletePanel>(); }
+  LevelCompletePanelActions& actions() { return *world.findFirst<LevelCompletePanelActions>(); }
 };
 
 TEST_F(LevelLoadersTest, OnlyTheStoredLevelIsActive) {
@@ -103,9 +103,9 @@ TEST_F(LevelLoadersTest, ContinuingPastTheLastLevelStartsTheMapAgain) {
   };
   const Case cases[] = {
       {"Map Two", "TruckLevelIDmap2",
-       [](engine::World& w) { w.findObjectOfType<LevelCompletePanelActions>()->Continuemap2(); }},
+       [](engine::World& w) { w.findFirst<LevelCompletePanelActions>()->Continuemap2(); }},
       {"Map One", "TruckLevelID",
-       [](engine::World& w) { w.findObjectOfType<engine::LevelCompletePanel>()->Continue(); }},
+       [](engine::World& w) { w.findFirst<engine::LevelCompletePanel>()->Continue(); }},
   };
   for (const Case& c : cases) {
     for (int stored : {levelCount - 1, levelCount + 3, -7, INT_MAX}) {

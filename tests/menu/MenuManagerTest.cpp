@@ -117,18 +117,18 @@ TEST_F(MenuManagerTest, SwitchToSelectionStoresTheModeExactlyThenLoadsIndexOne) 
 }
 
 TEST_F(MenuManagerTest, PanelsOpenAndCloseThroughTheAnimator) {
-  engine::GameObject& play = world.createObject("PlayPanel");
-  engine::GameObject& settings = world.createObject("SettingsPanel");
+  engine::SceneObject& play = world.createObject("PlayPanel");
+  engine::SceneObject& settings = world.createObject("SettingsPanel");
   menu.MenuPanel->link("Play", play);
   menu.MenuPanel->link("Settings", settings);
-  EXPECT_FALSE(play.activeSelf());
+  EXPECT_FALSE(play.ownActive());
   menu.PlayGame_btn();
   menu.Settings_btn();
-  EXPECT_TRUE(play.activeSelf());
-  EXPECT_TRUE(settings.activeSelf());
+  EXPECT_TRUE(play.ownActive());
+  EXPECT_TRUE(settings.ownActive());
   menu.Back_btn("Settings");
-  EXPECT_FALSE(settings.activeSelf());
-  EXPECT_TRUE(play.activeSelf());
+  EXPECT_FALSE(settings.ownActive());
+  EXPECT_TRUE(play.ownActive());
   menu.Back_btn("Nothing");
   EXPECT_FALSE(menu.MenuPanel->getBool("Nothing"));
 }
@@ -136,14 +136,14 @@ TEST_F(MenuManagerTest, PanelsOpenAndCloseThroughTheAnimator) {
 TEST_F(MenuFixture, MainMenuShowsTheIndicatorOnlyForAKnownScene) {
   world.loadSceneNow(0);
   MainMenu& main = world.createObject("Main").addComponent<MainMenu>();
-  engine::GameObject& loading = world.createObject("Loading");
+  engine::SceneObject& loading = world.createObject("Loading");
   loading.setActive(false);
   main.Loading = loading;
   main.LoadLevel("No Such Scene");
-  EXPECT_FALSE(loading.activeSelf());
+  EXPECT_FALSE(loading.ownActive());
   EXPECT_FALSE(world.scenes().loadPending());
   main.LoadLevel("Garage");
-  EXPECT_TRUE(loading.activeSelf());
+  EXPECT_TRUE(loading.ownActive());
   frames(1);
   EXPECT_EQ(activeScene(), "Garage");
   MainMenu& inGarage =

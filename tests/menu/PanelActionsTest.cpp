@@ -55,7 +55,7 @@ TEST_F(MenuFixture, LevelCompleteStorePagesAndLowestQuality) {
 }
 
 TEST_F(MenuFixture, CoinPacksAddToTheStoredBalanceAndShowIt) {
-  engine::GameObject& panel = world.createObject("Money");
+  engine::SceneObject& panel = world.createObject("Money");
   auto& display = panel.addComponent<engine::MoneyDisplay>();
   display.totalMoneyText = world.createObject("Label").addComponent<engine::Text>();
   auto& actions = panel.addComponent<MoneyDisplayActions>();
@@ -100,11 +100,11 @@ TEST_F(MenuFixture, ReplayReloadsTheSceneThatWasLoadedByName) {
 TEST_F(MenuFixture, FreeRoamShowsTheScenesLoadingBarThenLoads) {
   for (bool withMarker : {true, false}) {
     world.loadSceneNow("Selection");
-    engine::GameObject& bar = world.createObject("Bar");
+    engine::SceneObject& bar = world.createObject("Bar");
     bar.setActive(false);
     if (withMarker) world.createObject("Marker").addComponent<LoadActive>().loadingBar = bar;
     world.createObject("Picker").addComponent<VehiclePickerActions>().serbest();
-    EXPECT_EQ(bar.activeSelf(), withMarker);
+    EXPECT_EQ(bar.ownActive(), withMarker);
     frames(1);
     EXPECT_EQ(activeScene(), "serbest1") << withMarker;
   }

@@ -135,7 +135,7 @@ TEST_F(MenuFixture, SettingsLoaderFollowsTheStoreAndFindsTheMainCamera) {
   for (int stored : {3, 0, 1}) {
     engine::World fresh;
     engine::AudioSource& source = fresh.createObject("Ambience").addComponent<engine::AudioSource>();
-    engine::GameObject& cameraObject = fresh.createObject("Main Camera");
+    engine::SceneObject& cameraObject = fresh.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
     engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
     SettingsLoader& loader = fresh.createObject("Loader").addComponent<SettingsLoader>();

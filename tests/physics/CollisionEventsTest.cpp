@@ -16,7 +16,7 @@ class CollisionLog : public engine::Component {
  public:
   explicit CollisionLog(Lines& lines) : lines_(&lines) {}
   void onCollisionEnter(engine::Collider& other) override {
-    lines_->push_back("collide " + other.gameObject().name());
+    lines_->push_back("collide " + other.object().name());
     speeds.push_back(engine::PhysicsWorld::of(world()).impactSpeed());
   }
   std::vector<float> speeds;
@@ -29,15 +29,15 @@ class CollisionEventsTest : public PhysicsTest {
  protected:
   CollisionEventsTest() { physics.setGravity({0, 0, 0}); }
 
-  engine::GameObject& wall() {
-    engine::GameObject& w = world.createObject("wall");
+  engine::SceneObject& wall() {
+    engine::SceneObject& w = world.createObject("wall");
     w.transform().setPosition({5, 0, 0});
     w.addComponent<engine::BoxCollider>().setSize({1, 4, 4});
     return w;
   }
   // A body whose ball is on a child object, as the truck's parts are.
-  engine::GameObject& puck(engine::GameObject*& child) {
-    engine::GameObject& root = world.createObject("puck");
+  engine::SceneObject& puck(engine::SceneObject*& child) {
+    engine::SceneObject& root = world.createObject("puck");
     root.addComponent<engine::RigidBody>().setMass(5.0f);
     child = &world.createObject("puck ball", &root.transform());
     child->addComponent<engine::SphereCollider>().setRadius(0.5f);
@@ -50,12 +50,12 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
   Lines onFloor;
   Lines onPuck;
   Lines onBall;
-  engine::GameObject& floor = wall();
+  engine::SceneObject& floor = wall();
   floor.transform().setPosition({0, 0, 0});
   floor.getComponent<engine::BoxCollider>()->setSize({4, 1, 4});
   auto& floorLog = floor.addComponent<CollisionLog>(onFloor);
-  engine::GameObject* ball = nullptr;
-  engine::GameObject& mover = puck(ball);
+  engine::SceneObject* ball = nullptr;
+  engine::SceneObject& mover = puck(ball);
   auto& puckLog = mover.addComponent<CollisionLog>(onPuck);
   ball->addComponent<CollisionLog>(onBall);
   // 1.25 m above the floor's top: it lands at sqrt(2 g h) = 4.95 m/s.
@@ -80,12 +80,12 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
 
 TEST_F(CollisionEventsTest, SlidingAlongAWallMeetsItSlowly) {
   Lines onWall;
-  engine::GameObject& target = wall();
+  engine::SceneObject& target = wall();
   target.transform().setPosition({0, 0, 0});
   target.getComponent<engine::BoxCollider>()->setSize({1, 1, 40});
   auto& wallLog = target.addComponent<CollisionLog>(onWall);
-  engine::GameObject* ball = nullptr;
-  engine::GameObject& mover = puck(ball);
+  engine::SceneObject* ball = nullptr;
+  engine::SceneObject& mover = puck(ball);
   mover.transform().setPosition({1.2f, 0, -10});
   // 10 m/s along the wall, drifting onto it at 0.5 m/s.
   mover.getComponent<engine::RigidBody>()->setVelocity({-0.5f, 0, 10});
@@ -97,11 +97,11 @@ TEST_F(CollisionEventsTest, SlidingAlongAWallMeetsItSlowly) {
 TEST_F(CollisionEventsTest, TriggersNeverRaiseCollisionEnters) {
   Lines onZone;
   Lines onPuck;
-  engine::GameObject& zone = triggerBox("zone", {5, 0, 0}, {1, 4, 4});
+  engine::SceneObject& zone = triggerBox("zone", {5, 0, 0}, {1, 4, 4});
   zone.addComponent<CollisionLog>(onZone);
   zone.addComponent<TriggerLog>(onZone);
-  engine::GameObject* ball = nullptr;
-  engine::GameObject& mover = puck(ball);
+  engine::SceneObject* ball = nullptr;
+  engine::SceneObject& mover = puck(ball);
   mover.addComponent<CollisionLog>(onPuck);
   mover.getComponent<engine::RigidBody>()->setVelocity({6, 0, 0});
   seconds(2.0f);
@@ -115,7 +115,7 @@ TEST_F(CollisionEventsTest, ListenerArrivingOnATouchingPairHearsItOnce) {
   physics.setGravity({0, -9.81f, 0});
   ground();
   Lines onCrate;
-  engine::GameObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
+  engine::SceneObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   seconds(0.5f);
   crate.addComponent<CollisionLog>(onCrate);
   seconds(1.0f);
@@ -128,19 +128,19 @@ class DestroysWhatHitsIt : public engine::Component {
   int hits = 0;
   void onCollisionEnter(engine::Collider& other) override {
     ++hits;
-    world().destroyNow(other.gameObject());
+    world().destroyNow(other.object());
   }
 };
 
 TEST_F(CollisionEventsTest, ObjectDestroyedByAHandlerHearsNothingMore) {
-  engine::GameObject& target = wall();
+  engine::SceneObject& target = wall();
   auto& destroyer = target.addComponent<DestroysWhatHitsIt>();
   Lines onPuck;
-  engine::GameObject* ball = nullptr;
-  engine::GameObject& mover = puck(ball);
+  engine::SceneObject* ball = nullptr;
+  engine::SceneObject& mover = puck(ball);
   mover.transform().setPosition({0, 0, 0});
   ball->addComponent<CollisionLog>(onPuck);
-  const engine::Handle<engine::GameObject> ballHandle(ball);
+  const engine::Handle<engine::SceneObject> ballHandle(ball);
   mover.getComponent<engine::RigidBody>()->setVelocity({6, 0, 0});
   seconds(1.5f);
   EXPECT_EQ(destroyer.hits, 1);

@@ -12,7 +12,7 @@ namespace {
 class JointTest : public PhysicsTest {};
 
 TEST_F(JointTest, PointJointToTheWorldSwingsLikeAPendulum) {
-  engine::GameObject& bob = box("rod", {1, 5, 0}, {2, 0.1f, 0.1f}, 1.0f);
+  engine::SceneObject& bob = box("rod", {1, 5, 0}, {2, 0.1f, 0.1f}, 1.0f);
   bob.addComponent<engine::PointJoint>().setAnchor({-1, 0, 0});
   float lowest = 5.0f;
   for (int i = 0; i < 100; ++i) {
@@ -24,7 +24,7 @@ TEST_F(JointTest, PointJointToTheWorldSwingsLikeAPendulum) {
 }
 
 TEST_F(JointTest, HingeTurnsOnlyAboutItsAxis) {
-  engine::GameObject& door = box("door", {1, 5, 0}, {2, 0.1f, 0.5f}, 5.0f);
+  engine::SceneObject& door = box("door", {1, 5, 0}, {2, 0.1f, 0.5f}, 5.0f);
   auto& hinge = door.addComponent<engine::HingeJoint>();
   hinge.setAnchor({-1, 0, 0});
   hinge.setAxis({0, 0, 1});
@@ -41,8 +41,8 @@ TEST_F(JointTest, HingeTurnsOnlyAboutItsAxis) {
 
 TEST_F(JointTest, FixedJointKeepsTwoFallingBodiesTogether) {
   ground();
-  engine::GameObject& a = box("a", {0, 3, 0}, {1, 1, 1}, 5.0f);
-  engine::GameObject& b = box("b", {1.5f, 3.5f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  engine::SceneObject& a = box("a", {0, 3, 0}, {1, 1, 1}, 5.0f);
+  engine::SceneObject& b = box("b", {1.5f, 3.5f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   b.addComponent<engine::FixedJoint>().setConnectedBody(a.getComponent<engine::RigidBody>());
   seconds(2.0f);
   // Resting on a's bottom, b hanging out to the side half a metre up.
@@ -52,9 +52,9 @@ TEST_F(JointTest, FixedJointKeepsTwoFallingBodiesTogether) {
 }
 
 TEST_F(JointTest, JointWaitsWhileTheConnectedBodyIsAwayAndComesBack) {
-  engine::GameObject& anchorBox = box("anchor", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  engine::SceneObject& anchorBox = box("anchor", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   anchorBox.getComponent<engine::RigidBody>()->setKinematic(true);
-  engine::GameObject& hanging = box("hanging", {0, 4, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  engine::SceneObject& hanging = box("hanging", {0, 4, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   auto& joint = hanging.addComponent<engine::PointJoint>();
   joint.setAnchor({0, 1, 0});
   joint.setConnectedBody(anchorBox.getComponent<engine::RigidBody>());
@@ -76,8 +76,8 @@ TEST_F(JointTest, JointWaitsWhileTheConnectedBodyIsAwayAndComesBack) {
 TEST_F(JointTest, CollisionsBetweenJointedBodiesSwitchOnAndOff) {
   physics.setGravity({0, 0, 0});
   // Two boxes overlapping by 0.2 m, jointed at the middle of the overlap.
-  engine::GameObject& a = box("a", {0, 0, 0}, {1, 1, 1}, 1.0f);
-  engine::GameObject& b = box("b", {0.8f, 0, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& a = box("a", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& b = box("b", {0.8f, 0, 0}, {1, 1, 1}, 1.0f);
   auto& joint = b.addComponent<engine::PointJoint>();
   joint.setAnchor({-0.4f, 0, 0});
   joint.setConnectedBody(a.getComponent<engine::RigidBody>());
@@ -89,7 +89,7 @@ TEST_F(JointTest, CollisionsBetweenJointedBodiesSwitchOnAndOff) {
   EXPECT_GT(spin(), 1.0f);  // the overlap pushes: held at the joint, they turn
   // Off again, and both put back as they started, at rest.
   joint.setEnableCollision(false);
-  for (engine::GameObject* o : {&a, &b}) {
+  for (engine::SceneObject* o : {&a, &b}) {
     auto* body = o->getComponent<engine::RigidBody>();
     body->setAngularVelocity({0, 0, 0});
     body->setVelocity({0, 0, 0});

@@ -25,7 +25,7 @@ class TriggerLog : public engine::Component {
 
  private:
   void note(const char* phase, engine::Collider& other) {
-    lines_->push_back(std::string(phase) + " " + other.gameObject().name());
+    lines_->push_back(std::string(phase) + " " + other.object().name());
   }
   std::vector<std::string>* lines_;
 };
@@ -35,28 +35,28 @@ class PhysicsTest : public ::testing::Test {
   engine::World world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
 
-  engine::GameObject& ground(const std::string& name = "ground") {
-    engine::GameObject& g = world.createObject(name);
+  engine::SceneObject& ground(const std::string& name = "ground") {
+    engine::SceneObject& g = world.createObject(name);
     g.addComponent<engine::PlaneCollider>();
     return g;
   }
-  engine::GameObject& box(const std::string& name, const glm::vec3& at, const glm::vec3& size, float mass) {
-    engine::GameObject& b = world.createObject(name);
+  engine::SceneObject& box(const std::string& name, const glm::vec3& at, const glm::vec3& size, float mass) {
+    engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
     engine::RigidBody& body = b.addComponent<engine::RigidBody>();
     body.setMass(mass);
     b.addComponent<engine::BoxCollider>().setSize(size);
     return b;
   }
-  engine::GameObject& ball(const std::string& name, const glm::vec3& at, float radius) {
-    engine::GameObject& b = world.createObject(name);
+  engine::SceneObject& ball(const std::string& name, const glm::vec3& at, float radius) {
+    engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
     b.addComponent<engine::RigidBody>();
     b.addComponent<engine::SphereCollider>().setRadius(radius);
     return b;
   }
-  engine::GameObject& triggerBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
-    engine::GameObject& t = world.createObject(name);
+  engine::SceneObject& triggerBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
+    engine::SceneObject& t = world.createObject(name);
     t.transform().setPosition(at);
     auto& collider = t.addComponent<engine::BoxCollider>();
     collider.setSize(size);

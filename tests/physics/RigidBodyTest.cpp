@@ -17,13 +17,13 @@ struct GroundCase {
 class GroundKindTest : public RigidBodyTest, public ::testing::WithParamInterface<GroundCase> {};
 
 TEST_P(GroundKindTest, BoxFallsAndRestsOnTheGround) {
-  engine::GameObject& g = world.createObject("ground");
+  engine::SceneObject& g = world.createObject("ground");
   if (GetParam().mesh) {
     g.addComponent<engine::MeshCollider>().setFlatGrid(200.0f, 20);
   } else {
     g.addComponent<engine::PlaneCollider>();
   }
-  engine::GameObject& crate = box("crate", {30, 3, -40}, {1, 1, 1}, 50.0f);
+  engine::SceneObject& crate = box("crate", {30, 3, -40}, {1, 1, 1}, 50.0f);
   seconds(3.0f);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(crate.transform().position().x, 30.0f, 0.01f);
@@ -49,9 +49,9 @@ class Shuttle : public engine::Component {
 
 TEST_F(RigidBodyTest, KinematicPlatformCarriesABoxStandingOnIt) {
   ground();
-  engine::GameObject& platform = box("platform", {0, 1, 0}, {4, 0.2f, 4}, 1.0f);
+  engine::SceneObject& platform = box("platform", {0, 1, 0}, {4, 0.2f, 4}, 1.0f);
   platform.getComponent<engine::RigidBody>()->setKinematic(true);
-  engine::GameObject& crate = box("crate", {0, 1.36f, 0}, {0.5f, 0.5f, 0.5f}, 20.0f);
+  engine::SceneObject& crate = box("crate", {0, 1.36f, 0}, {0.5f, 0.5f, 0.5f}, 20.0f);
   seconds(1.0f);  // the crate settles and may fall asleep
   platform.addComponent<Shuttle>(1.0f);
   seconds(3.0f);
@@ -62,7 +62,7 @@ TEST_F(RigidBodyTest, KinematicPlatformCarriesABoxStandingOnIt) {
 }
 
 TEST_F(RigidBodyTest, KinematicBodyFollowsItsPlacementWhenMovedByCode) {
-  engine::GameObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
   auto& body = *lift.getComponent<engine::RigidBody>();
   body.setKinematic(true);
   seconds(1.0f);
@@ -75,7 +75,7 @@ TEST_F(RigidBodyTest, KinematicBodyFollowsItsPlacementWhenMovedByCode) {
 
 TEST_F(RigidBodyTest, PlacingADynamicBodyByCodeTeleportsIt) {
   ground();
-  engine::GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
   seconds(1.0f);
   crate.transform().setPosition({5, 3, 1});
   world.step(0.02f);
@@ -98,10 +98,10 @@ class CenterOfMassTest : public RigidBodyTest, public ::testing::WithParamInterf
 // A plank sticks out 1.3 m past a ledge's edge and rests on it for 0.7 m: it tips off unless its
 // centre of mass lies over the ledge.
 TEST_P(CenterOfMassTest, DecidesWhetherAnOverhangingPlankTips) {
-  engine::GameObject& ledge = world.createObject("ledge");
+  engine::SceneObject& ledge = world.createObject("ledge");
   ledge.transform().setPosition({-2, -0.5f, 0});
   ledge.addComponent<engine::BoxCollider>().setSize({4, 1, 4});
-  engine::GameObject& plank = box("plank", {0.3f, 0.05f, 0}, {2, 0.1f, 0.5f}, 20.0f);
+  engine::SceneObject& plank = box("plank", {0.3f, 0.05f, 0}, {2, 0.1f, 0.5f}, 20.0f);
   plank.getComponent<engine::RigidBody>()->setCenterOfMass(GetParam().centerOfMass);
   seconds(2.0f);
   if (GetParam().staysOnLedge) {
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Balance, CenterOfMassTest,
 
 TEST_F(RigidBodyTest, CentreOfMassSetOnALiveBodyLeavesTheObjectInPlace) {
   ground();
-  engine::GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
   seconds(0.5f);
   const glm::vec3 before = crate.transform().position();
   crate.getComponent<engine::RigidBody>()->setCenterOfMass({0, -0.3f, 0});
@@ -129,7 +129,7 @@ TEST_F(RigidBodyTest, CentreOfMassSetOnALiveBodyLeavesTheObjectInPlace) {
 
 TEST_F(RigidBodyTest, FrozenRotationIsNeverTurnedByPhysics) {
   ground();
-  engine::GameObject& crate = box("crate", {0, 2, 0}, {1, 1, 1}, 10.0f);
+  engine::SceneObject& crate = box("crate", {0, 2, 0}, {1, 1, 1}, 10.0f);
   auto& body = *crate.getComponent<engine::RigidBody>();
   body.setFreezeRotation(true);
   body.setAngularVelocity({0, 90, 45});
@@ -143,7 +143,7 @@ TEST_F(RigidBodyTest, FrozenRotationIsNeverTurnedByPhysics) {
 }
 
 TEST_F(RigidBodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
-  engine::GameObject& moving = box("moving", {0, 10, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& moving = box("moving", {0, 10, 0}, {1, 1, 1}, 1.0f);
   auto& body = *moving.getComponent<engine::RigidBody>();
   body.setInterpolate(true);
   body.setVelocity({5, 0, 0});
@@ -160,7 +160,7 @@ TEST_F(RigidBodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
 }
 
 TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
-  engine::GameObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
   auto& body = *lift.getComponent<engine::RigidBody>();
   body.setKinematic(true);
   body.setInterpolate(true);
@@ -175,8 +175,8 @@ TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
 }
 
 TEST_F(RigidBodyTest, CollidersKnowTheirBodyBeforeTheFirstStep) {
-  engine::GameObject& cart = box("cart", {0, 1, 0}, {1, 1, 1}, 1.0f);
-  engine::GameObject& part = world.createObject("part", &cart.transform());
+  engine::SceneObject& cart = box("cart", {0, 1, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& part = world.createObject("part", &cart.transform());
   auto& partBox = part.addComponent<engine::BoxCollider>();
   EXPECT_EQ(partBox.attachedRigidBody(), cart.getComponent<engine::RigidBody>());
   EXPECT_FALSE(partBox.isInPhysics());
@@ -187,8 +187,8 @@ TEST_F(RigidBodyTest, CollidersKnowTheirBodyBeforeTheFirstStep) {
 
 TEST_F(RigidBodyTest, DeactivatedBodyLeavesTheSimulationAndComesBackWhereItWas) {
   ground();
-  engine::GameObject& bottom = box("bottom", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
-  engine::GameObject& top = box("top", {0, 1.5f, 0}, {1, 1, 1}, 10.0f);
+  engine::SceneObject& bottom = box("bottom", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  engine::SceneObject& top = box("top", {0, 1.5f, 0}, {1, 1, 1}, 10.0f);
   seconds(1.0f);
   EXPECT_NEAR(top.transform().position().y, 1.5f, 0.02f);
   bottom.setActive(false);
@@ -204,10 +204,10 @@ TEST_F(RigidBodyTest, DeactivatedBodyLeavesTheSimulationAndComesBackWhereItWas) 
 
 TEST_F(RigidBodyTest, ColliderOnAChildObjectIsPartOfTheBody) {
   ground();
-  engine::GameObject& cart = world.createObject("cart");
+  engine::SceneObject& cart = world.createObject("cart");
   cart.transform().setPosition({0, 2, 0});
   cart.addComponent<engine::RigidBody>().setMass(10.0f);
-  engine::GameObject& leg = world.createObject("leg", &cart.transform());
+  engine::SceneObject& leg = world.createObject("leg", &cart.transform());
   leg.transform().setLocalPosition({0, -0.5f, 0});
   leg.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
   seconds(2.0f);

@@ -19,9 +19,9 @@ class TriggerEventsTest : public PhysicsTest {};
 TEST_F(TriggerEventsTest, BodyFallingThroughTriggerEntersStaysAndExitsOnBothSides) {
   Lines onTrigger;
   Lines onBall;
-  engine::GameObject& pad = triggerBox("pad", {0, 5, 0}, {4, 1, 4});
+  engine::SceneObject& pad = triggerBox("pad", {0, 5, 0}, {4, 1, 4});
   pad.addComponent<TriggerLog>(onTrigger);
-  engine::GameObject& falling = ball("ball", {0, 8, 0}, 0.25f);
+  engine::SceneObject& falling = ball("ball", {0, 8, 0}, 0.25f);
   falling.addComponent<TriggerLog>(onBall);
 
   seconds(2.0f);
@@ -43,7 +43,7 @@ TEST_F(TriggerEventsTest, BodyFallingThroughTriggerEntersStaysAndExitsOnBothSide
 TEST_F(TriggerEventsTest, StayIsSentOncePerPhysicsStepWhileResting) {
   ground();
   Lines log;
-  engine::GameObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
+  engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
   zone.addComponent<TriggerLog>(log);
   box("crate", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   steps(1);
@@ -57,11 +57,11 @@ TEST_F(TriggerEventsTest, StayIsSentOncePerPhysicsStepWhileResting) {
 
 TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
   Lines log;
-  engine::GameObject& zone = triggerBox("zone", {0, 0, 0}, {2, 2, 2});
+  engine::SceneObject& zone = triggerBox("zone", {0, 0, 0}, {2, 2, 2});
   zone.addComponent<TriggerLog>(log);
-  engine::GameObject& wall = world.createObject("wall");
+  engine::SceneObject& wall = world.createObject("wall");
   wall.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
-  engine::GameObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
+  engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
   lift.getComponent<engine::RigidBody>()->setKinematic(true);
   steps(2);
   EXPECT_EQ(log, (Lines{"enter lift", "stay lift"}));
@@ -80,9 +80,9 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   ground();
   Lines onZone;
   Lines onCrate;
-  engine::GameObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
+  engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
   zone.addComponent<TriggerLog>(onZone);
-  engine::GameObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
+  engine::SceneObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   crate.addComponent<TriggerLog>(onCrate);
   steps(3);
   ASSERT_EQ(onZone, (Lines{"enter crate", "stay crate", "stay crate"}));
@@ -90,7 +90,7 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   onCrate.clear();
 
   const Ending ending = GetParam().ending;
-  engine::GameObject& changed =
+  engine::SceneObject& changed =
       ending == Ending::destroyTriggerCollider || ending == Ending::deactivateTrigger ? zone : crate;
   if (ending == Ending::destroyTriggerCollider || ending == Ending::destroyOtherCollider) {
     world.destroyNow(*changed.getComponent<engine::BoxCollider>());
@@ -123,12 +123,10 @@ class RemovesOwnCollider : public engine::Component {
  public:
   explicit RemovesOwnCollider(Lines& lines) : lines_(&lines) {}
   void onTriggerEnter(engine::Collider& other) override {
-    lines_->push_back("enter " + other.gameObject().name());
+    lines_->push_back("enter " + other.object().name());
     world().destroyNow(*getComponent<engine::BoxCollider>());
   }
-  void onTriggerExit(engine::Collider& other) override {
-    lines_->push_back("exit " + other.gameObject().name());
-  }
+  void onTriggerExit(engine::Collider& other) override { lines_->push_back("exit " + other.object().name()); }
 
  private:
   Lines* lines_;
@@ -138,7 +136,7 @@ TEST_F(TriggerEventsTest, ColliderRemovedByAHandlerGetsNoFurtherEvents) {
   ground();
   Lines onZone;
   Lines onCrates;
-  engine::GameObject& zone = triggerBox("zone", {0, 0.5f, 0}, {4, 1, 2});
+  engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {4, 1, 2});
   zone.addComponent<RemovesOwnCollider>(onZone);
   box("a", {-1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).addComponent<TriggerLog>(onCrates);
   box("b", {1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).addComponent<TriggerLog>(onCrates);

@@ -45,7 +45,7 @@ class CameraRender : public ::testing::Test {
 
   Camera& camera(const std::string& name) { return world.createObject(name).addComponent<Camera>(); }
   DrawProbe& drawn(const std::string& name, int layer = 0) {
-    engine::GameObject& object = world.createObject(name);
+    engine::SceneObject& object = world.createObject(name);
     object.addComponent<Renderer>().layer = layer;
     return object.addComponent<DrawProbe>();
   }
@@ -164,7 +164,7 @@ TEST_F(CameraRender, DrawsOnlyEnabledRenderersOnActiveObjectsInItsCullingMask) {
   DrawProbe& switchedOff = drawn("renderer off");
   switchedOff.getComponent<Renderer>()->setEnabled(false);
   DrawProbe& inactive = drawn("inactive");
-  inactive.gameObject().setActive(false);
+  inactive.object().setActive(false);
   DrawProbe& outOfRange = drawn("layer 40", 40);
 
   world.step(0.02f);
@@ -214,7 +214,7 @@ TEST_F(CameraRender, ARenderInsideADrawGivesTheCurrentCameraBack) {
 TEST_F(CameraRender, CallbacksMayCreateAndDestroyObjectsWhileACameraDraws) {
   Camera& eye = camera("eye");
   DrawProbe& first = drawn("first");
-  engine::Handle<engine::GameObject> doomed(drawn("doomed").gameObject());
+  engine::Handle<engine::SceneObject> doomed(drawn("doomed").object());
   first.also = [&] {
     for (int i = 0; i < 64; ++i) world.createObject("made while drawing").addComponent<Renderer>();
     if (doomed) world.destroyNow(*doomed);
@@ -255,7 +255,7 @@ TEST_F(CameraRender, TheDrawKeepsTheSkyAndTheRenderState) {
   EXPECT_EQ(eye.lastDraw().pixelLightCount, 3);
 
   auto ownSky = std::make_shared<engine::Material>("own sky");
-  eye.gameObject().addComponent<engine::Skybox>().material = ownSky;
+  eye.object().addComponent<engine::Skybox>().material = ownSky;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, ownSky);
   eye.clearFlags = engine::CameraClearFlags::solidColor;

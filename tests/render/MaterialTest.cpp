@@ -46,7 +46,7 @@ TEST(Renderer, CopiesShareTheirMaterials) {
   auto& truck = world.createTemplate("truck");
   truck.addComponent<engine::Renderer>().materials = {paint, std::make_shared<Material>("glass")};
 
-  auto& copy = world.instantiate(truck);
+  auto& copy = world.copyOf(truck);
   auto* renderer = copy.getComponent<engine::Renderer>();
   ASSERT_NE(renderer, nullptr);
   ASSERT_EQ(renderer->material(), paint.get());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/HideFlags.h"
 #include "platform/render/Layers.h"
 #include "platform/render/RenderTexture.h"
 
@@ -50,13 +49,6 @@ TEST(LayerNames, AreOptionalAndFoundByExactName) {
   EXPECT_EQ(names.indexOf("Mirror"), 8);
   EXPECT_EQ(names.indexOf("mirror"), -1);
   EXPECT_EQ(names.indexOf(""), -1);
-}
-
-TEST(HideFlags, CombineAndTest) {
-  EXPECT_EQ(engine::HideFlags::hideInHierarchy | engine::HideFlags::dontSave,
-            engine::HideFlags::hideAndDontSave);
-  EXPECT_TRUE(engine::hasFlags(engine::HideFlags::hideAndDontSave, engine::HideFlags::dontSave));
-  EXPECT_FALSE(engine::hasFlags(engine::HideFlags::dontSave, engine::HideFlags::hideAndDontSave));
 }
 
 }  // namespace

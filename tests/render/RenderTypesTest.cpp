@@ -101,7 +101,7 @@ TEST_F(RenderTypes, CamerasAreDescribedByName) {
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->field("cullingMask"), nullptr);
   EXPECT_NE(camera->field("clearFlags"), nullptr);
-  for (const char* name : {"Renderer", "Skybox", "LensFlareLayer", "ObjectFlags"}) {
+  for (const char* name : {"Renderer", "Skybox", "LensFlareLayer", "ObjectPersistence"}) {
     EXPECT_NE(registry.find(name), nullptr) << name;
   }
 }

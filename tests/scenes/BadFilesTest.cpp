@@ -50,7 +50,7 @@ TEST_P(BadFiles, FailWithOneMessageAndKeepTheRunningScene) {
       world.log().since(mark),
       std::vector<std::string>{std::string("error: scene 'Bad' cannot be loaded: ") + GetParam().message});
   ASSERT_TRUE(keeper) << "the running scene's objects are untouched";
-  EXPECT_TRUE(keeper->isActiveAndEnabled());
+  EXPECT_TRUE(keeper->isLive());
   EXPECT_EQ(world.scenes().activeSceneName(), "Good");
   EXPECT_EQ(world.objects().size(), 1u) << "nothing of the bad file was built";
 }

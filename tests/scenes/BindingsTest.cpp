@@ -41,12 +41,12 @@ TEST_F(Bindings, ADestroyedTargetIsSkippedAndTheRestStillRun) {
 }
 
 TEST_F(Bindings, CopiesOfATemplatesControlCallIntoTheirOwnCopy) {
-  engine::GameObject& dialog = *component<Everything>("Spawner").templates.at(0);
-  engine::GameObject& first = world.instantiate(dialog);
-  engine::GameObject& second = world.instantiate(dialog);
-  for (engine::GameObject* copy : {&first, &second}) copy->getComponent<Receiver>()->journal = &journal;
+  engine::SceneObject& dialog = *component<Everything>("Spawner").templates.at(0);
+  engine::SceneObject& first = world.copyOf(dialog);
+  engine::SceneObject& second = world.copyOf(dialog);
+  for (engine::SceneObject* copy : {&first, &second}) copy->getComponent<Receiver>()->journal = &journal;
 
-  second.transform().find("Ok")->gameObject().getComponent<Panel>()->clicked.invoke();
+  second.transform().find("Ok")->object().getComponent<Panel>()->clicked.invoke();
   EXPECT_EQ(journal, (std::vector<std::string>{"Dialog.Ping()", "Game.SetText(dialog)"}));
   EXPECT_EQ(second.getComponent<Receiver>()->calls, std::vector<std::string>{"Dialog.Ping()"});
   EXPECT_TRUE(first.getComponent<Receiver>()->calls.empty());
@@ -54,8 +54,8 @@ TEST_F(Bindings, CopiesOfATemplatesControlCallIntoTheirOwnCopy) {
 }
 
 TEST_F(Bindings, ACopyOfALiveControlIsBoundLikeItsOriginal) {
-  engine::GameObject& canvas = world.instantiate(*world.find("Canvas"));
-  canvas.transform().find("Controls")->gameObject().getComponent<Panel>()->clicked.invoke();
+  engine::SceneObject& canvas = world.copyOf(*world.find("Canvas"));
+  canvas.transform().find("Controls")->object().getComponent<Panel>()->clicked.invoke();
   EXPECT_EQ(journal, (std::vector<std::string>{"Game.Ping()", "Audio.SetText(click)", "Game.SetCount(3)"}));
 }
 

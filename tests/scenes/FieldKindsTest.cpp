@@ -30,7 +30,7 @@ TEST_F(FieldKinds, EveryKindReadsFromAFileAndWritesBackAsWritten) {
   EXPECT_EQ(e.counts, (std::vector<int>{3, 1, 2}));
   EXPECT_EQ(e.gears, (std::vector<Gear>{Gear::drive, Gear::park}));
   EXPECT_EQ(e.table, (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
-  EXPECT_EQ(e.object.get(), &holder.gameObject());
+  EXPECT_EQ(e.objectRef.get(), &holder.object());
   EXPECT_EQ(e.placement.get(), &holder.transform());
   EXPECT_EQ(e.target.get(), &holder);
   ASSERT_EQ(e.templates.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(FieldKinds, EveryKindReadsFromAFileAndWritesBackAsWritten) {
   EXPECT_EQ(gauge.options(), (std::vector<std::string>{"Low", "High"}));
   EXPECT_EQ(gauge.frame.offset, glm::vec2(-20.0f, 40.0f));
   EXPECT_EQ(gauge.frame.gear, Gear::drive);
-  EXPECT_EQ(gauge.frame.anchor.get(), &e.gameObject());
+  EXPECT_EQ(gauge.frame.anchor.get(), &e.object());
 
   std::ifstream in(fixtures() / "every_kind.json");
   json source = json::parse(in);

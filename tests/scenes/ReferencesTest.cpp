@@ -6,12 +6,12 @@
 namespace scene_test {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class References : public SceneTest {
  protected:
   void SetUp() override { loadFixture("references.json"); }
-  GameObject& templateNamed(const std::string& name) {
+  SceneObject& templateNamed(const std::string& name) {
     for (const auto& t : component<Everything>("Game").templates) {
       if (t && t->name() == name) return *t.get();
     }
@@ -22,7 +22,7 @@ class References : public SceneTest {
 TEST_F(References, PointAtTheObjectsAndComponentsTheyName) {
   auto& game = component<Target>("Game");
   auto& everything = component<Everything>("Game");
-  GameObject& shelf = *world.find("Shelf");
+  SceneObject& shelf = *world.find("Shelf");
   EXPECT_EQ(game.partner.get(), shelf.getComponents<Target>()[0])
       << "a path gives the first component that fits";
   EXPECT_EQ(everything.target.get(), shelf.getComponent<DerivedTarget>())
@@ -35,27 +35,27 @@ TEST_F(References, PointAtTheObjectsAndComponentsTheyName) {
 }
 
 TEST_F(References, TemplatesStayOutOfTheSceneAndReferToTheirOwnParts) {
-  GameObject& crate = templateNamed("Crate");
+  SceneObject& crate = templateNamed("Crate");
   EXPECT_TRUE(crate.isTemplate());
   EXPECT_EQ(world.find("Crate"), nullptr);
   Target& root = *crate.getComponent<Target>();
-  Target& lid = *crate.transform().find("Lid")->gameObject().getComponent<Target>();
-  EXPECT_EQ(root.owner.get(), &lid.gameObject());
+  Target& lid = *crate.transform().find("Lid")->object().getComponent<Target>();
+  EXPECT_EQ(root.owner.get(), &lid.object());
   EXPECT_EQ(lid.partner.get(), &root);
   EXPECT_EQ(root.partner.get(), &component<Target>("Game")) << "a template may refer to the live scene";
 
-  GameObject& truck = templateNamed("Truck");
+  SceneObject& truck = templateNamed("Truck");
   ASSERT_TRUE(truck.getComponent<Everything>()->paint) << "the shared file's material";
   EXPECT_EQ(truck.getComponent<Everything>()->paint->name, "Chrome");
 }
 
 TEST_F(References, ACopyPointsItsInnerReferencesAtItselfAndKeepsOuterOnes) {
-  GameObject& crate = templateNamed("Crate");
-  GameObject& first = world.instantiate(crate);
-  GameObject& second = world.instantiate(crate);
-  for (GameObject* copy : {&first, &second}) {
+  SceneObject& crate = templateNamed("Crate");
+  SceneObject& first = world.copyOf(crate);
+  SceneObject& second = world.copyOf(crate);
+  for (SceneObject* copy : {&first, &second}) {
     Target& root = *copy->getComponent<Target>();
-    GameObject& lidObject = copy->transform().find("Lid")->gameObject();
+    SceneObject& lidObject = copy->transform().find("Lid")->object();
     Target& lid = *lidObject.getComponent<Target>();
     EXPECT_EQ(root.owner.get(), &lidObject);
     EXPECT_EQ(lid.partner.get(), &root);
@@ -66,11 +66,10 @@ TEST_F(References, ACopyPointsItsInnerReferencesAtItselfAndKeepsOuterOnes) {
     EXPECT_EQ(root.partner.get(), &component<Target>("Game"));
   }
   Target& original = *crate.getComponent<Target>();
-  EXPECT_EQ(original.owner.get(), &crate.transform().find("Lid")->gameObject())
-      << "the template is untouched";
+  EXPECT_EQ(original.owner.get(), &crate.transform().find("Lid")->object()) << "the template is untouched";
 
-  GameObject& truck = world.instantiate(templateNamed("Truck"));
-  EXPECT_EQ(truck.getComponent<Everything>()->object.get(), &truck.transform().find("Wheel")->gameObject());
+  SceneObject& truck = world.copyOf(templateNamed("Truck"));
+  EXPECT_EQ(truck.getComponent<Everything>()->objectRef.get(), &truck.transform().find("Wheel")->object());
   EXPECT_EQ(truck.getComponent<Everything>()->paint, templateNamed("Truck").getComponent<Everything>()->paint)
       << "materials are shared, not copied";
 }

@@ -62,7 +62,7 @@ class SceneTest : public ::testing::Test {
 
   template <class T>
   T& component(std::string_view path) {
-    engine::GameObject* object = world.find(path);
+    engine::SceneObject* object = world.find(path);
     if (!object) throw std::runtime_error("no object " + std::string(path));
     T* found = object->getComponent<T>();
     if (!found) throw std::runtime_error("no such component on " + std::string(path));

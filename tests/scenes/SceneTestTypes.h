@@ -31,7 +31,7 @@ class Target : public engine::Component {
  public:
   int value = 0;
   engine::Handle<Target> partner;
-  engine::Handle<engine::GameObject> owner;
+  engine::Handle<engine::SceneObject> owner;
   std::vector<engine::Handle<engine::Transform>> points;
 
   static void describe(engine::TypeBuilder<Target>& t) {
@@ -59,7 +59,7 @@ class DerivedTarget final : public Target {
 struct Frame {
   glm::vec2 offset{0.0f};
   Gear gear = Gear::park;
-  engine::Handle<engine::GameObject> anchor;
+  engine::Handle<engine::SceneObject> anchor;
 };
 
 // State kept private behind a getter and a setter that clamps, as controls keep theirs.
@@ -104,10 +104,10 @@ class Everything final : public engine::Component {
   std::vector<glm::vec4> palette;
   std::vector<Gear> gears;
   std::vector<std::vector<int>> table;
-  engine::Handle<engine::GameObject> object;
+  engine::Handle<engine::SceneObject> objectRef;  // "object" in files
   engine::Handle<engine::Transform> placement;
   engine::Handle<Target> target;
-  std::vector<engine::Handle<engine::GameObject>> templates;
+  std::vector<engine::Handle<engine::SceneObject>> templates;
   std::shared_ptr<Paint> paint;
   std::vector<std::shared_ptr<Paint>> paints;
 
@@ -132,7 +132,7 @@ class Everything final : public engine::Component {
     t.field("palette", &Everything::palette);
     t.field("gears", &Everything::gears);
     t.field("table", &Everything::table);
-    t.field("object", &Everything::object);
+    t.field("object", &Everything::objectRef);
     t.field("placement", &Everything::placement);
     t.field("target", &Everything::target);
     t.field("templates", &Everything::templates);
@@ -166,7 +166,7 @@ class Receiver final : public engine::Component {
 
  private:
   void note(const std::string& call) {
-    std::string line = gameObject().name() + "." + call;
+    std::string line = object().name() + "." + call;
     calls.push_back(line);
     if (journal) journal->push_back(line);
   }

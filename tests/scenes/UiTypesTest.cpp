@@ -83,8 +83,8 @@ TEST_F(UiTypes, EntriesTextAndPanelsLandAsTheControlsThemselvesWouldSetThem) {
   const auto& menu = control<engine::Animator>("Menu");
   EXPECT_TRUE(menu.getBool("Play"));
   engine::Transform& canvas = world.find("Canvas")->transform();
-  EXPECT_TRUE(canvas.find("PlayPanel")->gameObject().activeSelf()) << "shown: its parameter is true";
-  EXPECT_FALSE(canvas.find("ShopPanel")->gameObject().activeSelf()) << "hidden: its parameter was never set";
+  EXPECT_TRUE(canvas.find("PlayPanel")->object().ownActive()) << "shown: its parameter is true";
+  EXPECT_FALSE(canvas.find("ShopPanel")->object().ownActive()) << "hidden: its parameter was never set";
   EXPECT_EQ(field(menu, "links"), json::parse(R"([{"name": "Play", "object": "Canvas/PlayPanel"},
                                                    {"name": "Shop", "object": "Canvas/ShopPanel"}])"));
 }

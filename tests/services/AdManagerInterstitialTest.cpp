@@ -150,7 +150,7 @@ TEST_F(InterstitialTimeline, SecondManagerRemovesItselfWhileTheFirstKeepsItsWait
   world.scenes().setBuildList({{"Menu", {}, scene("inter")}, {"Garage", {}, scene("other")}});
   ASSERT_TRUE(world.loadSceneNow(0));
   world.step(0.0f);
-  AdManager* first = world.findObjectOfType<AdManager>();
+  AdManager* first = world.findFirst<AdManager>();
   std::shared_ptr<engine::Ad> interstitial = current(AdKind::interstitial);
   AdManager::InsterstitialGoster();
 
@@ -158,7 +158,7 @@ TEST_F(InterstitialTimeline, SecondManagerRemovesItselfWhileTheFirstKeepsItsWait
   world.scenes().loadScene("Garage");
   frames(2);
 
-  std::vector<AdManager*> managers = world.findObjectsOfType<AdManager>();
+  std::vector<AdManager*> managers = world.findAll<AdManager>();
   ASSERT_EQ(managers.size(), 1u);
   EXPECT_EQ(managers[0], first);
   EXPECT_EQ(world.scenes().activeSceneName(), "Garage");

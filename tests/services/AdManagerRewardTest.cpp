@@ -96,7 +96,7 @@ TEST_P(Rewarded, RewardedInterstitialGrantsAndReloadsKeepingTheLastGoodAdvert) {
 }
 
 TEST_P(Rewarded, WithoutARewardReceiverTheRewardIsReportedAndTheAdvertReloaded) {
-  world.destroyNow(probe->gameObject());
+  world.destroyNow(probe->object());
   AdManager& manager = startManager();
   std::shared_ptr<engine::Ad> ad = current(AdKind::rewarded);
   manager.ShowRewardedAd();

@@ -60,7 +60,7 @@ TEST_F(ReviewPrompt, FailedLaunchIsIgnored) {
 
 TEST_F(ReviewPrompt, DestroyedComponentEndsItsRoutine) {
   review.RateGame();
-  world.destroy(review.gameObject());
+  world.destroy(review.object());
   frames(20);
   EXPECT_EQ(sdk.launches(), 0);
 }

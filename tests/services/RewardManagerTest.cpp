@@ -38,7 +38,7 @@ class RewardScene : public AdFixture {
   }
   int coins() { return world.prefs().getInt("Coins"); }
 
-  engine::GameObject* panel = nullptr;
+  engine::SceneObject* panel = nullptr;
   engine::Text* label = nullptr;
   engine::MoneyDisplay* display = nullptr;
   RewardManager* rewards = nullptr;
@@ -59,7 +59,7 @@ TEST_P(GrantFromBalance, AddsThreeHundredHidesThePanelAndShowsTheStoredBalance) 
   rewards->paraTamam();
   EXPECT_EQ(coins(), c.after);
   EXPECT_EQ(label->text, c.text);
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,11 +100,11 @@ TEST_F(RewardScene, GrantsInARowEachStartFromTheStoredBalance) {
 }
 
 TEST_F(RewardScene, WithoutAMoneyDisplayTheCoinsAreStoredAndThePanelHidden) {
-  world.destroyNow(display->gameObject());
+  world.destroyNow(display->object());
   std::size_t mark = world.log().count();
   rewards->paraTamam();
   EXPECT_EQ(coins(), 300);
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   EXPECT_EQ(label->text, "label before");
   EXPECT_TRUE(logSince(mark).empty());
 }
@@ -122,7 +122,7 @@ TEST_F(RewardScene, WithoutAPanelOrALabelTheCoinsAreStoredAndTheRestStillDone) {
 }
 
 TEST_F(RewardScene, AnInactiveMoneyDisplayIsNotTheScenesDisplay) {
-  display->gameObject().setActive(false);
+  display->object().setActive(false);
   rewards->paraTamam();
   EXPECT_EQ(coins(), 300);
   EXPECT_EQ(label->text, "label before");
@@ -132,7 +132,7 @@ TEST_F(RewardScene, ParaVerWithoutAnAdvertisingManagerDoesNothing) {
   rewards->ParaVer();
   frames(3);
   EXPECT_EQ(coins(), 0);
-  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(panel->ownActive());
   EXPECT_TRUE(sdk.liveAds().empty());
 }
 
@@ -158,7 +158,7 @@ TEST_P(RewardedRoad, ClosingEarlyGrantsNothingAndWatchingToTheEndGrantsOnce) {
   sdk.closeScreen();
   frames(2);
   EXPECT_EQ(coins(), 1000);
-  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(panel->ownActive());
 
   runUntil(world.time().realtimeSinceStartup + 1.0);
   rewards->ParaVer();  // the closed advert was shown already: nothing until a new one loads
@@ -172,7 +172,7 @@ TEST_P(RewardedRoad, ClosingEarlyGrantsNothingAndWatchingToTheEndGrantsOnce) {
   frames(2);
   EXPECT_EQ(coins(), 1300);
   EXPECT_EQ(label->text, "1,300 $");
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
 }
 
 TEST_P(RewardedRoad, EachWatchedRewardedAdvertGrantsThreeHundred) {
@@ -218,7 +218,7 @@ TEST_F(RewardOffMainThread, TheSdkWorkersRewardIsGrantedInTheNextFrame) {
   world.step(frame);
   EXPECT_EQ(coins(), 300);
   EXPECT_EQ(label->text, "300 $");
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
 }
 
 TEST_F(RewardOffMainThread, ARewardFromAThreadOfItsOwnWaitsForTheMainLoop) {
@@ -229,7 +229,7 @@ TEST_F(RewardOffMainThread, ARewardFromAThreadOfItsOwnWaitsForTheMainLoop) {
   raiser.join();
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(label->text, "0 $");  // as the display showed it when it started
-  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(panel->ownActive());
   world.step(frame);
   EXPECT_EQ(coins(), 300);
   EXPECT_EQ(label->text, "300 $");
@@ -259,7 +259,7 @@ TEST(RewardManagerRegistry, SceneFileSetsThePanelAndTheActionsAreNamed) {
   engine::World world;
   world.scenes().setBuildList({{"Rewards", {}, std::make_shared<engine::CodeScene>(builder)}});
   ASSERT_TRUE(world.loadSceneNow(0));
-  auto* rewards = world.findObjectOfType<RewardManager>();
+  auto* rewards = world.findFirst<RewardManager>();
   ASSERT_TRUE(rewards);
   EXPECT_EQ(rewards->videoPanel.get(), world.find("Canvas/VideoPanel"));
   rewards->paraTamam();

@@ -49,11 +49,11 @@ TEST(ServicesRegistry, SceneFileSetsPositionOrientationAndLeaderboard) {
   engine::World world;
   world.scenes().setBuildList({{"Ads", {}, std::make_shared<engine::CodeScene>(builder)}});
   ASSERT_TRUE(world.loadSceneNow(0));
-  AdManager* manager = world.findObjectOfType<AdManager>();
+  AdManager* manager = world.findFirst<AdManager>();
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->bannerPozisyonu, engine::AdPosition::bottomRight);
   EXPECT_EQ(manager->orientation, engine::ScreenOrientation::landscapeLeft);
-  EXPECT_EQ(world.findObjectOfType<GPGSendScore>()->leaderboardID, GPGSIds::leaderboard_drivers);
+  EXPECT_EQ(world.findFirst<GPGSendScore>()->leaderboardID, GPGSIds::leaderboard_drivers);
 }
 
 TEST(ServicesRegistry, NewManagerStartsInPortraitWithTheBannerOnTop) {

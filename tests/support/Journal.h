@@ -52,7 +52,7 @@ class StageProbe : public engine::Subsystem {
   void render(engine::World& world) override {
     journal_->add("render");
     for (const auto& object : world.objects()) {
-      if (object->isAlive() && object->activeInHierarchy()) world.sendWillRender(*object);
+      if (object->isAlive() && object->effectiveActive()) world.sendWillRender(*object);
     }
   }
 

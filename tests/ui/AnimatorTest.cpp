@@ -17,15 +17,15 @@ TEST(Animator, LinkedPanelsFollowTheirParameter) {
   EXPECT_FALSE(animator.getBool("Play")) << "never set";
   animator.link("Play", play);
   animator.link("Settings", settings);
-  EXPECT_FALSE(play.activeSelf()) << "linking applies the parameter at once";
+  EXPECT_FALSE(play.ownActive()) << "linking applies the parameter at once";
 
   animator.setBool("Play", true);
-  EXPECT_TRUE(play.activeSelf());
-  EXPECT_FALSE(settings.activeSelf());
+  EXPECT_TRUE(play.ownActive());
+  EXPECT_FALSE(settings.ownActive());
   animator.setBool("Settings", true);
   animator.setBool("Play", false);
-  EXPECT_FALSE(play.activeSelf());
-  EXPECT_TRUE(settings.activeSelf());
+  EXPECT_FALSE(play.ownActive());
+  EXPECT_TRUE(settings.ownActive());
 
   world.destroyNow(settings);
   animator.setBool("Settings", false);  // a link to a destroyed panel is skipped

@@ -19,7 +19,7 @@ class ButtonTest : public testing::Test {
   }
 
   engine::World world;
-  engine::GameObject& panel = world.createObject("panel");
+  engine::SceneObject& panel = world.createObject("panel");
   engine::Button& button = panel.addComponent<engine::Button>();
   std::vector<std::string> heard;
 };

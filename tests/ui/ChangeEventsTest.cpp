@@ -40,7 +40,7 @@ class ChangeEvents : public testing::Test {
   }
 
   engine::World world;
-  engine::GameObject& panel = world.createObject("panel");
+  engine::SceneObject& panel = world.createObject("panel");
   engine::Toggle& toggle = panel.addComponent<engine::Toggle>();
   engine::Dropdown& dropdown = panel.addComponent<engine::Dropdown>();
   engine::Slider& slider = panel.addComponent<engine::Slider>();

@@ -32,7 +32,7 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   toggle.onValueChanged.add([&](bool) { ++calls; });
   button.onClick.add([&] { ++calls; });
 
-  auto& copy = world.instantiate(prefab);
+  auto& copy = world.copyOf(prefab);
   auto* toggleCopy = copy.getComponent<engine::Toggle>();
   auto* sliderCopy = copy.getComponent<engine::Slider>();
   ASSERT_NE(toggleCopy, nullptr);

@@ -27,7 +27,7 @@ class DragAreaTest : public testing::Test {
   }
 
   engine::World world;
-  engine::GameObject& swipe = world.createObject("swipe");
+  engine::SceneObject& swipe = world.createObject("swipe");
   engine::DragArea& area = swipe.addComponent<engine::DragArea>();
   std::vector<std::string> heard;
 };

@@ -15,16 +15,16 @@ class PanelSwitchTest : public testing::Test {
   }
 
   engine::World world;
-  engine::GameObject& canvas = world.createObject("canvas");
-  engine::GameObject& panel = world.createObject("options", &canvas.transform());
+  engine::SceneObject& canvas = world.createObject("canvas");
+  engine::SceneObject& panel = world.createObject("options", &canvas.transform());
   engine::PanelSwitch& panelSwitch = world.createObject("options button").addComponent<engine::PanelSwitch>();
 };
 
 TEST_F(PanelSwitchTest, ToggleShowAndHideSetThePanel) {
   panelSwitch.toggle();
-  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(panel.ownActive());
   panelSwitch.toggle();
-  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FALSE(panel.ownActive());
 
   panelSwitch.show();
   panelSwitch.show();
@@ -37,10 +37,10 @@ TEST_F(PanelSwitchTest, ToggleShowAndHideSetThePanel) {
 TEST_F(PanelSwitchTest, ToggleFollowsThePanelsOwnFlagUnderAHiddenParent) {
   canvas.setActive(false);
   panelSwitch.toggle();
-  EXPECT_TRUE(panel.activeSelf());
-  EXPECT_FALSE(panel.activeInHierarchy());
+  EXPECT_TRUE(panel.ownActive());
+  EXPECT_FALSE(panel.effectiveActive());
   canvas.setActive(true);
-  EXPECT_TRUE(panel.activeInHierarchy()) << "opened while the canvas was hidden";
+  EXPECT_TRUE(panel.effectiveActive()) << "opened while the canvas was hidden";
 }
 
 TEST_F(PanelSwitchTest, WithoutAPanelEveryActionDoesNothing) {

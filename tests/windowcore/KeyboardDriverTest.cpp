@@ -100,7 +100,7 @@ TEST(KeyboardDriverTest, DriverInputTakesTheKeysAsItsButtons) {
 TEST(KeyboardDriverTest, InTheWheelLayoutKeysTurnTheOnScreenWheel) {
   Level level;
   engine::SteerDial& wheel = level.world.createObject("SteeringWheel").addComponent<engine::SteerDial>();
-  engine::GameObject& holder = level.world.createObject("Input");
+  engine::SceneObject& holder = level.world.createObject("Input");
   holder.setActive(false);  // fields first, then it wakes, as a scene file does it
   auto& system = holder.addComponent<InputSystem>();
   system.steeringWheel = wheel;

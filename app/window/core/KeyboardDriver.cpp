@@ -29,8 +29,8 @@ bool KeyboardDriver::any(std::initializer_list<std::string_view> names) const {
 }
 
 bool KeyboardDriver::turnWheel(engine::World& world, bool steer, bool right) {
-  engine::SteerDial* wheel = world.findObjectOfType<engine::SteerDial>();
-  if (!wheel || !wheel->isActiveAndEnabled()) {
+  engine::SteerDial* wheel = world.findFirst<engine::SteerDial>();
+  if (!wheel || !wheel->isLive()) {
     wheelHeld_ = false;
     return false;
   }
@@ -67,8 +67,8 @@ void KeyboardDriver::apply(engine::World& world) {
   const bool throttle = forward != back;
   const bool steer = left != right;
 
-  InputSystem* driver = world.findObjectOfType<InputSystem>();
-  if (driver && driver->isActiveAndEnabled()) {
+  InputSystem* driver = world.findFirst<InputSystem>();
+  if (driver && driver->isLive()) {
     if (throttle) {
       if (driver->reverse() != back) driver->ToggleReversing();
       driver->Throttle();
@@ -83,8 +83,8 @@ void KeyboardDriver::apply(engine::World& world) {
       }
     }
     if (brake != braking_) driver->Brake(brake);
-  } else if (auto* truck = world.findObjectOfType<engine::VehicleDrive>();
-             truck && truck->isActiveAndEnabled() &&
+  } else if (auto* truck = world.findFirst<engine::VehicleDrive>();
+             truck && truck->isLive() &&
              (throttle || steer || brake || throttling_ || steering_ || braking_)) {
     truck->drive(throttle ? (forward ? 1.0f : -1.0f) : 0.0f, steer ? (right ? 1.0f : -1.0f) : 0.0f, brake);
   }
@@ -94,7 +94,7 @@ void KeyboardDriver::apply(engine::World& world) {
 
   const bool raise = any({"page up", "t"});
   const bool lower = any({"page down", "g"});
-  if (auto* forks = world.findObjectOfType<engine::ForkPlatform>(); forks && forks->isActiveAndEnabled()) {
+  if (auto* forks = world.findFirst<engine::ForkPlatform>(); forks && forks->isLive()) {
     if (raise != raising_) forks->raise(raise);
     if (lower != lowering_) forks->lower(lower);
   }
@@ -103,8 +103,7 @@ void KeyboardDriver::apply(engine::World& world) {
 
   const bool horn = any({"h"});
   if (horn && !horn_) {
-    if (auto* unit = world.findObjectOfType<engine::HornUnit>(); unit && unit->isActiveAndEnabled())
-      unit->sound();
+    if (auto* unit = world.findFirst<engine::HornUnit>(); unit && unit->isLive()) unit->sound();
   }
   horn_ = horn;
 }

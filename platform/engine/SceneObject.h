@@ -16,23 +16,23 @@ namespace engine {
 
 class World;
 
-class GameObject final : public Entity {
+class SceneObject final : public Entity {
  public:
-  GameObject(World& world, std::string name);
-  GameObject(const GameObject&) = delete;
-  GameObject& operator=(const GameObject&) = delete;
-  ~GameObject() override;
+  SceneObject(World& world, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject() override;
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
-  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
   // Own flag, and the effective one: active only while every parent is active too.
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool ownActive() const { return ownActive_; }
+  bool effectiveActive() const { return effectiveActive_; }
   void setActive(bool active);
 
   // A template is kept outside the live scene: it never runs and is only copied.
@@ -67,19 +67,19 @@ class GameObject final : public Entity {
   }
   // Searches this object, then its children depth first; inactive objects only when asked.
   template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
+  T* findInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !effectiveActive_) return nullptr;
     if (T* own = getComponent<T>()) return own;
     for (Transform* child : transform_->children()) {
-      if (T* found = child->gameObject().template getComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->object().template findInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
   }
   // Searches this object, then its parents.
   template <class T>
-  T* getComponentInParent() const {
+  T* findInParents() const {
     for (Transform* t = transform_; t; t = t->parent()) {
-      if (T* found = t->gameObject().template getComponent<T>()) return found;
+      if (T* found = t->object().template getComponent<T>()) return found;
     }
     return nullptr;
   }
@@ -98,8 +98,8 @@ class GameObject final : public Entity {
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
+  bool ownActive_ = true;
+  bool effectiveActive_ = true;
   bool template_ = false;
   bool survivesLoads_ = false;
   int collisionListeners_ = 0;

@@ -1,0 +1,41 @@
+#pragma once
+// How long-lived and how visible the things the game makes for itself at run time are (a mirror's
+// texture and cameras): hidden from the object listings that tools show, and never written when a
+// scene is saved.
+//
+// Objects carry theirs in an ObjectPersistence component (setPersistence adds one when needed), so
+// objects without it pay nothing; textures carry it directly (RenderTexture).
+
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+struct Persistence {
+  bool hidden = false;    // left out of object listings
+  bool notSaved = false;  // never written into a scene file
+
+  friend bool operator==(const Persistence&, const Persistence&) = default;
+};
+
+// The persistence of its object.
+class ObjectPersistence : public Component {
+ public:
+  bool hidden = false;
+  bool notSaved = false;
+};
+
+// Sets the persistence of `object` (adding an ObjectPersistence component when it has none).
+inline void setPersistence(SceneObject& object, Persistence persistence) {
+  ObjectPersistence* own = object.getComponent<ObjectPersistence>();
+  if (!own) own = &object.addComponent<ObjectPersistence>();
+  own->hidden = persistence.hidden;
+  own->notSaved = persistence.notSaved;
+}
+// The persistence of `object` (neither flag without an ObjectPersistence component).
+inline Persistence persistenceOf(const SceneObject& object) {
+  const ObjectPersistence* own = object.getComponent<ObjectPersistence>();
+  return own ? Persistence{own->hidden, own->notSaved} : Persistence{};
+}
+
+}  // namespace engine
