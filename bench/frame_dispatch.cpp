@@ -12,12 +12,12 @@ namespace {
 
 struct Ticking {
   virtual ~Ticking() = default;
-  virtual void update() { ++ticks; }
+  virtual void onFrame() { ++ticks; }
   int ticks = 0;
 };
 
 struct TickingComponent : engine::Component {
-  void update() override { ++ticks; }
+  void onFrame() override { ++ticks; }
   int ticks = 0;
 };
 
@@ -32,7 +32,7 @@ __attribute__((optimize("no-devirtualize-speculatively", "no-devirtualize"))) vo
   std::vector<std::unique_ptr<Ticking>> objects;
   for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<Ticking>());
   for (auto _ : state) {
-    for (auto& object : objects) object->update();
+    for (auto& object : objects) object->onFrame();
     benchmark::ClobberMemory();
   }
 }

@@ -9,7 +9,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 
-void CameraMove::start() {
+void CameraMove::onStart() {
   startRoutine(StartRoutine());
 }
 
@@ -28,7 +28,7 @@ engine::Routine CameraMove::StartRoutine() {
   x = newXValue;
 }
 
-void CameraMove::update() {
+void CameraMove::onFrame() {
   if (!canDrag || !target || !getComponent<engine::Camera>()) return;
   // Without an input service the camera still follows; it only cannot be turned or zoomed.
   const engine::Input* input = world().subsystem<engine::Input>();

@@ -28,8 +28,8 @@ class CameraMove : public engine::Component {
   float newXValue = -15.0f;
   float yOffset = 0.0f;
 
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void onFrame() override;
 
   // The orbit angles in degrees (yaw x about the vertical axis, pitch y) and the finger distance
   // of the last pinch step, as the camera keeps them.

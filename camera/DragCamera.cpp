@@ -1,6 +1,6 @@
 #include "camera/DragCamera.h"
 
-void DragCamera::start() {
+void DragCamera::onStart() {
   startRoutine(CheckCamera());
 }
 

@@ -12,7 +12,7 @@ class DragCamera : public engine::Component {
  public:
   engine::Handle<CameraMove> cm;
 
-  void start() override;
+  void onStart() override;
   // Bound to controls; does nothing.
   void EnableDrag(bool state);
 

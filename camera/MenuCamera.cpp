@@ -3,7 +3,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void MenuCamera::start() {
+void MenuCamera::onStart() {
   if (world().scenes().activeSceneName().find(SceneNames::garagePart) != std::string::npos) {
     object().setActive(false);
   }

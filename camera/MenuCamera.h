@@ -7,7 +7,7 @@
 
 class MenuCamera : public engine::Component {
  public:
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<MenuCamera>& t);
 };

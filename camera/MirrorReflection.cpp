@@ -66,7 +66,7 @@ MirrorReflection::MirrorReflection(const MirrorReflection& other)
       m_ClipPlaneOffset(other.m_ClipPlaneOffset),
       m_ReflectLayers(other.m_ReflectLayers) {}
 
-void MirrorReflection::onWillRenderObject() {
+void MirrorReflection::beforeDrawn() {
   auto* rend = getComponent<engine::Renderer>();
   if (!enabled() || !rend || !rend->material() || !rend->enabled()) return;
 

@@ -36,7 +36,7 @@ class MirrorReflection : public engine::Component {
   static constexpr std::string_view reflectionTextureProperty = "_ReflectionTex";
   static constexpr int unreflectedLayer = 4;
 
-  void onWillRenderObject() override;
+  void beforeDrawn() override;
   void onDisable() override;
 
   // The matrix that mirrors points in the plane (a, b, c, d), with (a, b, c) of unit length.

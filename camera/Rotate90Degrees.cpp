@@ -22,7 +22,7 @@ Rotate90Degrees::Rotate90Degrees(const Rotate90Degrees& other)
       targetObject(other.targetObject),
       _camera(other._camera) {}
 
-void Rotate90Degrees::awake() {
+void Rotate90Degrees::onCreate() {
   lookAtVector = glm::vec3(0.0f, lookAtHeight, 0.0f);
   // Drags on this object reach the component as they would any drag handler on it: only while it
   // is active and enabled.
@@ -55,7 +55,7 @@ void Rotate90Degrees::OnBeginDrag(const engine::PointerEvent& eventData) {
 
 void Rotate90Degrees::OnDrag(const engine::PointerEvent& /*eventData*/) {}
 
-void Rotate90Degrees::update() {
+void Rotate90Degrees::onFrame() {
   if (!_swipe) {
     const engine::Input* input = world().subsystem<engine::Input>();
     if (input && input->getKeyDown("q")) {
@@ -90,7 +90,7 @@ void Rotate90Degrees::Rotate() {
   }
 }
 
-void Rotate90Degrees::lateUpdate() {
+void Rotate90Degrees::onLateFrame() {
   engine::Transform* target = targetObject.get();
   engine::SceneObject* cameraObject = _camera.get();
   if (!target || !cameraObject) return;

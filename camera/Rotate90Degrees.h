@@ -29,9 +29,9 @@ class Rotate90Degrees : public engine::Component {
   engine::Handle<engine::Transform> targetObject;
   engine::Handle<engine::SceneObject> _camera;
 
-  void awake() override;
-  void update() override;
-  void lateUpdate() override;
+  void onCreate() override;
+  void onFrame() override;
+  void onLateFrame() override;
   void onDestroy() override;
 
   // Drags on this object's DragArea arrive here (they can also be called directly).

@@ -9,7 +9,7 @@
 
 engine::Handle<GameManager> GameManager::Instance;
 
-void GameManager::awake() {
+void GameManager::onCreate() {
   Instance = this;
   followSoundToggles(*this, *chkSoundT, *chkMusicT);
   world().time().timeScale = 1.0f;

@@ -22,7 +22,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Toggle> chkSoundT;
   engine::Handle<engine::Toggle> chkMusicT;
 
-  void awake() override;
+  void onCreate() override;
 
   void AddCargo();
   void GameOver();

@@ -4,7 +4,7 @@
 
 engine::Handle<SpawnCargoRandom> SpawnCargoRandom::Instance;
 
-void SpawnCargoRandom::awake() {
+void SpawnCargoRandom::onCreate() {
   Instance = this;
   spawnCargo();
   if (finishPrefabs) finishPrefabs->object().setActive(false);

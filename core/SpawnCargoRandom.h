@@ -21,7 +21,7 @@ class SpawnCargoRandom : public engine::Component {
   engine::Handle<engine::Transform> finishPrefabs;                // the target zone, moved and re-shown
 
   // Publishes Instance, places the first piece and hides the zone.
-  void awake() override;
+  void onCreate() override;
 
   // A copy of a random cargo template at a random spawn point (preferring one the zone is not at).
   void spawnCargo();

@@ -21,7 +21,7 @@ void StartTimerDown::setCount(int value) {
   count_.value = value;
 }
 
-void StartTimerDown::onTriggerEnter(engine::Collider& other) {
+void StartTimerDown::onTriggerBegin(engine::Collider& other) {
   if (!other.object().hasTag(Tags::forkPlatform)) return;
   setCount(addClamped(count(), 1));
   if (world().prefs().getString(Keys::gameMode) == StoredValues::timeMode && TimerScript::Instance) {
@@ -31,7 +31,7 @@ void StartTimerDown::onTriggerEnter(engine::Collider& other) {
   if (count() == 1 && SpawnCargoRandom::Instance) SpawnCargoRandom::Instance->spawnFinish();
 }
 
-void StartTimerDown::onTriggerExit(engine::Collider& other) {
+void StartTimerDown::onTriggerEnd(engine::Collider& other) {
   if (!other.object().hasTag(Tags::forkPlatform)) return;
   if (arrowDirection::Instance) arrowDirection::Instance->isFinish = false;
 }

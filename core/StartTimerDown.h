@@ -18,8 +18,8 @@ class StartTimerDown : public engine::Component {
   static int count();
   static void setCount(int value);
 
-  void onTriggerEnter(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
+  void onTriggerBegin(engine::Collider& other) override;
+  void onTriggerEnd(engine::Collider& other) override;
 
   static void describe(engine::TypeBuilder<StartTimerDown>& t);
 

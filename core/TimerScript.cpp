@@ -5,12 +5,12 @@
 
 engine::Handle<TimerScript> TimerScript::Instance;
 
-void TimerScript::awake() {
+void TimerScript::onCreate() {
   Instance = this;
   if (world().prefs().getString(Keys::gameMode) != StoredValues::timeMode) object().setActive(false);
 }
 
-void TimerScript::update() {
+void TimerScript::onFrame() {
   // A missing label does not stop the clock.
   if (txtTimer) txtTimer->text = world().numberFormat().n2(TimerValue);
   if (TimedMode) Timer();

@@ -20,9 +20,9 @@ class TimerScript : public engine::Component {
   engine::Handle<GameManager> _gamemanager;
 
   // Publishes Instance; outside the timed mode deactivates the countdown's object.
-  void awake() override;
+  void onCreate() override;
   // Shows the seconds left, then counts down while TimedMode is on.
-  void update() override;
+  void onFrame() override;
 
   // One countdown step: the frame time off TimerValue; at 0 the game is over.
   void Timer();

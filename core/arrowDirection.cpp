@@ -5,11 +5,11 @@
 
 engine::Handle<arrowDirection> arrowDirection::Instance;
 
-void arrowDirection::awake() {
+void arrowDirection::onCreate() {
   Instance = this;
 }
 
-void arrowDirection::update() {
+void arrowDirection::onFrame() {
   // Looked up even when the last target is gone: each delivered piece is destroyed, and the arrow
   // has to find the next one.
   if (engine::SceneObject* found = world().findWithTag(isFinish ? Tags::finish : Tags::cargo)) {

@@ -15,10 +15,10 @@ class arrowDirection : public engine::Component {
   bool isFinish = false;  // true: point at the target zone ("Finish"); false: at the cargo ("Cargo")
   engine::Handle<engine::Transform> target;
 
-  void awake() override;
+  void onCreate() override;
   // Takes the active object of the wanted tag as the target (keeping the target when there is
   // none), then faces it.
-  void update() override;
+  void onFrame() override;
 
   static void describe(engine::TypeBuilder<arrowDirection>& t);
 };

@@ -9,17 +9,17 @@
 #include "core/targetChangeColor.h"
 #include "platform/engine/World.h"
 
-void cargoFinish::start() {
+void cargoFinish::onStart() {
   timeDownConst = timeDown;
 }
 
-void cargoFinish::update() {
+void cargoFinish::onFrame() {
   if (!isCargo || !isForklift) return;
   timeDown -= world().time().deltaTime;
   if (timeDown <= 0.0f) CargoHere();
 }
 
-void cargoFinish::onTriggerStay(engine::Collider& other) {
+void cargoFinish::onTriggerTouch(engine::Collider& other) {
   if (!other.object().hasTag(Tags::cargo)) return;
   isCargo = true;
   if (!isForklift) return;
@@ -29,7 +29,7 @@ void cargoFinish::onTriggerStay(engine::Collider& other) {
   StartTimerDown::setCount(0);
 }
 
-void cargoFinish::onTriggerExit(engine::Collider& other) {
+void cargoFinish::onTriggerEnd(engine::Collider& other) {
   if (!other.object().hasTag(Tags::forkPlatform)) return;
   isForklift = true;
   timeDown = timeDownConst;

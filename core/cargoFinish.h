@@ -13,10 +13,10 @@ class cargoFinish : public engine::Component {
   int timeBonus = 30;     // seconds added to the countdown per delivery
   float timeDown = 2.0f;  // settling time; counts down during a delivery
 
-  void start() override;
-  void update() override;
-  void onTriggerStay(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
+  void onStart() override;
+  void onFrame() override;
+  void onTriggerTouch(engine::Collider& other) override;
+  void onTriggerEnd(engine::Collider& other) override;
 
   // Runs a delivery.
   void CargoHere();

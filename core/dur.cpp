@@ -2,11 +2,11 @@
 
 #include "core/Vocabulary.h"
 
-void dur::start() {
+void dur::onStart() {
   hold();
 }
 
-void dur::onTriggerEnter(engine::Collider& other) {
+void dur::onTriggerBegin(engine::Collider& other) {
   if (other.object().hasTag(Tags::engel2)) {
     hold();
   } else if (other.object().hasTag(Tags::parket)) {

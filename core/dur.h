@@ -16,8 +16,8 @@ class dur : public engine::Component {
   engine::Handle<engine::SceneObject> gameover;   // shown on release
   engine::Handle<engine::SceneObject> oyuncular;  // kept for the scene; no step uses it
 
-  void start() override;
-  void onTriggerEnter(engine::Collider& other) override;
+  void onStart() override;
+  void onTriggerBegin(engine::Collider& other) override;
 
   void gorev1() {}
 

@@ -6,12 +6,12 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void kargosistem::start() {
+void kargosistem::onStart() {
   world().prefs().deleteKey(Keys::sayi);
   sayi = world().prefs().getInt(Keys::sayi);
 }
 
-void kargosistem::update() {
+void kargosistem::onFrame() {
   sayi = world().prefs().getInt(Keys::sayi);
 }
 
@@ -19,7 +19,7 @@ void kargosistem::sil() {
   world().prefs().deleteKey(Keys::sayi);
 }
 
-void kargosistem::onTriggerEnter(engine::Collider& other) {
+void kargosistem::onTriggerBegin(engine::Collider& other) {
   engine::SceneObject& piece = other.object();
   if (!piece.hasTag(Tags::kargo) && !piece.hasTag(Tags::kargo2)) return;
   sayi = addClamped(sayi, 1);

@@ -15,10 +15,10 @@ class kargosistem : public engine::Component {
   engine::Handle<engine::SceneObject> finish;  // shown when they are reached
 
   // Clears "sayi" for the new level.
-  void start() override;
+  void onStart() override;
   // Follows "sayi", which other counters of the level raise too.
-  void update() override;
-  void onTriggerEnter(engine::Collider& other) override;
+  void onFrame() override;
+  void onTriggerBegin(engine::Collider& other) override;
 
   // Clears "sayi"; the next frame reads 0.
   void sil();

@@ -3,11 +3,11 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void modifiye::start() {
+void modifiye::onStart() {
   world().quality().setLevel(0, true);
 }
 
-void modifiye::onTriggerEnter(engine::Collider& other) {
+void modifiye::onTriggerBegin(engine::Collider& other) {
   engine::Handle<engine::SceneObject> shown;
   if (other.object().hasTag(Tags::modifiye)) {
     shown = modifiyeekran;

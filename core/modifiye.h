@@ -18,8 +18,8 @@ class modifiye : public engine::Component {
   engine::Handle<engine::SceneObject> levelatla;      // the level-skip panel
 
   // Graphics quality level 0.
-  void start() override;
-  void onTriggerEnter(engine::Collider& other) override;
+  void onStart() override;
+  void onTriggerBegin(engine::Collider& other) override;
 
   void yukle() {}
 

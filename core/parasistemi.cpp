@@ -6,11 +6,11 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void parasistemi::start() {
+void parasistemi::onStart() {
   para = world().prefs().getInt(Keys::playerScore);
 }
 
-void parasistemi::update() {
+void parasistemi::onFrame() {
   if (scoreText && playerScore) scoreText->text = std::to_string(playerScore->para);
 }
 

@@ -14,9 +14,9 @@ class parasistemi : public engine::Component {
   int para = 0;                             // the money total
 
   // Reads the stored total.
-  void start() override;
+  void onStart() override;
   // Shows playerScore's total.
-  void update() override;
+  void onFrame() override;
 
   // Adds `amount` (negative lowers it; the total stops at the ends of the 32-bit range), stores
   // the total and saves the store.

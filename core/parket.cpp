@@ -3,7 +3,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void parket::onTriggerEnter(engine::Collider& other) {
+void parket::onTriggerBegin(engine::Collider& other) {
   if (!other.object().hasTag(Tags::kargo2)) return;
   if (TimerCountMen) TimerCountMen->setActive(true);
   world().log().write("degidiii");

@@ -11,7 +11,7 @@ class parket : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> TimerCountMen;  // the timer panel
 
-  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerBegin(engine::Collider& other) override;
 
   static void describe(engine::TypeBuilder<parket>& t);
 };

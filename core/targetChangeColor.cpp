@@ -11,20 +11,20 @@
 
 engine::Handle<targetChangeColor> targetChangeColor::Instance;
 
-void targetChangeColor::awake() {
+void targetChangeColor::onCreate() {
   Instance = this;
 }
 
-void targetChangeColor::start() {
+void targetChangeColor::onStart() {
   world().prefs().deleteKey(Keys::sayi);
   sayi = world().prefs().getInt(Keys::sayi);
 }
 
-void targetChangeColor::update() {
+void targetChangeColor::onFrame() {
   sayi = world().prefs().getInt(Keys::sayi);
 }
 
-void targetChangeColor::onTriggerEnter(engine::Collider& other) {
+void targetChangeColor::onTriggerBegin(engine::Collider& other) {
   if (!other.object().hasTag(Tags::cargo)) return;
   world().log().write("girdi" + std::to_string(sayi));
   sayi = addClamped(sayi, 1);
@@ -41,7 +41,7 @@ void targetChangeColor::onTriggerEnter(engine::Collider& other) {
   if (sayi >= kargosayisi && finish) finish->setActive(true);
 }
 
-void targetChangeColor::onTriggerExit(engine::Collider& other) {
+void targetChangeColor::onTriggerEnd(engine::Collider& other) {
   if (!other.object().hasTag(Tags::cargo)) return;
   paintAll(baseColor);
 }

@@ -24,13 +24,13 @@ class targetChangeColor : public engine::Component {
   int kargosayisi = 0;                                  // counted entries that complete the level
   engine::Handle<engine::SceneObject> finish;           // shown when they are reached
 
-  void awake() override;
+  void onCreate() override;
   // Clears "sayi" for the new level.
-  void start() override;
+  void onStart() override;
   // Follows "sayi", which other counters of the level raise too.
-  void update() override;
-  void onTriggerEnter(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
+  void onFrame() override;
+  void onTriggerBegin(engine::Collider& other) override;
+  void onTriggerEnd(engine::Collider& other) override;
 
   // Paints the zone in its empty colour.
   void ChangeColor();

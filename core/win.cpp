@@ -5,7 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/RenderSystem.h"
 
-void win::onTriggerEnter(engine::Collider& other) {
+void win::onTriggerBegin(engine::Collider& other) {
   if (other.object().hasTag(Tags::win)) levelbasarili->setActive(true);
 }
 

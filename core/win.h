@@ -30,7 +30,7 @@ class win : public engine::Component {
   std::string packageName = "com.truckgame.cargo";
   std::string developerId = "TruckGameStudio";
 
-  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerBegin(engine::Collider& other) override;
 
   void havadurumu(int index);
   void kalite(int qualityindex);

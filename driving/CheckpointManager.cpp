@@ -5,7 +5,7 @@
 
 #include "platform/engine/World.h"
 
-void CheckpointManager::start() {
+void CheckpointManager::onStart() {
   hideAll();
   if (!fLight) fLight = world().findFirst<engine::GuideLight>();
 }

@@ -22,7 +22,7 @@ class CheckpointManager : public engine::CheckpointRoute {
 
   // The guide light is the one set with the scene, else the first in the level.
   engine::GuideLight* guideLight() const { return fLight.get(); }
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<CheckpointManager>& t);
 

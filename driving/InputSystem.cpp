@@ -15,7 +15,7 @@ void show(const engine::Handle<engine::SceneObject>& group, bool shown) {
 
 }  // namespace
 
-void InputSystem::start() {
+void InputSystem::onStart() {
   startRoutine(startUp());
 }
 
@@ -42,7 +42,7 @@ engine::Routine InputSystem::startUp() {
   controller = world().findFirst<engine::VehicleDrive>();
 }
 
-void InputSystem::update() {
+void InputSystem::onFrame() {
   if (!controller) return;
   const float dt = world().time().deltaTime;
   if (accelInput) {

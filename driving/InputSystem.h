@@ -48,8 +48,8 @@ class InputSystem : public engine::Component {
   const glm::vec3& smoothedTilt() const { return curAc; }
   engine::VehicleDrive* vehicle() const { return controller.get(); }
 
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void onFrame() override;
 
   static void describe(engine::TypeBuilder<InputSystem>& t);
 

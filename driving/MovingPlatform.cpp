@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/RigidBody.h"
 
-void MovingPlatform::awake() {
+void MovingPlatform::onCreate() {
   timerDownConst = timerDown;
   setDestination(startPos);
 }
@@ -17,7 +17,7 @@ void MovingPlatform::setDestination(const engine::Handle<engine::Transform>& d) 
   if (glm::dot(towards, towards) > 0.0f) direction = glm::normalize(towards);
 }
 
-void MovingPlatform::fixedUpdate() {
+void MovingPlatform::onPhysicsStep() {
   if (!platform || !destination) return;
   engine::Transform& moved = *platform;
   const float step = world().time().fixedDeltaTime;

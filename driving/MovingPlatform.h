@@ -13,8 +13,8 @@
 
 class MovingPlatform : public engine::Component, public engine::DrawsGizmos {
  public:
-  void awake() override;
-  void fixedUpdate() override;
+  void onCreate() override;
+  void onPhysicsStep() override;
   void drawGizmos(engine::DebugDraw& draw) const override;
 
   bool travelling() const { return isMoved; }

@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
-void Reset::update() {
+void Reset::onFrame() {
   const auto* input = world().subsystem<engine::Input>();
   if (input && input->getKeyDown("r")) world().scenes().loadScene(world().scenes().activeSceneIndex());
 }

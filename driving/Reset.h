@@ -6,7 +6,7 @@
 
 class Reset : public engine::Component {
  public:
-  void update() override;
+  void onFrame() override;
 
   static void describe(engine::TypeBuilder<Reset>& t);
 };

@@ -13,7 +13,7 @@ constexpr const char* markName = "skid";
 
 }  // namespace
 
-void SkidMarks::update() {
+void SkidMarks::onFrame() {
   // A missing template, wheel, ground or mark skips this frame quietly; the next frame tries again.
   const bool before = skiding;
   try {

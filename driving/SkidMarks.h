@@ -22,7 +22,7 @@ class SkidMarks : public engine::Component {
   engine::SceneObject* currentMark() const { return skid.get(); }
   engine::SceneObject* currentRoadEffect() const { return road.get(); }
 
-  void update() override;
+  void onFrame() override;
 
   static void describe(engine::TypeBuilder<SkidMarks>& t);
 

@@ -22,11 +22,11 @@ ClockParts split(float timecount) {
 
 }  // namespace
 
-void Timer::start() {
+void Timer::onStart() {
   starttime = static_cast<float>(world().time().time);
 }
 
-void Timer::update() {
+void Timer::onFrame() {
   timecount = static_cast<float>(world().time().time) - starttime;
   const ClockParts parts = split(timecount);
   minutes = parts.minutes;

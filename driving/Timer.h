@@ -13,8 +13,8 @@ class Timer : public engine::Component {
  public:
   engine::Handle<engine::Text> timerLabel;
 
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void onFrame() override;
 
   // The clock's text for `seconds` since the start.
   static std::string format(float seconds);

@@ -12,7 +12,7 @@ void Trailer::SetActive(bool state) {
   if (auto* joint = getComponent<engine::Joint>()) joint->setEnableCollision(state);
 }
 
-void Trailer::start() {
+void Trailer::onStart() {
   if (!Wheel_Colliders.empty() && Wheel_Colliders.front()) {
     if (engine::RigidBody* body = Wheel_Colliders.front()->attachedRigidBody())
       body->setCenterOfMass(centerOfMass);
@@ -21,7 +21,7 @@ void Trailer::start() {
   if (rigid) rigid->setInterpolate(true);
 }
 
-void Trailer::update() {
+void Trailer::onFrame() {
   // A wheel without a visible model (a shorter list, an empty entry) is simply not drawn.
   for (std::size_t i = 0; i < Wheel_Colliders.size(); ++i) {
     engine::Wheel* wheel = Wheel_Colliders[i].get();

@@ -27,8 +27,8 @@ class Trailer : public engine::TowedTrailer {
   // object, and collisions with the body it is jointed to.
   void SetActive(bool state);
 
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void onFrame() override;
 
   static void describe(engine::TypeBuilder<Trailer>& t);
 

@@ -4,12 +4,12 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/World.h"
 
-void TrailerCamera::start() {
+void TrailerCamera::onStart() {
   if (checkPoints) checkPoints->setActive(false);
   manager = world().findFirst<engine::CameraSwitcher>();
 }
 
-void TrailerCamera::onTriggerEnter(engine::Collider& other) {
+void TrailerCamera::onTriggerBegin(engine::Collider& other) {
   if (!other.object().hasTag(Tags::player)) return;
   // Each step stands on its own: a level without a camera manager still reveals its route.
   if (manager) {
@@ -20,7 +20,7 @@ void TrailerCamera::onTriggerEnter(engine::Collider& other) {
   if (helpArrow) world().destroy(*helpArrow);
 }
 
-void TrailerCamera::onTriggerExit(engine::Collider& other) {
+void TrailerCamera::onTriggerEnd(engine::Collider& other) {
   if (!other.object().hasTag(Tags::player)) return;
   if (!manager) return;
   manager->activateCamera(0);

@@ -15,9 +15,9 @@ class TrailerCamera : public engine::Component {
   engine::Handle<engine::SceneObject> helpArrow;    // removed when the truck first enters
   engine::Handle<engine::SceneObject> checkPoints;  // the route's group, hidden until the truck enters
 
-  void start() override;
-  void onTriggerEnter(engine::Collider& other) override;
-  void onTriggerExit(engine::Collider& other) override;
+  void onStart() override;
+  void onTriggerBegin(engine::Collider& other) override;
+  void onTriggerEnd(engine::Collider& other) override;
 
   static void describe(engine::TypeBuilder<TrailerCamera>& t);
 

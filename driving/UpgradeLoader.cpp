@@ -17,7 +17,7 @@ void applyLevel(const std::vector<float>& table, int level, float& value) {
 
 }  // namespace
 
-void UpgradeLoader::start() {
+void UpgradeLoader::onStart() {
   const std::string& scene = world().scenes().activeSceneName();
   if (scene.find(SceneNames::garagePart) != std::string::npos ||
       scene.find(SceneNames::menuPart) != std::string::npos) {

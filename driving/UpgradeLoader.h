@@ -17,7 +17,7 @@ class UpgradeLoader : public engine::Component {
   std::vector<float> maxSpeed;      // per speed level
   std::vector<float> brakeUpgrade;  // per brake level
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<UpgradeLoader>& t);
 

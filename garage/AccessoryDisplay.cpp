@@ -15,6 +15,6 @@ void AccessoryDisplay::showVariant(int id, bool state) {
   if (engine::SceneObject* object = list[static_cast<std::size_t>(id)].get()) object->setActive(state);
 }
 
-void AccessoryDisplay::start() {
+void AccessoryDisplay::onStart() {
   showVariant(storedChoice(), true);
 }

@@ -21,7 +21,7 @@ class AccessoryDisplay : public engine::Component {
   // an empty entry, leaves every variant hidden.
   void showVariant(int id, bool state);
 
-  void start() override;
+  void onStart() override;
 
  protected:
   explicit AccessoryDisplay(const AccessoryFamily& family) : family_(&family) {}

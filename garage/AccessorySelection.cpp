@@ -10,7 +10,7 @@ const engine::ShopShelf* AccessorySelection::shelf() const {
   return window ? window->shelf(family_->kind) : nullptr;
 }
 
-void AccessorySelection::start() {
+void AccessorySelection::onStart() {
   tShop = world().findFirst<engine::ShopWindow>();
   if (!tShop) world().log().error(std::string(family_->word) + " row: the scene has no ShopWindow");
   if (const engine::ShopShelf* items = shelf()) {

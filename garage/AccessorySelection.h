@@ -17,7 +17,7 @@ class AccessorySelection : public engine::Component {
   void UpdateLocks();
 
   // Finds the shop, writes its prices on the labels and updates the locks.
-  void start() override;
+  void onStart() override;
 
   engine::ShopWindow* shop() const { return tShop.get(); }
 

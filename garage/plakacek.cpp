@@ -3,7 +3,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void plakacek::start() {
+void plakacek::onStart() {
   if (engine::Text3D* plate = plaka.get()) plate->text = world().prefs().getString(Keys::username);
 }
 

@@ -10,7 +10,7 @@ class plakacek : public engine::Component {
  public:
   engine::Handle<engine::Text3D> plaka;  // the text on the plate
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<plakacek>& t);
 };

@@ -3,7 +3,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void plakasistem::awake() {
+void plakasistem::onCreate() {
   if (engine::InputField* field = yazi.get()) field->setCharacterLimit(plateLength);
 }
 

@@ -14,7 +14,7 @@ class plakasistem : public engine::Component {
   int plateLength = 8;                      // characters the field takes; 0 for no limit
 
   // Gives the field its limit.
-  void awake() override;
+  void onCreate() override;
   // Stores the field's text under "username" and saves the store at once. Without a field nothing
   // is stored, so the saved plate is kept.
   void SaveUsername();

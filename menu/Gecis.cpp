@@ -2,7 +2,7 @@
 
 #include "services/AdManager.h"
 
-void Gecis::start() {
+void Gecis::onStart() {
   AdManager::InsterstitialGoster();
 }
 

@@ -7,7 +7,7 @@
 
 class Gecis : public engine::Component {
  public:
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<Gecis>& t);
 };

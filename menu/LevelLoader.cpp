@@ -11,7 +11,7 @@ void showOnlyLevel(const std::vector<engine::Handle<engine::SceneObject>>& level
   if (engine::SceneObject* level = levels[static_cast<std::size_t>(chosen)].get()) level->setActive(true);
 }
 
-void LevelLoader::start() {
+void LevelLoader::onStart() {
   showOnlyLevel(Levels, world().prefs().getInt(Keys::truckLevelId));
 }
 

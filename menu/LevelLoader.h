@@ -17,7 +17,7 @@ class LevelLoader : public engine::Component {
  public:
   std::vector<engine::Handle<engine::SceneObject>> Levels;  // by level index
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<LevelLoader>& t);
 };

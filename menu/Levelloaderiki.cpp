@@ -4,7 +4,7 @@
 #include "menu/LevelLoader.h"
 #include "platform/engine/World.h"
 
-void Levelloaderiki::start() {
+void Levelloaderiki::onStart() {
   showOnlyLevel(Levels, world().prefs().getInt(Keys::truckLevelIdMap2));
 }
 

@@ -13,7 +13,7 @@ class Levelloaderiki : public engine::Component {
  public:
   std::vector<engine::Handle<engine::SceneObject>> Levels;  // by level index
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<Levelloaderiki>& t);
 };

@@ -4,7 +4,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-void MenuManager::start() {
+void MenuManager::onStart() {
   followSoundToggles(*this, *chkSoundT, *chkMusicT);
   txtGraphics->text = GetQualityName(world().quality().level());
 }

@@ -33,7 +33,7 @@ class MenuManager : public engine::Component {
   std::string GetQualityName(int qualityNo) const;
 
   // Subscribes to the toggles first, then restores them, so a restored change is written back.
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<MenuManager>& t);
 };

@@ -12,7 +12,7 @@ int onOff(bool on) {
 
 }  // namespace
 
-void Settings::start() {
+void Settings::onStart() {
   engine::PrefStore& prefs = world().prefs();
   AmbientSound->setIsOn(prefs.getInt(Keys::ambientSound) == StoredValues::on);
   Shaft->setIsOn(prefs.getInt(Keys::shaft) == StoredValues::on);

@@ -30,7 +30,7 @@ class Settings : public engine::Component {
   void orta();
   void yuksek();
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<Settings>& t);
 

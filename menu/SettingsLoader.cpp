@@ -13,7 +13,7 @@ void SettingsLoader::applyAmbient(bool on) {
   }
 }
 
-void SettingsLoader::start() {
+void SettingsLoader::onStart() {
   applyAmbient(world().prefs().getInt(Keys::ambientSound) == StoredValues::on);
   if (!mainCamera) {
     if (engine::SceneObject* tagged = world().findWithTag(Tags::mainCamera)) {

@@ -16,7 +16,7 @@ class SettingsLoader : public engine::Component {
   // Plays or stops the ambient sound (nothing without one).
   void applyAmbient(bool on);
 
-  void start() override;
+  void onStart() override;
 
   static void describe(engine::TypeBuilder<SettingsLoader>& t);
 };

@@ -21,7 +21,7 @@ class Statistics : public engine::Component {
   // Refreshes every field from the store.
   void LoadState();
 
-  void start() override { LoadState(); }
+  void onStart() override { LoadState(); }
 
   static void describe(engine::TypeBuilder<Statistics>& t);
 };

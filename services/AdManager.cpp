@@ -55,7 +55,7 @@ double AdManager::realtime() const {
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void AdManager::awake() {
+void AdManager::onCreate() {
   if (!instance) {
     instance = engine::Handle<AdManager>(this);
     world().keepAcrossLoads(object());
@@ -64,7 +64,7 @@ void AdManager::awake() {
   if (instance.get() != this) world().destroy(object());
 }
 
-void AdManager::start() {
+void AdManager::onStart() {
   if (instance.get() != this) return;
   BannerReklamYukle();
   InterstitialReklamYukle();
@@ -74,7 +74,7 @@ void AdManager::start() {
   sdk().setIosAppPauseOnBackground(true);
 }
 
-void AdManager::onApplicationPause(bool paused) {
+void AdManager::onAppPause(bool paused) {
   if (!paused) ShowAppOpenAd();
 }
 

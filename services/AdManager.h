@@ -59,9 +59,9 @@ class AdManager final : public engine::Component {
   void HandleUserEarnedReward(const engine::Reward& args);
   void HandleRewardedAdClosed();
 
-  void awake() override;
-  void start() override;
-  void onApplicationPause(bool paused) override;
+  void onCreate() override;
+  void onStart() override;
+  void onAppPause(bool paused) override;
 
  private:
   // Written on the SDK's threads, read on the main thread.

@@ -20,5 +20,5 @@ class GPGSendScore final : public engine::Component {
   // Reports a random score from 100 to 99999.
   void SendScore();
 
-  void start() override { SendScore(); }
+  void onStart() override { SendScore(); }
 };

@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
 
-void GPGSign::awake() {
+void GPGSign::onCreate() {
   engine::GameServices& services = engine::GameServices::of(world());
   engine::GamesClientConfig config;
   services.initializeInstance(config);

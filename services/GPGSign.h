@@ -21,5 +21,5 @@ class GPGSign final : public engine::Component {
   void ShowLeaderboard();
   void ShowAchievement();
 
-  void awake() override;
+  void onCreate() override;
 };

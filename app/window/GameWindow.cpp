@@ -112,7 +112,7 @@ bool GameWindow::pollEvents() {
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
       bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
-      if (away != paused_) world_.sendApplicationPause(paused_ = away);
+      if (away != paused_) world_.sendAppPause(paused_ = away);
     }
     input_->handle(event, input, keys_, screen, overControl_, typing);
   }

@@ -331,7 +331,7 @@ void AdSdk::runDue(World&) {
   }
 }
 
-void AdSdk::beforeUpdate(World& world) {
+void AdSdk::beforeFrame(World& world) {
   drainQueue(world);
   if (onScreen_ && screenState_.rewardAt && !screenState_.rewardEarned && now() >= *screenState_.rewardAt) {
     earnReward();

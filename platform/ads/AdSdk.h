@@ -4,7 +4,7 @@
 // is configured with (AdUnitConfig), on the world's real-time clock, so a timeline plays out the
 // same way on every run. Components reach it with AdSdk::of(world()).
 //
-// Frame: before the per-frame steps (beforeUpdate) the SDK first runs the actions queued for the
+// Frame: before the per-frame steps (beforeFrame) the SDK first runs the actions queued for the
 // main loop (runOnMainThread), then settles the loads, countdowns and screen changes that are due
 // and raises their events and completion callbacks: on its worker thread (the default) or on the
 // main thread (setEventThread). The main loop hands each raise to the worker and waits for it, so
@@ -88,7 +88,7 @@ class AdSdk final : public Subsystem {
                    AppOpenLoaded done);
 
   // --- Main-loop dispatch (any thread) -----------------------------------------------------------
-  // Queues `action` to run on the main thread during the next frame's update.
+  // Queues `action` to run on the main thread during the next frame's steps.
   void runOnMainThread(std::function<void()> action);
   bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
   std::size_t queuedActions() const;
@@ -121,7 +121,7 @@ class AdSdk final : public Subsystem {
   // The id of the thread events are raised on: the worker's, or the main thread's.
   std::thread::id eventThreadId() const;
 
-  void beforeUpdate(World& world) override;
+  void beforeFrame(World& world) override;
 
  private:
   friend class Ad;
@@ -138,8 +138,8 @@ class AdSdk final : public Subsystem {
 
   double now() const;
   void track(const std::shared_ptr<Ad>& ad);
-  // Runs `settle` (may be empty) then `raise` once `delaySeconds` of real time have passed (in a frame's
-  // update).
+  // Runs `settle` (may be empty) then `raise` once `delaySeconds` of real time have passed (before a frame's
+  // per-frame steps).
   void schedule(double delaySeconds, std::function<bool()> settle, std::function<void()> raise);
   // Loads `ad`: after its unit's delay it fills (loaded) or fails; the matching raise follows.
   void scheduleLoad(const std::shared_ptr<Ad>& ad);

@@ -9,12 +9,12 @@
 
 namespace engine {
 
-void AiCarDriver::start() {
+void AiCarDriver::onStart() {
   body_ = Handle<RigidBody>(getComponent<RigidBody>());
   wheels_ = findWheels(object());
 }
 
-void AiCarDriver::fixedUpdate() {
+void AiCarDriver::onPhysicsStep() {
   const int count = static_cast<int>(waypoints.size());
   Transform* target = nullptr;
   if (!finished_ && count > 0) {

@@ -30,8 +30,8 @@ class AiCarDriver final : public Component {
   // The last waypoint has been reached (never while looping).
   bool finished() const { return finished_; }
 
-  void start() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void onPhysicsStep() override;
 
   static void describe(TypeBuilder<AiCarDriver>& t);
 

@@ -33,12 +33,12 @@ float CarPhysics::enginePitch() const {
   return MathUtil::lerp(minEnginePitch, maxEnginePitch, share);
 }
 
-void CarPhysics::start() {
+void CarPhysics::onStart() {
   body_ = Handle<RigidBody>(getComponent<RigidBody>());
   wheels_ = findWheels(object());
 }
 
-void CarPhysics::update() {
+void CarPhysics::onFrame() {
   if (playerControl) {
     throttleInput = playerThrottle_;
     brakeInput = playerBrake_;
@@ -51,7 +51,7 @@ void CarPhysics::update() {
   }
 }
 
-void CarPhysics::fixedUpdate() {
+void CarPhysics::onPhysicsStep() {
   const float throttle = MathUtil::clamp(finiteOr0(throttleInput), -1.0f, 1.0f);
   const float brake = MathUtil::clamp01(finiteOr0(brakeInput));
   const float handbrake = MathUtil::clamp01(finiteOr0(handbrakeInput));

@@ -51,9 +51,9 @@ class CarPhysics final : public Component {
   void motordurdur();
   void motorcalistir();
 
-  void start() override;
-  void update() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void onFrame() override;
+  void onPhysicsStep() override;
 
   static void describe(TypeBuilder<CarPhysics>& t);
 

@@ -17,7 +17,7 @@ void Application::openUrl(std::string_view url) {
 void Application::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  world_.sendApplicationPause(paused);
+  world_.sendAppPause(paused);
   if (paused) world_.prefs().save();
 }
 

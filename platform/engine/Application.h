@@ -24,7 +24,7 @@ class Application {
   void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
   const std::string& lastOpenedUrl() const { return lastUrl_; }
 
-  // The player left (true) or came back (false): components hear onApplicationPause; leaving saves.
+  // The player left (true) or came back (false): components hear onAppPause; leaving saves.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 

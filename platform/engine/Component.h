@@ -21,20 +21,20 @@ class Collider;
 class Component;
 
 enum class Callback : std::uint8_t {
-  awake,               // created (once, when its object is first active)
-  onEnable,            // enabled while its object is active
-  start,               // before its first per-frame step (frame step 2)
-  update,              // per frame (step 4)
-  lateUpdate,          // late per frame (step 6)
-  fixedUpdate,         // per physics step (step 3)
-  onTriggerEnter,      // a collider started touching a trigger
-  onTriggerStay,       // ... still touches it, once per physics step
-  onTriggerExit,       // ... stopped touching it
-  onCollisionEnter,    // two solid colliders started touching (once, until they have parted)
-  onWillRenderObject,  // its object is about to be drawn for the current camera (step 7)
-  onDisable,           // disabled, deactivated or about to be destroyed
-  onDestroy,           // destroyed
-  onApplicationPause,  // the application was paused or resumed
+  onCreate,          // created (once, when its object is first active)
+  onEnable,          // enabled while its object is active
+  onStart,           // before its first per-frame step (frame step 2)
+  onFrame,           // per frame (step 4)
+  onLateFrame,       // late per frame (step 6)
+  onPhysicsStep,     // per physics step (step 3)
+  onTriggerBegin,    // a collider started touching a trigger
+  onTriggerTouch,    // ... still touches it, once per physics step
+  onTriggerEnd,      // ... stopped touching it
+  onCollisionBegin,  // two solid colliders started touching (once, until they have parted)
+  beforeDrawn,       // its object is about to be drawn for the current camera (step 7)
+  onDisable,         // disabled, deactivated or about to be destroyed
+  onDestroy,         // destroyed
+  onAppPause,        // the application was paused or resumed
   count
 };
 using CallbackMask = std::uint32_t;
@@ -69,7 +69,7 @@ class Component : public Entity {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  // Enabled, awake and on an object that is active in the hierarchy.
+  // Enabled, created and on an object that is active in the hierarchy.
   bool isLive() const { return live_; }
 
   template <class T>
@@ -81,20 +81,20 @@ class Component : public Entity {
   void stopAllRoutines();
 
   // Callbacks (see Callback). Override the ones the component needs.
-  virtual void awake() {}
+  virtual void onCreate() {}
   virtual void onEnable() {}
-  virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
-  virtual void fixedUpdate() {}
-  virtual void onTriggerEnter(Collider&) {}
-  virtual void onTriggerStay(Collider&) {}
-  virtual void onTriggerExit(Collider&) {}
-  virtual void onCollisionEnter(Collider&) {}
-  virtual void onWillRenderObject() {}
+  virtual void onStart() {}
+  virtual void onFrame() {}
+  virtual void onLateFrame() {}
+  virtual void onPhysicsStep() {}
+  virtual void onTriggerBegin(Collider&) {}
+  virtual void onTriggerTouch(Collider&) {}
+  virtual void onTriggerEnd(Collider&) {}
+  virtual void onCollisionBegin(Collider&) {}
+  virtual void beforeDrawn() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
-  virtual void onApplicationPause(bool /*paused*/) {}
+  virtual void onAppPause(bool /*paused*/) {}
 
  private:
   friend class World;
@@ -116,20 +116,20 @@ constexpr CallbackMask callbacksOf() {
 #define ENGINE_CALLBACK(name)                                                    \
   if constexpr (!std::is_same_v<decltype(&T::name), decltype(&Component::name)>) \
     mask |= callbackBit(Callback::name);
-  ENGINE_CALLBACK(awake)
+  ENGINE_CALLBACK(onCreate)
   ENGINE_CALLBACK(onEnable)
-  ENGINE_CALLBACK(start)
-  ENGINE_CALLBACK(update)
-  ENGINE_CALLBACK(lateUpdate)
-  ENGINE_CALLBACK(fixedUpdate)
-  ENGINE_CALLBACK(onTriggerEnter)
-  ENGINE_CALLBACK(onTriggerStay)
-  ENGINE_CALLBACK(onTriggerExit)
-  ENGINE_CALLBACK(onCollisionEnter)
-  ENGINE_CALLBACK(onWillRenderObject)
+  ENGINE_CALLBACK(onStart)
+  ENGINE_CALLBACK(onFrame)
+  ENGINE_CALLBACK(onLateFrame)
+  ENGINE_CALLBACK(onPhysicsStep)
+  ENGINE_CALLBACK(onTriggerBegin)
+  ENGINE_CALLBACK(onTriggerTouch)
+  ENGINE_CALLBACK(onTriggerEnd)
+  ENGINE_CALLBACK(onCollisionBegin)
+  ENGINE_CALLBACK(beforeDrawn)
   ENGINE_CALLBACK(onDisable)
   ENGINE_CALLBACK(onDestroy)
-  ENGINE_CALLBACK(onApplicationPause)
+  ENGINE_CALLBACK(onAppPause)
 #undef ENGINE_CALLBACK
   return mask;
 }

@@ -40,7 +40,7 @@ class SceneObject final : public Entity {
 
   Transform& transform() const { return *transform_; }
 
-  // Adds a component; in a running scene it wakes at once (awake, onEnable) when the object is active.
+  // Adds a component; in a running scene it wakes at once (onCreate, onEnable) when the object is active.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -85,7 +85,7 @@ class SceneObject final : public Entity {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // A live component of this object overrides onCollisionEnter.
+  // A live component of this object overrides onCollisionBegin.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
 
  private:

@@ -15,7 +15,7 @@ class Subsystem {
   // deliver trigger events.
   virtual void stepPhysics(World&, float /*stepSeconds*/) {}
   // Before the per-frame steps: drain queues that hand work to the main loop.
-  virtual void beforeUpdate(World&) {}
+  virtual void beforeFrame(World&) {}
   // Frame step 7: draw (or, headless, run the before-drawn callbacks for each camera).
   virtual void render(World&) {}
   // After the old scene's objects are gone and before the new scene is built.

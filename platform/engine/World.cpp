@@ -13,20 +13,10 @@ namespace {
 World* currentWorld = nullptr;
 
 const char* callbackName(Callback callback) {
-  static constexpr const char* names[] = {"awake",
-                                          "onEnable",
-                                          "start",
-                                          "update",
-                                          "lateUpdate",
-                                          "fixedUpdate",
-                                          "onTriggerEnter",
-                                          "onTriggerStay",
-                                          "onTriggerExit",
-                                          "onCollisionEnter",
-                                          "onWillRenderObject",
-                                          "onDisable",
-                                          "onDestroy",
-                                          "onApplicationPause"};
+  static constexpr const char* names[] = {
+      "onCreate",      "onEnable",       "onStart",        "onFrame",      "onLateFrame",
+      "onPhysicsStep", "onTriggerBegin", "onTriggerTouch", "onTriggerEnd", "onCollisionBegin",
+      "beforeDrawn",   "onDisable",      "onDestroy",      "onAppPause"};
   static_assert(std::size(names) == static_cast<std::size_t>(Callback::count));
   return names[static_cast<std::size_t>(callback)];
 }
@@ -247,9 +237,9 @@ void World::setEnabled(Component& component, bool enabled) {
 void World::wake(Component& component) {
   if (component.awoken_ || !component.isAlive() || !component.object_->effectiveActive_) return;
   component.awoken_ = true;
-  if (component.type_->has(Callback::onApplicationPause)) pauseListeners_.push_back(&component);
-  if (component.type_->has(Callback::awake))
-    guarded(component, Callback::awake, [](Component& c) { c.awake(); });
+  if (component.type_->has(Callback::onAppPause)) pauseListeners_.push_back(&component);
+  if (component.type_->has(Callback::onCreate))
+    guarded(component, Callback::onCreate, [](Component& c) { c.onCreate(); });
 }
 
 void World::enable(Component& component) {
@@ -258,7 +248,7 @@ void World::enable(Component& component) {
     return;
   }
   component.live_ = true;
-  if (component.type_->has(Callback::onCollisionEnter)) countCollisionListener(component, 1);
+  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, 1);
   if (component.type_->has(Callback::onEnable)) {
     guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
   }
@@ -276,7 +266,7 @@ void World::countCollisionListener(Component& component, int change) {
 void World::disable(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  if (component.type_->has(Callback::onCollisionEnter)) countCollisionListener(component, -1);
+  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, -1);
   if (component.type_->has(Callback::onDisable)) {
     guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
   }
@@ -325,10 +315,11 @@ void World::runStarts() {
     component->started_ = true;
     component->startQueued_ = false;
     const ComponentType& type = *component->type_;
-    if (type.has(Callback::update)) updates_.push_back(component);
-    if (type.has(Callback::lateUpdate)) lateUpdates_.push_back(component);
-    if (type.has(Callback::fixedUpdate)) fixedUpdates_.push_back(component);
-    if (type.has(Callback::start)) guarded(*component, Callback::start, [](Component& c) { c.start(); });
+    if (type.has(Callback::onFrame)) frameSteps_.push_back(component);
+    if (type.has(Callback::onLateFrame)) lateFrameSteps_.push_back(component);
+    if (type.has(Callback::onPhysicsStep)) physicsSteps_.push_back(component);
+    if (type.has(Callback::onStart))
+      guarded(*component, Callback::onStart, [](Component& c) { c.onStart(); });
   }
   std::erase(pendingStarts_, nullptr);
 }
@@ -341,7 +332,7 @@ void World::runPhysics(float scaledSeconds) {
   while (time_.physicsAccumulator + 1e-9 >= stepLength) {
     time_.physicsAccumulator -= stepLength;
     time_.fixedTime += stepLength;
-    dispatch(fixedUpdates_, Callback::fixedUpdate, [](Component& c) { c.fixedUpdate(); });
+    dispatch(physicsSteps_, Callback::onPhysicsStep, [](Component& c) { c.onPhysicsStep(); });
     for (const auto& s : subsystems_) s->stepPhysics(*this, time_.fixedDeltaTime);
   }
   if (time_.physicsAccumulator < 0.0) time_.physicsAccumulator = 0.0;
@@ -358,10 +349,10 @@ void World::step(float frameSeconds) {
   for (const auto& s : subsystems_) s->sampleInput(*this);
   runStarts();
   runPhysics(time_.deltaTime);
-  for (const auto& s : subsystems_) s->beforeUpdate(*this);
-  dispatch(updates_, Callback::update, [](Component& c) { c.update(); });
+  for (const auto& s : subsystems_) s->beforeFrame(*this);
+  dispatch(frameSteps_, Callback::onFrame, [](Component& c) { c.onFrame(); });
   resumeRoutines(RoutinePhase::afterUpdate);
-  dispatch(lateUpdates_, Callback::lateUpdate, [](Component& c) { c.lateUpdate(); });
+  dispatch(lateFrameSteps_, Callback::onLateFrame, [](Component& c) { c.onLateFrame(); });
   for (const auto& s : subsystems_) s->render(*this);
   setCurrentCamera(nullptr);
   resumeRoutines(RoutinePhase::endOfFrame);
@@ -381,26 +372,25 @@ void World::sendContact(Callback phase, SceneObject& receiver, Collider& other) 
     Component& c = *receiver.components_[i];
     if (!c.live_ || !c.type_->has(phase)) continue;
     guarded(c, phase, [phase, &other](Component& target) {
-      if (phase == Callback::onTriggerEnter) target.onTriggerEnter(other);
-      if (phase == Callback::onTriggerStay) target.onTriggerStay(other);
-      if (phase == Callback::onTriggerExit) target.onTriggerExit(other);
-      if (phase == Callback::onCollisionEnter) target.onCollisionEnter(other);
+      if (phase == Callback::onTriggerBegin) target.onTriggerBegin(other);
+      if (phase == Callback::onTriggerTouch) target.onTriggerTouch(other);
+      if (phase == Callback::onTriggerEnd) target.onTriggerEnd(other);
+      if (phase == Callback::onCollisionBegin) target.onCollisionBegin(other);
     });
   }
 }
 
-void World::sendWillRender(SceneObject& object) {
+void World::sendBeforeDrawn(SceneObject& object) {
   for (std::size_t i = 0, n = object.components_.size(); i < n; ++i) {
     Component& c = *object.components_[i];
-    if (c.live_ && c.type_->has(Callback::onWillRenderObject)) {
-      guarded(c, Callback::onWillRenderObject, [](Component& target) { target.onWillRenderObject(); });
+    if (c.live_ && c.type_->has(Callback::beforeDrawn)) {
+      guarded(c, Callback::beforeDrawn, [](Component& target) { target.beforeDrawn(); });
     }
   }
 }
 
-void World::sendApplicationPause(bool paused) {
-  dispatch(pauseListeners_, Callback::onApplicationPause,
-           [paused](Component& c) { c.onApplicationPause(paused); });
+void World::sendAppPause(bool paused) {
+  dispatch(pauseListeners_, Callback::onAppPause, [paused](Component& c) { c.onAppPause(paused); });
 }
 
 // --- Routines --------------------------------------------------------------------------------------
@@ -597,7 +587,7 @@ void World::compact() {
   needsCompaction_ = false;
   auto dead = [](Component* c) { return c && !c->isAlive(); };
   for (auto* list :
-       {&updates_, &lateUpdates_, &fixedUpdates_, &pauseListeners_, &pendingStarts_, &assembled_}) {
+       {&frameSteps_, &lateFrameSteps_, &physicsSteps_, &pauseListeners_, &pendingStarts_, &assembled_}) {
     std::erase_if(*list, dead);
   }
   dropFinishedRoutines();

@@ -144,15 +144,15 @@ class World {
   }
 
   // --- Called by the platform --------------------------------------------------------------------
-  // Contact callbacks (onTriggerEnter/Stay/Exit, onCollisionEnter) to the live components of `receiver`.
+  // Contact callbacks (onTriggerBegin/Stay/Exit, onCollisionBegin) to the live components of `receiver`.
   void sendContact(Callback phase, SceneObject& receiver, Collider& other);
-  // Some live component overrides onCollisionEnter: only then does the physics look for collisions.
+  // Some live component overrides onCollisionBegin: only then does the physics look for collisions.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
   // The before-drawn callback to the live components of `object`, with `camera` as the current camera.
-  void sendWillRender(SceneObject& object);
+  void sendBeforeDrawn(SceneObject& object);
   void setCurrentCamera(Component* camera) { currentCamera_ = Handle<Component>(camera); }
   Component* currentCamera() const { return currentCamera_.get(); }
-  void sendApplicationPause(bool paused);
+  void sendAppPause(bool paused);
 
  private:
   friend class SceneObject;
@@ -226,14 +226,14 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
-  std::vector<Component*> updates_;
-  std::vector<Component*> lateUpdates_;
-  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> frameSteps_;
+  std::vector<Component*> lateFrameSteps_;
+  std::vector<Component*> physicsSteps_;
   std::vector<Component*> pauseListeners_;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> assembled_;
   int assemblyDepth_ = 0;
-  int collisionListeners_ = 0;  // live components that override onCollisionEnter
+  int collisionListeners_ = 0;  // live components that override onCollisionBegin
   bool needsCompaction_ = false;
   bool inFrame_ = false;
 

@@ -144,7 +144,7 @@ void GameServices::setGravity(PopupGravity gravity) {
   ++gravityChanges_;
 }
 
-void GameServices::beforeUpdate(World&) {
+void GameServices::beforeFrame(World&) {
   double at = now();
   std::vector<Due> ready;
   auto split = std::stable_partition(due_.begin(), due_.end(), [at](const Due& d) { return d.at > at; });

@@ -76,7 +76,7 @@ class GameServices final : public Subsystem {
   std::optional<PopupGravity> gravity() const { return gravity_; }
   int gravityChanges() const { return gravityChanges_; }
 
-  void beforeUpdate(World& world) override;
+  void beforeFrame(World& world) override;
 
   static constexpr std::size_t keptScores = 10;
 

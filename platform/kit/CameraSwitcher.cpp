@@ -17,7 +17,7 @@ void CameraSwitcher::nextCamera() {
   activateCamera(currentCamera);
 }
 
-void CameraSwitcher::start() {
+void CameraSwitcher::onStart() {
   activateCamera(currentCamera);
 }
 

@@ -25,7 +25,7 @@ class CameraSwitcher : public Component {
   void nextCamera();
 
   // Shows the current camera when the level starts.
-  void start() override;
+  void onStart() override;
 
   static void describe(TypeBuilder<CameraSwitcher>& t);
 };

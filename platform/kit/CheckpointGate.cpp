@@ -10,17 +10,17 @@
 
 namespace engine {
 
-void CheckpointGate::awake() {
+void CheckpointGate::onCreate() {
   restScale_ = transform().localScale();
 }
 
-void CheckpointGate::update() {
+void CheckpointGate::onFrame() {
   phase_ = std::fmod(phase_ + pulseSpeed * world().time().deltaTime, 1.0f);
   const float swing = 1.0f + pulseAmount * std::sin(phase_ * glm::two_pi<float>());
   transform().setLocalScale(restScale_ * swing);
 }
 
-void CheckpointGate::onTriggerEnter(Collider& other) {
+void CheckpointGate::onTriggerBegin(Collider& other) {
   if (!other.object().hasTag("Player")) return;
   if (Transform* parent = transform().parent()) {
     if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();

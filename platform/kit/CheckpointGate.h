@@ -15,9 +15,9 @@ class CheckpointGate : public Component {
   float pulseAmount = 0.1f;  // the size swings by this fraction either way
   float pulseSpeed = 2.0f;   // swings per second
 
-  void awake() override;
-  void update() override;
-  void onTriggerEnter(Collider& other) override;
+  void onCreate() override;
+  void onFrame() override;
+  void onTriggerBegin(Collider& other) override;
 
   static void describe(TypeBuilder<CheckpointGate>& t);
 

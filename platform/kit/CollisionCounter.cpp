@@ -38,7 +38,7 @@ void CollisionCounter::judge(const glm::vec3& velocity) {
   }
 }
 
-void CollisionCounter::fixedUpdate() {
+void CollisionCounter::onPhysicsStep() {
   const RigidBody* body = getComponent<RigidBody>();
   if (!body) return;
   const glm::vec3 velocity = body->velocity();
@@ -46,7 +46,7 @@ void CollisionCounter::fixedUpdate() {
   velocityBefore_ = velocity;
 }
 
-void CollisionCounter::onCollisionEnter(Collider& other) {
+void CollisionCounter::onCollisionBegin(Collider& other) {
   const RigidBody* body = getComponent<RigidBody>();
   if (!body || isExempt(other)) return;
   const double now = world().time().fixedTime;

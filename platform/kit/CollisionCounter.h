@@ -22,8 +22,8 @@ class CollisionCounter : public Component {
   // Crashes counted by this component since its scene began.
   int counted() const { return counted_; }
 
-  void fixedUpdate() override;
-  void onCollisionEnter(Collider& other) override;
+  void onPhysicsStep() override;
+  void onCollisionBegin(Collider& other) override;
 
   static void describe(TypeBuilder<CollisionCounter>& t);
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void ColorLoader::start() {
+void ColorLoader::onStart() {
   const int index = world().prefs().getInt(kitKey(KitKeys::truckColor, truckNumber));
   if (index < 0 || index >= colorCount || static_cast<std::size_t>(index) >= colors.size() || !material)
     return;

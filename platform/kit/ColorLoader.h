@@ -22,7 +22,7 @@ class ColorLoader : public Component {
   std::shared_ptr<Material> material;  // the truck's paint
   std::vector<glm::vec4> colors;       // by colour index
 
-  void start() override;
+  void onStart() override;
 
   static void describe(TypeBuilder<ColorLoader>& t);
 };

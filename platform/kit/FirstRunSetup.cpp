@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void FirstRunSetup::awake() {
+void FirstRunSetup::onCreate() {
   PrefStore& prefs = world().prefs();
   if (prefs.hasKey(KitKeys::firstRunDone)) return;
   prefs.setInt(KitKeys::ambientSound, 3);

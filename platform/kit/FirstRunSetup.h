@@ -15,7 +15,7 @@ class FirstRunSetup : public Component {
 
   int startCoins = 1000;  // the coins a new player starts with
 
-  void awake() override;
+  void onCreate() override;
 
   static void describe(TypeBuilder<FirstRunSetup>& t);
 };

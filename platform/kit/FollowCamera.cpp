@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void FollowCamera::lateUpdate() {
+void FollowCamera::onLateFrame() {
   if (!target_) {
     SceneObject* truck = world().findWithTag("Player");
     if (!truck) return;

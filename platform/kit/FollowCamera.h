@@ -19,7 +19,7 @@ class FollowCamera : public Component {
 
   Transform* target() const { return target_.get(); }
 
-  void lateUpdate() override;
+  void onLateFrame() override;
 
   static void describe(TypeBuilder<FollowCamera>& t);
 

@@ -10,7 +10,7 @@ float ForkPlatform::height() const {
   return transform().localPosition().y;
 }
 
-void ForkPlatform::fixedUpdate() {
+void ForkPlatform::onPhysicsStep() {
   float direction = (raising_ ? 1.0f : 0.0f) - (lowering_ ? 1.0f : 0.0f);
   glm::vec3 position = transform().localPosition();
   float target = position.y + direction * liftSpeed * world().time().fixedDeltaTime;

@@ -21,7 +21,7 @@ class ForkPlatform final : public Component {
   // The platform's local height.
   float height() const;
 
-  void fixedUpdate() override;
+  void onPhysicsStep() override;
 
   static void describe(TypeBuilder<ForkPlatform>& t);
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void GuideLight::update() {
+void GuideLight::onFrame() {
   Transform* aim = target.get();
   if (!aim) {
     side_ = 0;

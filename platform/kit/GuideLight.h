@@ -21,7 +21,7 @@ class GuideLight : public Component {
   // The lamp that flashes now: -1 left, +1 right, 0 none.
   int flashingSide() const { return side_; }
 
-  void update() override;
+  void onFrame() override;
   void onDisable() override;
 
   static void describe(TypeBuilder<GuideLight>& t);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void HoldRepeater::update() {
+void HoldRepeater::onFrame() {
   if (const auto* button = getComponent<Button>(); button && button->pressed()) onHeld.invoke();
 }
 

@@ -16,7 +16,7 @@ class HoldRepeater : public Component {
 
   Event<> onHeld;
 
-  void update() override;
+  void onFrame() override;
 
   static void describe(TypeBuilder<HoldRepeater>& t);
 };

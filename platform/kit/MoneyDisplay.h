@@ -30,7 +30,7 @@ class MoneyDisplay : public Component {
   // The text refresh() shows for `coins`.
   std::string moneyText(int coins) const;
 
-  void start() override { refresh(); }
+  void onStart() override { refresh(); }
 
   static void describe(TypeBuilder<MoneyDisplay>& t);
 };

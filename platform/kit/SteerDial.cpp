@@ -55,7 +55,7 @@ bool SteerDial::release() {
   return true;
 }
 
-void SteerDial::update() {
+void SteerDial::onFrame() {
   if (held_) return;
   angle_ = MathUtil::moveTowards(angle_, 0.0f, std::fmax(returnSpeed, 0.0f) * world().time().deltaTime);
 }

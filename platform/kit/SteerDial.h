@@ -32,7 +32,7 @@ class SteerDial : public Component {
   // The pointer lets go; false when the wheel was not held.
   bool release();
 
-  void update() override;
+  void onFrame() override;
   void onDisable() override { held_ = false; }
 
   static void describe(TypeBuilder<SteerDial>& t);

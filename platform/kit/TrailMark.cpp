@@ -4,13 +4,13 @@
 
 namespace engine {
 
-void TrailMark::start() {
+void TrailMark::onStart() {
   points.clear();
   points.push_back(transform().position());
   if (lifetime > 0.0f) world().destroy(object(), lifetime);
 }
 
-void TrailMark::lateUpdate() {
+void TrailMark::onLateFrame() {
   const glm::vec3 here = transform().position();
   if (!points.empty() && glm::distance(points.back(), here) < minSegment) return;
   points.push_back(here);

@@ -19,8 +19,8 @@ class TrailMark : public Component {
   float lifetime = 0.0f;          // seconds until the mark removes itself; 0 or less: it stays
   std::vector<glm::vec3> points;  // world positions, oldest first
 
-  void start() override;
-  void lateUpdate() override;
+  void onStart() override;
+  void onLateFrame() override;
 
   static void describe(TypeBuilder<TrailMark>& t);
 };

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void TrailerCoupling::onTriggerEnter(Collider& other) {
+void TrailerCoupling::onTriggerBegin(Collider& other) {
   if (coupled_ || !other.object().hasTag("Player")) return;
   SceneObject* towed = trailer.get();
   RigidBody* truckBody = other.object().findInParents<RigidBody>();

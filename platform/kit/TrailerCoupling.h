@@ -19,7 +19,7 @@ class TrailerCoupling : public Component {
   glm::vec3 towEye{0.0f, 0.4f, 3.6f};        // the joint's point, in the trailer's own coordinates
   bool coupled() const { return coupled_; }  // the joint has been made
 
-  void onTriggerEnter(Collider& other) override;
+  void onTriggerBegin(Collider& other) override;
 
   static void describe(TypeBuilder<TrailerCoupling>& t);
 

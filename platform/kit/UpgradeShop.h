@@ -39,7 +39,7 @@ class UpgradeShop : public Component {
   // Shows the selected truck's steps on the labels.
   void refresh();
 
-  void start() override { refresh(); }
+  void onStart() override { refresh(); }
 
   static void describe(TypeBuilder<UpgradeShop>& t);
 };

@@ -29,12 +29,12 @@ float VehicleDrive::forwardSpeed() const {
   return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
 }
 
-void VehicleDrive::start() {
+void VehicleDrive::onStart() {
   body_ = Handle<RigidBody>(getComponent<RigidBody>());
   wheels_ = findWheels(object());
 }
 
-void VehicleDrive::fixedUpdate() {
+void VehicleDrive::onPhysicsStep() {
   const float speed = forwardSpeed();
   float driveTorque = 0.0f;
   float brakeTorque = 0.0f;

@@ -37,8 +37,8 @@ class VehicleDrive final : public Component {
   float forwardSpeed() const;
   const std::vector<Handle<Wheel>>& wheels() const { return wheels_; }
 
-  void start() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void onPhysicsStep() override;
 
   static void describe(TypeBuilder<VehicleDrive>& t);
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void VehiclePicker::start() {
+void VehiclePicker::onStart() {
   show(world().prefs().getInt(KitKeys::truckId));
 }
 

@@ -27,7 +27,7 @@ class VehiclePicker : public Component {
   void selectShown();
   void selectTruck(int truck);
 
-  void start() override;
+  void onStart() override;
 
   static void describe(TypeBuilder<VehiclePicker>& t);
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void VehicleSpawner::awake() {
+void VehicleSpawner::onCreate() {
   if (vehicles.empty()) return;
   const int number = world().prefs().getInt(KitKeys::truckId);
   const bool known =

@@ -18,7 +18,7 @@ class VehicleSpawner : public Component {
 
   SceneObject* spawned() const { return spawned_.get(); }
 
-  void awake() override;
+  void onCreate() override;
 
   static void describe(TypeBuilder<VehicleSpawner>& t);
 

@@ -876,11 +876,11 @@ void BulletScene::collectTriggerEvents() {
   while (i < found_.size() || j < contacts_.size()) {
     if (j == contacts_.size() || (i < found_.size() && found_[i] < contacts_[j])) {
       events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - stayCount),
-                     ContactEvent{Callback::onTriggerEnter, found_[i++]});
+                     ContactEvent{Callback::onTriggerBegin, found_[i++]});
     } else if (i == found_.size() || contacts_[j] < found_[i]) {
-      exits_.push_back(ContactEvent{Callback::onTriggerExit, contacts_[j++]});
+      exits_.push_back(ContactEvent{Callback::onTriggerEnd, contacts_[j++]});
     } else {
-      events_.push_back(ContactEvent{Callback::onTriggerStay, found_[i++]});
+      events_.push_back(ContactEvent{Callback::onTriggerTouch, found_[i++]});
       ++stayCount;
       ++j;
     }
@@ -900,7 +900,7 @@ void BulletScene::collectCollisionEvents(bool listening) {
   // New pairs only: a pair that keeps touching was announced when it began.
   for (const ContactPair& pair : found_) {
     if (!std::binary_search(touching_.begin(), touching_.end(), pair)) {
-      enters_.push_back(ContactEvent{Callback::onCollisionEnter, pair});
+      enters_.push_back(ContactEvent{Callback::onCollisionBegin, pair});
     }
   }
   touching_.swap(found_);
@@ -916,7 +916,7 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
                          [id](const std::unique_ptr<ColliderRecord>& c) { return c->id == id && c->built; });
     };
     if (!built(event.pair.firstId) || !built(event.pair.secondId)) return false;
-    return event.phase == Callback::onTriggerExit ||
+    return event.phase == Callback::onTriggerEnd ||
            std::binary_search(current.begin(), current.end(), event.pair);
   };
   struct Side {
@@ -935,7 +935,7 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
     if (!stillThere(event)) continue;
     const Side first = sideOf(*event.pair.first);
     const Side second = sideOf(*event.pair.second);
-    impactSpeed_ = event.phase == Callback::onCollisionEnter ? event.pair.closingSpeed : 0.0f;
+    impactSpeed_ = event.phase == Callback::onCollisionBegin ? event.pair.closingSpeed : 0.0f;
     // Both objects hear of the contact, and so does a body's object for its child colliders.
     const std::pair<const Side*, const Side*> deliveries[] = {{&first, &second}, {&second, &first}};
     for (const auto& [receiver, with] : deliveries) {

@@ -34,7 +34,7 @@ void PhysicsWorld::stepPhysics(World& world, float stepSeconds) {
   scene_->step(world, stepSeconds);
 }
 
-void PhysicsWorld::beforeUpdate(World& world) {
+void PhysicsWorld::beforeFrame(World& world) {
   const Time& time = world.time();
   float alpha =
       time.fixedDeltaTime > 0.0f ? static_cast<float>(time.physicsAccumulator / time.fixedDeltaTime) : 1.0f;

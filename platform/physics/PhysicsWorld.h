@@ -10,9 +10,9 @@
 // exit events go to the components of both objects of each contact, then collision enters do.
 //
 // Collisions: two solid colliders touch from the first contact point Bullet finds between them (a few
-// centimetres before the shapes meet) until the last one is gone; onCollisionEnter comes once, when
+// centimetres before the shapes meet) until the last one is gone; onCollisionBegin comes once, when
 // they begin. Only pairs where one side's object (or its body's object) has a live component that
-// overrides onCollisionEnter are tracked, so a world without such components pays nothing for them.
+// overrides onCollisionBegin are tracked, so a world without such components pays nothing for them.
 
 #include <memory>
 
@@ -41,13 +41,13 @@ class PhysicsWorld final : public Subsystem {
 
   // Physics steps taken so far.
   long long stepCount() const;
-  // Inside onCollisionEnter: how fast the two colliders met, along the contact normal, m/s (the
+  // Inside onCollisionBegin: how fast the two colliders met, along the contact normal, m/s (the
   // fastest point of their first contact); 0 anywhere else.
   float impactSpeed() const;
 
   void stepPhysics(World& world, float stepSeconds) override;
   // Writes the drawn placement of interpolating bodies between the last two steps.
-  void beforeUpdate(World& world) override;
+  void beforeFrame(World& world) override;
 
   // The Bullet side; only platform/physics sources know its type.
   BulletScene& scene() { return *scene_; }

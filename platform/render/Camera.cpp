@@ -79,7 +79,7 @@ void Camera::render() {
     Renderer* renderer = handle.get();
     if (!renderer || !renderer->isLive()) continue;
     world.setCurrentCamera(this);
-    world.sendWillRender(renderer->object());
+    world.sendBeforeDrawn(renderer->object());
     renderer = handle.get();
     if (!renderer || !renderer->isLive()) continue;  // a callback switched it off
     draw.items.push_back(

@@ -2,7 +2,7 @@
 // A camera: how it clears, what it shows (culling mask) and how it projects. The RenderSystem
 // renders every enabled camera each frame; a disabled camera renders only when told (render()).
 //
-// Headless, a render runs the before-drawn callbacks (onWillRenderObject) of every visible renderer
+// Headless, a render runs the before-drawn callbacks (beforeDrawn) of every visible renderer
 // in the culling mask, with this camera as the world's current camera, and records a DrawList of
 // what it would draw. The world-to-camera and projection matrices follow the placement and the
 // fields unless set explicitly (a mirror's reflection camera sets both).

@@ -47,7 +47,7 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> ReviewSdk::launchReviewFlow(con
   return operation;
 }
 
-void ReviewSdk::beforeUpdate(World&) {
+void ReviewSdk::beforeFrame(World&) {
   double at = world_.time().realtimeSinceStartup;
   std::vector<Due> ready;
   auto split = std::stable_partition(due_.begin(), due_.end(), [at](const Due& d) { return d.at > at; });

@@ -71,7 +71,7 @@ class ReviewSdk final : public Subsystem {
   // Review dialogs the store has shown.
   int dialogsShown() const { return dialogsShown_; }
 
-  void beforeUpdate(World& world) override;
+  void beforeFrame(World& world) override;
 
  private:
   struct Due {

@@ -37,7 +37,7 @@ class Probe : public engine::Component {
  public:
   std::vector<Sighting> seen;
 
-  void onWillRenderObject() override {
+  void beforeDrawn() override {
     Sighting s;
     s.camera = dynamic_cast<engine::Camera*>(world().currentCamera());
     if (s.camera) {

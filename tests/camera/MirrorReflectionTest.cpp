@@ -68,7 +68,7 @@ TEST_F(MirrorTest, RendersNothingAndMakesNothingWithoutAWorkingRenderer) {
     MirrorReflection& glass = mirror(c.what);
     c.spoil(*glass.getComponent<engine::Renderer>());
     world.setCurrentCamera(&eye);  // as if the eye were about to draw it anyway
-    glass.onWillRenderObject();
+    glass.beforeDrawn();
     world.step(0.02f);
     EXPECT_EQ(glass.reflectionTexture(), nullptr) << c.what;
     EXPECT_EQ(glass.reflectionCameraCount(), 0) << c.what;
@@ -82,7 +82,7 @@ TEST_F(MirrorTest, RendersNothingAndMakesNothingWithoutAWorkingRenderer) {
 TEST_F(MirrorTest, DoesNothingWithoutACurrentCamera) {
   MirrorReflection& glass = mirror("glass");
   world.setCurrentCamera(nullptr);
-  glass.onWillRenderObject();
+  glass.beforeDrawn();
   EXPECT_EQ(glass.reflectionTexture(), nullptr);
   EXPECT_EQ(glass.reflectionCameraCount(), 0);
 }

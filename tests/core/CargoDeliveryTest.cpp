@@ -12,10 +12,10 @@ TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
   load(true);
   StartTimerDown& pickup = pickupOf(piece());
   engine::SceneObject& stranger = world.createObject("Wall");
-  pickup.onTriggerEnter(stranger.addComponent<engine::Collider>());
+  pickup.onTriggerBegin(stranger.addComponent<engine::Collider>());
   EXPECT_EQ(StartTimerDown::count(), 0) << "only the fork platform counts";
 
-  pickup.onTriggerEnter(forkCollider());
+  pickup.onTriggerBegin(forkCollider());
   EXPECT_EQ(StartTimerDown::count(), 1);
   EXPECT_TRUE(TimerScript::Instance->TimedMode);
   EXPECT_TRUE(arrowDirection::Instance->isFinish);
@@ -23,7 +23,7 @@ TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
 
   for (int i = 0; i < 50; ++i) world.step(0.02f);
   EXPECT_NEAR(TimerScript::Instance->TimerValue, 59.0f, 1e-3f);
-  pickup.onTriggerExit(forkCollider());
+  pickup.onTriggerEnd(forkCollider());
   EXPECT_FALSE(arrowDirection::Instance->isFinish);
   EXPECT_TRUE(TimerScript::Instance->TimedMode) << "the countdown keeps running";
 }
@@ -31,11 +31,11 @@ TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
 TEST_F(CargoLevelTest, ASecondTouchBeforeDeliveryLeavesTheZoneWhereItIs) {
   load(true);
   StartTimerDown& pickup = pickupOf(piece());
-  pickup.onTriggerEnter(forkCollider());
-  pickup.onTriggerExit(forkCollider());
+  pickup.onTriggerBegin(forkCollider());
+  pickup.onTriggerEnd(forkCollider());
   const glm::vec3 zoneAt{123, 0, 456};
   zone().transform().setPosition(zoneAt);
-  pickup.onTriggerEnter(forkCollider());
+  pickup.onTriggerBegin(forkCollider());
   EXPECT_EQ(StartTimerDown::count(), 2);
   EXPECT_EQ(zone().transform().position(), zoneAt);
 }
@@ -45,7 +45,7 @@ TEST_F(CargoLevelTest, DeliveryAfterSettlingInOrder) {
   engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
   auto& colour = *zone().getComponent<targetChangeColor>();
-  colour.onTriggerEnter(pieceCollider(*first));
+  colour.onTriggerBegin(pieceCollider(*first));
   EXPECT_EQ(zoneGreen(), 1.0f);
   dropAndBackOut(*first);
   const float left = TimerScript::Instance->TimerValue;
@@ -95,7 +95,7 @@ TEST_F(CargoLevelTest, BackingOutAgainRestartsTheSettlingTime) {
   pickUp(*first);
   dropAndBackOut(*first);
   settle(first, 50);  // 1 s
-  detector().onTriggerExit(forkCollider());
+  detector().onTriggerEnd(forkCollider());
   settle(first, 95);  // 2.9 s after the first exit, 1.9 s after the second
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 0);
   // The removal asked in the first second still stands: the earliest time asked wins.
@@ -112,7 +112,7 @@ TEST_F(CargoLevelTest, AfterTheFirstDeliveryPiecesSettleWithTheForkStillIn) {
   settle(first, 105);
   ASSERT_EQ(GameManager::Instance->collectedCargo(), 1);
   engine::Handle<engine::SceneObject> second(piece());
-  pickupOf(*second).onTriggerEnter(forkCollider());
+  pickupOf(*second).onTriggerBegin(forkCollider());
   EXPECT_TRUE(zone().ownActive()) << "count was cleared, so the zone shows again";
   settle(second, 105);  // no exit of the fork this time
   EXPECT_EQ(GameManager::Instance->collectedCargo(), 2);
@@ -120,13 +120,13 @@ TEST_F(CargoLevelTest, AfterTheFirstDeliveryPiecesSettleWithTheForkStillIn) {
 
 TEST_F(CargoLevelTest, RestartInTheMiddleOfACarryStartsTheCountAfresh) {
   load(true);
-  pickupOf(piece()).onTriggerEnter(forkCollider());
+  pickupOf(piece()).onTriggerBegin(forkCollider());
   ASSERT_EQ(StartTimerDown::count(), 1);
   GameManager::Instance->Restart();
   world.step(0.02f);
   EXPECT_EQ(StartTimerDown::count(), 0);
   EXPECT_FALSE(zone().ownActive());
-  pickupOf(piece()).onTriggerEnter(forkCollider());
+  pickupOf(piece()).onTriggerBegin(forkCollider());
   EXPECT_TRUE(zone().ownActive()) << "the first contact of the new level shows the zone";
 }
 

@@ -142,19 +142,19 @@ class CargoLevelTest : public ::testing::Test {
 
   // The fork enters and leaves the piece's pick-up trigger (the piece is carried off).
   void pickUp(engine::SceneObject& cargo) {
-    pickupOf(cargo).onTriggerEnter(forkCollider());
-    pickupOf(cargo).onTriggerExit(forkCollider());
+    pickupOf(cargo).onTriggerBegin(forkCollider());
+    pickupOf(cargo).onTriggerEnd(forkCollider());
   }
   // The piece is set in the zone and the fork backs out of the detector; physics steps report the
   // piece staying until it is gone.
   void dropAndBackOut(engine::SceneObject& cargo) {
-    detector().onTriggerStay(pieceCollider(cargo));
-    detector().onTriggerExit(forkCollider());
+    detector().onTriggerTouch(pieceCollider(cargo));
+    detector().onTriggerEnd(forkCollider());
   }
   // Frames of 1/50 s, with a stay report of the piece before each while it is alive and the zone shows.
   void settle(const engine::Handle<engine::SceneObject>& alive, int frames) {
     for (int i = 0; i < frames; ++i) {
-      if (alive && zone().effectiveActive()) detector().onTriggerStay(pieceCollider(*alive));
+      if (alive && zone().effectiveActive()) detector().onTriggerTouch(pieceCollider(*alive));
       world.step(0.02f);
     }
   }

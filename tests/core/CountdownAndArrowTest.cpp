@@ -64,7 +64,7 @@ TEST_F(CargoLevelTest, ArrowAimsAtTheCargoWhileItWaitsAndAtTheZoneWhileCarried) 
   EXPECT_EQ(arrowDirection::Instance->target, &first.transform());
   EXPECT_NEAR(glm::dot(facing(arrow), toward(arrow, first.transform())), 1.0f, 1e-4f);
 
-  pickupOf(first).onTriggerEnter(forkCollider());
+  pickupOf(first).onTriggerBegin(forkCollider());
   world.step(0.02f);
   EXPECT_EQ(arrowDirection::Instance->target, &zone().transform());
   EXPECT_NEAR(glm::dot(facing(arrow), toward(arrow, zone().transform())), 1.0f, 1e-4f);

@@ -48,13 +48,13 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
   ASSERT_FALSE(world.prefs().hasKey(Keys::sayi)) << "cleared when it starts";
 
   const std::size_t mark = world.log().count();
-  dropOff.onTriggerEnter(tagged(Tags::player));
+  dropOff.onTriggerBegin(tagged(Tags::player));
   const char* tags[] = {"kargo", "kargo2", "kargo", "kargo2"};
   std::vector<engine::Handle<SceneObject>> dropped;
   for (const char* tag : tags) {
     engine::Collider& piece = tagged(tag, "Piece");
     dropped.emplace_back(piece.object());
-    dropOff.onTriggerEnter(piece);
+    dropOff.onTriggerBegin(piece);
     EXPECT_FALSE(piece.object().ownActive()) << "gone from play at once";
     if (dropped.size() == 2) {
       EXPECT_FALSE(done.ownActive());
@@ -110,16 +110,16 @@ TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
     return controller.handbrakeInput == 1.0f && controller.engineRunning && !controller.playerControl;
   };
   EXPECT_TRUE(held()) << "held from the start";
-  holder.onTriggerEnter(tagged(Tags::engel2));
-  holder.onTriggerEnter(tagged(Tags::engel2));
+  holder.onTriggerBegin(tagged(Tags::engel2));
+  holder.onTriggerBegin(tagged(Tags::engel2));
   EXPECT_TRUE(held());
   EXPECT_FALSE(over.ownActive());
-  holder.onTriggerEnter(tagged(Tags::parket));
+  holder.onTriggerBegin(tagged(Tags::parket));
   EXPECT_EQ(controller.handbrakeInput, 0.0f);
   EXPECT_TRUE(controller.engineRunning);
   EXPECT_TRUE(controller.playerControl);
   EXPECT_TRUE(over.ownActive());
-  holder.onTriggerEnter(tagged(Tags::engel2));
+  holder.onTriggerBegin(tagged(Tags::engel2));
   EXPECT_TRUE(held()) << "an obstacle volume holds it again";
 }
 
@@ -151,7 +151,7 @@ TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
     EXPECT_EQ(level.quality().level(), 0) << "whatever was chosen before";
     SceneObject& volume = level.createObject("Volume");
     volume.setTag(std::string(c.tag));
-    trigger.onTriggerEnter(volume.addComponent<engine::Collider>());
+    trigger.onTriggerBegin(volume.addComponent<engine::Collider>());
     EXPECT_EQ(screen.ownActive(), c.screen) << c.tag;
     EXPECT_EQ(skip.ownActive(), c.skip) << c.tag;
     EXPECT_EQ(controls.ownActive(), c.controls) << c.tag;
@@ -163,9 +163,9 @@ TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
   auto& spot = world.createObject("Spot").addComponent<parket>();
   spot.TimerCountMen = panel;
   const std::size_t mark = world.log().count();
-  spot.onTriggerEnter(tagged(Tags::kargo));
+  spot.onTriggerBegin(tagged(Tags::kargo));
   EXPECT_FALSE(panel.ownActive());
-  spot.onTriggerEnter(tagged(Tags::kargo2));
+  spot.onTriggerBegin(tagged(Tags::kargo2));
   EXPECT_TRUE(panel.ownActive());
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"degidiii"});
 }

@@ -35,7 +35,7 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
   engine::Handle<engine::BoxCollider> box(zone().getComponent<engine::BoxCollider>());
   const std::size_t mark = world.log().count();
 
-  colour.onTriggerEnter(pieceCollider(piece()));
+  colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"girdi0"});
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
   EXPECT_FALSE(world.prefs().hasUnsavedChanges()) << "saved";
@@ -44,12 +44,12 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
   EXPECT_FALSE(box->enabled()) << "off at once";
   EXPECT_FALSE(named("LevelDone").ownActive());
 
-  colour.onTriggerExit(pieceCollider(piece()));
+  colour.onTriggerEnd(pieceCollider(piece()));
   EXPECT_EQ(zone().getComponent<engine::Renderer>()->material()->color(), colour.emptyColor());
   world.step(0.02f);
   EXPECT_FALSE(box) << "removed at the end of the frame";
 
-  colour.onTriggerEnter(pieceCollider(piece()));
+  colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 2);
   EXPECT_TRUE(named("LevelDone").ownActive()) << "kargosayisi reached";
 }
@@ -62,11 +62,11 @@ TEST_F(CargoLevelTest, ZoneAndDropOffShareOneCount) {
   world.step(0.02f);  // both start, and both clear "sayi"
   engine::SceneObject& parcel = world.createObject("Parcel");
   parcel.setTag(std::string(Tags::kargo));
-  dropOff.onTriggerEnter(parcel.addComponent<engine::Collider>());
+  dropOff.onTriggerBegin(parcel.addComponent<engine::Collider>());
   world.step(0.02f);
   EXPECT_EQ(targetChangeColor::Instance->count(), 1) << "re-read every frame";
   const std::size_t mark = world.log().count();
-  targetChangeColor::Instance->onTriggerEnter(pieceCollider(piece()));
+  targetChangeColor::Instance->onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"girdi1"});
   world.step(0.02f);
   EXPECT_EQ(dropOff.count(), 2);
@@ -76,7 +76,7 @@ TEST_F(CargoLevelTest, CargoEntryWithNoPartsToPaintStillCounts) {
   load(true);
   auto& colour = *targetChangeColor::Instance;
   colour._rend.clear();
-  colour.onTriggerEnter(pieceCollider(piece()));
+  colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
   EXPECT_TRUE(zone().getComponent<engine::BoxCollider>()->enabled()) << "removed only per painted part";
 }

@@ -39,13 +39,13 @@ class WinTest : public ::testing::Test {
 TEST_F(WinTest, OnlyTheGoalVolumeShowsTheSuccessPanel) {
   SceneObject& wall = world.createObject("Wall");
   auto& wallCollider = wall.addComponent<engine::Collider>();
-  result.onTriggerEnter(wallCollider);
+  result.onTriggerBegin(wallCollider);
   EXPECT_FALSE(result.levelbasarili->ownActive());
   SceneObject& goal = world.createObject("Goal");
   goal.setTag(std::string(Tags::win));
   auto& goalCollider = goal.addComponent<engine::Collider>();
-  result.onTriggerEnter(goalCollider);
-  result.onTriggerEnter(goalCollider);
+  result.onTriggerBegin(goalCollider);
+  result.onTriggerBegin(goalCollider);
   EXPECT_TRUE(result.levelbasarili->ownActive());
   EXPECT_EQ(world.time().timeScale, 1.0f) << "only the panel shows";
 }

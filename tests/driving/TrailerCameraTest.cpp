@@ -53,7 +53,7 @@ TEST_F(TrailerCameraTest, StartHidesTheRoute) {
 }
 
 TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAndRemovesTheArrow) {
-  trigger.onTriggerEnter(truckBox);
+  trigger.onTriggerBegin(truckBox);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
   EXPECT_FALSE(switcher.canSwitch);
   EXPECT_EQ(switcher.currentCamera, 0) << "the manager's own index stays";
@@ -63,13 +63,13 @@ TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAnd
   frames(1);
   EXPECT_FALSE(arrow);
 
-  trigger.onTriggerExit(truckBox);
+  trigger.onTriggerEnd(truckBox);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(switcher.canSwitch);
   EXPECT_TRUE(route.ownActive()) << "the route stays shown";
 
   // A second entry switches the camera again and removes nothing more.
-  trigger.onTriggerEnter(truckBox);
+  trigger.onTriggerBegin(truckBox);
   frames(1);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(world.log().count(), 0u);
@@ -78,20 +78,20 @@ TEST_F(TrailerCameraTest, EnteringShowsItsCameraLocksSwitchingRevealsTheRouteAnd
 TEST_F(TrailerCameraTest, LeavingAlwaysReturnsToTheFirstCamera) {
   switcher.nextCamera();
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, true, false}));
-  trigger.onTriggerEnter(truckBox);
-  trigger.onTriggerExit(truckBox);
+  trigger.onTriggerBegin(truckBox);
+  trigger.onTriggerEnd(truckBox);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(switcher.currentCamera, 1);
 }
 
 TEST_F(TrailerCameraTest, OtherCollidersAreIgnored) {
-  trigger.onTriggerEnter(carBox);
+  trigger.onTriggerBegin(carBox);
   frames(1);
   EXPECT_FALSE(route.ownActive());
   EXPECT_TRUE(arrow);
   EXPECT_TRUE(switcher.canSwitch);
-  trigger.onTriggerEnter(truckBox);
-  trigger.onTriggerExit(carBox);
+  trigger.onTriggerBegin(truckBox);
+  trigger.onTriggerEnd(carBox);
   EXPECT_FALSE(switcher.canSwitch);
   EXPECT_EQ(shownCameras(), (std::vector<bool>{false, false, true}));
 }
@@ -108,8 +108,8 @@ TEST(TrailerCameraWithoutManager, StillRevealsTheRoute) {
   engine::SceneObject& truck = world.createObject("Truck");
   truck.setTag("Player");
   auto& box = truck.addComponent<engine::BoxCollider>();
-  trigger.onTriggerEnter(box);
-  trigger.onTriggerExit(box);
+  trigger.onTriggerBegin(box);
+  trigger.onTriggerEnd(box);
   EXPECT_TRUE(route.ownActive());
 }
 

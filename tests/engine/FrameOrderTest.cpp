@@ -14,8 +14,8 @@ namespace {
 class RoutineRecorder : public Recorder {
  public:
   using Recorder::Recorder;
-  void start() override {
-    note("start");
+  void onStart() override {
+    note("onStart");
     startRoutine(waitFor(engine::NextFrame{}, "nextFrame"));
     startRoutine(waitFor(engine::EndOfFrame{}, "endOfFrame"));
   }
@@ -48,18 +48,18 @@ class FrameOrderTest : public ::testing::Test {
 
 TEST_F(FrameOrderTest, FramesRunTheirStepsInOrder) {
   world.loadSceneNow("first");
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.awake", "a.onEnable"}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.onCreate", "a.onEnable"}));
 
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
-            (std::vector<std::string>{"input", "a.start", "a.nextFrame.begin", "a.endOfFrame.begin",
-                                      "a.fixedUpdate", "physics", "a.update", "a.lateUpdate", "render",
-                                      "a.onWillRenderObject", "a.endOfFrame.resumed"}));
+            (std::vector<std::string>{"input", "a.onStart", "a.nextFrame.begin", "a.endOfFrame.begin",
+                                      "a.onPhysicsStep", "physics", "a.onFrame", "a.onLateFrame", "render",
+                                      "a.beforeDrawn", "a.endOfFrame.resumed"}));
 
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
-            (std::vector<std::string>{"input", "a.fixedUpdate", "physics", "a.update", "a.nextFrame.resumed",
-                                      "a.lateUpdate", "render", "a.onWillRenderObject"}));
+            (std::vector<std::string>{"input", "a.onPhysicsStep", "physics", "a.onFrame",
+                                      "a.nextFrame.resumed", "a.onLateFrame", "render", "a.beforeDrawn"}));
 }
 
 TEST_F(FrameOrderTest, PhysicsStepsFollowTheScaledFrameTime) {
@@ -83,15 +83,15 @@ TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrame) {
   std::vector<std::string> lines = journal.take();
   // The old scene ran the whole frame, then ended; the new one is created: all awakes, then enables.
   std::vector<std::string> tail(lines.end() - 6, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"a.onDisable", "a.onDestroy", "b.awake", "c.awake", "b.onEnable",
-                                            "c.onEnable"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"a.onDisable", "a.onDestroy", "b.onCreate", "c.onCreate",
+                                            "b.onEnable", "c.onEnable"}));
   EXPECT_EQ(world.scenes().activeSceneName(), "second");
   EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
 
   world.step(0.02f);
   lines = journal.take();
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-            (std::vector<std::string>{"input", "b.start", "c.start"}));
+            (std::vector<std::string>{"input", "b.onStart", "c.onStart"}));
 }
 
 TEST_F(FrameOrderTest, SurvivorsOutliveLoadsAndUnknownScenesChangeNothing) {
@@ -143,8 +143,8 @@ TEST_F(FrameOrderTest, TimeScaleZeroStopsGameplayTimeButNotFramesOrRealTime) {
   for (int i = 0; i < 10; ++i) world.step(0.02f);
   std::vector<std::string> lines = journal.take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "physics"), 0);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.fixedUpdate"), 0);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.update"), 10);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.onPhysicsStep"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.onFrame"), 10);
   EXPECT_EQ(world.time().time, gameClock);
   EXPECT_EQ(world.time().deltaTime, 0.0f);
   EXPECT_NEAR(world.time().realtimeSinceStartup - realClock, 0.2, 1e-6);

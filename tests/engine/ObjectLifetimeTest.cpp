@@ -20,7 +20,7 @@ struct Counter : engine::Component {
 struct Thrower : engine::Component {
   Handle<SceneObject> missing;
   int updates = 0;
-  void update() override {
+  void onFrame() override {
     ++updates;
     missing->setName("never");  // empty reference: throws
   }
@@ -113,7 +113,7 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
   EXPECT_EQ(world.findWithTag("Cargo"), nullptr) << "templates are outside the live scene";
 
   SceneObject& copy = world.copyOf(crate, {10, 0, 5}, engine::angleAxis(90, {0, 1, 0}));
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.awake", "crate.onEnable"}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.onCreate", "crate.onEnable"}));
   EXPECT_EQ(copy.getComponent<Counter>()->value, 7);
   EXPECT_EQ(copy.tag(), "Cargo");
   EXPECT_NE(copy.id(), crate.id());
@@ -140,8 +140,8 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
   parent.setActive(true);
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
-            (std::vector<std::string>{"child.awake", "child.onEnable", "child.start", "child.fixedUpdate",
-                                      "child.update", "child.lateUpdate"}));
+            (std::vector<std::string>{"child.onCreate", "child.onEnable", "child.onStart",
+                                      "child.onPhysicsStep", "child.onFrame", "child.onLateFrame"}));
   parent.setActive(false);
   EXPECT_EQ(journal.take(), (std::vector<std::string>{"child.onDisable"}));
   world.step(0.02f);
@@ -173,7 +173,7 @@ TEST(ObjectLifetime, AFailingCallbackIsLoggedAndTheGameGoesOn) {
   world.step(0.02f);
   world.step(0.02f);
   EXPECT_EQ(thrower.updates, 2);
-  EXPECT_EQ(world.log().tail().back(), "error: update on 'broken' failed: empty reference used");
+  EXPECT_EQ(world.log().tail().back(), "error: onFrame on 'broken' failed: empty reference used");
 }
 
 TEST(ObjectLifetime, IdsAreUniqueAndNegative) {

@@ -155,13 +155,13 @@ TEST_F(GarageTest, AStoredChoiceOutsideTheListShowsNoVariant) {
   for (int stored : {3, 99, -1}) {
     SCOPED_TRACE(stored);
     prefs().setInt("0ExhaustID", stored);
-    exhaust.start();  // as when the next scene starts
+    exhaust.onStart();  // as when the next scene starts
     EXPECT_EQ(shown(families[0].variants), "000");
   }
   // An empty entry in the list: that variant shows nothing and the others stay hidden.
   exhaust.Exhausts[1].reset();
   prefs().setInt("0ExhaustID", 1);
-  exhaust.start();
+  exhaust.onStart();
   EXPECT_EQ(shown(families[0].variants), "000");
 }
 

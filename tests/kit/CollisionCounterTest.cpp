@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, CrashTest,
 class Touches : public engine::Component {
  public:
   int count = 0;
-  void onCollisionEnter(engine::Collider&) override { ++count; }
+  void onCollisionBegin(engine::Collider&) override { ++count; }
 };
 
 TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {

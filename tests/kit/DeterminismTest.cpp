@@ -19,7 +19,7 @@ namespace {
 
 class Shuttle : public engine::Component {
  public:
-  void fixedUpdate() override {
+  void onPhysicsStep() override {
     auto* body = getComponent<engine::RigidBody>();
     float dx = (world().time().fixedTime < 3.0 ? 1.0f : -1.0f) * world().time().fixedDeltaTime;
     body->movePosition(body->position() + glm::vec3(dx, 0, 0));

@@ -93,7 +93,7 @@ TEST_F(ForkPlatformTest, LoweredPieceStaysOnTheGroundWhenTheTruckBacksOut) {
 class TagLog : public engine::Component {
  public:
   explicit TagLog(std::vector<std::string>& lines) : lines_(&lines) {}
-  void onTriggerEnter(engine::Collider& other) override {
+  void onTriggerBegin(engine::Collider& other) override {
     lines_->push_back(other.object().name() + ":" + other.object().tag());
   }
 

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 class CollisionLog : public engine::Component {
  public:
   explicit CollisionLog(Lines& lines) : lines_(&lines) {}
-  void onCollisionEnter(engine::Collider& other) override {
+  void onCollisionBegin(engine::Collider& other) override {
     lines_->push_back("collide " + other.object().name());
     speeds.push_back(engine::PhysicsWorld::of(world()).impactSpeed());
   }
@@ -126,7 +126,7 @@ TEST_F(CollisionEventsTest, ListenerArrivingOnATouchingPairHearsItOnce) {
 class DestroysWhatHitsIt : public engine::Component {
  public:
   int hits = 0;
-  void onCollisionEnter(engine::Collider& other) override {
+  void onCollisionBegin(engine::Collider& other) override {
     ++hits;
     world().destroyNow(other.object());
   }

@@ -19,9 +19,9 @@ namespace physics_test {
 class TriggerLog : public engine::Component {
  public:
   explicit TriggerLog(std::vector<std::string>& lines) : lines_(&lines) {}
-  void onTriggerEnter(engine::Collider& other) override { note("enter", other); }
-  void onTriggerStay(engine::Collider& other) override { note("stay", other); }
-  void onTriggerExit(engine::Collider& other) override { note("exit", other); }
+  void onTriggerBegin(engine::Collider& other) override { note("enter", other); }
+  void onTriggerTouch(engine::Collider& other) override { note("stay", other); }
+  void onTriggerEnd(engine::Collider& other) override { note("exit", other); }
 
  private:
   void note(const char* phase, engine::Collider& other) {

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Grounds, GroundKindTest,
 class Shuttle : public engine::Component {
  public:
   explicit Shuttle(float speed) : speed_(speed) {}
-  void fixedUpdate() override {
+  void onPhysicsStep() override {
     auto* body = getComponent<engine::RigidBody>();
     body->movePosition(body->position() + glm::vec3(speed_ * world().time().fixedDeltaTime, 0, 0));
   }

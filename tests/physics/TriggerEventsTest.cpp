@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Endings, ContactEndingTest,
 class RemovesOwnCollider : public engine::Component {
  public:
   explicit RemovesOwnCollider(Lines& lines) : lines_(&lines) {}
-  void onTriggerEnter(engine::Collider& other) override {
+  void onTriggerBegin(engine::Collider& other) override {
     lines_->push_back("enter " + other.object().name());
     world().destroyNow(*getComponent<engine::BoxCollider>());
   }
-  void onTriggerExit(engine::Collider& other) override { lines_->push_back("exit " + other.object().name()); }
+  void onTriggerEnd(engine::Collider& other) override { lines_->push_back("exit " + other.object().name()); }
 
  private:
   Lines* lines_;

@@ -32,7 +32,7 @@ class DrawProbe : public engine::Component {
  public:
   std::vector<engine::Component*> cameras;
   std::function<void()> also;
-  void onWillRenderObject() override {
+  void beforeDrawn() override {
     cameras.push_back(world().currentCamera());
     if (also) also();
   }

@@ -22,19 +22,19 @@ class Recorder : public engine::Component {
  public:
   Recorder(Journal& journal, std::string who) : journal_(&journal), who_(std::move(who)) {}
 
-  void awake() override { note("awake"); }
+  void onCreate() override { note("onCreate"); }
   void onEnable() override { note("onEnable"); }
-  void start() override { note("start"); }
-  void update() override { note("update"); }
-  void lateUpdate() override { note("lateUpdate"); }
-  void fixedUpdate() override { note("fixedUpdate"); }
-  void onTriggerEnter(engine::Collider&) override { note("onTriggerEnter"); }
-  void onTriggerStay(engine::Collider&) override { note("onTriggerStay"); }
-  void onTriggerExit(engine::Collider&) override { note("onTriggerExit"); }
-  void onWillRenderObject() override { note("onWillRenderObject"); }
+  void onStart() override { note("onStart"); }
+  void onFrame() override { note("onFrame"); }
+  void onLateFrame() override { note("onLateFrame"); }
+  void onPhysicsStep() override { note("onPhysicsStep"); }
+  void onTriggerBegin(engine::Collider&) override { note("onTriggerBegin"); }
+  void onTriggerTouch(engine::Collider&) override { note("onTriggerTouch"); }
+  void onTriggerEnd(engine::Collider&) override { note("onTriggerEnd"); }
+  void beforeDrawn() override { note("beforeDrawn"); }
   void onDisable() override { note("onDisable"); }
   void onDestroy() override { note("onDestroy"); }
-  void onApplicationPause(bool paused) override { note(paused ? "pause" : "resume"); }
+  void onAppPause(bool paused) override { note(paused ? "pause" : "resume"); }
 
   void note(const std::string& what) { journal_->add(who_ + "." + what); }
 
@@ -52,7 +52,7 @@ class StageProbe : public engine::Subsystem {
   void render(engine::World& world) override {
     journal_->add("render");
     for (const auto& object : world.objects()) {
-      if (object->isAlive() && object->effectiveActive()) world.sendWillRender(*object);
+      if (object->isAlive() && object->effectiveActive()) world.sendBeforeDrawn(*object);
     }
   }
 
