@@ -14,7 +14,7 @@ void CameraMove::onStart() {
 }
 
 engine::Routine CameraMove::StartRoutine() {
-  glm::vec3 angles = transform().eulerAngles();
+  glm::vec3 angles = transform().angles();
   x = angles.y;
   y = angles.x;
   // Physics must never turn the camera.

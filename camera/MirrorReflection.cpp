@@ -101,8 +101,8 @@ void MirrorReflection::beforeDrawn() {
   scope.setInvertCulling(true);
   engine::Transform& placement = reflectionCamera->transform();
   placement.setPosition(newpos);
-  glm::vec3 euler = cam->transform().eulerAngles();
-  placement.setEulerAngles(glm::vec3(0.0f, euler.y, euler.z));
+  glm::vec3 euler = cam->transform().angles();
+  placement.setAngles(glm::vec3(0.0f, euler.y, euler.z));
   reflectionCamera->render();
   placement.setPosition(oldpos);
   scope.setInvertCulling(false);
@@ -148,7 +148,7 @@ engine::Camera* MirrorReflection::CreateMirrorObjects(engine::Camera& currentCam
   object.addComponent<engine::Skybox>();
   object.addComponent<engine::LensFlareLayer>();
   camera.setEnabled(false);
-  object.transform().setPositionAndRotation(transform().position(), transform().rotation());
+  object.transform().setPose(transform().position(), transform().rotation());
   engine::setPersistence(object, {.hidden = true, .notSaved = true});
   entry =
       ReflectionCamera{engine::Handle<engine::SceneObject>(object), engine::Handle<engine::Camera>(camera)};

@@ -82,10 +82,10 @@ void Rotate90Degrees::Rotate() {
   }
   engine::Transform* target = targetObject.get();
   if (targetAngle > 0.0f) {
-    if (target) target->rotateAround(target->position(), worldUp, -step);
+    if (target) target->turnAbout(target->position(), worldUp, -step);
     targetAngle -= step;
   } else if (targetAngle < 0.0f) {
-    if (target) target->rotateAround(target->position(), worldUp, step);
+    if (target) target->turnAbout(target->position(), worldUp, step);
     targetAngle += step;
   }
 }
@@ -99,8 +99,8 @@ void Rotate90Degrees::onLateFrame() {
 
   wantedHeight = target->position().y + height;
   currentHeight = cam.position().y;
-  wantedRotationAngle = target->eulerAngles().y;
-  currentRotationAngle = cam.eulerAngles().y;
+  wantedRotationAngle = target->angles().y;
+  currentRotationAngle = cam.angles().y;
   currentRotationAngle = engine::MathUtil::smoothDampAngle(currentRotationAngle, wantedRotationAngle,
                                                            yVelocity, rotationSnapTime, dt);
   currentHeight = engine::MathUtil::lerp(currentHeight, wantedHeight, heightDamping * dt);

@@ -28,7 +28,7 @@ void gorevler::gorev1() {
   if (yol0) world().destroy(*yol0);
   for (const Start& start : starts) {
     if (const engine::Handle<engine::Transform>& actor = this->*start.actor) {
-      actor->setPositionAndRotation(start.position, engine::angleAxis(start.turn, glm::vec3(0, 1, 0)));
+      actor->setPose(start.position, engine::angleAxis(start.turn, glm::vec3(0, 1, 0)));
     }
   }
 }

@@ -30,7 +30,7 @@ void Trailer::onFrame() {
     glm::vec3 position;
     glm::quat rotation;
     wheel->getWorldPose(position, rotation);
-    model->setPositionAndRotation(position, rotation);
+    model->setPose(position, rotation);
   }
   if (!isActive) return;
   for (const auto& handle : Wheel_Colliders) {

@@ -36,7 +36,7 @@ void AiCarDriver::onPhysicsStep() {
   float steer = 0.0f;
   float wanted = 0.0f;
   if (target) {
-    glm::vec3 local = transform().inverseTransformPoint(target->position());
+    glm::vec3 local = transform().toLocal(target->position());
     float bearing = glm::degrees(std::atan2(local.x, local.z));
     steer = MathUtil::clamp(bearing / maxSteerAngle, -1.0f, 1.0f);
     // Half speed at full lock.

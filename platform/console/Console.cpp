@@ -443,7 +443,7 @@ void Console::printCommand(const ConsoleArgs& args) {
     SceneObject& target = object(args, 1);
     const Transform& t = target.transform();
     print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
-                      angles(t.eulerAngles()), vector(t.localScale())));
+                      angles(t.angles()), vector(t.localScale())));
   } else if (what == "field") {
     args.atMost(4);
     SceneObject& target = object(args, 1);
@@ -544,7 +544,7 @@ void Console::place(const ConsoleArgs& args) {
   Transform& t = object(args, 0).transform();
   glm::vec3 position = args.vec3(1, "position");
   glm::vec3 angles{args.number(4, "pitch"), args.number(5, "yaw"), args.number(6, "roll")};
-  t.setPositionAndRotation(position, quatFromEuler(angles));
+  t.setPose(position, quatFromEuler(angles));
 }
 
 void Console::activate(const ConsoleArgs& args) {

@@ -48,7 +48,7 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     object.setTag(planned.tag);
     Transform& placement = object.transform();
     placement.setLocalPosition(planned.position);
-    placement.setLocalEulerAngles(planned.rotation);
+    placement.setLocalAngles(planned.rotation);
     placement.setLocalScale(planned.scale);
     if (!planned.active) object.setActive(false);
     for (const PlannedComponent& c : planned.components) {

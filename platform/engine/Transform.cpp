@@ -47,7 +47,7 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
   return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)), wrapDegrees(glm::degrees(roll))};
 }
 
-glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
+glm::quat rotationFacing(const glm::vec3& forward, const glm::vec3& up) {
   float length = glm::length(forward);
   if (length <= 1e-6f) return glm::quat(1, 0, 0, 0);
   glm::vec3 f = forward / length;
@@ -67,25 +67,25 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-glm::vec3 Transform::localEulerAngles() const {
+glm::vec3 Transform::localAngles() const {
   return eulerFromQuat(localRotation_);
 }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+void Transform::setLocalAngles(const glm::vec3& degrees) {
   localRotation_ = quatFromEuler(degrees);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+glm::mat4 Transform::toWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  return parent_ ? parent_->toWorldMatrix() * local : local;
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->toWorld(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  localPosition_ = parent_ ? parent_->toLocal(p) : p;
 }
 
 glm::quat Transform::rotation() const {
@@ -97,32 +97,32 @@ void Transform::setRotation(const glm::quat& q) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-glm::vec3 Transform::eulerAngles() const {
+glm::vec3 Transform::angles() const {
   return eulerFromQuat(rotation());
 }
-void Transform::setEulerAngles(const glm::vec3& degrees) {
+void Transform::setAngles(const glm::vec3& degrees) {
   setRotation(quatFromEuler(degrees));
 }
 
-void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+void Transform::setPose(const glm::vec3& p, const glm::quat& q) {
   setPosition(p);
   setRotation(q);
 }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::vec3 Transform::worldScale() const {
+  return parent_ ? parent_->worldScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+glm::vec3 Transform::toWorld(const glm::vec3& p) const {
+  return glm::vec3(toWorldMatrix() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+glm::vec3 Transform::toLocal(const glm::vec3& p) const {
+  return glm::vec3(toLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
 void Transform::translate(const glm::vec3& offset, Space space) {
-  setPosition(position() + (space == Space::self ? transformDirection(offset) : offset));
+  setPosition(position() + (space == Space::self ? directionToWorld(offset) : offset));
 }
 
 void Transform::rotate(const glm::vec3& axis, float degrees, Space space) {
@@ -143,7 +143,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
   }
 }
 
-void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+void Transform::turnAbout(const glm::vec3& point, const glm::vec3& axis, float degrees) {
   glm::quat turn = angleAxis(degrees, axis);
   setPosition(point + turn * (position() - point));
   setRotation(turn * rotation());
@@ -152,23 +152,23 @@ void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, floa
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& up) {
   glm::vec3 direction = target - position();
   if (glm::length(direction) <= 1e-6f) return;
-  setRotation(lookRotation(direction, up));
+  setRotation(rotationFacing(direction, up));
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
   glm::vec3 worldPosition = position();
   glm::quat worldRotation = rotation();
-  glm::vec3 worldScale = lossyScale();
+  glm::vec3 oldScale = worldScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);
-    glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+    glm::vec3 parentScale = parent_ ? parent_->worldScale() : glm::vec3(1.0f);
     for (int axis = 0; axis < 3; ++axis) {
-      if (parentScale[axis] != 0.0f) localScale_[axis] = worldScale[axis] / parentScale[axis];
+      if (parentScale[axis] != 0.0f) localScale_[axis] = oldScale[axis] / parentScale[axis];
     }
   }
   object().parentChanged();

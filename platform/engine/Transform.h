@@ -24,8 +24,8 @@ class Transform final : public Component {
   void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
   const glm::quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  glm::vec3 localEulerAngles() const;
-  void setLocalEulerAngles(const glm::vec3& degrees);
+  glm::vec3 localAngles() const;
+  void setLocalAngles(const glm::vec3& degrees);
   const glm::vec3& localScale() const { return localScale_; }
   void setLocalScale(const glm::vec3& s) { localScale_ = s; }
 
@@ -34,21 +34,21 @@ class Transform final : public Component {
   void setPosition(const glm::vec3& p);
   glm::quat rotation() const;
   void setRotation(const glm::quat& q);
-  glm::vec3 eulerAngles() const;
-  void setEulerAngles(const glm::vec3& degrees);
-  void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
-  glm::vec3 lossyScale() const;
+  glm::vec3 angles() const;
+  void setAngles(const glm::vec3& degrees);
+  void setPose(const glm::vec3& p, const glm::quat& q);
+  glm::vec3 worldScale() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-  glm::vec3 transformPoint(const glm::vec3& p) const;
-  glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
-  glm::vec3 transformDirection(const glm::vec3& d) const { return rotation() * d; }
-  glm::vec3 inverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+  glm::mat4 toWorldMatrix() const;
+  glm::mat4 toLocalMatrix() const { return glm::inverse(toWorldMatrix()); }
+  glm::vec3 toWorld(const glm::vec3& p) const;
+  glm::vec3 toLocal(const glm::vec3& p) const;
+  glm::vec3 directionToWorld(const glm::vec3& d) const { return rotation() * d; }
+  glm::vec3 directionToLocal(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
   // Moves by `offset`, in world axes or in the object's own axes.
   void translate(const glm::vec3& offset, Space space = Space::self);
@@ -57,7 +57,7 @@ class Transform final : public Component {
   // Turns by Euler angles (degrees) in the object's own axes or in world axes.
   void rotate(const glm::vec3& eulerDegrees, Space space = Space::self);
   // Turns about a world axis through a world point: position and rotation both change.
-  void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  void turnAbout(const glm::vec3& point, const glm::vec3& axis, float degrees);
   // Points +z at `target`, keeping +y as close to `up` as possible.
   void lookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
 
@@ -89,6 +89,6 @@ glm::vec3 eulerFromQuat(const glm::quat& q);
 // Rotation of `degrees` about `axis`.
 glm::quat angleAxis(float degrees, const glm::vec3& axis);
 // Rotation that points +z along `forward` with +y toward `up`.
-glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+glm::quat rotationFacing(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
 }  // namespace engine

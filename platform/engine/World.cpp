@@ -146,7 +146,7 @@ SceneObject& World::copyOf(const SceneObject& original, const glm::vec3& positio
                            Transform* parent) {
   beginAssembly();
   SceneObject& copy = copyOf(original, parent);
-  copy.transform().setPositionAndRotation(position, rotation);
+  copy.transform().setPose(position, rotation);
   endAssembly();
   return copy;
 }

@@ -13,7 +13,7 @@ void FollowCamera::onLateFrame() {
     placed_ = false;
   }
   const Transform& truck = *target_;
-  const float wanted = truck.eulerAngles().y;
+  const float wanted = truck.angles().y;
   heading_ = placed_ ? heading_ + MathUtil::deltaAngle(heading_, wanted) *
                                       MathUtil::clamp01(turnSpeed * world().time().deltaTime)
                      : wanted;

@@ -13,7 +13,7 @@ void GuideLight::onFrame() {
     show(false, false);
     return;
   }
-  side_ = transform().inverseTransformPoint(aim->position()).x < 0.0f ? -1 : 1;
+  side_ = transform().toLocal(aim->position()).x < 0.0f ? -1 : 1;
   const float period = 2.0f * flashInterval;
   phase_ = period > 0.0f ? std::fmod(phase_ + world().time().deltaTime, period) : 0.0f;
   const bool lit = period <= 0.0f || phase_ < flashInterval;

@@ -8,7 +8,7 @@ namespace engine {
 void StartPose::placeTruck() {
   SceneObject* truck = world().findWithTag("Player");
   if (!truck) return;
-  truck->transform().setPositionAndRotation(transform().position(), transform().rotation());
+  truck->transform().setPose(transform().position(), transform().rotation());
   if (RigidBody* body = truck->getComponent<RigidBody>()) {
     body->setVelocity(glm::vec3(0.0f));
     body->setAngularVelocity(glm::vec3(0.0f));

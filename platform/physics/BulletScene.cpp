@@ -46,7 +46,7 @@ Pose poseInAncestor(const Transform& t, const Transform& ancestor) {
     pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
     pose.rotation = p->localRotation() * pose.rotation;
   }
-  pose.position *= ancestor.lossyScale();
+  pose.position *= ancestor.worldScale();
   return pose;
 }
 
@@ -352,13 +352,13 @@ void BulletScene::attachCollider(ColliderRecord& record) {
   BodyRecord* owner = ownerOf(component);
   if (owner && component.fixedOnly()) owner = nullptr;  // a plane or mesh never moves with a body
   record.shape = ShapeData{};
-  component.buildShape(record.shape, component.transform().lossyScale());
+  component.buildShape(record.shape, component.transform().worldScale());
   if (!record.shape.shape) return;
   record.shape.shape->setUserPointer(&record);
   record.trigger = component.isTrigger();
   record.owner = owner;
   record.built = true;
-  glm::vec3 scaledCenter = component.center_ * component.transform().lossyScale();
+  glm::vec3 scaledCenter = component.center_ * component.transform().worldScale();
   if (owner) {
     record.objectLocal = poseInAncestor(component.transform(), owner->component->transform());
     record.local = compose(record.objectLocal, Pose{scaledCenter, glm::quat(1, 0, 0, 0)});
@@ -498,7 +498,7 @@ void BulletScene::buildJoint(JointRecord& record) {
   BodyRecord* b = other && other->record_ ? other->record_.get() : nullptr;
   if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
   const Transform& t = joint.transform();
-  glm::vec3 anchorInObject = joint.anchor() * t.lossyScale();
+  glm::vec3 anchorInObject = joint.anchor() * t.worldScale();
   btVector3 pivotA = toBt(anchorInObject - a->centerOfMass);
   btTransform comA = a->body->getWorldTransform();
   btVector3 worldAnchor = comA * pivotA;
@@ -557,11 +557,11 @@ Pose BulletScene::triggerPose(const ColliderRecord& record) const {
   if (record.owner) {
     Pose objectLocal = poseInAncestor(component.transform(), record.owner->component->transform());
     Pose local =
-        compose(objectLocal, Pose{component.center_ * component.transform().lossyScale(), {1, 0, 0, 0}});
+        compose(objectLocal, Pose{component.center_ * component.transform().worldScale(), {1, 0, 0, 0}});
     return compose(record.owner->objectPose(), local);
   }
   return compose(worldPose(component.transform()),
-                 Pose{component.center_ * component.transform().lossyScale(), glm::quat(1, 0, 0, 0)});
+                 Pose{component.center_ * component.transform().worldScale(), glm::quat(1, 0, 0, 0)});
 }
 
 void BulletScene::beforeStep(float dt) {
@@ -616,7 +616,7 @@ void BulletScene::beforeStep(float dt) {
       if (objectLocal == collider->objectLocal) continue;
       collider->objectLocal = objectLocal;
       collider->local =
-          compose(objectLocal, Pose{collider->component->center_ * t.lossyScale(), {1, 0, 0, 0}});
+          compose(objectLocal, Pose{collider->component->center_ * t.worldScale(), {1, 0, 0, 0}});
       btCompoundShape& compound = *record->compound;
       for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         if (compound.getChildShape(i) == collider->shape.shape.get()) {
@@ -654,7 +654,7 @@ void BulletScene::beforeStep(float dt) {
       collider->fixedPose = placed;
       const PhysicsCollider& c = *collider->component;
       collider->object->setWorldTransform(
-          toBt(compose(placed, Pose{c.center_ * c.transform().lossyScale(), glm::quat(1, 0, 0, 0)})));
+          toBt(compose(placed, Pose{c.center_ * c.transform().worldScale(), glm::quat(1, 0, 0, 0)})));
       dynamics_->updateSingleAabb(collider->object.get());
     }
   }
@@ -723,7 +723,7 @@ void BulletScene::afterStep() {
     record->hasPrevious = true;
     if (!record->component->interpolate_) {
       Transform& t = record->component->transform();
-      t.setPositionAndRotation(pose.position, pose.rotation);
+      t.setPose(pose.position, pose.rotation);
       record->written = worldPose(t);
     }
   }
@@ -736,7 +736,7 @@ void BulletScene::writeInterpolated(float alpha) {
     Transform& t = record->component->transform();
     glm::vec3 position = glm::mix(record->previous.position, record->current.position, alpha);
     glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
-    t.setPositionAndRotation(position, rotation);
+    t.setPose(position, rotation);
     record->written = worldPose(t);
   }
 }

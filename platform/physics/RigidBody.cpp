@@ -113,7 +113,7 @@ void RigidBody::addForce(const glm::vec3& force) {
 
 void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint) {
   glm::vec3 center = record_ && record_->body ? toGlm(record_->body->getCenterOfMassPosition())
-                                              : transform().transformPoint(centerOfMass_);
+                                              : transform().toWorld(centerOfMass_);
   force_ += force;
   torque_ += glm::cross(worldPoint - center, force);
 }

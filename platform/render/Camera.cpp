@@ -83,7 +83,7 @@ void Camera::render() {
     renderer = handle.get();
     if (!renderer || !renderer->isLive()) continue;  // a callback switched it off
     draw.items.push_back(
-        DrawItem{handle, renderer->layer, renderer->transform().localToWorldMatrix(), renderer->materials});
+        DrawItem{handle, renderer->layer, renderer->transform().toWorldMatrix(), renderer->materials});
   }
   world.setCurrentCamera(previousCamera.get());
 

@@ -22,7 +22,7 @@ namespace {
 class OrbitCamera : public ::testing::Test {
  protected:
   OrbitCamera() {
-    cameraObject.transform().setEulerAngles({30.0f, 0.0f, 0.0f});
+    cameraObject.transform().setAngles({30.0f, 0.0f, 0.0f});
     cameraObject.addComponent<engine::Camera>();
     orbit.canDrag = true;
     orbit.isGarage = true;
@@ -155,7 +155,7 @@ TEST_P(OrbitTurn, OneMovingFingerTurnsWithinThePitchLimits) {
   frame();
   EXPECT_NEAR(orbit.yaw(), GetParam().yaw, 1e-3f);
   EXPECT_NEAR(orbit.pitch(), GetParam().pitch, 1e-3f);
-  glm::vec3 euler = cameraObject.transform().eulerAngles();
+  glm::vec3 euler = cameraObject.transform().angles();
   EXPECT_NEAR(euler.x, GetParam().pitch, 1e-2f) << "the camera faces along the orbit rotation";
 }
 
@@ -200,7 +200,7 @@ TEST_F(OrbitCamera, ACameraSpeedOfZeroKeepsThePlaceButStillTurns) {
   fingerTo(0, {300, 290});
   frame();
   EXPECT_EQ(cameraObject.transform().position(), placed);
-  EXPECT_NEAR(cameraObject.transform().eulerAngles().x, 45.0f, 1e-2f);
+  EXPECT_NEAR(cameraObject.transform().angles().x, 45.0f, 1e-2f);
 }
 
 TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
@@ -241,7 +241,7 @@ TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBo
 TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
   engine::World world;
   engine::SceneObject& cameraObject = world.createObject("camera");
-  cameraObject.transform().setEulerAngles({20.0f, 40.0f, 0.0f});
+  cameraObject.transform().setAngles({20.0f, 40.0f, 0.0f});
   cameraObject.addComponent<engine::Camera>();
   auto& orbit = cameraObject.addComponent<CameraMove>();
   orbit.canDrag = true;

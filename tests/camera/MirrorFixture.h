@@ -42,7 +42,7 @@ class Probe : public engine::Component {
     s.camera = dynamic_cast<engine::Camera*>(world().currentCamera());
     if (s.camera) {
       s.cameraPosition = s.camera->transform().position();
-      s.cameraEuler = s.camera->transform().eulerAngles();
+      s.cameraEuler = s.camera->transform().angles();
     }
     s.invertCulling = engine::RenderSystem::of(world()).invertCulling();
     s.pixelLights = world().quality().pixelLightCount();

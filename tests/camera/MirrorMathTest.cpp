@@ -95,7 +95,7 @@ class ReflectedView : public MirrorTest {
  protected:
   ReflectedView() {
     world.quality().setPixelLightCount(4);
-    eye.transform().setEulerAngles({25.0f, 30.0f, 5.0f});
+    eye.transform().setAngles({25.0f, 30.0f, 5.0f});
   }
   engine::Camera& eye = viewer("eye", {1, 2, -5});
   MirrorReflection& floor = mirror("floor");
@@ -110,7 +110,7 @@ TEST_F(ReflectedView, TheReflectionCameraStandsAtTheMirroredPositionWhileItRende
   ASSERT_EQ(reflected.size(), 1u);
   // Mirrored in the floor pushed out by 0.07: y = -(2 - 0.07) + 0.07.
   expectNear(reflected[0].cameraPosition, {1.0f, -1.86f, -5.0f}, 1e-4f, "reflected position");
-  glm::vec3 eyeEuler = eye.transform().eulerAngles();
+  glm::vec3 eyeEuler = eye.transform().angles();
   glm::vec3 turned = engine::eulerFromQuat(engine::quatFromEuler({0.0f, eyeEuler.y, eyeEuler.z}));
   expectNear(reflected[0].cameraEuler, turned, 1e-3f, "no pitch, the viewer's yaw and roll");
   expectNear(reflection().transform().position(), eye.transform().position(), 1e-5f, "put back after");

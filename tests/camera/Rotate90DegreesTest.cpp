@@ -40,7 +40,7 @@ class ChaseCamera : public ::testing::Test {
     input.setKey(key, false);
   }
   // The truck's heading in (-180, 180].
-  float heading() const { return engine::MathUtil::deltaAngle(0.0f, truck.transform().eulerAngles().y); }
+  float heading() const { return engine::MathUtil::deltaAngle(0.0f, truck.transform().angles().y); }
 
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());

@@ -53,7 +53,7 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   for (int i = 0; i < setup.spawnPoints; ++i) {
     SceneObject& point = world.createObject("Spawn" + std::to_string(i));
     point.transform().setPosition({10.0f * static_cast<float>(i), 0.0f, 20.0f});
-    point.transform().setEulerAngles({0.0f, 30.0f * static_cast<float>(i), 0.0f});
+    point.transform().setAngles({0.0f, 30.0f * static_cast<float>(i), 0.0f});
     points.emplace_back(point.transform());
   }
 

@@ -24,7 +24,7 @@ TEST_F(CargoLevelTest, LevelStartPlacesOnePieceAtItsSpawnPointAndHidesTheZone) {
 
 TEST_F(CargoLevelTest, ZoneShowsAtASpawnPointKeepingItsRotation) {
   load(true);
-  zone().transform().setEulerAngles({0, 45, 0});
+  zone().transform().setAngles({0, 45, 0});
   const glm::quat turned = zone().transform().rotation();
   SpawnCargoRandom::Instance->spawnFinish();
   SpawnCargoRandom& spawner = *SpawnCargoRandom::Instance;

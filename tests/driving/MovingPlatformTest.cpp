@@ -205,7 +205,7 @@ TEST_F(MovingPlatformTest, EndPointsInOnePlaceStayPutInsteadOfGoingAstray) {
 TEST_F(MovingPlatformTest, TheDebugOverlayShowsTheOutlineAtBothEnds) {
   mover.platformMesh = engine::WireMesh::box({2, 1, 4});
   deck.transform().setLocalScale({2, 1, 1});
-  deck.transform().setEulerAngles({0, 45, 0});
+  deck.transform().setAngles({0, 45, 0});
   build({0, 1, 0});
   engine::DebugDraw draw;
   draw.collect(world);

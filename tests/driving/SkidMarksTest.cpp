@@ -51,7 +51,7 @@ class SkidMarksTest : public DrivingTest {
   }
   void SetUp() override {
     wheelSpot.transform().setPosition({1, 0.5f, 2});
-    wheelSpot.transform().setEulerAngles({0, 30, 0});
+    wheelSpot.transform().setAngles({0, 30, 0});
     marks.skidMarkPrefab = markTemplate;
     marks.roadFX = effectTemplate;
     marks.ground = road.getComponent<engine::Collider>();
@@ -130,12 +130,12 @@ TEST_F(SkidMarksTest, AContinuingSlideDetachesTheMarkAndMovesItToTheWheel) {
   frameAt(0.1f);
   engine::SceneObject& mark = *marks.currentMark();
   wheelSpot.transform().setPosition({1, 0.5f, 4});
-  wheelSpot.transform().setEulerAngles({0, 90, 0});  // the attached mark turns along
+  wheelSpot.transform().setAngles({0, 90, 0});  // the attached mark turns along
   const glm::quat laid = mark.transform().rotation();
   frameAt(0.1f);
   EXPECT_EQ(mark.transform().parent(), nullptr);
   EXPECT_EQ(mark.transform().position(), glm::vec3(1, 0.5f, 4));
-  wheelSpot.transform().setEulerAngles({0, 180, 0});
+  wheelSpot.transform().setAngles({0, 180, 0});
   frameAt(0.1f);
   EXPECT_NEAR(std::abs(glm::dot(mark.transform().rotation(), laid)), 1.0f, 1e-6f)
       << "moving the mark never turns it";

@@ -14,7 +14,7 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-TEST(Transform, EulerAnglesFollowTheWorldConventions) {
+TEST(Transform, AnglesFollowTheWorldConventions) {
   // A positive yaw carries +z toward +x; pitch is about x, roll about z; roll applies first.
   expectNear(engine::quatFromEuler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});
   expectNear(engine::quatFromEuler({90, 0, 0}) * glm::vec3(0, 0, 1), {0, -1, 0});
@@ -31,7 +31,7 @@ TEST(Transform, ChildrenFollowTheirParent) {
   engine::Transform& fork = world.createObject("fork", &truck).transform();
   fork.setLocalPosition({0, 1, 2});
   truck.setPosition({5, 0, 0});
-  truck.setEulerAngles({0, 90, 0});
+  truck.setAngles({0, 90, 0});
   expectNear(fork.position(), {7, 1, 0});
   expectNear(fork.forward(), {1, 0, 0});
 
@@ -40,7 +40,7 @@ TEST(Transform, ChildrenFollowTheirParent) {
 
   fork.detach();  // keeps where it is in the world
   expectNear(fork.position(), {5, 3, 0});
-  expectNear(fork.eulerAngles(), {0, 90, 0});
+  expectNear(fork.angles(), {0, 90, 0});
   fork.setParent(&truck, false);  // keeps its local values instead
   expectNear(fork.position(), {5, 3, -5});
 }
@@ -49,16 +49,16 @@ TEST(Transform, TurnsAboutAxesAndPoints) {
   World world;
   engine::Transform& t = world.createObject("gate").transform();
   t.setPosition({1, 0, 0});
-  t.rotateAround({0, 0, 0}, {0, 1, 0}, 90);
+  t.turnAbout({0, 0, 0}, {0, 1, 0}, 90);
   expectNear(t.position(), {0, 0, -1});
-  expectNear(t.eulerAngles(), {0, 90, 0});
+  expectNear(t.angles(), {0, 90, 0});
 
   t.rotate({1, 0, 0}, 90, engine::Space::world);
   expectNear(t.forward(), {1, 0, 0});
   expectNear(t.up(), {0, 0, 1});
   t.setRotation(glm::quat(1, 0, 0, 0));
   t.rotate({0, 1, 0}, -90);
-  expectNear(t.eulerAngles(), {0, 270, 0});
+  expectNear(t.angles(), {0, 270, 0});
 }
 
 TEST(Transform, LookAtPointsForwardAtTheTarget) {

@@ -163,14 +163,14 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   ASSERT_TRUE(swipe->object().effectiveActive());
   engine::SceneObject* truck = world.findWithTag("Player");
   ASSERT_NE(truck, nullptr);
-  const float before = truck->transform().eulerAngles().y;
+  const float before = truck->transform().angles().y;
   auto& input = engine::Input::of(world);
   input.setKey("e", true);
   world.step(0.02f);
   input.setKey("e", false);
   for (int frame = 0; frame < 100; ++frame) world.step(0.02f);
   EXPECT_FALSE(swipe->turning());
-  float turned = std::fmod(truck->transform().eulerAngles().y - before + 720.0f, 360.0f);
+  float turned = std::fmod(truck->transform().angles().y - before + 720.0f, 360.0f);
   EXPECT_NEAR(turned, 270.0f, 2.0f);
   // A swipe to the left on the camera's drag area asks for a quarter turn the other way.
   auto* area = swipe->getComponent<engine::DragArea>();

@@ -58,7 +58,7 @@ TEST_F(ForkPlatformTest, RaisingLiftsACargoPieceAndDrivingCarriesIt) {
   platform.raise(false);
   seconds(0.3f);
   // The deck (0.2 m above the runners' underside) rests on the tines' tops (0.04 m above the fork).
-  const glm::vec3 onFork = fork.transform().inverseTransformPoint(cargo.transform().position());
+  const glm::vec3 onFork = fork.transform().toLocal(cargo.transform().position());
   EXPECT_NEAR(onFork.y, 0.04f - 0.2f, 0.01f);
   EXPECT_GT(cargo.transform().position().y, 0.7f);
 
@@ -69,7 +69,7 @@ TEST_F(ForkPlatformTest, RaisingLiftsACargoPieceAndDrivingCarriesIt) {
   drive.drive(0.0f, 0.0f, true);
   seconds(3.0f);
   EXPECT_GT(truck.transform().position().z, 3.0f);
-  const glm::vec3 after = fork.transform().inverseTransformPoint(cargo.transform().position());
+  const glm::vec3 after = fork.transform().toLocal(cargo.transform().position());
   EXPECT_LT(glm::distance(after, onFork), 0.1f);
 }
 

@@ -51,7 +51,7 @@ TEST_F(GuideLightTest, FlashesOnTheSideOfTheTargetInTheTrucksOwnAxes) {
   }
   EXPECT_EQ(changes, 4);
   // The truck turns round: the same gate is now on its right.
-  truck.transform().setEulerAngles({0, 180, 0});
+  truck.transform().setAngles({0, 180, 0});
   frames(1);
   EXPECT_EQ(light.flashingSide(), 1);
   EXPECT_FALSE(left.ownActive());

@@ -16,8 +16,8 @@ class TrailerTest : public TruckTest {
   float hitchGap() const {
     engine::TruckLayout truckLayout;
     engine::TrailerLayout trailerLayout;
-    return glm::distance(truck.transform().transformPoint(truckLayout.hitch),
-                         trailer.transform().transformPoint(trailerLayout.hitch));
+    return glm::distance(truck.transform().toWorld(truckLayout.hitch),
+                         trailer.transform().toWorld(trailerLayout.hitch));
   }
 };
 

@@ -47,7 +47,7 @@ TEST_F(JointTest, FixedJointKeepsTwoFallingBodiesTogether) {
   seconds(2.0f);
   // Resting on a's bottom, b hanging out to the side half a metre up.
   EXPECT_NEAR(a.transform().position().y, 0.5f, 0.05f);
-  glm::vec3 offset = a.transform().inverseTransformPoint(b.transform().position());
+  glm::vec3 offset = a.transform().toLocal(b.transform().position());
   EXPECT_NEAR(glm::distance(offset, glm::vec3(1.5f, 0.5f, 0)), 0.0f, 0.05f);
 }
 

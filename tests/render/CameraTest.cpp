@@ -55,7 +55,7 @@ TEST(CameraMatrices, WorldToCameraLooksDownMinusZ) {
   engine::World world;
   Camera& camera = world.createObject("eye").addComponent<Camera>();
   camera.transform().setPosition({1, 2, 3});
-  camera.transform().setEulerAngles({0, 90, 0});  // looking along +x
+  camera.transform().setAngles({0, 90, 0});  // looking along +x
   glm::vec4 ahead = camera.worldToCameraMatrix() * glm::vec4(6, 2, 3, 1);
   EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
   EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
