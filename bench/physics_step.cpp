@@ -45,7 +45,7 @@ float platformOffset(long long stepIndex) {
 class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
-    long long index = static_cast<long long>(world().time().fixedTime / step + 0.5);
+    long long index = static_cast<long long>(world().time().physicsTime / step + 0.5);
     getComponent<engine::RigidBody>()->movePosition(platformStart + glm::vec3(platformOffset(index), 0, 0));
   }
 };

@@ -20,7 +20,7 @@ void MovingPlatform::setDestination(const engine::Handle<engine::Transform>& d) 
 void MovingPlatform::onPhysicsStep() {
   if (!platform || !destination) return;
   engine::Transform& moved = *platform;
-  const float step = world().time().fixedDeltaTime;
+  const float step = world().time().physicsStep;
   const float travel = platformSpeed * step;
   // Where the platform is at the end of this step. (Measuring from where it was before this step's
   // move would let the move carry it up to one step past the end point; landing exactly one step's

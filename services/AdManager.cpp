@@ -50,7 +50,7 @@ void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
 }
 
 double AdManager::realtime() const {
-  return world().time().realtimeSinceStartup;
+  return world().time().realTime;
 }
 
 // --- Lifecycle -------------------------------------------------------------------------------------

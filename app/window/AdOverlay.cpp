@@ -71,7 +71,7 @@ bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
   if (shown->rewardEarned) {
     ImGui::Text("Reward earned");
   } else if (shown->rewardAt) {
-    double left = std::max(*shown->rewardAt - world.time().realtimeSinceStartup, 0.0);
+    double left = std::max(*shown->rewardAt - world.time().realTime, 0.0);
     ImGui::Text("Reward in %d s", static_cast<int>(std::ceil(left)));
   }
   ImGui::SetCursorPos({screen.x - 180.0f * engine::ScreenRect::scaleFor(screen) - 20.0f, 20.0f});

@@ -138,7 +138,7 @@ void GameWindow::drawFrame(bool loading) {
   const glm::vec2 screen(size_);
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
   debug_.draw(world_, console_);
-  if (loading) controls_->drawLoading(screen, world_.time().realtimeSinceStartup);
+  if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -155,7 +155,7 @@ bool GameWindow::saveScreenshot() {
     return false;
   }
   std::printf("screenshot: %s (%dx%d, frame %lld)\n", options_.screenshot.c_str(), size_.x, size_.y,
-              world_.time().frameCount);
+              world_.time().frame);
   return true;
 }
 

@@ -18,7 +18,7 @@ void printStatus(Console& console, AdSdk& sdk) {
     if (screen->rewardEarned) {
       reward = " (reward earned)";
     } else if (screen->rewardAt) {
-      double left = std::max(*screen->rewardAt - console.world().time().realtimeSinceStartup, 0.0);
+      double left = std::max(*screen->rewardAt - console.world().time().realTime, 0.0);
       reward = fmt::format(" (reward in {} s)", left);
     }
     console.print(fmt::format("screen: {} \"{}\"{}", adKindName(screen->kind), screen->adUnitId, reward));

@@ -186,7 +186,7 @@ std::vector<std::shared_ptr<BannerView>> AdSdk::visibleBanners() const {
 // --- Timeline --------------------------------------------------------------------------------------
 
 double AdSdk::now() const {
-  return world_.time().realtimeSinceStartup;
+  return world_.time().realTime;
 }
 
 void AdSdk::schedule(double delaySeconds, std::function<bool()> settle, std::function<void()> raise) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 double AudioSource::now() const {
-  return world().time().realtimeSinceStartup;
+  return world().time().realTime;
 }
 
 void AudioSource::setVolume(float volume) {

@@ -461,9 +461,8 @@ void Console::printCommand(const ConsoleArgs& args) {
   } else if (what == "time") {
     args.atMost(1);
     const Time& t = world_.time();
-    print(fmt::format("time: frame {} game {} real {} scale {}", t.frameCount,
-                      number(static_cast<float>(t.time)), number(static_cast<float>(t.realtimeSinceStartup)),
-                      number(t.timeScale)));
+    print(fmt::format("time: frame {} game {} real {} scale {}", t.frame, number(static_cast<float>(t.time)),
+                      number(static_cast<float>(t.realTime)), number(t.timeScale)));
   } else {
     throw ConsoleError(fmt::format("cannot print '{}'", what));
   }

@@ -4,15 +4,15 @@
 namespace engine {
 
 struct Time {
-  float deltaTime = 0.0f;             // length of the last frame, scaled by timeScale
-  float unscaledDeltaTime = 0.0f;     // length of the last frame on the real-time clock
-  float fixedDeltaTime = 0.02f;       // length of one physics step
-  float timeScale = 1.0f;             // 0 stops gameplay; frame steps still run
-  double time = 0.0;                  // game clock: scaled seconds since start
-  double realtimeSinceStartup = 0.0;  // real-time clock: unscaled seconds since start
-  double fixedTime = 0.0;             // game clock at the current (or last) physics step
-  double physicsAccumulator = 0.0;    // scaled time not yet covered by physics steps
-  long long frameCount = 0;           // frames completed
+  float deltaTime = 0.0f;           // length of the last frame, scaled by timeScale
+  float realDeltaTime = 0.0f;       // length of the last frame on the real-time clock
+  float physicsStep = 0.02f;        // length of one physics step
+  float timeScale = 1.0f;           // 0 stops gameplay; frame steps still run
+  double time = 0.0;                // game clock: scaled seconds since start
+  double realTime = 0.0;            // real-time clock: unscaled seconds since start
+  double physicsTime = 0.0;         // game clock at the current (or last) physics step
+  double physicsAccumulator = 0.0;  // scaled time not yet covered by physics steps
+  long long frame = 0;              // frames completed
 };
 
 }  // namespace engine

@@ -326,23 +326,23 @@ void World::runStarts() {
 
 void World::runPhysics(float scaledSeconds) {
   time_.physicsAccumulator += scaledSeconds;
-  const double stepLength = time_.fixedDeltaTime;
+  const double stepLength = time_.physicsStep;
   if (stepLength <= 0.0) return;
   // The small tolerance keeps e.g. 5 frames of 0.004 s from missing a 0.02 s step by rounding.
   while (time_.physicsAccumulator + 1e-9 >= stepLength) {
     time_.physicsAccumulator -= stepLength;
-    time_.fixedTime += stepLength;
+    time_.physicsTime += stepLength;
     dispatch(physicsSteps_, Callback::onPhysicsStep, [](Component& c) { c.onPhysicsStep(); });
-    for (const auto& s : subsystems_) s->stepPhysics(*this, time_.fixedDeltaTime);
+    for (const auto& s : subsystems_) s->stepPhysics(*this, time_.physicsStep);
   }
   if (time_.physicsAccumulator < 0.0) time_.physicsAccumulator = 0.0;
 }
 
 void World::step(float frameSeconds) {
   frameSeconds = std::max(frameSeconds, 0.0f);
-  time_.unscaledDeltaTime = frameSeconds;
+  time_.realDeltaTime = frameSeconds;
   time_.deltaTime = frameSeconds * std::max(time_.timeScale, 0.0f);
-  time_.realtimeSinceStartup += frameSeconds;
+  time_.realTime += frameSeconds;
   time_.time += time_.deltaTime;
   inFrame_ = true;
 
@@ -358,7 +358,7 @@ void World::step(float frameSeconds) {
   resumeRoutines(RoutinePhase::endOfFrame);
   runDestroys();
   compact();
-  ++time_.frameCount;
+  ++time_.frame;
   inFrame_ = false;
 
   if (scenes_.pending_ >= 0) {
@@ -427,10 +427,10 @@ void World::resume(std::size_t index) {
     return;
   }
   // Between frames, "the next frame" is the coming one.
-  slot.frame = inFrame_ ? time_.frameCount : time_.frameCount - 1;
+  slot.frame = inFrame_ ? time_.frame : time_.frame - 1;
   if (const auto* w = std::get_if<WaitSeconds>(&promise.wait)) slot.deadline = time_.time + w->seconds;
   if (const auto* w = std::get_if<WaitRealSeconds>(&promise.wait)) {
-    slot.deadline = time_.realtimeSinceStartup + w->seconds;
+    slot.deadline = time_.realTime + w->seconds;
   }
 }
 
@@ -442,10 +442,10 @@ void World::resumeRoutines(RoutinePhase phase) {
     bool due = false;
     if (std::holds_alternative<EndOfFrame>(wait)) {
       due = phase == RoutinePhase::endOfFrame;
-    } else if (phase == RoutinePhase::afterUpdate && slot.frame < time_.frameCount) {
+    } else if (phase == RoutinePhase::afterUpdate && slot.frame < time_.frame) {
       if (std::holds_alternative<NextFrame>(wait)) due = true;
       if (std::holds_alternative<WaitSeconds>(wait)) due = time_.time >= slot.deadline;
-      if (std::holds_alternative<WaitRealSeconds>(wait)) due = time_.realtimeSinceStartup >= slot.deadline;
+      if (std::holds_alternative<WaitRealSeconds>(wait)) due = time_.realTime >= slot.deadline;
       if (const auto* until = std::get_if<WaitUntil>(&wait)) {
         try {
           due = !until->done || until->done();

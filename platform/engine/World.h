@@ -112,7 +112,7 @@ class World {
   // Runs one frame of `frameSeconds` real time (scaled by the time scale for the game clock).
   void step(float frameSeconds);
   // Moves the real-time clock on without running a frame (the app was away, say).
-  void advanceRealTime(double seconds) { time_.realtimeSinceStartup += seconds; }
+  void advanceRealTime(double seconds) { time_.realTime += seconds; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   // Loads a scene right now (start-up and tests); false, with a logged error, when it cannot be built.

@@ -23,7 +23,7 @@ GameServices& GameServices::of(World& world) {
 }
 
 double GameServices::now() const {
-  return world_.time().realtimeSinceStartup;
+  return world_.time().realTime;
 }
 
 void GameServices::later(double seconds, std::function<void()> run) {

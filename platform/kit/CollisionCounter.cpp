@@ -27,7 +27,7 @@ bool CollisionCounter::isExempt(const Collider& other) const {
 }
 
 void CollisionCounter::judge(const glm::vec3& velocity) {
-  const double now = world().time().fixedTime;
+  const double now = world().time().physicsTime;
   if (glm::length(velocity - impactFrom_) >= minImpactSpeed) {
     watchUntil_ = -1.0;
     ++counted_;
@@ -49,7 +49,7 @@ void CollisionCounter::onPhysicsStep() {
 void CollisionCounter::onCollisionBegin(Collider& other) {
   const RigidBody* body = getComponent<RigidBody>();
   if (!body || isExempt(other)) return;
-  const double now = world().time().fixedTime;
+  const double now = world().time().physicsTime;
   if (counted_ > 0 && now - lastCounted_ < minInterval) return;
   if (watchUntil_ < 0.0) {
     impactFrom_ = velocityBefore_;

@@ -13,7 +13,7 @@ float ForkPlatform::height() const {
 void ForkPlatform::onPhysicsStep() {
   float direction = (raising_ ? 1.0f : 0.0f) - (lowering_ ? 1.0f : 0.0f);
   glm::vec3 position = transform().localPosition();
-  float target = position.y + direction * liftSpeed * world().time().fixedDeltaTime;
+  float target = position.y + direction * liftSpeed * world().time().physicsStep;
   // Outside the limits (set so by a scene) it comes back within them at once.
   position.y = MathUtil::clamp(target, lowest, highest);
   if (position != transform().localPosition()) transform().setLocalPosition(position);

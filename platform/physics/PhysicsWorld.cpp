@@ -37,7 +37,7 @@ void PhysicsWorld::stepPhysics(World& world, float stepSeconds) {
 void PhysicsWorld::beforeFrame(World& world) {
   const Time& time = world.time();
   float alpha =
-      time.fixedDeltaTime > 0.0f ? static_cast<float>(time.physicsAccumulator / time.fixedDeltaTime) : 1.0f;
+      time.physicsStep > 0.0f ? static_cast<float>(time.physicsAccumulator / time.physicsStep) : 1.0f;
   scene_->writeInterpolated(alpha);
 }
 

@@ -12,7 +12,7 @@ ReviewSdk& ReviewSdk::of(World& world) {
 }
 
 void ReviewSdk::later(double seconds, std::function<void()> run) {
-  due_.push_back(Due{world_.time().realtimeSinceStartup + std::max(seconds, 0.0), std::move(run)});
+  due_.push_back(Due{world_.time().realTime + std::max(seconds, 0.0), std::move(run)});
 }
 
 std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewSdk::requestReviewFlow() {
@@ -48,7 +48,7 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> ReviewSdk::launchReviewFlow(con
 }
 
 void ReviewSdk::beforeFrame(World&) {
-  double at = world_.time().realtimeSinceStartup;
+  double at = world_.time().realTime;
   std::vector<Due> ready;
   auto split = std::stable_partition(due_.begin(), due_.end(), [at](const Due& d) { return d.at > at; });
   std::move(split, due_.end(), std::back_inserter(ready));

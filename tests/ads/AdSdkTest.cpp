@@ -22,7 +22,7 @@ class AdSdkTest : public ::testing::Test {
   static constexpr float frame = 0.125f;
   AdSdkTest() { sdk.setEventThread(AdEventThread::main); }
   void runUntil(double seconds) {
-    while (world.time().realtimeSinceStartup + 1e-9 < seconds) world.step(frame);
+    while (world.time().realTime + 1e-9 < seconds) world.step(frame);
   }
   engine::AdUnitConfig unit(double loadSeconds, bool fills = true) {
     engine::AdUnitConfig config;
@@ -136,7 +136,7 @@ TEST_F(AdSdkTest, RewardCountdownEarnsOnceAndClosingEarlyEarnsNothing) {
   early->show();
   world.step(frame);
   sdk.closeScreen();
-  runUntil(world.time().realtimeSinceStartup + 5.0);
+  runUntil(world.time().realTime + 5.0);
   EXPECT_EQ(earned, 0);
 }
 

@@ -46,8 +46,8 @@ struct CarScene {
   }
   void ground() { world.createObject("ground").addComponent<engine::PlaneCollider>(); }
   void seconds(float s) {
-    int steps = static_cast<int>(s / world.time().fixedDeltaTime + 0.5f);
-    for (int i = 0; i < steps; ++i) world.step(world.time().fixedDeltaTime);
+    int steps = static_cast<int>(s / world.time().physicsStep + 0.5f);
+    for (int i = 0; i < steps; ++i) world.step(world.time().physicsStep);
   }
 };
 

@@ -139,7 +139,7 @@ TEST_F(FrameOrderTest, TimeScaleZeroStopsGameplayTimeButNotFramesOrRealTime) {
   world.time().timeScale = 0.0f;
   journal.take();
   double gameClock = world.time().time;
-  double realClock = world.time().realtimeSinceStartup;
+  double realClock = world.time().realTime;
   for (int i = 0; i < 10; ++i) world.step(0.02f);
   std::vector<std::string> lines = journal.take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "physics"), 0);
@@ -147,7 +147,7 @@ TEST_F(FrameOrderTest, TimeScaleZeroStopsGameplayTimeButNotFramesOrRealTime) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.onFrame"), 10);
   EXPECT_EQ(world.time().time, gameClock);
   EXPECT_EQ(world.time().deltaTime, 0.0f);
-  EXPECT_NEAR(world.time().realtimeSinceStartup - realClock, 0.2, 1e-6);
+  EXPECT_NEAR(world.time().realTime - realClock, 0.2, 1e-6);
 }
 
 TEST_F(FrameOrderTest, PauseReachesComponentsAndSavesTheStore) {

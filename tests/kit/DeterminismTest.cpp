@@ -21,7 +21,7 @@ class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
     auto* body = getComponent<engine::RigidBody>();
-    float dx = (world().time().fixedTime < 3.0 ? 1.0f : -1.0f) * world().time().fixedDeltaTime;
+    float dx = (world().time().physicsTime < 3.0 ? 1.0f : -1.0f) * world().time().physicsStep;
     body->movePosition(body->position() + glm::vec3(dx, 0, 0));
   }
 };

@@ -31,8 +31,8 @@ class TruckTest : public ::testing::Test {
     return g;
   }
   void seconds(float s) {
-    int steps = static_cast<int>(s / world.time().fixedDeltaTime + 0.5f);
-    for (int i = 0; i < steps; ++i) world.step(world.time().fixedDeltaTime);
+    int steps = static_cast<int>(s / world.time().physicsStep + 0.5f);
+    for (int i = 0; i < steps; ++i) world.step(world.time().physicsStep);
   }
   // Largest |sideways slip| over the truck's wheels.
   float largestSlip() const {

@@ -65,9 +65,9 @@ class PhysicsTest : public ::testing::Test {
   }
   // Runs whole physics steps (one frame each).
   void steps(int count) {
-    for (int i = 0; i < count; ++i) world.step(world.time().fixedDeltaTime);
+    for (int i = 0; i < count; ++i) world.step(world.time().physicsStep);
   }
-  void seconds(float s) { steps(static_cast<int>(s / world.time().fixedDeltaTime + 0.5f)); }
+  void seconds(float s) { steps(static_cast<int>(s / world.time().physicsStep + 0.5f)); }
 };
 
 }  // namespace physics_test

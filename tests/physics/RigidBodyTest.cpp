@@ -40,7 +40,7 @@ class Shuttle : public engine::Component {
   explicit Shuttle(float speed) : speed_(speed) {}
   void onPhysicsStep() override {
     auto* body = getComponent<engine::RigidBody>();
-    body->movePosition(body->position() + glm::vec3(speed_ * world().time().fixedDeltaTime, 0, 0));
+    body->movePosition(body->position() + glm::vec3(speed_ * world().time().physicsStep, 0, 0));
   }
 
  private:

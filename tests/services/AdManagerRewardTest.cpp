@@ -61,7 +61,7 @@ TEST_P(Rewarded, EachEarnedRewardGrantsOnceAndRequestsANewAdvert) {
     EXPECT_EQ(probe->grantsOffMain, 0);
     EXPECT_EQ(world.prefs().getInt("Coins"), 300 * round);
     EXPECT_NE(current(AdKind::rewarded), ad);
-    runUntil(world.time().realtimeSinceStartup + 1.0);
+    runUntil(world.time().realTime + 1.0);
   }
 }
 

@@ -66,7 +66,7 @@ class AdFixture : public ::testing::Test {
   }
   // Runs frames until the real-time clock reads `seconds`.
   void runUntil(double seconds) {
-    while (world.time().realtimeSinceStartup + 1e-9 < seconds) world.step(frame);
+    while (world.time().realTime + 1e-9 < seconds) world.step(frame);
   }
   // Raises `count` earned rewards of the loaded rewarded advert from four threads of their own while
   // the main loop runs frames until `done` holds. Once the raisers finish every grant is queued, so a

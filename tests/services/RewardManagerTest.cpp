@@ -160,7 +160,7 @@ TEST_P(RewardedRoad, ClosingEarlyGrantsNothingAndWatchingToTheEndGrantsOnce) {
   EXPECT_EQ(coins(), 1000);
   EXPECT_TRUE(panel->ownActive());
 
-  runUntil(world.time().realtimeSinceStartup + 1.0);
+  runUntil(world.time().realTime + 1.0);
   rewards->ParaVer();  // the closed advert was shown already: nothing until a new one loads
   EXPECT_FALSE(sdk.screen());
 
@@ -184,7 +184,7 @@ TEST_P(RewardedRoad, EachWatchedRewardedAdvertGrantsThreeHundred) {
     sdk.closeScreen();
     frames(2);
     EXPECT_EQ(coins(), 1000 + 300 * round);
-    runUntil(world.time().realtimeSinceStartup + 1.0);  // the next advert loads
+    runUntil(world.time().realTime + 1.0);  // the next advert loads
   }
   EXPECT_EQ(label->text, "1,600 $");
 }
