@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/engine/World.h"
-#include "platform/render/LensFlareLayer.h"
+#include "platform/render/FlareLayer.h"
 #include "platform/render/Persistence.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/Sky.h"
 
 bool MirrorReflection::s_InsideRendering = false;
 
@@ -18,11 +18,8 @@ namespace {
 // inverted.
 class ReflectionScope {
  public:
-  ReflectionScope(bool& inside, engine::QualitySettings& quality, engine::RenderSystem* rendering)
-      : inside_(inside),
-        quality_(quality),
-        rendering_(rendering),
-        savedPixelLights_(quality.pixelLightCount()) {
+  ReflectionScope(bool& inside, engine::QualityLevels& quality, engine::RenderSystem* rendering)
+      : inside_(inside), quality_(quality), rendering_(rendering), savedPixelLights_(quality.pixelLights()) {
     inside_ = true;
   }
   ReflectionScope(const ReflectionScope&) = delete;
@@ -30,17 +27,17 @@ class ReflectionScope {
   ~ReflectionScope() {
     if (!finished_) {
       if (rendering_) rendering_->setInvertCulling(false);
-      if (lightsOff_) quality_.setPixelLightCount(savedPixelLights_);
+      if (lightsOff_) quality_.setPixelLights(savedPixelLights_);
     }
     inside_ = false;
   }
 
   void turnPixelLightsOff() {
-    quality_.setPixelLightCount(0);
+    quality_.setPixelLights(0);
     lightsOff_ = true;
   }
   void restorePixelLights() {
-    quality_.setPixelLightCount(savedPixelLights_);
+    quality_.setPixelLights(savedPixelLights_);
     lightsOff_ = false;
   }
   void setInvertCulling(bool invert) {
@@ -50,7 +47,7 @@ class ReflectionScope {
 
  private:
   bool& inside_;
-  engine::QualitySettings& quality_;
+  engine::QualityLevels& quality_;
   engine::RenderSystem* rendering_;
   int savedPixelLights_;
   bool lightsOff_ = false;
@@ -76,27 +73,27 @@ void MirrorReflection::beforeDrawn() {
   if (s_InsideRendering) return;
   ReflectionScope scope(s_InsideRendering, world().quality(), world().subsystem<engine::RenderSystem>());
 
-  engine::Camera* reflectionCamera = CreateMirrorObjects(*cam);
+  engine::Camera* reflectionCamera = makeReflectionTargets(*cam);
 
   glm::vec3 pos = transform().position();
   glm::vec3 normal = transform().up();
 
   if (m_DisablePixelLights) scope.turnPixelLightsOff();
 
-  CopyCameraModes(*cam, reflectionCamera);
+  copyViewSettings(*cam, reflectionCamera);
 
   float d = -glm::dot(normal, pos) - m_ClipPlaneOffset;
   glm::vec4 reflectionPlane(normal, d);
   glm::mat4 reflection = CalculateReflectionMatrix(reflectionPlane);
   glm::vec3 oldpos = cam->transform().position();
   glm::vec3 newpos = glm::vec3(reflection * glm::vec4(oldpos, 1.0f));
-  reflectionCamera->setWorldToCameraMatrix(cam->worldToCameraMatrix() * reflection);
+  reflectionCamera->setViewMatrix(cam->viewMatrix() * reflection);
 
   glm::vec4 clipPlane = CameraSpacePlane(*reflectionCamera, pos, normal, 1.0f);
-  reflectionCamera->setProjectionMatrix(cam->calculateObliqueMatrix(clipPlane));
+  reflectionCamera->setProjectionMatrix(cam->obliqueProjection(clipPlane));
 
   reflectionCamera->cullingMask = m_ReflectLayers.without(unreflectedLayer);
-  reflectionCamera->targetTexture = m_ReflectionTexture;
+  reflectionCamera->renderTarget = m_ReflectionTexture;
 
   scope.setInvertCulling(true);
   engine::Transform& placement = reflectionCamera->transform();
@@ -126,7 +123,7 @@ void MirrorReflection::onDisable() {
   m_ReflectionCameras.clear();
 }
 
-engine::Camera* MirrorReflection::CreateMirrorObjects(engine::Camera& currentCamera) {
+engine::Camera* MirrorReflection::makeReflectionTargets(engine::Camera& currentCamera) {
   if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
     if (m_ReflectionTexture) m_ReflectionTexture->destroyNow();
     m_ReflectionTexture = std::make_shared<engine::RenderTexture>(m_TextureSize, 16);
@@ -145,8 +142,8 @@ engine::Camera* MirrorReflection::CreateMirrorObjects(engine::Camera& currentCam
       "Mirror Refl Camera id" + std::to_string(id()) + " for " + std::to_string(currentCamera.id());
   engine::SceneObject& object = world().createObject(std::move(name));
   auto& camera = object.addComponent<engine::Camera>();
-  object.addComponent<engine::Skybox>();
-  object.addComponent<engine::LensFlareLayer>();
+  object.addComponent<engine::Sky>();
+  object.addComponent<engine::FlareLayer>();
   camera.setEnabled(false);
   object.transform().setPose(transform().position(), transform().rotation());
   engine::setPersistence(object, {.hidden = true, .notSaved = true});
@@ -155,13 +152,13 @@ engine::Camera* MirrorReflection::CreateMirrorObjects(engine::Camera& currentCam
   return &camera;
 }
 
-void MirrorReflection::CopyCameraModes(const engine::Camera& src, engine::Camera* dest) {
+void MirrorReflection::copyViewSettings(const engine::Camera& src, engine::Camera* dest) {
   if (!dest) return;
-  dest->clearFlags = src.clearFlags;
+  dest->clearMode = src.clearMode;
   dest->backgroundColor = src.backgroundColor;
-  if (src.clearFlags == engine::CameraClearFlags::skybox) {
-    auto* sky = src.getComponent<engine::Skybox>();
-    auto* mysky = dest->getComponent<engine::Skybox>();
+  if (src.clearMode == engine::ClearMode::sky) {
+    auto* sky = src.getComponent<engine::Sky>();
+    auto* mysky = dest->getComponent<engine::Sky>();
     if (!sky || !sky->material) {
       if (mysky) mysky->setEnabled(false);
     } else if (mysky) {
@@ -202,7 +199,7 @@ glm::mat4 MirrorReflection::CalculateReflectionMatrix(const glm::vec4& plane) {
 glm::vec4 MirrorReflection::CameraSpacePlane(const engine::Camera& camera, const glm::vec3& pos,
                                              const glm::vec3& normal, float sideSign) const {
   glm::vec3 offsetPos = pos + normal * m_ClipPlaneOffset;
-  glm::mat4 m = camera.worldToCameraMatrix();
+  glm::mat4 m = camera.viewMatrix();
   glm::vec3 cpos = glm::vec3(m * glm::vec4(offsetPos, 1.0f));
   glm::vec3 cnormal = glm::normalize(glm::vec3(m * glm::vec4(normal, 0.0f))) * sideSign;
   return glm::vec4(cnormal, -glm::dot(cpos, cnormal));

@@ -62,8 +62,8 @@ class MirrorReflection : public engine::Component {
     engine::Handle<engine::Camera> camera;
   };
 
-  engine::Camera* CreateMirrorObjects(engine::Camera& currentCamera);
-  static void CopyCameraModes(const engine::Camera& src, engine::Camera* dest);
+  engine::Camera* makeReflectionTargets(engine::Camera& currentCamera);
+  static void copyViewSettings(const engine::Camera& src, engine::Camera* dest);
 
   // By the viewing camera's id (ids are never reused, so a destroyed viewer's entry cannot be
   // mistaken for a new camera's).

@@ -124,7 +124,7 @@ void GameWindow::fitCameras() {
   if (size_.y <= 0) return;
   float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
   for (engine::Camera* camera : world_.findAll<engine::Camera>())
-    if (!camera->targetTexture) camera->aspect = aspect;
+    if (!camera->renderTarget) camera->aspect = aspect;
 }
 
 void GameWindow::drawFrame(bool loading) {

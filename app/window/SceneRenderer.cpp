@@ -234,13 +234,13 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   viewport_ = glm::vec2(size);
 
   glm::vec4 background = list.backgroundColor;
-  bool clearColour = list.clearFlags == engine::CameraClearFlags::solidColor ||
-                     list.clearFlags == engine::CameraClearFlags::skybox;
-  if (list.clearFlags == engine::CameraClearFlags::skybox && list.sky) background = list.sky->color();
+  bool clearColour =
+      list.clearMode == engine::ClearMode::solidColor || list.clearMode == engine::ClearMode::sky;
+  if (list.clearMode == engine::ClearMode::sky && list.sky) background = list.sky->color();
   if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
-  if (list.clearFlags != engine::CameraClearFlags::nothing)
+  if (list.clearMode != engine::ClearMode::nothing)
     glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-  if (list.clearFlags == engine::CameraClearFlags::skybox && list.sky) drawSky(background);
+  if (list.clearMode == engine::ClearMode::sky && list.sky) drawSky(background);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -29,7 +29,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberFormat.h"
-#include "platform/engine/QualitySettings.h"
+#include "platform/engine/QualityLevels.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -125,7 +125,7 @@ class World {
   Log& log() { return log_; }
   Random& random() { return random_; }
   Application& application() { return application_; }
-  QualitySettings& quality() { return quality_; }
+  QualityLevels& quality() { return quality_; }
   NumberFormat& numberFormat() { return numberFormat_; }
 
   // --- Subsystems --------------------------------------------------------------------------------
@@ -215,7 +215,7 @@ class World {
   Log log_;
   std::unique_ptr<PrefStore> prefs_;
   Random random_;
-  QualitySettings quality_;
+  QualityLevels quality_;
   NumberFormat numberFormat_;
   SceneManager scenes_;
   Application application_;

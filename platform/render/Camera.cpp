@@ -6,13 +6,13 @@
 #include "platform/render/Projection.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/Sky.h"
 
 namespace engine {
 
 Camera::Camera(const Camera& other)
     : Component(other),
-      clearFlags(other.clearFlags),
+      clearMode(other.clearMode),
       backgroundColor(other.backgroundColor),
       nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane),
@@ -22,10 +22,10 @@ Camera::Camera(const Camera& other)
       orthographicSize(other.orthographicSize),
       depth(other.depth),
       cullingMask(other.cullingMask),
-      targetTexture(other.targetTexture) {}
+      renderTarget(other.renderTarget) {}
 
-glm::mat4 Camera::worldToCameraMatrix() const {
-  if (worldToCamera_) return *worldToCamera_;
+glm::mat4 Camera::viewMatrix() const {
+  if (view_) return *view_;
   // The inverse of the placement without scale, then z flipped: the camera looks down -z.
   glm::mat4 cameraToWorld =
       glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
@@ -38,35 +38,35 @@ glm::mat4 Camera::projectionMatrix() const {
                       : perspectiveProjection(fieldOfView, aspect, nearClipPlane, farClipPlane);
 }
 
-glm::mat4 Camera::calculateObliqueMatrix(const glm::vec4& cameraSpacePlane) const {
-  return obliqueProjection(projectionMatrix(), cameraSpacePlane);
+glm::mat4 Camera::obliqueProjection(const glm::vec4& cameraSpacePlane) const {
+  return engine::obliqueProjection(projectionMatrix(), cameraSpacePlane);
 }
 
 void Camera::render() {
   if (!isAlive() || !object().effectiveActive()) return;
-  if (targetTexture && targetTexture->isDestroyed()) return;
+  if (renderTarget && renderTarget->isDestroyed()) return;
   World& world = this->world();
   RenderSystem* system = world.subsystem<RenderSystem>();
 
   DrawList draw;
   draw.camera = Handle<Camera>(this);
   draw.cameraName = object().name();
-  draw.worldToCamera = worldToCameraMatrix();
+  draw.worldToCamera = viewMatrix();
   draw.projection = projectionMatrix();
-  draw.clearFlags = clearFlags;
+  draw.clearMode = clearMode;
   draw.backgroundColor = backgroundColor;
-  if (clearFlags == CameraClearFlags::skybox) {
-    Skybox* own = getComponent<Skybox>();
+  if (clearMode == ClearMode::sky) {
+    Sky* own = getComponent<Sky>();
     if (own && own->enabled() && own->material) {
       draw.sky = own->material;
     } else if (system) {
       draw.sky = system->settings().skyMaterial();
     }
   }
-  draw.target = targetTexture;
+  draw.target = renderTarget;
   draw.cullingMask = cullingMask;
   draw.invertCulling = system && system->invertCulling();
-  draw.pixelLightCount = world.quality().pixelLightCount();
+  draw.pixelLights = world.quality().pixelLights();
 
   // The renderers to draw, taken before any callback runs: callbacks may create objects.
   std::vector<Handle<Renderer>> visible;

@@ -25,7 +25,7 @@ class Camera : public Component {
   // A copy (of a template) keeps the fields and drops the explicit matrices and the last draw.
   Camera(const Camera& other);
 
-  CameraClearFlags clearFlags = CameraClearFlags::skybox;
+  ClearMode clearMode = ClearMode::sky;
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
@@ -35,18 +35,18 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the height shown, world units
   float depth = 0.0f;             // cameras render in increasing depth (texture cameras first)
   LayerMask cullingMask = LayerMask::everything();
-  std::shared_ptr<RenderTexture> targetTexture;  // nullptr: the screen
+  std::shared_ptr<RenderTexture> renderTarget;  // nullptr: the screen
 
   // World to camera space (camera looking down -z): from the placement unless set.
-  glm::mat4 worldToCameraMatrix() const;
-  void setWorldToCameraMatrix(const glm::mat4& matrix) { worldToCamera_ = matrix; }
-  void resetWorldToCameraMatrix() { worldToCamera_.reset(); }
+  glm::mat4 viewMatrix() const;
+  void setViewMatrix(const glm::mat4& matrix) { view_ = matrix; }
+  void resetViewMatrix() { view_.reset(); }
   // Camera to clip space: from the fields unless set.
   glm::mat4 projectionMatrix() const;
   void setProjectionMatrix(const glm::mat4& matrix) { projection_ = matrix; }
   void resetProjectionMatrix() { projection_.reset(); }
   // This camera's projection with its near plane on a camera-space plane (see obliqueProjection).
-  glm::mat4 calculateObliqueMatrix(const glm::vec4& cameraSpacePlane) const;
+  glm::mat4 obliqueProjection(const glm::vec4& cameraSpacePlane) const;
 
   // Renders once now, enabled or not (nothing while its object is inactive or it is destroyed).
   void render();
@@ -55,7 +55,7 @@ class Camera : public Component {
   int renderCount() const { return renderCount_; }
 
  private:
-  std::optional<glm::mat4> worldToCamera_;
+  std::optional<glm::mat4> view_;
   std::optional<glm::mat4> projection_;
   DrawList lastDraw_;
   int renderCount_ = 0;

@@ -19,7 +19,7 @@ namespace engine {
 class Camera;
 class Renderer;
 
-enum class CameraClearFlags { skybox, solidColor, depth, nothing };
+enum class ClearMode { sky, solidColor, depth, nothing };
 
 struct DrawItem {
   Handle<Renderer> renderer;
@@ -34,13 +34,13 @@ struct DrawList {
   std::string cameraName;  // the camera's object, for messages and overlays
   glm::mat4 worldToCamera{1.0f};
   glm::mat4 projection{1.0f};
-  CameraClearFlags clearFlags = CameraClearFlags::skybox;
+  ClearMode clearMode = ClearMode::sky;
   glm::vec4 backgroundColor{0.0f};
   std::shared_ptr<Material> sky;          // the sky cleared to, or nullptr
   std::shared_ptr<RenderTexture> target;  // nullptr: the screen
   LayerMask cullingMask = LayerMask::everything();
   bool invertCulling = false;  // front faces culled instead of back faces
-  int pixelLightCount = 0;
+  int pixelLights = 0;
   std::vector<DrawItem> items;
 };
 

@@ -21,8 +21,8 @@ void RenderSystem::render(World& world) {
     if (camera->isLive()) cameras.emplace_back(camera);
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](const Handle<Camera>& a, const Handle<Camera>& b) {
-    bool aToScreen = !a->targetTexture;
-    bool bToScreen = !b->targetTexture;
+    bool aToScreen = !a->renderTarget;
+    bool bToScreen = !b->renderTarget;
     if (aToScreen != bToScreen) return !aToScreen;
     return a->depth < b->depth;
   });

@@ -7,12 +7,12 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FlareLayer.h"
 #include "platform/render/Layers.h"
-#include "platform/render/LensFlareLayer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Persistence.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/Sky.h"
 
 namespace engine {
 
@@ -102,14 +102,14 @@ void describeRenderer(TypeBuilder<Renderer>& t) {
   t.field("layer", &Renderer::layer);
 }
 
-void describeSkybox(TypeBuilder<Skybox>& t) {
-  t.name("Skybox");
-  t.field("material", &Skybox::material);
+void describeSky(TypeBuilder<Sky>& t) {
+  t.name("Sky");
+  t.field("material", &Sky::material);
 }
 
 void describeCamera(TypeBuilder<Camera>& t) {
   t.name("Camera");
-  t.field("clearFlags", &Camera::clearFlags);
+  t.field("clearMode", &Camera::clearMode);
   t.field("backgroundColor", &Camera::backgroundColor);
   t.field("nearClipPlane", &Camera::nearClipPlane);
   t.field("farClipPlane", &Camera::farClipPlane);
@@ -121,8 +121,8 @@ void describeCamera(TypeBuilder<Camera>& t) {
   t.field("cullingMask", &Camera::cullingMask);
 }
 
-void describeLensFlareLayer(TypeBuilder<LensFlareLayer>& t) {
-  t.name("LensFlareLayer");
+void describeFlareLayer(TypeBuilder<FlareLayer>& t) {
+  t.name("FlareLayer");
 }
 
 void describeObjectPersistence(TypeBuilder<ObjectPersistence>& t) {
@@ -143,11 +143,11 @@ void registerRenderTypes(ComponentRegistry& registry) {
                     LoadContext& context) { return makeMaterial(registry, name, entry, out, context); },
         [](const Material& material) { return material.name(); });
   }
-  if (!registry.findKind<CameraClearFlags>()) {
-    registry.addEnum<CameraClearFlags>("CameraClearFlags", {{"skybox", CameraClearFlags::skybox},
-                                                            {"solidColor", CameraClearFlags::solidColor},
-                                                            {"depth", CameraClearFlags::depth},
-                                                            {"nothing", CameraClearFlags::nothing}});
+  if (!registry.findKind<ClearMode>()) {
+    registry.addEnum<ClearMode>("ClearMode", {{"sky", ClearMode::sky},
+                                              {"solidColor", ClearMode::solidColor},
+                                              {"depth", ClearMode::depth},
+                                              {"nothing", ClearMode::nothing}});
   }
   if (!registry.findKind<MeshShape>()) {
     registry.addEnum<MeshShape>("MeshShape", {{"box", MeshShape::box},
@@ -157,9 +157,9 @@ void registerRenderTypes(ComponentRegistry& registry) {
                                               {"mesh", MeshShape::mesh}});
   }
   registry.add<Renderer>(&describeRenderer);
-  registry.add<Skybox>(&describeSkybox);
+  registry.add<Sky>(&describeSky);
   registry.add<Camera>(&describeCamera);
-  registry.add<LensFlareLayer>(&describeLensFlareLayer);
+  registry.add<FlareLayer>(&describeFlareLayer);
   registry.add<ObjectPersistence>(&describeObjectPersistence);
 }
 

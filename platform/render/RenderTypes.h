@@ -1,7 +1,7 @@
 #pragma once
 // Registers what scene files need of rendering: the "materials" section (named materials with a
 // main colour and declared texture, colour and float properties), layer masks, and the Camera,
-// Renderer, Skybox, LensFlareLayer and ObjectPersistence components. Safe to call more than once.
+// Renderer, Sky, FlareLayer and ObjectPersistence components. Safe to call more than once.
 //
 //   "materials": {"Mirror": {"color": "#ffffff", "textures": ["_ReflectionTex"],
 //                            "colors": {"_SpecColor": [0, 0, 0, 1]}, "floats": {"_Shininess": 0.5}}}

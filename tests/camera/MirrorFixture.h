@@ -45,7 +45,7 @@ class Probe : public engine::Component {
       s.cameraEuler = s.camera->transform().angles();
     }
     s.invertCulling = engine::RenderSystem::of(world()).invertCulling();
-    s.pixelLights = world().quality().pixelLightCount();
+    s.pixelLights = world().quality().pixelLights();
     s.insideReflection = MirrorReflection::insideRendering();
     if (auto* renderer = getComponent<engine::Renderer>(); renderer && renderer->material()) {
       s.reflectionTexture = renderer->material()->texture(MirrorReflection::reflectionTextureProperty);

@@ -80,7 +80,7 @@ TEST_F(MirrorTest, CameraSpacePlaneHoldsTheOffsetPlaneOfAMovedCamera) {
   const glm::vec3 normal = glm::normalize(glm::vec3(0, 1, 1));
   glm::vec4 plane = glass.CameraSpacePlane(eye, pos, normal, 1.0f);
   EXPECT_NEAR(glm::length(glm::vec3(plane)), 1.0f, 1e-5f);
-  glm::mat4 toCamera = eye.worldToCameraMatrix();
+  glm::mat4 toCamera = eye.viewMatrix();
   glm::vec3 along = glm::normalize(glm::cross(normal, glm::vec3(1, 0, 0)));
   for (float s : {-2.0f, 0.0f, 3.0f}) {
     glm::vec3 world = pos + normal * 0.25f + along * s + glm::vec3(1, 0, 0) * s * 0.5f;
@@ -94,7 +94,7 @@ TEST_F(MirrorTest, CameraSpacePlaneHoldsTheOffsetPlaneOfAMovedCamera) {
 class ReflectedView : public MirrorTest {
  protected:
   ReflectedView() {
-    world.quality().setPixelLightCount(4);
+    world.quality().setPixelLights(4);
     eye.transform().setAngles({25.0f, 30.0f, 5.0f});
   }
   engine::Camera& eye = viewer("eye", {1, 2, -5});
@@ -121,15 +121,15 @@ TEST_F(ReflectedView, TheReflectionSeesEachPointWhereTheViewerSeesItsMirrorImage
   const glm::vec3 n(0, 1, 0);
   const glm::vec3 p(0, 0.07f, 0);  // the plane, pushed out along its normal
   for (const glm::vec3& point : {glm::vec3(0, 1, 2), glm::vec3(-3, 0.5f, 4), glm::vec3(2, 6, 1)}) {
-    glm::vec3 seenByReflection = glm::vec3(reflection().worldToCameraMatrix() * glm::vec4(point, 1.0f));
-    glm::vec3 seenByViewer = glm::vec3(eye.worldToCameraMatrix() * glm::vec4(reflect(point, n, p), 1.0f));
+    glm::vec3 seenByReflection = glm::vec3(reflection().viewMatrix() * glm::vec4(point, 1.0f));
+    glm::vec3 seenByViewer = glm::vec3(eye.viewMatrix() * glm::vec4(reflect(point, n, p), 1.0f));
     expectNear(seenByReflection, seenByViewer, 1e-4f, "reflected view");
   }
 }
 
 TEST_F(ReflectedView, TheObliqueNearPlaneLiesOnTheMirror) {
   world.step(0.02f);
-  glm::mat4 toClip = reflection().projectionMatrix() * reflection().worldToCameraMatrix();
+  glm::mat4 toClip = reflection().projectionMatrix() * reflection().viewMatrix();
   for (const glm::vec3& onMirror :
        {glm::vec3(0, 0.07f, 0), glm::vec3(1.5f, 0.07f, 1), glm::vec3(-1, 0.07f, 3)}) {
     glm::vec4 clip = toClip * glm::vec4(onMirror, 1.0f);
@@ -153,7 +153,7 @@ TEST_F(ReflectedView, TheReflectionRendersWithCullingInvertedAndPixelLightsOff) 
   EXPECT_FALSE(direct[0].invertCulling);
   EXPECT_FALSE(direct[0].insideReflection);
   EXPECT_FALSE(rendering.invertCulling());
-  EXPECT_EQ(world.quality().pixelLightCount(), 4) << "restored";
+  EXPECT_EQ(world.quality().pixelLights(), 4) << "restored";
   EXPECT_FALSE(MirrorReflection::insideRendering());
 
   floor.m_DisablePixelLights = false;

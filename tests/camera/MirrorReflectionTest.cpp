@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "MirrorFixture.h"
-#include "platform/render/LensFlareLayer.h"
+#include "platform/render/FlareLayer.h"
 #include "platform/render/Persistence.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/Sky.h"
 
 namespace mirror_test {
 namespace {
@@ -37,10 +37,10 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_TRUE(std::regex_match(object.name(), std::regex("Mirror Refl Camera id-[0-9]+ for -[0-9]+")))
       << object.name();
   EXPECT_FALSE(reflection->enabled());
-  EXPECT_NE(object.getComponent<engine::Skybox>(), nullptr);
-  EXPECT_NE(object.getComponent<engine::LensFlareLayer>(), nullptr);
+  EXPECT_NE(object.getComponent<engine::Sky>(), nullptr);
+  EXPECT_NE(object.getComponent<engine::FlareLayer>(), nullptr);
   EXPECT_EQ(engine::persistenceOf(object), (engine::Persistence{.hidden = true, .notSaved = true}));
-  EXPECT_EQ(reflection->targetTexture, texture);
+  EXPECT_EQ(reflection->renderTarget, texture);
   EXPECT_EQ(reflection->renderCount(), 1);
   EXPECT_EQ(glass.getComponent<engine::Renderer>()->material()->texture("_ReflectionTex"), texture);
 
@@ -115,8 +115,8 @@ TEST_F(MirrorTest, TwoViewingCamerasGetTwoReflectionCamerasSharingOneTexture) {
   ASSERT_NE(forLeft, nullptr);
   ASSERT_NE(forRight, nullptr);
   EXPECT_NE(forLeft, forRight);
-  EXPECT_EQ(forLeft->targetTexture, glass.reflectionTexture());
-  EXPECT_EQ(forRight->targetTexture, glass.reflectionTexture());
+  EXPECT_EQ(forLeft->renderTarget, glass.reflectionTexture());
+  EXPECT_EQ(forRight->renderTarget, glass.reflectionTexture());
   EXPECT_NE(forLeft->object().name(), forRight->object().name());
 }
 
@@ -258,12 +258,12 @@ TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   eye.orthographic = true;
   eye.orthographicSize = 7.0f;
   auto sky = std::make_shared<engine::Material>("sky");
-  eye.object().addComponent<engine::Skybox>().material = sky;
+  eye.object().addComponent<engine::Sky>().material = sky;
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
 
   engine::Camera& reflection = *glass.reflectionCameraFor(eye);
-  EXPECT_EQ(reflection.clearFlags, engine::CameraClearFlags::skybox);
+  EXPECT_EQ(reflection.clearMode, engine::ClearMode::sky);
   EXPECT_EQ(reflection.backgroundColor, eye.backgroundColor);
   EXPECT_EQ(reflection.nearClipPlane, 0.5f);
   EXPECT_EQ(reflection.farClipPlane, 300.0f);
@@ -271,18 +271,18 @@ TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   EXPECT_EQ(reflection.aspect, 2.0f);
   EXPECT_TRUE(reflection.orthographic);
   EXPECT_EQ(reflection.orthographicSize, 7.0f);
-  auto* reflectionSky = reflection.getComponent<engine::Skybox>();
+  auto* reflectionSky = reflection.getComponent<engine::Sky>();
   EXPECT_TRUE(reflectionSky->enabled());
   EXPECT_EQ(reflectionSky->material, sky);
 
-  eye.getComponent<engine::Skybox>()->material = nullptr;
+  eye.getComponent<engine::Sky>()->material = nullptr;
   world.step(0.02f);
   EXPECT_FALSE(reflectionSky->enabled()) << "a sky without a material is switched off";
 
-  eye.clearFlags = engine::CameraClearFlags::solidColor;
+  eye.clearMode = engine::ClearMode::solidColor;
   reflectionSky->setEnabled(true);
   world.step(0.02f);
-  EXPECT_EQ(reflection.clearFlags, engine::CameraClearFlags::solidColor);
+  EXPECT_EQ(reflection.clearMode, engine::ClearMode::solidColor);
   EXPECT_TRUE(reflectionSky->enabled()) << "left alone when the viewer does not clear to a sky";
 }
 

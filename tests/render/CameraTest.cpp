@@ -14,7 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Skybox.h"
+#include "platform/render/Sky.h"
 
 using engine::Camera;
 using engine::LayerMask;
@@ -51,23 +51,23 @@ class CameraRender : public ::testing::Test {
   }
 };
 
-TEST(CameraMatrices, WorldToCameraLooksDownMinusZ) {
+TEST(CameraMatrices, ViewLooksDownMinusZ) {
   engine::World world;
   Camera& camera = world.createObject("eye").addComponent<Camera>();
   camera.transform().setPosition({1, 2, 3});
   camera.transform().setAngles({0, 90, 0});  // looking along +x
-  glm::vec4 ahead = camera.worldToCameraMatrix() * glm::vec4(6, 2, 3, 1);
+  glm::vec4 ahead = camera.viewMatrix() * glm::vec4(6, 2, 3, 1);
   EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
   EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
   EXPECT_NEAR(ahead.z, -5.0f, 1e-5f);
-  glm::vec4 right = camera.worldToCameraMatrix() * glm::vec4(1, 2, 2, 1);  // -z world is right of +x
+  glm::vec4 right = camera.viewMatrix() * glm::vec4(1, 2, 2, 1);  // -z world is right of +x
   EXPECT_NEAR(right.x, 1.0f, 1e-5f);
 
   glm::mat4 set(2.0f);
-  camera.setWorldToCameraMatrix(set);
-  EXPECT_EQ(camera.worldToCameraMatrix(), set);
-  camera.resetWorldToCameraMatrix();
-  EXPECT_NEAR((camera.worldToCameraMatrix() * glm::vec4(6, 2, 3, 1)).z, -5.0f, 1e-5f);
+  camera.setViewMatrix(set);
+  EXPECT_EQ(camera.viewMatrix(), set);
+  camera.resetViewMatrix();
+  EXPECT_NEAR((camera.viewMatrix() * glm::vec4(6, 2, 3, 1)).z, -5.0f, 1e-5f);
 }
 
 TEST(CameraMatrices, ProjectionMapsTheClipPlanesToDepthMinusOneAndOne) {
@@ -232,13 +232,13 @@ TEST_F(CameraRender, CamerasIntoTexturesRenderFirstThenByDepth) {
   back.depth = -1.0f;
   Camera& texture = camera("texture");
   texture.depth = 5.0f;
-  texture.targetTexture = std::make_shared<engine::RenderTexture>(64, 16);
+  texture.renderTarget = std::make_shared<engine::RenderTexture>(64, 16);
   world.step(0.02f);
   std::vector<std::string> order;
   for (const engine::DrawList& draw : rendering.frameDraws()) order.push_back(draw.cameraName);
   EXPECT_EQ(order, (std::vector<std::string>{"texture", "back", "front"}));
 
-  texture.targetTexture->destroyNow();
+  texture.renderTarget->destroyNow();
   world.step(0.02f);
   EXPECT_EQ(rendering.frameDraws().size(), 2u) << "nothing renders into a destroyed texture";
 }
@@ -247,18 +247,18 @@ TEST_F(CameraRender, TheDrawKeepsTheSkyAndTheRenderState) {
   Camera& eye = camera("eye");
   auto sceneSky = std::make_shared<engine::Material>("scene sky");
   rendering.settings().setSkyMaterial(sceneSky);
-  world.quality().setPixelLightCount(3);
+  world.quality().setPixelLights(3);
   rendering.setInvertCulling(true);
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, sceneSky);
   EXPECT_TRUE(eye.lastDraw().invertCulling);
-  EXPECT_EQ(eye.lastDraw().pixelLightCount, 3);
+  EXPECT_EQ(eye.lastDraw().pixelLights, 3);
 
   auto ownSky = std::make_shared<engine::Material>("own sky");
-  eye.object().addComponent<engine::Skybox>().material = ownSky;
+  eye.object().addComponent<engine::Sky>().material = ownSky;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, ownSky);
-  eye.clearFlags = engine::CameraClearFlags::solidColor;
+  eye.clearMode = engine::ClearMode::solidColor;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, nullptr);
 }

@@ -100,8 +100,8 @@ TEST_F(RenderTypes, CamerasAreDescribedByName) {
   const engine::ComponentInfo* camera = registry.find("Camera");
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->field("cullingMask"), nullptr);
-  EXPECT_NE(camera->field("clearFlags"), nullptr);
-  for (const char* name : {"Renderer", "Skybox", "LensFlareLayer", "ObjectPersistence"}) {
+  EXPECT_NE(camera->field("clearMode"), nullptr);
+  for (const char* name : {"Renderer", "Sky", "FlareLayer", "ObjectPersistence"}) {
     EXPECT_NE(registry.find(name), nullptr) << name;
   }
 }

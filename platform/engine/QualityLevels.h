@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class QualitySettings {
+class QualityLevels {
  public:
   // Called with the new level after every level change, so the window can apply the preset.
   using ChangeListener = std::function<void(int level)>;
@@ -16,7 +16,7 @@ class QualitySettings {
   static std::vector<std::string> defaultNames();
 
   // Starts at the highest level. Throws std::invalid_argument when names is empty.
-  explicit QualitySettings(std::vector<std::string> names = defaultNames());
+  explicit QualityLevels(std::vector<std::string> names = defaultNames());
 
   const std::vector<std::string>& names() const { return names_; }
   // Index of the level in use, into names().
@@ -35,10 +35,10 @@ class QualitySettings {
   // Lights drawn per pixel. Each level sets its own (index - 1, at least 0: 0,0,1,2,3,4 for the
   // default list); it can also be set directly, as a reflection render turns it off and restores
   // it. Negative counts are taken as 0.
-  int pixelLightCount() const { return pixelLightCount_; }
-  void setPixelLightCount(int count) { pixelLightCount_ = count < 0 ? 0 : count; }
+  int pixelLights() const { return pixelLights_; }
+  void setPixelLights(int count) { pixelLights_ = count < 0 ? 0 : count; }
   // The pixel light count a level sets.
-  static int pixelLightCountOfLevel(int index) { return index > 1 ? index - 1 : 0; }
+  static int pixelLightsOfLevel(int index) { return index > 1 ? index - 1 : 0; }
 
   // One listener (an empty function removes it). A level change made from inside the listener
   // is applied without telling the listener again.
@@ -47,7 +47,7 @@ class QualitySettings {
  private:
   std::vector<std::string> names_;
   int level_ = 0;
-  int pixelLightCount_ = 0;
+  int pixelLights_ = 0;
   bool lastChangeAppliedExpensive_ = false;
   bool notifying_ = false;
   ChangeListener listener_;

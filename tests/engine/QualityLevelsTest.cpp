@@ -1,4 +1,4 @@
-#include "platform/engine/QualitySettings.h"
+#include "platform/engine/QualityLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +9,29 @@
 namespace engine {
 namespace {
 
-TEST(QualitySettingsTest, DefaultListStartsAtTheTop) {
-  QualitySettings quality;
+TEST(QualityLevelsTest, DefaultListStartsAtTheTop) {
+  QualityLevels quality;
   const std::vector<std::string> expected = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   EXPECT_EQ(quality.names(), expected);
   EXPECT_EQ(quality.level(), 5);
-  EXPECT_EQ(quality.pixelLightCount(), 4);
+  EXPECT_EQ(quality.pixelLights(), 4);
   EXPECT_FALSE(quality.lastChangeAppliedExpensive());
 }
 
-TEST(QualitySettingsTest, SetLevelClampsIntoTheList) {
+TEST(QualityLevelsTest, SetLevelClampsIntoTheList) {
   struct Case {
     int index, level;
   };
   const Case cases[] = {{-5, 0}, {0, 0}, {3, 3}, {5, 5}, {6, 5}, {1000, 5}};
-  QualitySettings quality;
+  QualityLevels quality;
   for (const Case& c : cases) {
     quality.setLevel(c.index, false);
     EXPECT_EQ(quality.level(), c.level) << "index " << c.index;
   }
 }
 
-TEST(QualitySettingsTest, SteppingStopsAtBothEnds) {
-  QualitySettings quality;
+TEST(QualityLevelsTest, SteppingStopsAtBothEnds) {
+  QualityLevels quality;
   std::vector<int> told;
   quality.setChangeListener([&](int level) { told.push_back(level); });
 
@@ -49,41 +49,41 @@ TEST(QualitySettingsTest, SteppingStopsAtBothEnds) {
   EXPECT_EQ(told.back(), 1);
 }
 
-TEST(QualitySettingsTest, PixelLightCountFollowsTheLevelAndCanBeOverridden) {
-  QualitySettings quality;
+TEST(QualityLevelsTest, PixelLightsFollowTheLevelAndCanBeOverridden) {
+  QualityLevels quality;
   const int expected[] = {0, 0, 1, 2, 3, 4};
   for (int level = 0; level < 6; ++level) {
     quality.setLevel(level, false);
-    EXPECT_EQ(quality.pixelLightCount(), expected[level]) << "level " << level;
+    EXPECT_EQ(quality.pixelLights(), expected[level]) << "level " << level;
   }
 
   // A reflection render switches per-pixel lights off and puts the count back afterwards.
   quality.setLevel(4, false);
-  int saved = quality.pixelLightCount();
-  quality.setPixelLightCount(0);
-  EXPECT_EQ(quality.pixelLightCount(), 0);
-  quality.setPixelLightCount(saved);
-  EXPECT_EQ(quality.pixelLightCount(), 3);
+  int saved = quality.pixelLights();
+  quality.setPixelLights(0);
+  EXPECT_EQ(quality.pixelLights(), 0);
+  quality.setPixelLights(saved);
+  EXPECT_EQ(quality.pixelLights(), 3);
 
-  quality.setPixelLightCount(9);
+  quality.setPixelLights(9);
   quality.setLevel(4, false);  // setting a level applies its preset again
-  EXPECT_EQ(quality.pixelLightCount(), 3);
-  quality.setPixelLightCount(-2);
-  EXPECT_EQ(quality.pixelLightCount(), 0);
+  EXPECT_EQ(quality.pixelLights(), 3);
+  quality.setPixelLights(-2);
+  EXPECT_EQ(quality.pixelLights(), 0);
 }
 
-TEST(QualitySettingsTest, CustomListAndEmptyList) {
-  QualitySettings quality({"Fast", "Fancy"});
+TEST(QualityLevelsTest, CustomListAndEmptyList) {
+  QualityLevels quality({"Fast", "Fancy"});
   EXPECT_EQ(quality.level(), 1);
   quality.setLevel(-1, true);
   EXPECT_EQ(quality.level(), 0);
   EXPECT_EQ(quality.names()[static_cast<std::size_t>(quality.level())], "Fast");
 
-  EXPECT_THROW(QualitySettings(std::vector<std::string>{}), std::invalid_argument);
+  EXPECT_THROW(QualityLevels(std::vector<std::string>{}), std::invalid_argument);
 }
 
-TEST(QualitySettingsTest, ChangeFromInsideTheListenerIsNotToldAgain) {
-  QualitySettings quality;
+TEST(QualityLevelsTest, ChangeFromInsideTheListenerIsNotToldAgain) {
+  QualityLevels quality;
   std::vector<int> told;
   quality.setChangeListener([&](int level) {
     told.push_back(level);

@@ -1,24 +1,24 @@
-#include "platform/engine/QualitySettings.h"
+#include "platform/engine/QualityLevels.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace engine {
 
-std::vector<std::string> QualitySettings::defaultNames() {
+std::vector<std::string> QualityLevels::defaultNames() {
   return {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
 }
 
-QualitySettings::QualitySettings(std::vector<std::string> names) : names_(std::move(names)) {
-  if (names_.empty()) throw std::invalid_argument("QualitySettings: the list of quality levels is empty");
+QualityLevels::QualityLevels(std::vector<std::string> names) : names_(std::move(names)) {
+  if (names_.empty()) throw std::invalid_argument("QualityLevels: the list of quality levels is empty");
   level_ = static_cast<int>(names_.size()) - 1;
-  pixelLightCount_ = pixelLightCountOfLevel(level_);
+  pixelLights_ = pixelLightsOfLevel(level_);
 }
 
-void QualitySettings::setLevel(int index, bool applyExpensiveChanges) {
+void QualityLevels::setLevel(int index, bool applyExpensiveChanges) {
   int last = static_cast<int>(names_.size()) - 1;
   level_ = index < 0 ? 0 : (index > last ? last : index);
-  pixelLightCount_ = pixelLightCountOfLevel(level_);
+  pixelLights_ = pixelLightsOfLevel(level_);
   lastChangeAppliedExpensive_ = applyExpensiveChanges;
   if (!listener_ || notifying_) return;
   notifying_ = true;
@@ -31,11 +31,11 @@ void QualitySettings::setLevel(int index, bool applyExpensiveChanges) {
   listener(level_);
 }
 
-void QualitySettings::increaseLevel(bool applyExpensiveChanges) {
+void QualityLevels::increaseLevel(bool applyExpensiveChanges) {
   if (level_ + 1 < static_cast<int>(names_.size())) setLevel(level_ + 1, applyExpensiveChanges);
 }
 
-void QualitySettings::decreaseLevel(bool applyExpensiveChanges) {
+void QualityLevels::decreaseLevel(bool applyExpensiveChanges) {
   if (level_ > 0) setLevel(level_ - 1, applyExpensiveChanges);
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Skybox : public Component {
+class Sky : public Component {
  public:
   std::shared_ptr<Material> material;
 };
