@@ -32,16 +32,16 @@ void CameraMove::onFrame() {
   if (!canDrag || !target || !getComponent<engine::Camera>()) return;
   // Without an input service the camera still follows; it only cannot be turned or zoomed.
   const engine::Input* input = world().subsystem<engine::Input>();
-  auto axis = [input](std::string_view name) { return input ? input->getAxis(name) : 0.0f; };
-  int touches = input ? input->touchCount() : 0;
+  auto axis = [input](std::string_view name) { return input ? input->axis(name) : 0.0f; };
+  int touches = input ? static_cast<int>(input->touches().size()) : 0;
 
-  distance = distance + axis("Mouse ScrollWheel") * distance;
+  distance = distance + axis("scroll") * distance;
   distance = engine::MathUtil::clamp(distance, minDistance, maxDistance);
 
   if (touches == 1 && input->touch(0).phase == engine::TouchPhase::moved) {
     touch = input->touch(0);
-    x += touch.deltaPosition.x * xSpeed * 0.02f;
-    y -= touch.deltaPosition.y * ySpeed * 0.02f;
+    x += touch.movement.x * xSpeed * 0.02f;
+    y -= touch.movement.y * ySpeed * 0.02f;
   }
 
   if (touches >= 2) {
@@ -49,7 +49,7 @@ void CameraMove::onFrame() {
     const engine::Touch& second = input->touch(1);
     if (first.phase == engine::TouchPhase::moved || second.phase == engine::TouchPhase::moved) {
       curDist = glm::distance(first.position, second.position);
-      float d = glm::length(first.deltaPosition - second.deltaPosition);
+      float d = glm::length(first.movement - second.movement);
       if (curDist > lastDist) {
         distance += d * pinchSpeed / 10.0f;
       } else {
@@ -60,8 +60,8 @@ void CameraMove::onFrame() {
   }
 
   if (touches == 2) {
-    x += axis("Mouse X") * xSpeed * 0.02f;
-    y -= axis("Mouse Y") * ySpeed * 0.02f;
+    x += axis("pointer x") * xSpeed * 0.02f;
+    y -= axis("pointer y") * ySpeed * 0.02f;
   }
 
   if (y < -360.0f) y += 360.0f;

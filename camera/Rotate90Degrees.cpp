@@ -58,9 +58,9 @@ void Rotate90Degrees::OnDrag(const engine::PointerEvent& /*eventData*/) {}
 void Rotate90Degrees::onFrame() {
   if (!_swipe) {
     const engine::Input* input = world().subsystem<engine::Input>();
-    if (input && input->getKeyDown("q")) {
+    if (input && input->pressedThisFrame("q")) {
       targetAngle -= 90.0f;
-    } else if (input && input->getKeyDown("e")) {
+    } else if (input && input->pressedThisFrame("e")) {
       targetAngle += 90.0f;
     }
   }

@@ -5,7 +5,7 @@
 
 void Reset::onFrame() {
   const auto* input = world().subsystem<engine::Input>();
-  if (input && input->getKeyDown("r")) world().scenes().loadScene(world().scenes().activeSceneIndex());
+  if (input && input->pressedThisFrame("r")) world().scenes().loadScene(world().scenes().activeSceneIndex());
 }
 
 void Reset::describe(engine::TypeBuilder<Reset>& t) {

@@ -108,17 +108,17 @@ void InputBridge::handle(const SDL_Event& event, engine::Input& input, KeyboardD
 }
 
 void InputBridge::endOfEvents(engine::Input& input, const KeyboardDriver& keys) {
-  input.setAxis("Mouse X", mouseMove_.x);
-  input.setAxis("Mouse Y", mouseMove_.y);
-  input.setAxis("Mouse ScrollWheel", scroll_);
+  input.setAxis("pointer x", mouseMove_.x);
+  input.setAxis("pointer y", mouseMove_.y);
+  input.setAxis("scroll", scroll_);
   auto axis = [&](std::initializer_list<const char*> minus, std::initializer_list<const char*> plus) {
     float value = 0.0f;
     for (const char* k : minus) value -= keys.held(k) ? 1.0f : 0.0f;
     for (const char* k : plus) value += keys.held(k) ? 1.0f : 0.0f;
     return std::clamp(value, -1.0f, 1.0f);
   };
-  input.setAxis("Horizontal", axis({"left", "a"}, {"right", "d"}));
-  input.setAxis("Vertical", axis({"down", "s"}, {"up", "w"}));
+  input.setAxis("steer", axis({"left", "a"}, {"right", "d"}));
+  input.setAxis("drive", axis({"down", "s"}, {"up", "w"}));
   mouseMove_ = glm::vec2(0.0f);
   scroll_ = 0.0f;
 }

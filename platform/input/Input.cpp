@@ -39,15 +39,15 @@ void Input::setKey(std::string_view name, bool down) {
   keys_.report(lowerCase(name), down);
 }
 
-bool Input::getKey(std::string_view name) const {
+bool Input::held(std::string_view name) const {
   return withKeyName(name, [this](std::string_view key) { return keys_.held(key); });
 }
 
-bool Input::getKeyDown(std::string_view name) const {
+bool Input::pressedThisFrame(std::string_view name) const {
   return withKeyName(name, [this](std::string_view key) { return keys_.wentDown(key); });
 }
 
-bool Input::getKeyUp(std::string_view name) const {
+bool Input::releasedThisFrame(std::string_view name) const {
   return withKeyName(name, [this](std::string_view key) { return keys_.wentUp(key); });
 }
 
@@ -61,15 +61,15 @@ void Input::setAxis(std::string_view name, float value) {
   }
 }
 
-float Input::getAxis(std::string_view name) const {
+float Input::axis(std::string_view name) const {
   auto found = frame_.axes.find(name);
   return found == frame_.axes.end() ? 0.0f : found->second;
 }
 
 const Touch& Input::touch(int index) const {
-  if (index < 0 || index >= touchCount()) {
-    throw std::out_of_range("touch " + std::to_string(index) + " asked for, " + std::to_string(touchCount()) +
-                            " touches this frame");
+  if (index < 0 || index >= static_cast<int>(touches_.size())) {
+    throw std::out_of_range("touch " + std::to_string(index) + " asked for, " +
+                            std::to_string(touches_.size()) + " touches this frame");
   }
   return touches_[static_cast<std::size_t>(index)];
 }
@@ -131,13 +131,13 @@ void Input::sampleTouches() {
         f.down = true;
       } else {
         touch.phase = report.change == FingerChange::ended ? TouchPhase::ended : TouchPhase::canceled;
-        touch.deltaPosition = report.position - f.lastSampled;
+        touch.movement = report.position - f.lastSampled;
         f.down = false;
       }
     } else if (f.down) {
       touch.position = f.position;
-      touch.deltaPosition = f.position - f.lastSampled;
-      touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::stationary : TouchPhase::moved;
+      touch.movement = f.position - f.lastSampled;
+      touch.phase = touch.movement == glm::vec2(0.0f) ? TouchPhase::stationary : TouchPhase::moved;
     } else {
       continue;
     }

@@ -5,8 +5,8 @@
 //
 // Everything set between two frames shows from the next input sampling (frame step 1) on, and stays
 // the same for the whole frame. Edges ("went down this frame") are worked out there too: a key
-// pressed and released between two frames is down in one frame (getKeyDown) and up in the next
-// (getKeyUp), so a short tap is never lost.
+// pressed and released between two frames is down in one frame (pressedThisFrame) and up in the next
+// (releasedThisFrame), so a short tap is never lost.
 //
 // Screen positions are pixels with the origin at the bottom-left corner, x right, y up.
 //
@@ -14,9 +14,9 @@
 // "backspace", "left", "right", "up", "down", "left shift", "left ctrl" ... Names are case-blind
 // ("R" is "r"). Mouse buttons: 0 left, 1 right, 2 middle. Axes read 0 until set, and keep their value
 // until set again; the window sets the pointer axes every frame:
-//   "Horizontal", "Vertical"             -1 .. 1
-//   "Mouse X", "Mouse Y"                 pointer movement this frame
-//   "Mouse ScrollWheel"                  scroll this frame, + away from the player
+//   "steer", "drive"                     -1 .. 1
+//   "pointer x", "pointer y"             pointer movement this frame
+//   "scroll"                             scroll this frame, + away from the player
 // Acceleration is in units of gravity along the device's axes (x right, y up the screen, z out of it).
 
 #include <map>
@@ -51,18 +51,17 @@ class Input : public Subsystem {
   bool touchCanceled(int fingerId);
 
   // --- Read by the game (the state at this frame's sampling) -------------------------------------
-  bool getKey(std::string_view name) const;
-  bool getKeyDown(std::string_view name) const;  // went down this frame
-  bool getKeyUp(std::string_view name) const;    // went up this frame
-  bool getMouseButton(int button) const { return mouseButtons_.held(button); }
-  bool getMouseButtonDown(int button) const { return mouseButtons_.wentDown(button); }
-  bool getMouseButtonUp(int button) const { return mouseButtons_.wentUp(button); }
+  bool held(std::string_view name) const;
+  bool pressedThisFrame(std::string_view name) const;   // went down this frame
+  bool releasedThisFrame(std::string_view name) const;  // went up this frame
+  bool button(int button) const { return mouseButtons_.held(button); }
+  bool buttonPressedThisFrame(int button) const { return mouseButtons_.wentDown(button); }
+  bool buttonReleasedThisFrame(int button) const { return mouseButtons_.wentUp(button); }
   const glm::vec2& mousePosition() const { return frame_.mousePosition; }
-  float getAxis(std::string_view name) const;
+  float axis(std::string_view name) const;
   const glm::vec3& acceleration() const { return frame_.acceleration; }
   // Touches in the order their fingers went down.
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  // Touch `index` of this frame; throws std::out_of_range outside [0, touchCount()).
+  // Touch `index` of this frame; throws std::out_of_range outside [0, touches().size()).
   const Touch& touch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
 

@@ -15,8 +15,8 @@ enum class TouchPhase {
 
 struct Touch {
   int fingerId = 0;
-  glm::vec2 position{0.0f};       // screen pixels, origin bottom-left, y up
-  glm::vec2 deltaPosition{0.0f};  // movement since the last frame, pixels (0 in the began frame)
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom-left, y up
+  glm::vec2 movement{0.0f};  // movement since the last frame, pixels (0 in the began frame)
   TouchPhase phase = TouchPhase::began;
 };
 

@@ -68,7 +68,7 @@ class OrbitScroll : public OrbitCamera, public ::testing::WithParamInterface<Scr
 TEST_P(OrbitScroll, ZoomsInProportionToTheDistanceWithinTheLimits) {
   settle();
   orbit.distance = GetParam().distance;
-  input.setAxis("Mouse ScrollWheel", GetParam().scroll);
+  input.setAxis("scroll", GetParam().scroll);
   frame();
   EXPECT_NEAR(orbit.distance, GetParam().expected, 1e-5f);
   EXPECT_NEAR(distanceToTarget(), GetParam().expected, 1e-4f) << "the camera is placed at that distance";
@@ -125,8 +125,8 @@ TEST_F(OrbitCamera, WithTwoTouchesThePinchAndThePointerTurnActTogether) {
   fingerDown(1, {200, 100});
   frame();
   fingerTo(0, {90, 100});
-  input.setAxis("Mouse X", 2.0f);
-  input.setAxis("Mouse Y", 1.0f);
+  input.setAxis("pointer x", 2.0f);
+  input.setAxis("pointer y", 1.0f);
   frame();
   EXPECT_NEAR(orbit.distance, 1.5f, 1e-5f) << "pinch: +10 * 0.5 / 10";
   EXPECT_NEAR(orbit.yaw(), -15.0f + 2.0f * 175.0f * 0.02f, 1e-4f);
@@ -185,7 +185,7 @@ TEST_F(OrbitCamera, WithoutCanDragNothingMovesNotEvenTheFollow) {
   orbit.canDrag = false;
   glm::vec3 placed = cameraObject.transform().position();
   truck.transform().setPosition({5, 0, 5});
-  input.setAxis("Mouse ScrollWheel", 0.3f);
+  input.setAxis("scroll", 0.3f);
   frame();
   EXPECT_EQ(cameraObject.transform().position(), placed);
 }

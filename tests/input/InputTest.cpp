@@ -31,7 +31,7 @@ class InputTest : public testing::Test {
   // Runs a frame and reads `key` in it.
   KeyFrame frame(const char* key = "r") {
     world.step(0.02f);
-    return {input.getKey(key), input.getKeyDown(key), input.getKeyUp(key)};
+    return {input.held(key), input.pressedThisFrame(key), input.releasedThisFrame(key)};
   }
 
   engine::World world;
@@ -40,7 +40,7 @@ class InputTest : public testing::Test {
 
 TEST_F(InputTest, KeyEdgesLastOneFrame) {
   input.setKey("r", true);
-  EXPECT_FALSE(input.getKey("r")) << "seen from the next frame on";
+  EXPECT_FALSE(input.held("r")) << "seen from the next frame on";
   EXPECT_EQ(frame(), (KeyFrame{true, true, false}));
   EXPECT_EQ(frame(), (KeyFrame{true, false, false}));
   input.setKey("r", true);  // repeats change nothing
@@ -81,43 +81,43 @@ TEST_F(InputTest, MashingBetweenFramesCountsAsOnePress) {
   }
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(ups, 1);
-  EXPECT_FALSE(input.getKey("space"));
+  EXPECT_FALSE(input.held("space"));
 }
 
 TEST_F(InputTest, KeyNamesAreCaseBlind) {
   input.setKey("R", true);
   world.step(0.02f);
-  EXPECT_TRUE(input.getKeyDown("r"));
-  EXPECT_TRUE(input.getKey("R"));
-  EXPECT_FALSE(input.getKey("t")) << "a key never reported is up";
+  EXPECT_TRUE(input.pressedThisFrame("r"));
+  EXPECT_TRUE(input.held("R"));
+  EXPECT_FALSE(input.held("t")) << "a key never reported is up";
 }
 
 TEST_F(InputTest, MouseButtonsHaveEdgesToo) {
   input.setMouseButton(1, true);
   world.step(0.02f);
-  EXPECT_TRUE(input.getMouseButtonDown(1));
-  EXPECT_FALSE(input.getMouseButtonDown(0));
+  EXPECT_TRUE(input.buttonPressedThisFrame(1));
+  EXPECT_FALSE(input.buttonPressedThisFrame(0));
   input.setMouseButton(1, false);
   world.step(0.02f);
-  EXPECT_TRUE(input.getMouseButtonUp(1));
-  EXPECT_FALSE(input.getMouseButton(1));
+  EXPECT_TRUE(input.buttonReleasedThisFrame(1));
+  EXPECT_FALSE(input.button(1));
 }
 
 TEST_F(InputTest, ValuesSetBetweenFramesShowFromTheNextFrameAndStay) {
-  input.setAxis("Mouse ScrollWheel", 0.1f);
+  input.setAxis("scroll", 0.1f);
   input.setAcceleration({0.2f, -1.0f, 0.0f});
   input.setMousePosition({640, 360});
-  EXPECT_EQ(input.getAxis("Mouse ScrollWheel"), 0.0f);
+  EXPECT_EQ(input.axis("scroll"), 0.0f);
   world.step(0.02f);
-  EXPECT_FLOAT_EQ(input.getAxis("Mouse ScrollWheel"), 0.1f);
+  EXPECT_FLOAT_EQ(input.axis("scroll"), 0.1f);
   EXPECT_EQ(input.acceleration(), glm::vec3(0.2f, -1.0f, 0.0f));
   EXPECT_EQ(input.mousePosition(), glm::vec2(640, 360));
-  EXPECT_EQ(input.getAxis("Mouse X"), 0.0f) << "never set";
+  EXPECT_EQ(input.axis("pointer x"), 0.0f) << "never set";
   world.step(0.02f);
-  EXPECT_FLOAT_EQ(input.getAxis("Mouse ScrollWheel"), 0.1f) << "kept until set again";
-  input.setAxis("Mouse ScrollWheel", 0.0f);
+  EXPECT_FLOAT_EQ(input.axis("scroll"), 0.1f) << "kept until set again";
+  input.setAxis("scroll", 0.0f);
   world.step(0.02f);
-  EXPECT_EQ(input.getAxis("Mouse ScrollWheel"), 0.0f);
+  EXPECT_EQ(input.axis("scroll"), 0.0f);
 }
 
 // --- Touches ---------------------------------------------------------------------------------------
@@ -140,9 +140,9 @@ class TouchTest : public InputTest {
   std::vector<Seen> touches() {
     world.step(0.02f);
     std::vector<Seen> seen;
-    for (int i = 0; i < input.touchCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(input.touches().size()); ++i) {
       const engine::Touch& t = input.touch(i);
-      seen.push_back({t.fingerId, t.phase, t.position, t.deltaPosition});
+      seen.push_back({t.fingerId, t.phase, t.position, t.movement});
     }
     return seen;
   }
