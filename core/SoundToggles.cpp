@@ -2,9 +2,9 @@
 
 void restoreStoredToggle(engine::PrefStore& prefs, engine::Toggle& toggle, std::string_view key) {
   if (prefs.getString(key, StoredValues::yes) == StoredValues::yes) {
-    toggle.setIsOn(true);
+    toggle.setChecked(true);
   } else if (prefs.getString(key, StoredValues::no) == StoredValues::no) {
-    toggle.setIsOn(false);
+    toggle.setChecked(false);
   }
 }
 

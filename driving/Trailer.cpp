@@ -14,8 +14,7 @@ void Trailer::SetActive(bool state) {
 
 void Trailer::onStart() {
   if (!Wheel_Colliders.empty() && Wheel_Colliders.front()) {
-    if (engine::RigidBody* body = Wheel_Colliders.front()->attachedRigidBody())
-      body->setCenterOfMass(centerOfMass);
+    if (engine::RigidBody* body = Wheel_Colliders.front()->body()) body->setCenterOfMass(centerOfMass);
   }
   rigid = getComponent<engine::RigidBody>();
   if (rigid) rigid->setInterpolate(true);
@@ -29,7 +28,7 @@ void Trailer::onFrame() {
     if (!wheel || !model) continue;
     glm::vec3 position;
     glm::quat rotation;
-    wheel->getWorldPose(position, rotation);
+    wheel->pose(position, rotation);
     model->setPose(position, rotation);
   }
   if (!isActive) return;

@@ -14,9 +14,9 @@ int onOff(bool on) {
 
 void Settings::onStart() {
   engine::PrefStore& prefs = world().prefs();
-  AmbientSound->setIsOn(prefs.getInt(Keys::ambientSound) == StoredValues::on);
-  Shaft->setIsOn(prefs.getInt(Keys::shaft) == StoredValues::on);
-  amplifyColor->setIsOn(prefs.getInt(Keys::amplifyColor) == StoredValues::on);
+  AmbientSound->setChecked(prefs.getInt(Keys::ambientSound) == StoredValues::on);
+  Shaft->setChecked(prefs.getInt(Keys::shaft) == StoredValues::on);
+  amplifyColor->setChecked(prefs.getInt(Keys::amplifyColor) == StoredValues::on);
   qualityDrop->setValue(prefs.getInt(Keys::quality));
   resolutionDrop->setValue(prefs.getInt(Keys::resolution));
 }
@@ -33,7 +33,7 @@ void Settings::Set_AmplifyColor() {
 
 engine::Routine Settings::AmbiantSound_Save() {
   co_await engine::EndOfFrame{};
-  const bool on = AmbientSound->isOn();
+  const bool on = AmbientSound->checked();
   world().prefs().setInt(Keys::ambientSound, onOff(on));
   // The screen's scene carries a SettingsLoader; without one only the stored choice changes.
   if (SettingsLoader* loader = world().findFirst<SettingsLoader>()) loader->applyAmbient(on);
@@ -41,12 +41,12 @@ engine::Routine Settings::AmbiantSound_Save() {
 
 engine::Routine Settings::Shaft_Save() {
   co_await engine::EndOfFrame{};
-  world().prefs().setInt(Keys::shaft, onOff(Shaft->isOn()));
+  world().prefs().setInt(Keys::shaft, onOff(Shaft->checked()));
 }
 
 engine::Routine Settings::amplifyColor_Save() {
   co_await engine::EndOfFrame{};
-  world().prefs().setInt(Keys::amplifyColor, onOff(amplifyColor->isOn()));
+  world().prefs().setInt(Keys::amplifyColor, onOff(amplifyColor->checked()));
 }
 
 void Settings::SetQualityLevel() {

@@ -149,7 +149,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       Box box = boxOf(c.toggle->rect, screen);
       canvas.AddRectFilled(box.min, box.max, IM_COL32(30, 30, 40, 180), 6.0f);
       float inset = std::min(box.size().x, box.size().y) * 0.2f;
-      if (c.toggle->isOn())
+      if (c.toggle->checked())
         canvas.AddRectFilled({box.min.x + inset, box.min.y + inset}, {box.max.x - inset, box.max.y - inset},
                              IM_COL32(80, 200, 90, 240), 4.0f);
       canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 220), 6.0f, 0, 2.0f);
@@ -232,7 +232,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     if (c.toggle) {
       hit(c.toggle, boxOf(c.toggle->rect, screen));
       if (ImGui::IsItemClicked()) {
-        c.toggle->setIsOn(!c.toggle->isOn());
+        c.toggle->setChecked(!c.toggle->checked());
         acted = true;
       }
     }

@@ -2,7 +2,7 @@
 // Draws the scene's on-screen controls with Dear ImGui at their screen rectangles (texts, buttons,
 // toggles, drop-down lists, sliders, input fields, images, the steering wheel, 3D texts over their
 // objects) and lets the mouse or a finger work them through the same calls the console's press
-// command makes (Button::click, Toggle::setIsOn, Dropdown::setValue, ...). Later objects draw on
+// command makes (Button::click, Toggle::setChecked, Dropdown::setValue, ...). Later objects draw on
 // top of earlier ones and take the pointer first. While a scene load waits, a loading indicator
 // covers the screen.
 //

@@ -31,7 +31,7 @@ void AudioSource::pause() {
   state_ = State::paused;
 }
 
-void AudioSource::unPause() {
+void AudioSource::resume() {
   if (state_ != State::paused || !isLive()) return;
   state_ = State::playing;
   startedAt_ = now() - pausedAt_;
@@ -72,7 +72,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.action("play", &AudioSource::play);
   t.action("stop", &AudioSource::stop);
   t.action("pause", &AudioSource::pause);
-  t.action("unPause", &AudioSource::unPause);
+  t.action("resume", &AudioSource::resume);
 }
 
 }  // namespace engine

@@ -29,9 +29,9 @@ class AudioSource : public Component {
   // Plays the clip from its start (again, if it was playing).
   void play();
   void stop();
-  // Holds the clip where it is; unPause() carries on from there.
+  // Holds the clip where it is; resume() carries on from there.
   void pause();
-  void unPause();
+  void resume();
   bool isPlaying() const;
   // Seconds into the clip (0 when not playing or paused).
   double time() const;

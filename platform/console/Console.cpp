@@ -299,7 +299,7 @@ void Console::prefs(const ConsoleArgs& args) {
     } else if (int i = store.getInt(key, 1); i == store.getInt(key, 2)) {
       print(fmt::format("prefs {}: int {}", key, i));
     } else {
-      print(fmt::format("prefs {}: float {}", key, store.getFloat(key)));
+      print(fmt::format("prefs {}: float {}", key, store.floatValue(key)));
     }
   } else if (what == "delete") {
     args.atMost(2);
@@ -318,7 +318,7 @@ void Console::prefs(const ConsoleArgs& args) {
 void Console::press(const ConsoleArgs& args) {
   const std::string& how = args.text(1, "how to press (click, toggle, choose ...)");
   auto refused = [&](std::string_view kind) {
-    return ConsoleError(fmt::format("the {} '{}' does not take it (inactive or not interactable)", kind,
+    return ConsoleError(fmt::format("the {} '{}' does not take it (inactive or not accepting input)", kind,
                                     args.text(0, "path")));
   };
   if (how == "click" || how == "down" || how == "up") {
@@ -330,7 +330,7 @@ void Console::press(const ConsoleArgs& args) {
     args.atMost(3);
     Toggle& toggle = control<Toggle>(args, 0, "toggle");
     if (!toggle.isLive()) throw refused("toggle");
-    toggle.setIsOn(args.boolean(2, "the state"));
+    toggle.setChecked(args.boolean(2, "the state"));
   } else if (how == "choose") {
     args.atMost(3);
     Dropdown& dropdown = control<Dropdown>(args, 0, "dropdown");

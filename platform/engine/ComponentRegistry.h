@@ -14,7 +14,7 @@
 //     t.action("ToggleSound", &GameManager::ToggleSound);            // one bool argument
 //   }
 // Controls add t.event("onClick", &Button::onClick) and, for state they keep private,
-// t.property("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify). A type sharing a base's
+// t.property("checked", &Toggle::checked, &Toggle::setCheckedQuietly). A type sharing a base's
 // declaration says t.include<Base>(). Its library's registration function (registerUiTypes(registry),
 // ...) calls registry.add<GameManager>(), after the enumerations, structs and kinds its fields use.
 

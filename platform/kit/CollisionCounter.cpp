@@ -21,7 +21,7 @@ bool CollisionCounter::isExempt(const Collider& other) const {
   if (other.transform().isChildOf(transform())) return true;  // its own object included
   for (const Handle<Wheel>& wheel : findWheels(object())) {
     WheelHit ground;
-    if (wheel && wheel->getGroundHit(ground) && ground.collider.get() == &other) return true;
+    if (wheel && wheel->groundHit(ground) && ground.collider.get() == &other) return true;
   }
   return false;
 }

@@ -25,7 +25,7 @@ void PhysicsCollider::setFriction(float friction) {
   shapeChanged();
 }
 
-RigidBody* PhysicsCollider::attachedRigidBody() const {
+RigidBody* PhysicsCollider::body() const {
   if (record_ && record_->built) return record_->owner ? record_->owner->component : nullptr;
   // Not built yet (before the first physics step): the body it will belong to.
   if (fixedOnly()) return nullptr;

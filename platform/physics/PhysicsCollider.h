@@ -26,7 +26,7 @@ class PhysicsCollider : public Collider {
   void setFriction(float friction);
 
   // The rigid body this collider is part of (or, before it is built, will be), or nullptr when fixed.
-  RigidBody* attachedRigidBody() const;
+  RigidBody* body() const;
   // Built into the physics.
   bool isInPhysics() const;
 

@@ -64,7 +64,7 @@ bool Wheel::isGrounded() const {
   return record_ && record_->owner && record_->grounded;
 }
 
-bool Wheel::getGroundHit(WheelHit& hit) const {
+bool Wheel::groundHit(WheelHit& hit) const {
   if (!isGrounded()) return false;
   hit = record_->hit;
   return true;
@@ -74,7 +74,7 @@ float Wheel::sidewaysSlip() const {
   return isGrounded() ? record_->hit.sidewaysSlip : 0.0f;
 }
 
-void Wheel::getWorldPose(glm::vec3& position, glm::quat& rotation) const {
+void Wheel::pose(glm::vec3& position, glm::quat& rotation) const {
   if (record_ && record_->owner) {
     Pose pose = compose(worldPose(record_->owner->component->transform()), record_->local);
     position = pose.position;
@@ -85,7 +85,7 @@ void Wheel::getWorldPose(glm::vec3& position, glm::quat& rotation) const {
   rotation = transform().rotation();
 }
 
-RigidBody* Wheel::attachedRigidBody() const {
+RigidBody* Wheel::body() const {
   if (record_ && record_->owner) return record_->owner->component;
   // Not built yet (before the first physics step): the body it will belong to.
   for (const Transform* t = &transform(); t; t = t->parent()) {

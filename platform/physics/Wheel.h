@@ -68,14 +68,14 @@ class Wheel final : public Component {
   // Touching the ground after the last step.
   bool isGrounded() const;
   // The ground contact; false (and `hit` untouched) while the wheel is in the air.
-  bool getGroundHit(WheelHit& hit) const;
+  bool groundHit(WheelHit& hit) const;
   // Lateral slip of the tyre, 0 without ground contact.
   float sidewaysSlip() const;
   // Where the wheel is drawn: its centre and rotation (steer and roll included), following the
   // body's drawn placement.
-  void getWorldPose(glm::vec3& position, glm::quat& rotation) const;
+  void pose(glm::vec3& position, glm::quat& rotation) const;
   // The body the wheel belongs to (before the first step: the one it will belong to), or nullptr.
-  RigidBody* attachedRigidBody() const;
+  RigidBody* body() const;
 
   void onEnable() override;
   void onDisable() override;

@@ -32,7 +32,7 @@ int PrefStore::getInt(std::string_view key, int defaultValue) const {
   return value != nullptr ? *value : defaultValue;
 }
 
-float PrefStore::getFloat(std::string_view key, float defaultValue) const {
+float PrefStore::floatValue(std::string_view key, float defaultValue) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
   const float* value = std::get_if<float>(&found->second);

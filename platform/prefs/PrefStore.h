@@ -41,7 +41,7 @@ class PrefStore {
 
   // A missing key, or one written in another type, reads as the default.
   int getInt(std::string_view key, int defaultValue = 0) const;
-  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  float floatValue(std::string_view key, float defaultValue = 0.0f) const;
   std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
   // True when the key holds a value of any type.
   bool hasKey(std::string_view key) const;

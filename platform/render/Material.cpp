@@ -50,7 +50,7 @@ bool Material::setFloat(std::string_view name, float value) {
   return set(name, value);
 }
 
-float Material::getFloat(std::string_view name) const {
+float Material::floatValue(std::string_view name) const {
   const auto* value = get<float>(name);
   return value ? *value : 0.0f;
 }

@@ -46,7 +46,7 @@ class Material {
   glm::vec4 color(std::string_view name) const;
   // Float properties: 0 when not declared.
   bool setFloat(std::string_view name, float value);
-  float getFloat(std::string_view name) const;
+  float floatValue(std::string_view name) const;
 
  private:
   using Value = std::variant<std::shared_ptr<Texture>, glm::vec4, float>;

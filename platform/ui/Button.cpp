@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Button::Button(const Button& other) : Component(other), interactable(other.interactable), rect(other.rect) {}
+Button::Button(const Button& other) : Component(other), acceptsInput(other.acceptsInput), rect(other.rect) {}
 
 bool Button::click() {
   if (!usable()) return false;
@@ -26,7 +26,7 @@ bool Button::release() {
 
 void Button::describe(TypeBuilder<Button>& t) {
   t.name("Button");
-  t.field("interactable", &Button::interactable);
+  t.field("acceptsInput", &Button::acceptsInput);
   t.field("rect", &Button::rect);
   t.event("onClick", &Button::onClick);
   t.event("onPress", &Button::onPress);

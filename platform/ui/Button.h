@@ -1,6 +1,6 @@
 #pragma once
 // A push button. The window, the console and tests act as the player through click(), press() and
-// release(); a player can use a button only while it is interactable, enabled and on an active object.
+// release(); a player can use a button only while it accepts input, is enabled and on an active object.
 //
 // Copies (of a template) keep the button's settings but not its listeners: whoever added a listener
 // adds it again to the copy, with references that point into the copy.
@@ -17,7 +17,7 @@ class Button : public Component {
   Button() = default;
   Button(const Button& other);
 
-  bool interactable = true;
+  bool acceptsInput = true;
   ScreenRect rect;
 
   Event<> onClick;    // a completed click (down and up on the button)
@@ -32,7 +32,7 @@ class Button : public Component {
   bool release();
   bool pressed() const { return pressed_; }
   // Interactable, enabled and on an active object.
-  bool usable() const { return interactable && isLive(); }
+  bool usable() const { return acceptsInput && isLive(); }
 
   // A held press ends without onRelease: the button is gone from the screen.
   void onDisable() override { pressed_ = false; }

@@ -2,18 +2,18 @@
 
 namespace engine {
 
-Toggle::Toggle(const Toggle& other) : Component(other), rect(other.rect), isOn_(other.isOn_) {}
+Toggle::Toggle(const Toggle& other) : Component(other), rect(other.rect), checked_(other.checked_) {}
 
-void Toggle::setIsOn(bool on) {
-  if (on == isOn_) return;
-  isOn_ = on;
+void Toggle::setChecked(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
   onValueChanged.invoke(on);
 }
 
 void Toggle::describe(TypeBuilder<Toggle>& t) {
   t.name("Toggle");
   t.field("rect", &Toggle::rect);
-  t.property("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
+  t.property("checked", &Toggle::checked, &Toggle::setCheckedQuietly);
   t.event("onValueChanged", &Toggle::onValueChanged);
 }
 

@@ -19,15 +19,15 @@ class Toggle : public Component {
   ScreenRect rect;
   Event<bool> onValueChanged;  // carries the new state
 
-  bool isOn() const { return isOn_; }
+  bool checked() const { return checked_; }
   // Sets the state; raises onValueChanged when it changed.
-  void setIsOn(bool on);
-  void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+  void setChecked(bool on);
+  void setCheckedQuietly(bool on) { checked_ = on; }
 
   static void describe(TypeBuilder<Toggle>& t);
 
  private:
-  bool isOn_ = false;
+  bool checked_ = false;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePlace) {
   world.step(5.0f);
   EXPECT_FALSE(source.isPlaying());
   EXPECT_DOUBLE_EQ(source.time(), 0.25);
-  source.unPause();
+  source.resume();
   world.step(0.5f);
   EXPECT_TRUE(source.isPlaying());
   EXPECT_DOUBLE_EQ(source.time(), 0.75);

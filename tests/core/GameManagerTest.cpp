@@ -21,8 +21,8 @@ GameManager& makeManager(World& world, bool soundInScene = false, bool musicInSc
   panel.setActive(false);
   auto& sound = world.createObject("Sound", &canvas.transform()).addComponent<engine::Toggle>();
   auto& music = world.createObject("Music", &canvas.transform()).addComponent<engine::Toggle>();
-  sound.setIsOnWithoutNotify(soundInScene);
-  music.setIsOnWithoutNotify(musicInScene);
+  sound.setCheckedQuietly(soundInScene);
+  music.setCheckedQuietly(musicInScene);
   SceneObject& holder = world.createObject("Manager");
   holder.setActive(false);  // fields first, then it wakes, as a scene file does it
   auto& manager = holder.addComponent<GameManager>();
@@ -55,9 +55,9 @@ TEST(GameManager, RestoresTheTogglesFromTheStore) {
     World world;
     if (c.stored) world.prefs().setString(Keys::chkSounds, c.stored);
     GameManager& manager = makeManager(world, c.inScene, false);
-    EXPECT_EQ(manager.chkSoundT->isOn(), c.expected) << (c.stored ? c.stored : "(absent)");
+    EXPECT_EQ(manager.chkSoundT->checked(), c.expected) << (c.stored ? c.stored : "(absent)");
     EXPECT_EQ(world.prefs().getString(Keys::chkSounds, "(absent)"), c.storedAfter);
-    EXPECT_TRUE(manager.chkMusicT->isOn()) << "music reads its own key";
+    EXPECT_TRUE(manager.chkMusicT->checked()) << "music reads its own key";
     EXPECT_EQ(GameManager::Instance.get(), &manager);
   }
 }
@@ -65,8 +65,8 @@ TEST(GameManager, RestoresTheTogglesFromTheStore) {
 TEST(GameManager, TogglesWriteTheirChoice) {
   World world;
   GameManager& manager = makeManager(world, true, true);
-  manager.chkSoundT->setIsOn(false);
-  manager.chkMusicT->setIsOn(false);
+  manager.chkSoundT->setChecked(false);
+  manager.chkMusicT->setChecked(false);
   EXPECT_EQ(world.prefs().getString(Keys::chkSounds), "false");
   EXPECT_EQ(world.prefs().getString(Keys::chkMusic), "false");
 }

@@ -70,7 +70,7 @@ TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheels) {
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     glm::vec3 position;
     glm::quat rotation;
-    wheels[i]->getWorldPose(position, rotation);
+    wheels[i]->pose(position, rotation);
     EXPECT_EQ(models[i]->transform().position(), position) << i;
     const glm::quat placed = models[i]->transform().rotation();
     EXPECT_NEAR(std::abs(glm::dot(placed, rotation)), 1.0f, 1e-5f) << i;
@@ -84,7 +84,7 @@ TEST_F(TrailerTest, FewerModelsThanWheelsDrawsTheOnesThereAre) {
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
   glm::vec3 position;
   glm::quat rotation;
-  wheels[1]->getWorldPose(position, rotation);
+  wheels[1]->pose(position, rotation);
   EXPECT_EQ(models[1]->transform().position(), position);
 }
 

@@ -102,7 +102,7 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
       EXPECT_TRUE(marks->skidMarkPrefab) << where;
       EXPECT_TRUE(marks->roadFX) << where;
       engine::WheelHit hit;
-      ASSERT_TRUE(wheel->getGroundHit(hit)) << where;
+      ASSERT_TRUE(wheel->groundHit(hit)) << where;
       ASSERT_TRUE(hit.collider) << where;
       EXPECT_EQ(hit.collider->object().tag(), "Road")
           << where << " stands on " << hit.collider->object().name();

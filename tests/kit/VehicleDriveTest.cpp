@@ -10,7 +10,7 @@ TEST_F(TruckTest, SettlesOnAllSixWheels) {
   ASSERT_EQ(drive.wheels().size(), 6u);
   for (const auto& wheel : drive.wheels()) {
     engine::WheelHit hit;
-    ASSERT_TRUE(wheel->getGroundHit(hit)) << wheel->object().name();
+    ASSERT_TRUE(wheel->groundHit(hit)) << wheel->object().name();
     EXPECT_EQ(hit.collider.get(), ground.getComponent<engine::PlaneCollider>());
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
   }
@@ -106,7 +106,7 @@ TEST_F(TruckTest, WheelPosesSitOnTheGroundAndShowTheSteerAngle) {
   for (std::size_t i = 0; i < drive.wheels().size(); ++i) {
     glm::vec3 position;
     glm::quat rotation;
-    drive.wheels()[i]->getWorldPose(position, rotation);
+    drive.wheels()[i]->pose(position, rotation);
     EXPECT_NEAR(position.y, layout.wheelRadius, 0.02f);  // standing on the ground
     EXPECT_NEAR(position.x, layout.wheels[i].position.x, 0.02f);
     EXPECT_NEAR(position.z, layout.wheels[i].position.z, 0.05f);
@@ -127,7 +127,7 @@ TEST_F(TruckTest, WheelInTheAirReportsNoContactAndNoSlip) {
   for (const auto& wheel : drive.wheels()) {
     engine::WheelHit hit;
     EXPECT_FALSE(wheel->isGrounded());
-    EXPECT_FALSE(wheel->getGroundHit(hit));
+    EXPECT_FALSE(wheel->groundHit(hit));
     EXPECT_EQ(wheel->sidewaysSlip(), 0.0f);
   }
 }

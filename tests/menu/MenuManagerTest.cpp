@@ -53,16 +53,16 @@ TEST_F(MenuManagerTest, TogglesFollowOnlyTrueAndFalse) {
     manager.txtGraphics = fresh.createObject("Graphics").addComponent<engine::Text>();
     manager.chkSoundT = toggle;
     manager.chkMusicT = other;
-    toggle.setIsOnWithoutNotify(c.sceneOn);
-    other.setIsOnWithoutNotify(c.sceneOn);
+    toggle.setCheckedQuietly(c.sceneOn);
+    other.setCheckedQuietly(c.sceneOn);
     if (c.stored) {
       fresh.prefs().setString("chkSounds", *c.stored);
       fresh.prefs().setString("chkMusic", *c.stored);
     }
     fresh.step(frame);
     const std::string label = c.stored.value_or("<missing>") + (c.sceneOn ? " on" : " off");
-    EXPECT_EQ(toggle.isOn(), c.shownOn) << label;
-    EXPECT_EQ(other.isOn(), c.shownOn) << label;
+    EXPECT_EQ(toggle.checked(), c.shownOn) << label;
+    EXPECT_EQ(other.checked(), c.shownOn) << label;
     EXPECT_EQ(fresh.prefs().getString("chkSounds"), c.storedAfter) << label;
     EXPECT_EQ(fresh.prefs().getString("chkMusic"), c.storedAfter) << label;
   }
@@ -70,9 +70,9 @@ TEST_F(MenuManagerTest, TogglesFollowOnlyTrueAndFalse) {
 
 TEST_F(MenuManagerTest, ThePlayersToggleChangesAreStored) {
   frames(1);
-  sound.setIsOn(false);
-  music.setIsOn(false);
-  music.setIsOn(true);
+  sound.setChecked(false);
+  music.setChecked(false);
+  music.setChecked(true);
   EXPECT_EQ(world.prefs().getString("chkSounds"), "false");
   EXPECT_EQ(world.prefs().getString("chkMusic"), "true");
 }

@@ -58,7 +58,7 @@ TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
     const char* keys[] = {"AmbientSound", "Shaft", "amplifyColor"};
     for (int i = 0; i < 3; ++i) {
       toggles[i] = &world.createObject(keys[i]).addComponent<engine::Toggle>();
-      toggles[i]->setIsOnWithoutNotify(true);  // the scene shows them on
+      toggles[i]->setCheckedQuietly(true);  // the scene shows them on
       world.prefs().setInt(keys[i], c.stored);
     }
     settings.AmbientSound = *toggles[0];
@@ -71,7 +71,7 @@ TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
     toggles[2]->onValueChanged.add([&settings](bool) { settings.Set_AmplifyColor(); });
     world.step(1.0f / 60);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(toggles[i]->isOn(), c.shownOn) << keys[i] << " " << c.stored;
+      EXPECT_EQ(toggles[i]->checked(), c.shownOn) << keys[i] << " " << c.stored;
       EXPECT_EQ(world.prefs().getInt(keys[i]), c.storedAfter) << keys[i] << " " << c.stored;
     }
   }
@@ -80,23 +80,23 @@ TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
 TEST_F(SettingsTest, AmbientSwitchIsStoredAtTheEndOfTheFrameAndAppliedToTheScene) {
   world.prefs().setInt("AmbientSound", 3);
   frames(1);
-  EXPECT_TRUE(ambient.isOn());
+  EXPECT_TRUE(ambient.checked());
   EXPECT_TRUE(source.isPlaying()) << "the loader starts the stored choice";
-  ambient.setIsOn(false);
+  ambient.setChecked(false);
   EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3) << "nothing stored before the frame ends";
   frames(1);
   EXPECT_EQ(world.prefs().getInt("AmbientSound"), 0);
   EXPECT_FALSE(source.isPlaying());
   // Twice in one frame: both routines read the final state.
-  ambient.setIsOn(true);
-  ambient.setIsOn(false);
-  ambient.setIsOn(true);
+  ambient.setChecked(true);
+  ambient.setChecked(false);
+  ambient.setChecked(true);
   frames(1);
   EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3);
   EXPECT_TRUE(source.isPlaying());
-  shaft.setIsOn(true);
-  grading.setIsOn(true);
-  grading.setIsOn(false);
+  shaft.setChecked(true);
+  grading.setChecked(true);
+  grading.setChecked(false);
   frames(1);
   EXPECT_EQ(world.prefs().getInt("Shaft"), 3);
   EXPECT_EQ(world.prefs().getInt("amplifyColor"), 0);

@@ -178,10 +178,10 @@ TEST_F(RigidBodyTest, CollidersKnowTheirBodyBeforeTheFirstStep) {
   engine::SceneObject& cart = box("cart", {0, 1, 0}, {1, 1, 1}, 1.0f);
   engine::SceneObject& part = world.createObject("part", &cart.transform());
   auto& partBox = part.addComponent<engine::BoxCollider>();
-  EXPECT_EQ(partBox.attachedRigidBody(), cart.getComponent<engine::RigidBody>());
+  EXPECT_EQ(partBox.body(), cart.getComponent<engine::RigidBody>());
   EXPECT_FALSE(partBox.isInPhysics());
   steps(1);
-  EXPECT_EQ(partBox.attachedRigidBody(), cart.getComponent<engine::RigidBody>());
+  EXPECT_EQ(partBox.body(), cart.getComponent<engine::RigidBody>());
   EXPECT_TRUE(partBox.isInPhysics());
 }
 
@@ -213,8 +213,7 @@ TEST_F(RigidBodyTest, ColliderOnAChildObjectIsPartOfTheBody) {
   seconds(2.0f);
   // The cart's origin rests a metre above the ground: its only box hangs half a metre below it.
   EXPECT_NEAR(cart.transform().position().y, 1.0f, 0.02f);
-  EXPECT_EQ(leg.getComponent<engine::BoxCollider>()->attachedRigidBody(),
-            cart.getComponent<engine::RigidBody>());
+  EXPECT_EQ(leg.getComponent<engine::BoxCollider>()->body(), cart.getComponent<engine::RigidBody>());
 }
 
 }  // namespace

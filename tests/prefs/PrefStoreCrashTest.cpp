@@ -65,7 +65,7 @@ int keysNotAt(const PrefStore& store, int generation) {
   for (int i = 0; i < keyCount; ++i) {
     const std::string key = keyName(i);
     const bool right = i % 3 == 0   ? store.getInt(key, -1) == generation
-                       : i % 3 == 1 ? store.getFloat(key, -1.0f) == static_cast<float>(generation)
+                       : i % 3 == 1 ? store.floatValue(key, -1.0f) == static_cast<float>(generation)
                                     : store.getString(key) == textFor(generation, i);
     if (!right) ++wrong;
   }

@@ -38,7 +38,7 @@ void expectBefore(const PrefStore& store) {
   EXPECT_EQ(store.size(), static_cast<std::size_t>(keyCount + 3));
   EXPECT_EQ(store.getInt("Coins"), 100);
   EXPECT_EQ(store.getString("plate"), "06 ABC 06");
-  EXPECT_EQ(store.getFloat("volume"), 0.5f);
+  EXPECT_EQ(store.floatValue("volume"), 0.5f);
   for (int i = 0; i < keyCount; ++i) {
     EXPECT_EQ(store.getString(keyName(i)), "before " + std::string(100, 'a' + i % 26)) << keyName(i);
   }
@@ -59,7 +59,7 @@ void expectAfter(const PrefStore& store) {
   EXPECT_EQ(store.size(), static_cast<std::size_t>(keyCount + 3));
   EXPECT_EQ(store.getInt("Coins"), 250);
   EXPECT_FALSE(store.hasKey("plate"));
-  EXPECT_EQ(store.getFloat("volume"), 0.75f);
+  EXPECT_EQ(store.floatValue("volume"), 0.75f);
   for (int i = 0; i < keyCount; ++i) EXPECT_EQ(store.getString(keyName(i)), "after " + std::to_string(i));
   EXPECT_EQ(store.getString("big"), std::string(300000, 'b'));
 }

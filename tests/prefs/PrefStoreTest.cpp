@@ -66,7 +66,7 @@ void expectHolds(const PrefStore& store, const OddCase& c) {
     EXPECT_EQ(store.getInt(c.key, -1), *i);
   }
   if (const float* f = std::get_if<float>(&c.value)) {
-    const float got = store.getFloat(c.key, 12.5f);
+    const float got = store.floatValue(c.key, 12.5f);
     if (std::isnan(*f)) {
       EXPECT_TRUE(std::isnan(got));
     } else {
@@ -101,19 +101,19 @@ TEST(PrefStore, ReadingInAnotherTypeOrAMissingKeyGivesTheDefault) {
   TempDir dir;
   const auto check = [](const PrefStore& store) {
     EXPECT_EQ(store.getInt("i"), 42);
-    EXPECT_EQ(store.getFloat("i"), 0.0f);
-    EXPECT_EQ(store.getFloat("i", 2.5f), 2.5f);
+    EXPECT_EQ(store.floatValue("i"), 0.0f);
+    EXPECT_EQ(store.floatValue("i", 2.5f), 2.5f);
     EXPECT_EQ(store.getString("i"), "");
     EXPECT_EQ(store.getString("i", "dflt"), "dflt");
 
-    EXPECT_EQ(store.getFloat("f"), 1.5f);
+    EXPECT_EQ(store.floatValue("f"), 1.5f);
     EXPECT_EQ(store.getInt("f"), 0);
     EXPECT_EQ(store.getInt("f", 9), 9);
     EXPECT_EQ(store.getString("f", "dflt"), "dflt");
 
     EXPECT_EQ(store.getString("s"), "42");
     EXPECT_EQ(store.getInt("s", 9), 9);
-    EXPECT_EQ(store.getFloat("s", 2.5f), 2.5f);
+    EXPECT_EQ(store.floatValue("s", 2.5f), 2.5f);
 
     // Rewritten in another type: the new type alone counts.
     EXPECT_EQ(store.getString("retyped"), "now text");
@@ -123,7 +123,7 @@ TEST(PrefStore, ReadingInAnotherTypeOrAMissingKeyGivesTheDefault) {
     EXPECT_FALSE(store.hasKey("I"));  // keys are case-sensitive
     EXPECT_EQ(store.getInt("missing"), 0);
     EXPECT_EQ(store.getInt("missing", -3), -3);
-    EXPECT_EQ(store.getFloat("missing"), 0.0f);
+    EXPECT_EQ(store.floatValue("missing"), 0.0f);
     EXPECT_EQ(store.getString("missing"), "");
     EXPECT_EQ(store.getString("missing", "dflt"), "dflt");
   };

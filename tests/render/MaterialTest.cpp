@@ -34,8 +34,8 @@ TEST(Material, OnlyDeclaredPropertiesOfTheRightKindTakeValues) {
   EXPECT_EQ(mirror.texture("_ReflectionTex"), texture);
   EXPECT_EQ(mirror.texture("_MainTex"), nullptr);
   EXPECT_FALSE(mirror.hasProperty("_MainTex")) << "a refused set declares nothing";
-  EXPECT_FLOAT_EQ(mirror.getFloat("_Shininess"), 0.75f);
-  EXPECT_FLOAT_EQ(mirror.getFloat("_ReflectionTex"), 0.0f);
+  EXPECT_FLOAT_EQ(mirror.floatValue("_Shininess"), 0.75f);
+  EXPECT_FLOAT_EQ(mirror.floatValue("_ReflectionTex"), 0.0f);
   EXPECT_EQ(mirror.color("_SpecColor"), glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(mirror.color("_Missing"), glm::vec4(0.0f));
 }

@@ -60,7 +60,7 @@ TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
   EXPECT_NEAR(made->color().a, 128.0f / 255.0f, 1e-6f);
   EXPECT_TRUE(made->hasProperty("_ReflectionTex"));
   EXPECT_EQ(made->color("_SpecColor"), glm::vec4(0, 1, 0, 1));
-  EXPECT_EQ(made->getFloat("_Shininess"), 0.25f);
+  EXPECT_EQ(made->floatValue("_Shininess"), 0.25f);
 }
 
 TEST_F(RenderTypes, BadMaterialsFailWithoutMakingOne) {

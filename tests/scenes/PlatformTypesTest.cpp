@@ -71,7 +71,7 @@ class VehicleTypes : public PlatformScene {
         {"name": "Lift", "components": [{"type": "Button", "events": {
           "onPress": [{"object": "Truck/Fork", "component": "ForkPlatform", "action": "raise", "argument": true}],
           "onRelease": [{"object": "Truck/Fork", "component": "ForkPlatform", "action": "raise", "argument": false}]}}]},
-        {"name": "Honk", "components": [{"type": "Button", "fields": {"interactable": true}, "events": {
+        {"name": "Honk", "components": [{"type": "Button", "fields": {"acceptsInput": true}, "events": {
           "onClick": [{"object": "Horn", "component": "AudioSource", "action": "play"}]}}]}]}]})");
   }
   engine::Button& button(std::string_view name) {

@@ -23,7 +23,7 @@ constexpr const char* controlsScene = R"({"objects": [
       "fields": {"value": 7.6, "wholeNumbers": true, "maxValue": 10, "minValue": 5,
                  "rect": {"anchor": "bottomRight", "offset": [-40, 40], "size": [300, 40]}},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetLevel"}]}}]},
-    {"name": "Sound", "components": [{"type": "Toggle", "fields": {"isOn": true},
+    {"name": "Sound", "components": [{"type": "Toggle", "fields": {"checked": true},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetFlag"}]}}]},
     {"name": "Quality", "components": [{"type": "Dropdown", "fields": {"value": 2, "options": ["Low", "Mid", "High"]},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetCount"}]}}]},
@@ -58,15 +58,15 @@ TEST_F(UiTypes, ASliderFitsItsValueIntoTheFilesRangeWhateverOrderTheFileGives) {
 
 TEST_F(UiTypes, StateFromTheFileOrTheConsoleRaisesNoEventsAPlayersChangeDoes) {
   auto& toggle = control<engine::Toggle>("Sound");
-  EXPECT_TRUE(toggle.isOn());
+  EXPECT_TRUE(toggle.checked());
   EXPECT_TRUE(calls().empty()) << "loading set every control without notifying";
 
   engine::LiveContext context(world, registry);
-  ASSERT_TRUE(registry.find("Toggle")->field("isOn")->write(toggle, json(false), context));
-  EXPECT_FALSE(toggle.isOn());
+  ASSERT_TRUE(registry.find("Toggle")->field("checked")->write(toggle, json(false), context));
+  EXPECT_FALSE(toggle.checked());
   EXPECT_TRUE(calls().empty()) << "the console's set goes through the same setter";
 
-  toggle.setIsOn(true);
+  toggle.setChecked(true);
   control<engine::Slider>("Volume").setValue(6.2f);
   control<engine::Dropdown>("Quality").setValue(0);
   control<engine::InputField>("Plate").endEdit();

@@ -25,10 +25,10 @@ class ButtonTest : public testing::Test {
 };
 
 TEST_F(ButtonTest, OnlyAReachableButtonAnswers) {
-  button.interactable = false;
+  button.acceptsInput = false;
   EXPECT_FALSE(button.click());
   EXPECT_FALSE(button.press());
-  button.interactable = true;
+  button.acceptsInput = true;
   button.setEnabled(false);
   EXPECT_FALSE(button.click());
   button.setEnabled(true);

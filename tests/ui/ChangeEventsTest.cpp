@@ -50,19 +50,19 @@ class ChangeEvents : public testing::Test {
 
 TEST_F(ChangeEvents, ToggleNotifiesOnlyRealChanges) {
   run({
-      {"off to off", [&] { toggle.setIsOn(false); }, {}},
-      {"off to on", [&] { toggle.setIsOn(true); }, {"toggle true"}},
-      {"on to on", [&] { toggle.setIsOn(true); }, {}},
-      {"silent change", [&] { toggle.setIsOnWithoutNotify(false); }, {}},
-      {"after the silent change, off to off", [&] { toggle.setIsOn(false); }, {}},
-      {"on again", [&] { toggle.setIsOn(true); }, {"toggle true"}},
+      {"off to off", [&] { toggle.setChecked(false); }, {}},
+      {"off to on", [&] { toggle.setChecked(true); }, {"toggle true"}},
+      {"on to on", [&] { toggle.setChecked(true); }, {}},
+      {"silent change", [&] { toggle.setCheckedQuietly(false); }, {}},
+      {"after the silent change, off to off", [&] { toggle.setChecked(false); }, {}},
+      {"on again", [&] { toggle.setChecked(true); }, {"toggle true"}},
   });
 }
 
 TEST_F(ChangeEvents, ToggleListenerSeesTheNewStateAlready) {
   bool seen = false;
-  toggle.onValueChanged.add([&](bool) { seen = toggle.isOn(); });
-  toggle.setIsOn(true);
+  toggle.onValueChanged.add([&](bool) { seen = toggle.checked(); });
+  toggle.setChecked(true);
   EXPECT_TRUE(seen);
 }
 

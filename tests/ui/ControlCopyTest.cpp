@@ -19,7 +19,7 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   auto& slider = prefab.addComponent<engine::Slider>();
   auto& field = prefab.addComponent<engine::InputField>();
   auto& button = prefab.addComponent<engine::Button>();
-  toggle.setIsOnWithoutNotify(true);
+  toggle.setCheckedQuietly(true);
   dropdown.setOptions({"a", "b"});
   dropdown.setValueWithoutNotify(1);
   slider.setMaxValue(5.0f);
@@ -27,7 +27,7 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   slider.setValueWithoutNotify(3.0f);
   field.setCharacterLimit(3);
   field.setTextWithoutNotify("abc");
-  button.interactable = false;
+  button.acceptsInput = false;
   int calls = 0;
   toggle.onValueChanged.add([&](bool) { ++calls; });
   button.onClick.add([&] { ++calls; });
@@ -36,16 +36,16 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   auto* toggleCopy = copy.getComponent<engine::Toggle>();
   auto* sliderCopy = copy.getComponent<engine::Slider>();
   ASSERT_NE(toggleCopy, nullptr);
-  EXPECT_TRUE(toggleCopy->isOn());
+  EXPECT_TRUE(toggleCopy->checked());
   EXPECT_EQ(copy.getComponent<engine::Dropdown>()->shownText(), "b");
   EXPECT_FLOAT_EQ(sliderCopy->maxValue(), 5.0f);
   EXPECT_TRUE(sliderCopy->wholeNumbers());
   EXPECT_FLOAT_EQ(sliderCopy->value(), 3.0f);
   EXPECT_EQ(copy.getComponent<engine::InputField>()->characterLimit(), 3);
-  EXPECT_FALSE(copy.getComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(copy.getComponent<engine::Button>()->acceptsInput);
 
-  toggleCopy->setIsOn(false);
-  copy.getComponent<engine::Button>()->interactable = true;
+  toggleCopy->setChecked(false);
+  copy.getComponent<engine::Button>()->acceptsInput = true;
   copy.getComponent<engine::Button>()->click();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(toggleCopy->onValueChanged.size(), 0u);
