@@ -58,11 +58,11 @@ void win::tekrargame() {
 }
 
 void win::rateus() {
-  world().application().openUrl(storePageAddress(storeHost, StorePages::detailsPath, packageName));
+  openStorePage(world(), storeHost, StorePages::detailsPath, packageName);
 }
 
 void win::moreoyun() {
-  world().application().openUrl(storePageAddress(storeHost, StorePages::developerPath, developerId));
+  openStorePage(world(), storeHost, StorePages::developerPath, developerId);
 }
 
 void win::ciks() {

@@ -26,7 +26,7 @@ class win : public engine::Component {
   engine::Handle<engine::Dropdown> havalar;
   engine::Handle<engine::SceneObject> loadingBar;
   // Where the store pages are: the store's host, the game's package name, the developer's store id.
-  std::string storeHost = "play.google.com";
+  std::string storeHost;  // set by the scene; empty opens nothing
   std::string packageName = "com.truckgame.cargo";
   std::string developerId = "TruckGameStudio";
 

@@ -35,10 +35,10 @@ void LevelCompletePanelActions::drift() {
 }
 
 void LevelCompletePanelActions::oyver() {
-  world().application().openUrl(storePageAddress(storeHost, StorePages::detailsPath, otherAppPackage));
+  openStorePage(world(), storeHost, StorePages::detailsPath, otherAppPackage);
 }
 void LevelCompletePanelActions::more() {
-  world().application().openUrl(storePageAddress(storeHost, StorePages::developerPath, developerId));
+  openStorePage(world(), storeHost, StorePages::developerPath, developerId);
 }
 
 void LevelCompletePanelActions::describe(engine::TypeBuilder<LevelCompletePanelActions>& t) {

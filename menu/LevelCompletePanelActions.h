@@ -10,7 +10,7 @@
 
 class LevelCompletePanelActions : public engine::Component {
  public:
-  std::string storeHost = "play.google.com";
+  std::string storeHost;                                  // set by the scene; empty opens nothing
   std::string otherAppPackage = "com.truckgame.offroad";  // the app `oyver` opens
   std::string developerId = "TruckGameStudio";            // the developer page `more` opens
 

@@ -71,7 +71,7 @@ void AdManager::onStart() {
   RewardedReklamYukle();
   rewardedInterstitialAdYukle();
   AppOpenReklamYukle();
-  sdk().setIosAppPauseOnBackground(true);
+  sdk().setPauseWhileCovered(true);
 }
 
 void AdManager::onAppPause(bool paused) {

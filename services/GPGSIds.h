@@ -4,5 +4,5 @@
 
 struct GPGSIds {
   // The drivers leaderboard.
-  static constexpr const char* leaderboard_drivers = "CgkI8s7x2uUbEAIQAQ";
+  static constexpr const char* leaderboard_drivers = "LBDRIVERS000000001";
 };

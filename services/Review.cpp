@@ -13,7 +13,7 @@ engine::Routine Review::requireRate() {
   // The waits are named objects: GCC 12 destroys a temporary awaited this way twice.
   engine::WaitUntil requested{[request] { return request->isDone(); }};
   co_await requested;
-  if (request->error() != engine::ReviewErrorCode::noError) co_return;
+  if (request->error() != engine::ReviewErrorCode::none) co_return;
   auto launch = manager.launchReviewFlow(request->result());
   engine::WaitUntil launched{[launch] { return launch->isDone(); }};
   co_await launched;

@@ -93,10 +93,10 @@ class AdSdk final : public Subsystem {
   bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
   std::size_t queuedActions() const;
 
-  // The option that pauses the app while a full-screen advert covers it (on iOS; the simulation
-  // plays an Android phone, where it changes nothing).
-  void setIosAppPauseOnBackground(bool pause) { iosAppPauseOnBackground_ = pause; }
-  bool iosAppPauseOnBackground() const { return iosAppPauseOnBackground_; }
+  // The option that pauses the app while a full-screen advert covers it (on the other phone platform;
+  // the simulation plays a phone where it changes nothing).
+  void setPauseWhileCovered(bool pause) { pausesWhileCovered_ = pause; }
+  bool pausesWhileCovered() const { return pausesWhileCovered_; }
 
   // --- The screen --------------------------------------------------------------------------------
   struct Screen {
@@ -157,7 +157,7 @@ class AdSdk final : public Subsystem {
   AdEventThread eventThread_ = AdEventThread::worker;
   AdUnitConfig defaults_;
   std::map<std::string, AdUnitConfig, std::less<>> units_;
-  bool iosAppPauseOnBackground_ = false;
+  bool pausesWhileCovered_ = false;
 
   std::vector<std::weak_ptr<Ad>> ads_;
   std::vector<Due> due_;

@@ -7,9 +7,9 @@
 //     "eventThread": "worker",               // or "main"
 //     "defaults": { "loadSeconds": 1.0 },    // for every ad-unit id without its own entry
 //     "units": {
-//       "ca-app-pub-1/2": { "loadSeconds": 3.0, "fills": false, "errorCode": 3, "errorMessage": "No fill.",
-//                           "rewardSeconds": 5.0, "presentFails": false, "paidValue": 1200,
-//                           "currency": "USD" }
+//       "truck-banner-01": { "loadSeconds": 3.0, "fills": false, "errorCode": 3, "errorMessage": "No fill.",
+//                            "rewardSeconds": 5.0, "presentFails": false, "paidValue": 1200,
+//                            "currency": "USD" }
 //     }
 //   }
 

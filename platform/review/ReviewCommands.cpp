@@ -15,12 +15,12 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, ReviewErrorCode>, 6> errorNames{{
-    {"none", ReviewErrorCode::noError},
-    {"playStoreNotFound", ReviewErrorCode::playStoreNotFound},
-    {"invalidRequest", ReviewErrorCode::invalidRequest},
-    {"errorRequestingFlow", ReviewErrorCode::errorRequestingFlow},
-    {"errorLaunchingFlow", ReviewErrorCode::errorLaunchingFlow},
-    {"invalidReviewInfo", ReviewErrorCode::invalidReviewInfo},
+    {"none", ReviewErrorCode::none},
+    {"noStore", ReviewErrorCode::noStore},
+    {"requestRefused", ReviewErrorCode::requestRefused},
+    {"requestFailed", ReviewErrorCode::requestFailed},
+    {"launchFailed", ReviewErrorCode::launchFailed},
+    {"badReviewInfo", ReviewErrorCode::badReviewInfo},
 }};
 
 std::string_view nameOf(ReviewErrorCode code) {
@@ -35,8 +35,8 @@ ReviewErrorCode parseError(const std::string& word) {
     if (word == name || word == std::to_string(static_cast<int>(value))) return value;
   }
   throw ConsoleError("unknown review error '" + word +
-                     "' (none, playStoreNotFound, invalidRequest, errorRequestingFlow, errorLaunchingFlow, "
-                     "invalidReviewInfo, or 0 to 5)");
+                     "' (none, noStore, requestRefused, requestFailed, launchFailed, "
+                     "badReviewInfo, or 0 to 5)");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 //   review request <error>           the error a request completes with
 //   review launch <error>            the error a launch completes with
 //
-// An error is a name (none, playStoreNotFound, invalidRequest, errorRequestingFlow,
-// errorLaunchingFlow, invalidReviewInfo) or its number (0 to 5).
+// An error is a name (none, noStore, requestRefused, requestFailed,
+// launchFailed, badReviewInfo) or its number (0 to 5).
 
 namespace engine {
 

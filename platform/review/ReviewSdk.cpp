@@ -20,7 +20,7 @@ std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewSdk::requestReviewFlow() {
   auto operation = std::make_shared<ReviewOperation<ReviewInfo>>();
   later(settings_.requestSeconds, [this, operation, error = settings_.requestError] {
     operation->error_ = error;
-    if (error == ReviewErrorCode::noError) {
+    if (error == ReviewErrorCode::none) {
       operation->result_ = ReviewInfo{nextInfo_++};
       unusedInfos_.push_back(operation->result_.id);
     }
@@ -35,13 +35,13 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> ReviewSdk::launchReviewFlow(con
   auto unused = std::find(unusedInfos_.begin(), unusedInfos_.end(), info.id);
   ReviewErrorCode error = settings_.launchError;
   if (unused == unusedInfos_.end()) {
-    error = ReviewErrorCode::invalidReviewInfo;
+    error = ReviewErrorCode::badReviewInfo;
   } else {
     unusedInfos_.erase(unused);
   }
   later(settings_.launchSeconds, [this, operation, error] {
     operation->error_ = error;
-    if (error == ReviewErrorCode::noError) ++dialogsShown_;
+    if (error == ReviewErrorCode::none) ++dialogsShown_;
     operation->done_ = true;
   });
   return operation;

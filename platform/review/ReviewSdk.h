@@ -18,12 +18,12 @@ namespace engine {
 class World;
 
 enum class ReviewErrorCode {
-  noError = 0,
-  playStoreNotFound = 1,
-  invalidRequest = 2,
-  errorRequestingFlow = 3,
-  errorLaunchingFlow = 4,
-  invalidReviewInfo = 5
+  none = 0,
+  noStore = 1,
+  requestRefused = 2,
+  requestFailed = 3,
+  launchFailed = 4,
+  badReviewInfo = 5
 };
 
 // What a granted request hands to the launch; each one launches once.
@@ -44,13 +44,13 @@ class ReviewOperation {
  private:
   friend class ReviewSdk;
   bool done_ = false;
-  ReviewErrorCode error_ = ReviewErrorCode::noError;
+  ReviewErrorCode error_ = ReviewErrorCode::none;
   Result result_{};
 };
 
 struct ReviewSettings {
-  ReviewErrorCode requestError = ReviewErrorCode::noError;
-  ReviewErrorCode launchError = ReviewErrorCode::noError;
+  ReviewErrorCode requestError = ReviewErrorCode::none;
+  ReviewErrorCode launchError = ReviewErrorCode::none;
   double requestSeconds = 0.2;  // real time until a request completes
   double launchSeconds = 1.0;   // real time until a launched flow ends
 };

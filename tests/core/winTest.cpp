@@ -1,5 +1,6 @@
 // The goal trigger and the result-panel actions.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +111,22 @@ TEST_F(WinTest, StorePagesAreBuiltFromSettingsWithTheIdEncoded) {
   result.moreoyun();
   EXPECT_EQ(world.application().lastOpenedUrl(),
             "https://store.example/store/apps/dev?id=Truck%20Works%26x%3D1");
+}
+
+TEST_F(WinTest, AHostThatIsNotAPlainHostNameOpensNothing) {
+  result.packageName = "com.example.truck";
+  for (const char* host :
+       {"a.example@b.example", "b.example/x?", "store.example:8080", "", "st ore.example"}) {
+    SCOPED_TRACE(host);
+    result.storeHost = host;
+    std::size_t lines = world.log().tail().size();
+    result.rateus();
+    result.moreoyun();
+    EXPECT_EQ(world.application().lastOpenedUrl(), "");
+    ASSERT_EQ(world.log().tail().size(), lines + 2);
+    EXPECT_EQ(world.log().tail().back(),
+              fmt::format("error: store host '{}' is not a plain host name: no page opened", host));
+  }
 }
 
 TEST_F(WinTest, ClearDataDeletesEveryKey) {

@@ -41,13 +41,14 @@ TEST_F(MenuFixture, LevelCompleteButtonsLoadTheirScenes) {
 
 TEST_F(MenuFixture, LevelCompleteStorePagesAndLowestQuality) {
   auto& actions = world.createObject("Panel").addComponent<LevelCompletePanelActions>();
+  actions.storeHost = "store.example";
   actions.otherAppPackage = "com.example.other&x=1";
   actions.developerId = "Dev Studio";
   actions.oyver();
   EXPECT_EQ(world.application().lastOpenedUrl(),
-            "https://play.google.com/store/apps/details?id=com.example.other%26x%3D1");
+            "https://store.example/store/apps/details?id=com.example.other%26x%3D1");
   actions.more();
-  EXPECT_EQ(world.application().lastOpenedUrl(), "https://play.google.com/store/apps/dev?id=Dev%20Studio");
+  EXPECT_EQ(world.application().lastOpenedUrl(), "https://store.example/store/apps/dev?id=Dev%20Studio");
   world.quality().setLevel(4, false);
   actions.kalitele();
   EXPECT_EQ(world.quality().level(), 0);

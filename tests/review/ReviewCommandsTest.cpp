@@ -32,20 +32,19 @@ class ReviewConsole : public ::testing::Test {
 };
 
 TEST_F(ReviewConsole, SetsEachStepsErrorByNameOrNumber) {
-  run("review request playStoreNotFound");
+  run("review request noStore");
   run("review launch 4");
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::playStoreNotFound);
-  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::errorLaunchingFlow);
+  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::noStore);
+  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::launchFailed);
 
   auto request = sdk.requestReviewFlow();
   for (int i = 0; i < 4 && !request->isDone(); ++i) world.step(0.125f);
   ASSERT_TRUE(request->isDone());
-  EXPECT_EQ(request->error(), engine::ReviewErrorCode::playStoreNotFound);
-  EXPECT_EQ(run("review"),
-            (std::vector<std::string>{"requests: 1, launches: 0, dialogs shown: 0",
-                                      "request error: playStoreNotFound, launch error: errorLaunchingFlow"}));
+  EXPECT_EQ(request->error(), engine::ReviewErrorCode::noStore);
+  EXPECT_EQ(run("review"), (std::vector<std::string>{"requests: 1, launches: 0, dialogs shown: 0",
+                                                     "request error: noStore, launch error: launchFailed"}));
   run("review request none");
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::noError);
+  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::none);
   EXPECT_EQ(console.failures(), 0);
 }
 
@@ -56,8 +55,8 @@ TEST_F(ReviewConsole, BadCommandsFailWithAClearLineAndChangeNothing) {
     ASSERT_EQ(lines.size(), 1u) << line;
     EXPECT_EQ(lines[0].rfind("error: review: ", 0), 0u) << lines[0];
   }
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::noError);
-  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::noError);
+  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::none);
+  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::none);
 }
 
 }  // namespace

@@ -36,19 +36,17 @@ TEST_P(ReviewErrors, CodesComeBackAsConfigured) {
   auto launch = manager.launchReviewFlow(request->result());
   frames(8);
   ASSERT_TRUE(launch->isDone());
-  EXPECT_EQ(launch->error(), GetParam().request == engine::ReviewErrorCode::noError
+  EXPECT_EQ(launch->error(), GetParam().request == engine::ReviewErrorCode::none
                                  ? GetParam().launch
-                                 : engine::ReviewErrorCode::invalidReviewInfo);
+                                 : engine::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), GetParam().dialogs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ReviewErrors,
-                         ::testing::Values(ErrorCase{engine::ReviewErrorCode::noError,
-                                                     engine::ReviewErrorCode::noError, 1},
-                                           ErrorCase{engine::ReviewErrorCode::playStoreNotFound,
-                                                     engine::ReviewErrorCode::noError, 0},
-                                           ErrorCase{engine::ReviewErrorCode::noError,
-                                                     engine::ReviewErrorCode::errorLaunchingFlow, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ReviewErrors,
+    ::testing::Values(ErrorCase{engine::ReviewErrorCode::none, engine::ReviewErrorCode::none, 1},
+                      ErrorCase{engine::ReviewErrorCode::noStore, engine::ReviewErrorCode::none, 0},
+                      ErrorCase{engine::ReviewErrorCode::none, engine::ReviewErrorCode::launchFailed, 0}));
 
 TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
   auto request = manager.requestReviewFlow();
@@ -56,8 +54,8 @@ TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
   auto first = manager.launchReviewFlow(request->result());
   auto second = manager.launchReviewFlow(request->result());
   frames(8);
-  EXPECT_EQ(first->error(), engine::ReviewErrorCode::noError);
-  EXPECT_EQ(second->error(), engine::ReviewErrorCode::invalidReviewInfo);
+  EXPECT_EQ(first->error(), engine::ReviewErrorCode::none);
+  EXPECT_EQ(second->error(), engine::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), 1);
 }
 

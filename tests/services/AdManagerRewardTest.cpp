@@ -148,7 +148,7 @@ TEST_F(Banner, AllIdsEmptyMakeNothingAndEveryOperationDoesNothing) {
   EXPECT_FALSE(AdManager::InterstitialHazirMi());
   EXPECT_TRUE(sdk.liveAds().empty());
   EXPECT_FALSE(sdk.screen());
-  EXPECT_TRUE(sdk.iosAppPauseOnBackground());
+  EXPECT_TRUE(sdk.pausesWhileCovered());
 }
 
 }  // namespace

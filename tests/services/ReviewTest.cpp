@@ -29,14 +29,14 @@ TEST_F(ReviewPrompt, GrantedRequestIsLaunched) {
 }
 
 TEST_F(ReviewPrompt, FailedRequestLaunchesNothingAndLogsNothing) {
-  sdk.settings().requestError = engine::ReviewErrorCode::playStoreNotFound;
+  sdk.settings().requestError = engine::ReviewErrorCode::noStore;
   std::size_t mark = world.log().count();
   review.RateGame();
   frames(20);
   EXPECT_EQ(sdk.requests(), 1);
   EXPECT_EQ(sdk.launches(), 0);
   EXPECT_EQ(world.log().count(), mark);
-  sdk.settings().requestError = engine::ReviewErrorCode::noError;
+  sdk.settings().requestError = engine::ReviewErrorCode::none;
   review.RateGame();  // the button works again
   frames(20);
   EXPECT_EQ(sdk.launches(), 1);
@@ -51,7 +51,7 @@ TEST_F(ReviewPrompt, TwoQuickPressesMakeTwoRequests) {
 }
 
 TEST_F(ReviewPrompt, FailedLaunchIsIgnored) {
-  sdk.settings().launchError = engine::ReviewErrorCode::errorLaunchingFlow;
+  sdk.settings().launchError = engine::ReviewErrorCode::launchFailed;
   review.RateGame();
   frames(20);
   EXPECT_EQ(sdk.launches(), 1);
