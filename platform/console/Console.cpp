@@ -93,7 +93,7 @@ const std::vector<Console::Command>& Console::table() {
        &Console::touch},
       {{"mouse", "mouse move <x> <y> | mouse button <n> down|up", "moves the pointer or works a button"},
        &Console::mouse},
-      {{"axis", "axis <name> <value>", "sets a named input axis (\"Mouse ScrollWheel\", \"Horizontal\" ...)"},
+      {{"axis", "axis <name> <value>", "sets a named input axis (\"scroll\", \"steer\" ...)"},
        &Console::axis},
       {{"tilt", "tilt <x> <y> <z>", "sets the device's acceleration (tilt), in g"}, &Console::tilt},
       {{"move", "move <path> <x> <y> <z>", "puts an object at a world position"}, &Console::move},
