@@ -124,12 +124,12 @@ int main(int argc, char** argv) {
   worldOptions.seed = options.seed;
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
-  installGameSubsystems(world);
+  installGameSubsystems(world, registry);
 
   engine::Console console(world, registry, printLine);
-  engine::addAdCommands(console, engine::AdSdk::of(world));
-  engine::addGameServicesCommands(console, engine::GameServices::of(world));
-  engine::addReviewCommands(console, engine::ReviewSdk::of(world));
+  engine::addAdCommands(console, world.of<engine::AdSdk>());
+  engine::addGameServicesCommands(console, world.of<engine::GameServices>());
+  engine::addReviewCommands(console, world.of<engine::ReviewSdk>());
   std::string error;
   if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
                              error)) {

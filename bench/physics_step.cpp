@@ -52,7 +52,7 @@ class Shuttle : public engine::Component {
 
 void ourLayerStep(benchmark::State& state) {
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
   world.createObject("ground").addComponent<engine::PlaneCollider>();
   engine::SceneObject& truck =
       world.copyOf(engine::buildTruckTemplate(world), truckStart, glm::quat(1, 0, 0, 0));

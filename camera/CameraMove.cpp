@@ -30,23 +30,22 @@ engine::Routine CameraMove::StartRoutine() {
 
 void CameraMove::onFrame() {
   if (!canDrag || !target || !getComponent<engine::Camera>()) return;
-  // Without an input service the camera still follows; it only cannot be turned or zoomed.
-  const engine::Input* input = world().subsystem<engine::Input>();
-  auto axis = [input](std::string_view name) { return input ? input->axis(name) : 0.0f; };
-  int touches = input ? static_cast<int>(input->touches().size()) : 0;
+  const engine::Input& input = world().of<engine::Input>();
+  auto axis = [&input](std::string_view name) { return input.axis(name); };
+  int touches = static_cast<int>(input.touches().size());
 
   distance = distance + axis("scroll") * distance;
   distance = engine::MathUtil::clamp(distance, minDistance, maxDistance);
 
-  if (touches == 1 && input->touch(0).phase == engine::TouchPhase::moved) {
-    touch = input->touch(0);
+  if (touches == 1 && input.touch(0).phase == engine::TouchPhase::moved) {
+    touch = input.touch(0);
     x += touch.movement.x * xSpeed * 0.02f;
     y -= touch.movement.y * ySpeed * 0.02f;
   }
 
   if (touches >= 2) {
-    const engine::Touch& first = input->touch(0);
-    const engine::Touch& second = input->touch(1);
+    const engine::Touch& first = input.touch(0);
+    const engine::Touch& second = input.touch(1);
     if (first.phase == engine::TouchPhase::moved || second.phase == engine::TouchPhase::moved) {
       curDist = glm::distance(first.position, second.position);
       float d = glm::length(first.movement - second.movement);

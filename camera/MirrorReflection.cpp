@@ -71,7 +71,7 @@ void MirrorReflection::beforeDrawn() {
   if (!cam) return;
 
   if (s_InsideRendering) return;
-  ReflectionScope scope(s_InsideRendering, world().quality(), world().subsystem<engine::RenderSystem>());
+  ReflectionScope scope(s_InsideRendering, world().quality(), world().tryOf<engine::RenderSystem>());
 
   engine::Camera* reflectionCamera = makeReflectionTargets(*cam);
 

@@ -57,10 +57,10 @@ void Rotate90Degrees::OnDrag(const engine::PointerEvent& /*eventData*/) {}
 
 void Rotate90Degrees::onFrame() {
   if (!_swipe) {
-    const engine::Input* input = world().subsystem<engine::Input>();
-    if (input && input->pressedThisFrame("q")) {
+    const engine::Input& input = world().of<engine::Input>();
+    if (input.pressedThisFrame("q")) {
       targetAngle -= 90.0f;
-    } else if (input && input->pressedThisFrame("e")) {
+    } else if (input.pressedThisFrame("e")) {
       targetAngle += 90.0f;
     }
   }

@@ -46,8 +46,7 @@ void InputSystem::onFrame() {
   if (!controller) return;
   const float dt = world().time().deltaTime;
   if (accelInput) {
-    const auto* input = world().subsystem<engine::Input>();
-    const glm::vec3 a = input ? input->acceleration() : glm::vec3(0.0f);
+    const glm::vec3 a = world().of<engine::Input>().acceleration();
     // A smoothing time of nothing follows the reading at once (and still stands still in a pause).
     const float f =
         accelSmooth > 0.0f ? engine::MathUtil::clamp01(dt / accelSmooth) : (dt > 0.0f ? 1.0f : 0.0f);

@@ -4,8 +4,8 @@
 #include "platform/input/Input.h"
 
 void Reset::onFrame() {
-  const auto* input = world().subsystem<engine::Input>();
-  if (input && input->pressedThisFrame("r")) world().scenes().loadScene(world().scenes().activeSceneIndex());
+  if (world().of<engine::Input>().pressedThisFrame("r"))
+    world().scenes().loadScene(world().scenes().activeSceneIndex());
 }
 
 void Reset::describe(engine::TypeBuilder<Reset>& t) {

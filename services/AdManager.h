@@ -71,7 +71,7 @@ class AdManager final : public engine::Component {
     std::atomic<bool> isShowingAppOpenAd{false};
   };
 
-  engine::AdSdk& sdk() const { return engine::AdSdk::of(world()); }
+  engine::AdSdk& sdk() const { return world().of<engine::AdSdk>(); }
   double realtime() const;
 
   void BannerReklamYukle();

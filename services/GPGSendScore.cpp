@@ -7,5 +7,6 @@
 
 void GPGSendScore::SendScore() {
   int score = world().random().range(100, 100000);
-  engine::GameServices::of(world()).reportScore(static_cast<std::int64_t>(score), leaderboardID, [](bool) {});
+  world().of<engine::GameServices>().reportScore(static_cast<std::int64_t>(score), leaderboardID,
+                                                 [](bool) {});
 }

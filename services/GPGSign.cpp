@@ -4,7 +4,7 @@
 #include "platform/gameservices/GameServices.h"
 
 void GPGSign::onCreate() {
-  engine::GameServices& services = engine::GameServices::of(world());
+  engine::GameServices& services = world().of<engine::GameServices>();
   engine::GamesClientConfig config;
   services.initializeInstance(config);
   services.activate();
@@ -19,9 +19,9 @@ void GPGSign::onCreate() {
 }
 
 void GPGSign::ShowLeaderboard() {
-  engine::GameServices::of(world()).showLeaderboard(leaderboardID);
+  world().of<engine::GameServices>().showLeaderboard(leaderboardID);
 }
 
 void GPGSign::ShowAchievement() {
-  engine::GameServices::of(world()).showAchievements();
+  world().of<engine::GameServices>().showAchievements();
 }

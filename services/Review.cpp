@@ -8,7 +8,7 @@ void Review::RateGame() {
 }
 
 engine::Routine Review::requireRate() {
-  engine::ReviewManager manager(engine::ReviewSdk::of(world()));
+  engine::ReviewManager manager(world().of<engine::ReviewSdk>());
   auto request = manager.requestReviewFlow();
   // The waits are named objects: GCC 12 destroys a temporary awaited this way twice.
   engine::WaitUntil requested{[request] { return request->isDone(); }};

@@ -7,11 +7,14 @@
 #include "driving/DrivingTypes.h"
 #include "garage/GarageTypes.h"
 #include "menu/MenuTypes.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/ads/AdsTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/carphysics/CarPhysicsTypes.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneRuntime.h"
 #include "platform/engine/World.h"
+#include "platform/gameservices/GameServices.h"
 #include "platform/input/Input.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
@@ -21,6 +24,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/review/ReviewSdk.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -45,8 +49,12 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
   registerMenuTypes(registry);
 }
 
-void installGameSubsystems(engine::World& world, bool drawLists) {
+void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry, bool drawLists) {
   world.install(std::make_unique<engine::Input>());
-  engine::PhysicsWorld::of(world);
+  world.install(std::make_unique<engine::PhysicsWorld>());
   if (drawLists) world.install(std::make_unique<engine::RenderSystem>());
+  world.install(std::make_unique<engine::AdSdk>(world));
+  world.install(std::make_unique<engine::GameServices>(world));
+  world.install(std::make_unique<engine::ReviewSdk>(world));
+  engine::useRegistry(world, registry);
 }

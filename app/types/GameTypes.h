@@ -8,6 +8,8 @@ class World;
 
 void registerGameTypes(engine::ComponentRegistry& registry);
 
-// The subsystems every game world runs with: device input, physics and, unless nothing will show
-// them, the cameras' draw lists.
-void installGameSubsystems(engine::World& world, bool drawLists = true);
+// Sets up a game world: every subsystem the game uses (device input, physics, the cameras' draw
+// lists unless nothing will show them, the advertising, game-services and review SDKs, and the scene
+// runtime of `registry`). Components and the front-end reach them with world.of<T>().
+void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry,
+                           bool drawLists = true);

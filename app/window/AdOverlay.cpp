@@ -41,7 +41,7 @@ ImVec2 bannerCorner(engine::AdPosition position, const ImVec2& size, const glm::
 }  // namespace
 
 bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
-  auto* sdk = world.subsystem<engine::AdSdk>();
+  auto* sdk = world.tryOf<engine::AdSdk>();
   if (!sdk) return false;
   const float scale = engine::ScreenRect::scaleFor(screen) * 2.0f;  // density-independent pixels
   ImDrawList& canvas = *ImGui::GetForegroundDrawList();

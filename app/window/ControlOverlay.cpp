@@ -120,7 +120,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   // 3D texts sit over their objects as the screen camera sees them.
   glm::mat4 viewProjection{1.0f};
   bool haveView = false;
-  if (auto* system = world.subsystem<engine::RenderSystem>()) {
+  if (auto* system = world.tryOf<engine::RenderSystem>()) {
     for (const engine::DrawList& list : system->frameDraws()) {
       if (!list.target) {
         viewProjection = list.projection * list.worldToCamera;

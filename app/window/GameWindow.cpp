@@ -100,7 +100,7 @@ bool GameWindow::open(std::string& error) {
 
 bool GameWindow::pollEvents() {
   SDL_Event event;
-  engine::Input& input = engine::Input::of(world_);
+  engine::Input& input = world_.of<engine::Input>();
   const glm::vec2 screen(size_);
   bool typing = ImGui::GetIO().WantTextInput;
   bool open = true;

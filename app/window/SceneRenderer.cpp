@@ -206,7 +206,7 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  auto* system = world.subsystem<engine::RenderSystem>();
+  auto* system = world.tryOf<engine::RenderSystem>();
   if (!system) return;
   glUseProgram(program_);
   for (const engine::DrawList& list : system->frameDraws()) drawList(world, list, screen);

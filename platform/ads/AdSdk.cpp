@@ -35,11 +35,6 @@ AdSdk::~AdSdk() {
   }
 }
 
-AdSdk& AdSdk::of(World& world) {
-  if (auto* installed = world.subsystem<AdSdk>()) return *installed;
-  return world.install(std::make_unique<AdSdk>(world));
-}
-
 // --- Configuration ---------------------------------------------------------------------------------
 
 const AdUnitConfig& AdSdk::config(std::string_view adUnitId) const {

@@ -2,7 +2,7 @@
 // The mobile-advertising SDK, simulated. It makes banner, interstitial, rewarded, rewarded-
 // interstitial and app-open adverts; each load fills or fails after the delay that its ad-unit id
 // is configured with (AdUnitConfig), on the world's real-time clock, so a timeline plays out the
-// same way on every run. Components reach it with AdSdk::of(world()).
+// same way on every run. Components reach it with world().of<AdSdk>().
 //
 // Frame: before the per-frame steps (beforeFrame) the SDK first runs the actions queued for the
 // main loop (runOnMainThread), then settles the loads, countdowns and screen changes that are due
@@ -58,9 +58,6 @@ class AdSdk final : public Subsystem {
   AdSdk(const AdSdk&) = delete;
   AdSdk& operator=(const AdSdk&) = delete;
   ~AdSdk() override;
-
-  // The SDK installed in `world`, installed now when there is none.
-  static AdSdk& of(World& world);
 
   // --- Configuration -----------------------------------------------------------------------------
   void setEventThread(AdEventThread thread) { eventThread_ = thread; }

@@ -485,14 +485,14 @@ void Console::key(const ConsoleArgs& args) {
   args.atMost(2);
   const std::string& state = args.text(1, "down or up");
   if (state != "down" && state != "up") throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
-  Input::of(world_).setKey(args.text(0, "the key"), state == "down");
+  world_.of<Input>().setKey(args.text(0, "the key"), state == "down");
 }
 
 void Console::touch(const ConsoleArgs& args) {
   args.atMost(4);
   int finger = args.integer(0, "the finger");
   const std::string& phase = args.text(1, "the phase");
-  Input& input = Input::of(world_);
+  Input& input = world_.of<Input>();
   bool taken = false;
   if (phase == "began" || phase == "moved") {
     glm::vec2 position{args.number(2, "x"), args.number(3, "y")};
@@ -508,7 +508,7 @@ void Console::touch(const ConsoleArgs& args) {
 
 void Console::mouse(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "move or button");
-  Input& input = Input::of(world_);
+  Input& input = world_.of<Input>();
   if (what == "move") {
     args.atMost(3);
     input.setMousePosition({args.number(1, "x"), args.number(2, "y")});
@@ -525,12 +525,12 @@ void Console::mouse(const ConsoleArgs& args) {
 
 void Console::axis(const ConsoleArgs& args) {
   args.atMost(2);
-  Input::of(world_).setAxis(args.text(0, "the axis"), args.number(1, "the value"));
+  world_.of<Input>().setAxis(args.text(0, "the axis"), args.number(1, "the value"));
 }
 
 void Console::tilt(const ConsoleArgs& args) {
   args.atMost(3);
-  Input::of(world_).setAcceleration(args.vec3(0, "tilt"));
+  world_.of<Input>().setAcceleration(args.vec3(0, "tilt"));
 }
 
 void Console::move(const ConsoleArgs& args) {

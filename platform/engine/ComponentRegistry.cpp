@@ -1,26 +1,9 @@
 #include "platform/engine/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "platform/engine/BuiltinKinds.h"
+#include "platform/engine/TypeName.h"
 
 namespace engine {
-
-namespace {
-
-// The C++ name of a type without the engine's namespace ("engine::Collider" -> "Collider").
-std::string plainName(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
-  return name;
-}
-
-}  // namespace
 
 const FieldInfo* ComponentInfo::field(std::string_view name) const {
   for (const auto& f : fields_) {
@@ -53,7 +36,7 @@ ComponentRegistry::~ComponentRegistry() = default;
 
 void ComponentRegistry::insertKind(const std::type_info& type, std::unique_ptr<FieldKind> kind) {
   if (!kinds_.emplace(std::type_index(type), std::move(kind)).second) {
-    throw std::logic_error("the field kind of " + plainName(type) + " is registered twice");
+    throw std::logic_error("the field kind of " + plainTypeName(type) + " is registered twice");
   }
 }
 
@@ -70,7 +53,7 @@ void ComponentRegistry::insertSection(ResourceSection section) {
 
 const ComponentInfo& ComponentRegistry::insertType(std::unique_ptr<ComponentInfo> info) {
   if (info->name().empty()) {
-    throw std::logic_error("component type " + plainName(info->type()) + " has no name (t.name(...))");
+    throw std::logic_error("component type " + plainTypeName(info->type()) + " has no name (t.name(...))");
   }
   if (find(info->name()) || info->name() == "Transform") {
     throw std::logic_error("component type name '" + info->name() + "' is registered twice");
@@ -84,7 +67,7 @@ const ComponentInfo& ComponentRegistry::insertType(std::unique_ptr<ComponentInfo
 }
 
 const FieldKind& ComponentRegistry::missingKind(const std::type_info& type) {
-  throw std::logic_error("no field kind for " + plainName(type) +
+  throw std::logic_error("no field kind for " + plainTypeName(type) +
                          "; register it (addKind, addEnum, addResources) before the types that use it");
 }
 
@@ -115,7 +98,7 @@ std::string ComponentRegistry::typeName(const std::type_info& type) const {
   if (type == typeid(Transform)) return "Transform";
   if (const ComponentInfo* info = find(type)) return info->name();
   if (const FieldKind* kind = findKind(type)) return kind->name();
-  return plainName(type);
+  return plainTypeName(type);
 }
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void SceneRuntime::sceneUnloaded(World&) {
 }
 
 SceneRuntime& useRegistry(World& world, const ComponentRegistry& registry) {
-  if (SceneRuntime* installed = world.subsystem<SceneRuntime>()) {
+  if (SceneRuntime* installed = world.tryOf<SceneRuntime>()) {
     if (&installed->registry() != &registry)
       throw std::logic_error("the world already uses another registry");
     return *installed;

@@ -3,7 +3,7 @@
 // references remapped: a reference into the copied hierarchy points at the copy, one outside stays.
 // Controls bound by a scene file get their bindings again in every copy, with targets inside the copy
 // remapped the same way (a control's copy keeps no listeners of its own). The console finds the
-// registry here too: world.subsystem<SceneRuntime>()->registry().
+// registry here too: world.of<SceneRuntime>().registry().
 
 #include <memory>
 #include <unordered_map>

@@ -5,12 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/TypeName.h"
+
 namespace engine {
 
 namespace {
-
-// The one current world (see World::current).
-World* currentWorld = nullptr;
 
 const char* callbackName(Callback callback) {
   static constexpr const char* names[] = {
@@ -29,12 +28,14 @@ std::unique_ptr<PrefStore> openStore(const WorldOptions& options, Log& log) {
 }  // namespace
 
 World::World(WorldOptions options)
-    : prefs_(openStore(options, log_)),
-      random_(options.seed),
-      scenes_(*this),
-      application_(*this),
-      previous_(currentWorld) {
-  currentWorld = this;
+    : prefs_(openStore(options, log_)), random_(options.seed), scenes_(*this), application_(*this) {}
+
+void World::missingSubsystem(const std::type_info& type) {
+  throw std::logic_error("no " + plainTypeName(type) + " installed in this world");
+}
+
+void World::refuseSecond(const std::type_info& type) {
+  throw std::logic_error("a " + plainTypeName(type) + " is installed in this world already");
 }
 
 World::~World() {
@@ -47,16 +48,6 @@ World::~World() {
   for (RoutineSlot& slot : routines_) slot.finished = true;
   dropFinishedRoutines();
   compact();
-  currentWorld = previous_;
-}
-
-World& World::current() {
-  if (!currentWorld) throw std::logic_error("no world has been created");
-  return *currentWorld;
-}
-
-World* World::currentOrNull() {
-  return currentWorld;
 }
 
 // --- Objects ---------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The world: the live scene's objects, the frame loop, the clocks and the engine's services.
-// There is one current world (the last one constructed); tests make a fresh one per test.
+// Tests make a fresh one per test.
 //
 // One frame (step) runs, in order:
 //  1. input is sampled (subsystems)
@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -53,10 +55,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
-
-  // The current world; throws std::logic_error when there is none.
-  static World& current();
-  static World* currentOrNull();
 
   // --- Objects -----------------------------------------------------------------------------------
   // A new object in the live scene (under `parent` when given; under a template it is part of it).
@@ -129,14 +127,26 @@ class World {
   NumberFormat& numberFormat() { return numberFormat_; }
 
   // --- Subsystems --------------------------------------------------------------------------------
+  // Adds a subsystem; it takes part in every frame from the next one on. Refused (std::logic_error)
+  // while a frame runs, since the frame walks the list, and for a second one of the same type.
   template <class T>
   T& install(std::unique_ptr<T> subsystem) {
+    if (inFrame_) throw std::logic_error("a subsystem cannot be installed while a frame runs");
+    if (tryOf<T>()) refuseSecond(typeid(T));
     T& installed = *subsystem;
     subsystems_.push_back(std::move(subsystem));
     return installed;
   }
+  // The installed subsystem of type T; throws std::logic_error when there is none (the game's worlds
+  // get theirs from installGameSubsystems, a test installs what it uses).
   template <class T>
-  T* subsystem() const {
+  T& of() const {
+    if (T* found = tryOf<T>()) return *found;
+    missingSubsystem(typeid(T));
+  }
+  // The same for a subsystem a world may run without (the draw lists of a headless run), or nullptr.
+  template <class T>
+  T* tryOf() const {
     for (const auto& s : subsystems_) {
       if (auto* match = dynamic_cast<T*>(s.get())) return match;
     }
@@ -173,6 +183,8 @@ class World {
   };
   enum class RoutinePhase { afterUpdate, endOfFrame };
 
+  [[noreturn]] static void missingSubsystem(const std::type_info& type);
+  [[noreturn]] static void refuseSecond(const std::type_info& type);
   void attach(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
   SceneObject& newObject(std::string name, Transform* parent, bool asTemplate);
   void setActive(SceneObject& object, bool active);
@@ -244,7 +256,6 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   Handle<Component> currentCamera_;
   int nextId_ = -1;
-  World* previous_ = nullptr;
 };
 
 }  // namespace engine

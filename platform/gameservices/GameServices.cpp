@@ -17,11 +17,6 @@ std::string keyOf(std::string_view leaderboardId) {
 
 }  // namespace
 
-GameServices& GameServices::of(World& world) {
-  if (auto* installed = world.subsystem<GameServices>()) return *installed;
-  return world.install(std::make_unique<GameServices>(world));
-}
-
 double GameServices::now() const {
   return world_.time().realTime;
 }

@@ -2,7 +2,7 @@
 // The game-services SDK, simulated: configuration, activation as the game's social platform,
 // sign-in of the local player (succeeding or failing by its settings), score reports into a local
 // leaderboard kept in the preferences store, the leaderboard and achievements screens (printed to
-// the log headless) and the gravity of its popups. Components reach it with GameServices::of(world()).
+// the log headless) and the gravity of its popups. Components reach it with world().of<GameServices>().
 //
 // Completions are asynchronous: each callback runs on the main thread in a later frame (before the
 // per-frame steps), a sign-in after `signInSeconds` of real time. Until the SDK is initialised and
@@ -46,8 +46,6 @@ class GameServices final : public Subsystem {
   using Done = std::function<void(bool success)>;
 
   explicit GameServices(World& world) : world_(world) {}
-  // The SDK installed in `world`, installed now when there is none.
-  static GameServices& of(World& world);
 
   GameServicesSettings& settings() { return settings_; }
 

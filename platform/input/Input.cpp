@@ -30,11 +30,6 @@ bool withKeyName(std::string_view name, Read read) {
 
 }  // namespace
 
-Input& Input::of(const World& world) {
-  if (auto* installed = world.subsystem<Input>()) return *installed;
-  throw std::logic_error("no Input installed in the world");
-}
-
 void Input::setKey(std::string_view name, bool down) {
   keys_.report(lowerCase(name), down);
 }

@@ -34,9 +34,6 @@ namespace engine {
 
 class Input : public Subsystem {
  public:
-  // The one installed in `world`; throws std::logic_error when none is.
-  static Input& of(const World& world);
-
   // --- Reported by the devices (any time) --------------------------------------------------------
   void setKey(std::string_view name, bool down);
   void setMouseButton(int button, bool down) { mouseButtons_.report(button, down); }

@@ -7,11 +7,11 @@
 namespace engine {
 
 void Joint::onEnable() {
-  record_.set(&PhysicsWorld::of(world()).scene().addJoint(*this));
+  record_.set(&world().of<PhysicsWorld>().scene().addJoint(*this));
 }
 
 void Joint::onDisable() {
-  if (record_) PhysicsWorld::of(world()).scene().removeJoint(*record_.get());
+  if (record_) world().of<PhysicsWorld>().scene().removeJoint(*record_.get());
 }
 
 void Joint::setConnectedBody(RigidBody* body) {
@@ -44,7 +44,7 @@ void Joint::describe(TypeBuilder<Joint>& t) {
 }
 
 void Joint::settingsChanged() {
-  if (record_) PhysicsWorld::of(world()).scene().jointSettingsChanged(*record_.get());
+  if (record_) world().of<PhysicsWorld>().scene().jointSettingsChanged(*record_.get());
 }
 
 }  // namespace engine

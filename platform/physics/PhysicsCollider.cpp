@@ -8,11 +8,11 @@
 namespace engine {
 
 void PhysicsCollider::onEnable() {
-  record_.set(&PhysicsWorld::of(world()).scene().addCollider(*this));
+  record_.set(&world().of<PhysicsWorld>().scene().addCollider(*this));
 }
 
 void PhysicsCollider::onDisable() {
-  if (record_) PhysicsWorld::of(world()).scene().removeCollider(*record_.get());
+  if (record_) world().of<PhysicsWorld>().scene().removeCollider(*record_.get());
 }
 
 void PhysicsCollider::setCenter(const glm::vec3& center) {
@@ -42,7 +42,7 @@ bool PhysicsCollider::isInPhysics() const {
 }
 
 void PhysicsCollider::shapeChanged() {
-  if (record_) PhysicsWorld::of(world()).scene().colliderShapeChanged(*record_.get());
+  if (record_) world().of<PhysicsWorld>().scene().colliderShapeChanged(*record_.get());
 }
 
 void PhysicsCollider::describe(TypeBuilder<PhysicsCollider>& t) {

@@ -9,11 +9,6 @@ PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::of(World& world) {
-  if (auto* installed = world.subsystem<PhysicsWorld>()) return *installed;
-  return world.install(std::make_unique<PhysicsWorld>());
-}
-
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
   scene_->dynamics().setGravity(toBt(gravity));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The physics of one world, on Bullet: steps the simulation in the frame's physics steps, writes body
 // placements back to their objects and delivers trigger events. Components reach it with
-// PhysicsWorld::of(world()); it installs itself into a world that has none yet.
+// world().of<PhysicsWorld>() (the game sets up its worlds with one; a test installs its own).
 //
 // One physics step, in order: bodies, colliders, wheels and joints added or removed since the last
 // step are built; placements moved by game code are taken over (a dynamic body placed by code is
@@ -31,9 +31,6 @@ class PhysicsWorld final : public Subsystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
   ~PhysicsWorld() override;
-
-  // The physics installed in `world`, installed now when there is none.
-  static PhysicsWorld& of(World& world);
 
   // Gravity in m/s^2 (default (0, -9.81, 0)).
   void setGravity(const glm::vec3& gravity);

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 BulletScene& sceneOf(const Component& c) {
-  return PhysicsWorld::of(c.world()).scene();
+  return c.world().of<PhysicsWorld>().scene();
 }
 }  // namespace
 

@@ -46,7 +46,7 @@ void Camera::render() {
   if (!isAlive() || !object().effectiveActive()) return;
   if (renderTarget && renderTarget->isDestroyed()) return;
   World& world = this->world();
-  RenderSystem* system = world.subsystem<RenderSystem>();
+  RenderSystem* system = world.tryOf<RenderSystem>();
 
   DrawList draw;
   draw.camera = Handle<Camera>(this);

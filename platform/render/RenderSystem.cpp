@@ -8,11 +8,6 @@
 
 namespace engine {
 
-RenderSystem& RenderSystem::of(const World& world) {
-  if (auto* installed = world.subsystem<RenderSystem>()) return *installed;
-  throw std::logic_error("no RenderSystem installed in the world");
-}
-
 void RenderSystem::render(World& world) {
   frameDraws_.clear();
   // Handles, not pointers: a camera's render may create or destroy objects (a mirror's cameras).

@@ -17,9 +17,6 @@ namespace engine {
 
 class RenderSystem : public Subsystem {
  public:
-  // The one installed in `world`; throws std::logic_error when none is.
-  static RenderSystem& of(const World& world);
-
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
   LayerNames& layers() { return layers_; }

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-ReviewSdk& ReviewSdk::of(World& world) {
-  if (auto* installed = world.subsystem<ReviewSdk>()) return *installed;
-  return world.install(std::make_unique<ReviewSdk>(world));
-}
-
 void ReviewSdk::later(double seconds, std::function<void()> run) {
   due_.push_back(Due{world_.time().realTime + std::max(seconds, 0.0), std::move(run)});
 }

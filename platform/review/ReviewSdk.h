@@ -58,8 +58,6 @@ struct ReviewSettings {
 class ReviewSdk final : public Subsystem {
  public:
   explicit ReviewSdk(World& world) : world_(world) {}
-  // The SDK installed in `world`, installed now when there is none.
-  static ReviewSdk& of(World& world);
 
   ReviewSettings& settings() { return settings_; }
 

@@ -31,7 +31,7 @@ class AdSdkTest : public ::testing::Test {
     return config;
   }
   engine::World world;
-  engine::AdSdk& sdk = engine::AdSdk::of(world);
+  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
 };
 
 struct LoadCase {

@@ -19,7 +19,7 @@ namespace {
 class AdSettings : public ::testing::Test {
  protected:
   engine::World world;
-  engine::AdSdk& sdk = engine::AdSdk::of(world);
+  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
 };
 
 TEST_F(AdSettings, SettingsTextSetsThreadDefaultsAndUnits) {

@@ -215,7 +215,8 @@ TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
 
 TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBody) {
   engine::World world;
-  engine::PhysicsWorld::of(world).setGravity({0, 0, 0});
+  world.install(std::make_unique<engine::Input>());
+  world.install(std::make_unique<engine::PhysicsWorld>()).setGravity({0, 0, 0});
   engine::SceneObject& truck = world.createObject("truck");
   truck.setTag(std::string(Tags::player));
   truck.transform().setPosition({0, 0, 10});

@@ -44,7 +44,7 @@ class Probe : public engine::Component {
       s.cameraPosition = s.camera->transform().position();
       s.cameraEuler = s.camera->transform().angles();
     }
-    s.invertCulling = engine::RenderSystem::of(world()).invertCulling();
+    s.invertCulling = world().of<engine::RenderSystem>().invertCulling();
     s.pixelLights = world().quality().pixelLights();
     s.insideReflection = MirrorReflection::insideRendering();
     if (auto* renderer = getComponent<engine::Renderer>(); renderer && renderer->material()) {

@@ -15,7 +15,7 @@ namespace carphysics_test {
 // A world with physics; a test may make several (one after the other) to compare runs.
 struct CarScene {
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
 
   engine::SceneObject& makeCar(const glm::vec3& at) {
     engine::SceneObject& car = world.createObject("car");

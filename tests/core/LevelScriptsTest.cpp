@@ -77,7 +77,7 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
 
 // Through a real trigger volume: a piece whose two colliders come in together counts once.
 TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
-  engine::PhysicsWorld::of(world);
+  world.install(std::make_unique<engine::PhysicsWorld>());
   SceneObject& volume = world.createObject("DropOff");
   auto& area = volume.addComponent<engine::BoxCollider>();
   area.setTrigger(true);

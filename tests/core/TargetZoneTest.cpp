@@ -84,7 +84,7 @@ TEST_F(CargoLevelTest, CargoEntryWithNoPartsToPaintStillCounts) {
 // With real trigger volumes: once the first piece has come in, the zone hears no further entries.
 TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
   engine::World world;
-  engine::PhysicsWorld::of(world);
+  world.install(std::make_unique<engine::PhysicsWorld>());
   engine::SceneObject& zone = world.createObject("Zone");
   auto& look = zone.addComponent<engine::Renderer>();
   look.setMaterial(std::make_shared<engine::Material>("Zone"));

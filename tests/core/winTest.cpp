@@ -58,7 +58,7 @@ TEST_F(WinTest, WeatherChoosesOneOfFourSkies) {
   } cases[] = {{0, "sunset"}, {3, "overcast"}, {4, "overcast"}, {-1, "overcast"}, {1, "partly cloudy"}};
   for (const auto& c : cases) {
     result.havadurumu(c.index);
-    EXPECT_EQ(engine::RenderSystem::of(world).settings().skyMaterial()->name(), c.sky) << c.index;
+    EXPECT_EQ(world.of<engine::RenderSystem>().settings().skyMaterial()->name(), c.sky) << c.index;
   }
 }
 

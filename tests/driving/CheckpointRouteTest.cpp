@@ -21,7 +21,7 @@ namespace {
 
 class RouteTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& route = dormant("Route");
   CheckpointManager& manager = route.addComponent<CheckpointManager>();
   std::vector<engine::SceneObject*> gates;

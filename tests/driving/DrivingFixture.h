@@ -9,6 +9,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace driving_test {
 
@@ -16,6 +17,7 @@ class DrivingTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
+  engine::PhysicsWorld& physicsWorld = world.install(std::make_unique<engine::PhysicsWorld>());
 
   // An inactive object: add components, set their fields, then activate it.
   engine::SceneObject& dormant(const std::string& name, engine::Transform* parent = nullptr) {

@@ -56,7 +56,6 @@ class LevelFilesTest : public DrivingTest {
 
   void load(const std::string& file) {
     world.install(std::make_unique<engine::RenderSystem>());
-    engine::PhysicsWorld::of(world);
     world.scenes().setBuildList({engine::SceneEntry{
         file, {}, std::make_shared<engine::SceneFile>(registry(), scenesFolder(), file)}});
     ASSERT_TRUE(world.loadSceneNow(file)) << world.log().tail().back();

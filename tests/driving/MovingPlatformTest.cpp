@@ -19,7 +19,7 @@ constexpr float step = 0.02f;
 
 class MovingPlatformTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& start = world.createObject("Start");
   engine::SceneObject& end = world.createObject("End");
   engine::SceneObject& deck = world.createObject("Deck");
@@ -118,7 +118,7 @@ TEST(MovingPlatformLegs, KeepTurningForLegsThatEndOnAWholeStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " m at " << c.speed << " m/s");
     engine::World world;
-    engine::PhysicsWorld::of(world);
+    world.install(std::make_unique<engine::PhysicsWorld>());
     engine::SceneObject& start = world.createObject("Start");
     engine::SceneObject& end = world.createObject("End");
     end.transform().setPosition({c.length, 0, 0});

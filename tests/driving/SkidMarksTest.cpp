@@ -208,7 +208,6 @@ TEST_F(SkidMarksTest, NoEffectTemplateIsFine) {
 }
 
 TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
-  engine::PhysicsWorld::of(world);
   engine::SceneObject& ground = world.createObject("ground");
   ground.setTag(std::string(Tags::road));
   ground.addComponent<engine::PlaneCollider>();

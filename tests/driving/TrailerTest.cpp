@@ -19,7 +19,7 @@ namespace {
 
 class TrailerTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& ground = makeGround();
   engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
   engine::SceneObject& trailer = placeTrailer();

@@ -130,12 +130,12 @@ TEST_F(DrivingTest, PressingRRestartsTheLevelOnceWhileHeld) {
   EXPECT_EQ(builds, 3);
 }
 
-TEST(Reset, WithoutInputDoesNothing) {
+TEST(Reset, AWorldWithoutInputSaysWhatIsMissing) {
   engine::World world;
   world.createObject("Level").addComponent<Reset>();
   world.step(0.02f);
-  world.step(0.02f);
-  EXPECT_EQ(world.log().count(), 0u);
+  ASSERT_EQ(world.log().count(), 1u);
+  EXPECT_EQ(world.log().tail().back(), "error: onFrame on 'Level' failed: no Input installed in this world");
 }
 
 }  // namespace

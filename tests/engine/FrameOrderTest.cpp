@@ -161,4 +161,25 @@ TEST_F(FrameOrderTest, PauseReachesComponentsAndSavesTheStore) {
   EXPECT_FALSE(world.prefs().hasUnsavedChanges());
 }
 
+// A component that tries to add a subsystem from inside the frame.
+class LateInstaller : public engine::Component {
+ public:
+  void onFrame() override { world().install(std::make_unique<engine::Subsystem>()); }
+};
+
+TEST(Subsystems, OneOfEachTypeInstalledOutsideFramesAndAMissingOneSaysSo) {
+  World world;
+  Journal journal;
+  EXPECT_EQ(world.tryOf<testing_support::StageProbe>(), nullptr);
+  EXPECT_THROW(world.of<testing_support::StageProbe>(), std::logic_error);
+  auto& probe = world.install(std::make_unique<testing_support::StageProbe>(journal));
+  EXPECT_EQ(&world.of<testing_support::StageProbe>(), &probe);
+  EXPECT_THROW(world.install(std::make_unique<testing_support::StageProbe>(journal)), std::logic_error);
+
+  world.createObject("installer").addComponent<LateInstaller>();
+  world.step(0.02f);
+  EXPECT_EQ(world.log().tail().back(),
+            "error: onFrame on 'installer' failed: a subsystem cannot be installed while a frame runs");
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
   engine::World world;
-  installGameSubsystems(world);
+  installGameSubsystems(world, registry);
   std::string error;
   ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   for (int index = 0; index < world.scenes().sceneCount(); ++index) {
@@ -59,7 +59,7 @@ class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    installGameSubsystems(world);
+    installGameSubsystems(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }
@@ -123,7 +123,7 @@ TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
     ASSERT_NE(glass, nullptr) << name;
     ASSERT_NE(mirror->reflectionTexture(), nullptr) << name;
     bool seen = false;
-    for (const engine::DrawList& draw : engine::RenderSystem::of(world).frameDraws()) {
+    for (const engine::DrawList& draw : world.of<engine::RenderSystem>().frameDraws()) {
       if (draw.target) continue;
       for (const engine::DrawItem& item : draw.items) {
         if (item.renderer.get() != glass) continue;
@@ -164,7 +164,7 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   engine::SceneObject* truck = world.findWithTag("Player");
   ASSERT_NE(truck, nullptr);
   const float before = truck->transform().angles().y;
-  auto& input = engine::Input::of(world);
+  auto& input = world.of<engine::Input>();
   input.setKey("e", true);
   world.step(0.02f);
   input.setKey("e", false);

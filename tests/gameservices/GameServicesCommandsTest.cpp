@@ -34,7 +34,7 @@ class GamesConsole : public ::testing::Test {
   }
 
   engine::World world;
-  engine::GameServices& services = engine::GameServices::of(world);
+  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
   engine::ComponentRegistry registry;
   std::vector<std::string> output;
   engine::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};

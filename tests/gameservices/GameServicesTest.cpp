@@ -22,7 +22,7 @@ class GameServicesTest : public ::testing::Test {
     frames(8);
   }
   engine::World world;
-  engine::GameServices& services = engine::GameServices::of(world);
+  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
 };
 
 TEST_F(GameServicesTest, NothingWorksBeforeActivation) {

@@ -30,7 +30,7 @@ class Shuttle : public engine::Component {
 // and returns the bits of every body's placement after every frame.
 std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes) {
   engine::World world;
-  engine::PhysicsWorld::of(world);
+  world.install(std::make_unique<engine::PhysicsWorld>());
   world.createObject("ground").addComponent<engine::PlaneCollider>();
   engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
   engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);

@@ -16,7 +16,7 @@ namespace kit_test {
 class TruckTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
   engine::SceneObject& ground = makeGround();
   engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
   // Wheel centres at rest half a metre above the ground, plus a little drop to settle.

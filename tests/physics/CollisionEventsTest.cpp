@@ -17,7 +17,7 @@ class CollisionLog : public engine::Component {
   explicit CollisionLog(Lines& lines) : lines_(&lines) {}
   void onCollisionBegin(engine::Collider& other) override {
     lines_->push_back("collide " + other.object().name());
-    speeds.push_back(engine::PhysicsWorld::of(world()).impactSpeed());
+    speeds.push_back(world().of<engine::PhysicsWorld>().impactSpeed());
   }
   std::vector<float> speeds;
 

@@ -33,7 +33,7 @@ class TriggerLog : public engine::Component {
 class PhysicsTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::of(world);
+  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
 
   engine::SceneObject& ground(const std::string& name = "ground") {
     engine::SceneObject& g = world.createObject(name);

@@ -12,18 +12,18 @@ namespace {
 
 TEST(RenderSettings, SkyMaterialLastsUntilTheSceneIsUnloaded) {
   engine::World world;
-  EXPECT_THROW(engine::RenderSystem::of(world), std::logic_error);
+  EXPECT_THROW(world.of<engine::RenderSystem>(), std::logic_error);
   auto& rendering = world.install(std::make_unique<engine::RenderSystem>());
   auto sunset = std::make_shared<engine::Material>("gunbatimi");
   std::shared_ptr<engine::Material> skyWhenTheNextSceneWasBuilt = sunset;
   testing_support::setScenes(
       world, {{"level", [&](engine::World&) {}}, {"menu", [&](engine::World& w) {
                                                     skyWhenTheNextSceneWasBuilt =
-                                                        engine::RenderSystem::of(w).settings().skyMaterial();
+                                                        w.of<engine::RenderSystem>().settings().skyMaterial();
                                                   }}});
 
   world.loadSceneNow("level");
-  engine::RenderSystem::of(world).settings().setSkyMaterial(sunset);
+  world.of<engine::RenderSystem>().settings().setSkyMaterial(sunset);
   world.step(0.02f);
   EXPECT_EQ(rendering.settings().skyMaterial(), sunset);
 

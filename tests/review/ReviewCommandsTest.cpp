@@ -25,7 +25,7 @@ class ReviewConsole : public ::testing::Test {
   }
 
   engine::World world;
-  engine::ReviewSdk& sdk = engine::ReviewSdk::of(world);
+  engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
   engine::ComponentRegistry registry;
   std::vector<std::string> output;
   engine::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};

@@ -13,7 +13,7 @@ class ReviewSdkTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.step(0.125f);
   }
   engine::World world;
-  engine::ReviewSdk& sdk = engine::ReviewSdk::of(world);
+  engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
   engine::ReviewManager manager{sdk};
 };
 

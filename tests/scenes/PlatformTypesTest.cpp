@@ -36,6 +36,8 @@ TEST(PlatformTypes, EveryTypeLoadsWithoutFieldsRunsAndWritesItsFieldsBackAsItRea
   for (const auto& type : registry.types()) {
     SCOPED_TRACE(type->name());
     engine::World world;
+    world.install(std::make_unique<engine::Input>());
+    world.install(std::make_unique<engine::PhysicsWorld>());
     world.scenes().setBuildList({engine::SceneEntry{
         "0",
         {},

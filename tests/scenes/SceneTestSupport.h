@@ -13,6 +13,8 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneRuntime.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scenes/SceneTestTypes.h"
 
 namespace scene_test {
@@ -39,7 +41,11 @@ class TextScene final : public engine::SceneSource {
 
 class SceneTest : public ::testing::Test {
  protected:
-  SceneTest() { registerSceneTestTypes(registry); }
+  SceneTest() {
+    registerSceneTestTypes(registry);
+    world.install(std::make_unique<engine::Input>());
+    world.install(std::make_unique<engine::PhysicsWorld>());
+  }
 
   // Puts scenes into the build list, in order, named "0", "1", ...
   void setScenes(std::vector<std::shared_ptr<const engine::SceneSource>> sources) {

@@ -114,7 +114,7 @@ class AdFixture : public ::testing::Test {
   std::vector<std::string> logSince(std::size_t mark) { return world.log().since(mark); }
 
   engine::World world;
-  engine::AdSdk& sdk = engine::AdSdk::of(world);
+  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
 };
 
 }  // namespace ads_test

@@ -35,7 +35,7 @@ class Leaderboard : public ::testing::Test {
   }
 
   engine::World world;
-  engine::GameServices& services = engine::GameServices::of(world);
+  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
 };
 
 TEST_F(Leaderboard, IdIsEighteenCharacters) {
