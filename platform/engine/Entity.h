@@ -7,6 +7,8 @@ namespace engine {
 
 class World;
 class Entity;
+template <class T>
+class Handle;
 
 // The shared cell that handles look through; `target` is cleared when the entity is destroyed.
 struct Anchor {
@@ -25,10 +27,12 @@ class Entity {
   int id() const { return id_; }
   // False once destroyed (even while the memory is still kept until the end of the frame).
   bool isAlive() const { return anchor_->target != nullptr; }
-  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
  private:
   friend class World;
+  template <class T>
+  friend class Handle;
+  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
   void markDestroyed() { anchor_->target = nullptr; }
 
   std::shared_ptr<Anchor> anchor_;

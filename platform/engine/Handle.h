@@ -34,7 +34,7 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Handle(const Handle<U>& other) : anchor_(other.anchor()), target_(other.raw()) {}
+  Handle(const Handle<U>& other) : anchor_(other.anchor_), target_(other.target_) {}
 
   // The target, or nullptr once it has been destroyed.
   T* get() const { return anchor_ && anchor_->target ? target_ : nullptr; }
@@ -47,10 +47,10 @@ class Handle {
   friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
   friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
 
-  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
-  T* raw() const { return target_; }
-
  private:
+  template <class U>
+  friend class Handle;
+
   T* require() const {
     T* target = get();
     if (!target) throw EmptyHandleError("empty reference used");
@@ -60,11 +60,5 @@ class Handle {
   std::shared_ptr<Anchor> anchor_;
   T* target_ = nullptr;
 };
-
-// A handle of a derived type, empty unless the target is a T.
-template <class T, class U>
-Handle<T> handleCast(const Handle<U>& handle) {
-  return Handle<T>(dynamic_cast<T*>(handle.get()));
-}
 
 }  // namespace engine

@@ -67,9 +67,6 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-glm::vec3 Transform::localAngles() const {
-  return eulerFromQuat(localRotation_);
-}
 void Transform::setLocalAngles(const glm::vec3& degrees) {
   localRotation_ = quatFromEuler(degrees);
 }
@@ -121,28 +118,6 @@ glm::vec3 Transform::toLocal(const glm::vec3& p) const {
   return glm::vec3(toLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
-void Transform::translate(const glm::vec3& offset, Space space) {
-  setPosition(position() + (space == Space::self ? directionToWorld(offset) : offset));
-}
-
-void Transform::rotate(const glm::vec3& axis, float degrees, Space space) {
-  glm::quat turn = angleAxis(degrees, axis);
-  if (space == Space::self) {
-    localRotation_ = glm::normalize(localRotation_ * turn);
-  } else {
-    setRotation(turn * rotation());
-  }
-}
-
-void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
-  glm::quat turn = quatFromEuler(eulerDegrees);
-  if (space == Space::self) {
-    localRotation_ = glm::normalize(localRotation_ * turn);
-  } else {
-    setRotation(turn * rotation());
-  }
-}
-
 void Transform::turnAbout(const glm::vec3& point, const glm::vec3& axis, float degrees) {
   glm::quat turn = angleAxis(degrees, axis);
   setPosition(point + turn * (position() - point));
@@ -172,10 +147,6 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
   }
   object().parentChanged();
-}
-
-Transform* Transform::child(int index) const {
-  return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 Transform* Transform::find(std::string_view path) const {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-enum class Space { self, world };
-
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -24,7 +22,6 @@ class Transform final : public Component {
   void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
   const glm::quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  glm::vec3 localAngles() const;
   void setLocalAngles(const glm::vec3& degrees);
   const glm::vec3& localScale() const { return localScale_; }
   void setLocalScale(const glm::vec3& s) { localScale_ = s; }
@@ -40,7 +37,6 @@ class Transform final : public Component {
   glm::vec3 worldScale() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
-  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   glm::mat4 toWorldMatrix() const;
@@ -48,14 +44,7 @@ class Transform final : public Component {
   glm::vec3 toWorld(const glm::vec3& p) const;
   glm::vec3 toLocal(const glm::vec3& p) const;
   glm::vec3 directionToWorld(const glm::vec3& d) const { return rotation() * d; }
-  glm::vec3 directionToLocal(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
-  // Moves by `offset`, in world axes or in the object's own axes.
-  void translate(const glm::vec3& offset, Space space = Space::self);
-  // Turns by `degrees` about `axis`, given in the object's own axes or in world axes.
-  void rotate(const glm::vec3& axis, float degrees, Space space = Space::self);
-  // Turns by Euler angles (degrees) in the object's own axes or in world axes.
-  void rotate(const glm::vec3& eulerDegrees, Space space = Space::self);
   // Turns about a world axis through a world point: position and rotation both change.
   void turnAbout(const glm::vec3& point, const glm::vec3& axis, float degrees);
   // Points +z at `target`, keeping +y as close to `up` as possible.
@@ -66,8 +55,6 @@ class Transform final : public Component {
   void setParent(Transform* parent, bool keepWorld = true);
   void detach() { setParent(nullptr); }
   const std::vector<Transform*>& children() const { return children_; }
-  int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* child(int index) const;
   // A descendant by a path of names separated by '/', or nullptr.
   Transform* find(std::string_view path) const;
   bool isChildOf(const Transform& ancestor) const;

@@ -117,8 +117,8 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
   EXPECT_EQ(copy.getComponent<Counter>()->value, 7);
   EXPECT_EQ(copy.tag(), "Cargo");
   EXPECT_NE(copy.id(), crate.id());
-  ASSERT_EQ(copy.transform().childCount(), 1);
-  glm::vec3 bar = copy.transform().child(0)->position();
+  ASSERT_EQ(copy.transform().children().size(), 1u);
+  glm::vec3 bar = copy.transform().children()[0]->position();
   EXPECT_NEAR(bar.x, 10, 1e-5);
   EXPECT_NEAR(bar.y, 1, 1e-5);
   EXPECT_NEAR(bar.z, 5, 1e-5);

@@ -45,20 +45,13 @@ TEST(Transform, ChildrenFollowTheirParent) {
   expectNear(fork.position(), {5, 3, -5});
 }
 
-TEST(Transform, TurnsAboutAxesAndPoints) {
+TEST(Transform, TurnsAboutAPointsAxis) {
   World world;
   engine::Transform& t = world.createObject("gate").transform();
   t.setPosition({1, 0, 0});
   t.turnAbout({0, 0, 0}, {0, 1, 0}, 90);
   expectNear(t.position(), {0, 0, -1});
   expectNear(t.angles(), {0, 90, 0});
-
-  t.rotate({1, 0, 0}, 90, engine::Space::world);
-  expectNear(t.forward(), {1, 0, 0});
-  expectNear(t.up(), {0, 0, 1});
-  t.setRotation(glm::quat(1, 0, 0, 0));
-  t.rotate({0, 1, 0}, -90);
-  expectNear(t.angles(), {0, 270, 0});
 }
 
 TEST(Transform, LookAtPointsForwardAtTheTarget) {
