@@ -275,13 +275,21 @@ void World::endAssembly() {
 
 template <class Fn>
 void World::guarded(Component& component, Callback callback, Fn&& call) {
+  guardedCall([&] { call(component); },
+              [&] { return fmt::format("{} on '{}'", callbackName(callback), component.name()); });
+}
+
+template <class Fn, class What>
+bool World::guardedCall(Fn&& call, What&& what) {
   try {
-    call(component);
+    call();
+    return true;
   } catch (const std::exception& e) {
-    log_.error(fmt::format("{} on '{}' failed: {}", callbackName(callback), component.name(), e.what()));
+    log_.error(fmt::format("{} failed: {}", what(), e.what()));
   } catch (...) {
-    log_.error(fmt::format("{} on '{}' failed", callbackName(callback), component.name()));
+    log_.error(fmt::format("{} failed", what()));
   }
+  return false;
 }
 
 template <class Fn>
@@ -403,13 +411,8 @@ void World::resume(std::size_t index) {
   RoutineSlot& slot = routines_[index];  // the list may have grown meanwhile
   auto& promise = handle.promise();
   if (promise.error) {
-    try {
-      std::rethrow_exception(std::exchange(promise.error, nullptr));
-    } catch (const std::exception& e) {
-      log_.error(fmt::format("a routine of '{}' failed: {}", slot.owner->name(), e.what()));
-    } catch (...) {
-      log_.error(fmt::format("a routine of '{}' failed", slot.owner->name()));
-    }
+    guardedCall([&] { std::rethrow_exception(std::exchange(promise.error, nullptr)); },
+                [&] { return routineName(slot); });
     slot.finished = true;
     return;
   }
@@ -425,6 +428,10 @@ void World::resume(std::size_t index) {
   }
 }
 
+std::string World::routineName(const RoutineSlot& slot) {
+  return fmt::format("a routine of '{}'", slot.owner->name());
+}
+
 void World::resumeRoutines(RoutinePhase phase) {
   for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
     RoutineSlot& slot = routines_[i];
@@ -438,10 +445,7 @@ void World::resumeRoutines(RoutinePhase phase) {
       if (std::holds_alternative<WaitSeconds>(wait)) due = time_.time >= slot.deadline;
       if (std::holds_alternative<WaitRealSeconds>(wait)) due = time_.realTime >= slot.deadline;
       if (const auto* until = std::get_if<WaitUntil>(&wait)) {
-        try {
-          due = !until->done || until->done();
-        } catch (const std::exception& e) {
-          log_.error(fmt::format("a routine of '{}' failed: {}", slot.owner->name(), e.what()));
+        if (!guardedCall([&] { due = !until->done || until->done(); }, [&] { return routineName(slot); })) {
           slot.finished = true;
         }
       }

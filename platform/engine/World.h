@@ -204,8 +204,13 @@ class World {
   void runPhysics(float scaledSeconds);
   template <class Fn>
   void dispatch(std::vector<Component*>& list, Callback callback, Fn&& call);
+  // Runs one callback of `component`; a failure is logged with the callback's name and the game goes on.
   template <class Fn>
   void guarded(Component& component, Callback callback, Fn&& call);
+  // Runs `call`; a failure is logged as "<what()> failed: <reason>" and returns false.
+  template <class Fn, class What>
+  bool guardedCall(Fn&& call, What&& what);
+  static std::string routineName(const RoutineSlot& slot);
 
   RoutineHandle startRoutine(Component& owner, Routine routine);
   void stopRoutine(RoutineHandle handle);

@@ -32,6 +32,15 @@ struct Runner : engine::Component {
       co_await engine::NextFrame{};
     }
   }
+  // A wait condition that fails once `fail` is set: with a standard error, or with anything else.
+  engine::Routine failingCondition(const int& fail) {
+    co_await engine::WaitUntil{[&fail]() -> bool {
+      if (fail == 1) throw std::runtime_error("lost the cargo");
+      if (fail == 2) throw 42;
+      return false;
+    }};
+    journal->add("resumed");
+  }
   engine::Routine failing() {
     co_await engine::NextFrame{};
     throw std::runtime_error("cargo missing");
@@ -125,6 +134,23 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
   world.step(0.02f);
   world.step(0.02f);
   EXPECT_EQ(world.log().tail().back(), "error: a routine of 'runner' failed: cargo missing");
+}
+
+TEST_F(RoutineTest, AFailingWaitConditionIsLoggedLikeAnyCallbackAndEndsTheRoutine) {
+  const std::pair<int, const char*> cases[] = {{1, "error: a routine of 'runner' failed: lost the cargo"},
+                                               {2, "error: a routine of 'runner' failed"}};
+  for (const auto& [kind, line] : cases) {
+    int fail = 0;
+    runner.startRoutine(runner.failingCondition(fail));
+    world.step(0.02f);
+    fail = kind;
+    std::size_t before = world.log().count();
+    world.step(0.02f);
+    world.step(0.02f);
+    ASSERT_EQ(world.log().count(), before + 1) << "logged once, then the routine is gone";
+    EXPECT_EQ(world.log().tail().back(), line);
+  }
+  EXPECT_TRUE(journal.lines.empty());
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
