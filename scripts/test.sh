@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, checks formatting, then builds and runs the suite
+# Runs every test: installs what is missing, checks formatting and the layering of includes, then builds and runs the suite
 # normally (with screenshots of the window under Xvfb) and under AddressSanitizer +
 # UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer, and the scene-file
 # fuzzer for a short while. Fails when any part fails.
@@ -26,6 +26,7 @@ build() {
 }
 
 step bash "$root/scripts/check-format.sh"
+step bash "$root/scripts/check-layering.sh"
 
 if step build "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
   step ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"

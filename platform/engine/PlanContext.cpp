@@ -1,4 +1,4 @@
-#include "platform/engine/PlanContext.h"
+#include "platform/engine/detail/PlanContext.h"
 
 namespace engine {
 

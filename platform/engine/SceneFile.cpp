@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/ScenePlan.h"
+#include "platform/engine/detail/ScenePlan.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/engine/PlanContext.h"
-#include "platform/engine/ScenePlan.h"
+#include "platform/engine/detail/PlanContext.h"
+#include "platform/engine/detail/ScenePlan.h"
 #include "platform/engine/SceneRuntime.h"
 
 namespace engine {

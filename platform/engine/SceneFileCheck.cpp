@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/engine/PlanContext.h"
-#include "platform/engine/ScenePlan.h"
+#include "platform/engine/detail/PlanContext.h"
+#include "platform/engine/detail/ScenePlan.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/ScenePlan.h"
+#include "platform/engine/detail/ScenePlan.h"
 
 namespace engine {
 
