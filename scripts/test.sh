@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, checks formatting and the layering of includes, then builds and runs the suite
-# normally (with screenshots of the window under Xvfb) and under AddressSanitizer +
-# UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer, and the scene-file
-# fuzzer for a short while. Fails when any part fails.
+# Runs every test: installs what is missing, checks formatting and the layering of includes, then
+# builds and runs the suite normally (with screenshots of the window under Xvfb) and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer,
+# and the scene-file fuzzer for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
