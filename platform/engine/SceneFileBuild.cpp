@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/engine/SceneRuntime.h"
 #include "platform/engine/detail/PlanContext.h"
 #include "platform/engine/detail/ScenePlan.h"
-#include "platform/engine/SceneRuntime.h"
 
 namespace engine {
 

@@ -24,15 +24,6 @@ constexpr int sensorMask = dynamicGroup | kinematicGroup;
 
 const btTransform identityTransform = btTransform::getIdentity();
 
-btTransform offset(const glm::vec3& v) {
-  return btTransform(btQuaternion::getIdentity(), toBt(v));
-}
-
-template <class T>
-void eraseRecord(std::vector<std::unique_ptr<T>>& records, const T& record) {
-  std::erase_if(records, [&record](const std::unique_ptr<T>& r) { return r.get() == &record; });
-}
-
 }  // namespace
 
 Pose worldPose(const Transform& t) {
@@ -86,12 +77,35 @@ BulletScene::~BulletScene() {
 
 // --- Registration ----------------------------------------------------------------------------------
 
+// A new record for `component`, kept in `records`.
+template <class R, class C>
+R& BulletScene::newRecord(std::vector<std::unique_ptr<R>>& records, C& component) {
+  auto record = std::make_unique<R>();
+  record->component = &component;
+  records.push_back(std::move(record));
+  return *records.back();
+}
+
+// Unlinks the record's component from it, then drops the record.
+template <class R>
+void BulletScene::forgetRecord(std::vector<std::unique_ptr<R>>& records, R& record) {
+  if (record.component) record.component->record_.reset();
+  std::erase_if(records, [&record](const std::unique_ptr<R>& r) { return r.get() == &record; });
+}
+
+// The first live, built rigid body on `component`'s object or above it.
+BodyRecord* BulletScene::bodyAbove(const Component& component) {
+  for (const Transform* t = &component.transform(); t; t = t->parent()) {
+    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+      if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
+    }
+  }
+  return nullptr;
+}
+
 BodyRecord& BulletScene::addBody(RigidBody& body) {
-  auto record = std::make_unique<BodyRecord>();
-  record->component = &body;
-  bodies_.push_back(std::move(record));
   structureDirty_ = true;
-  return *bodies_.back();
+  return newRecord(bodies_, body);
 }
 
 void BulletScene::removeBody(BodyRecord& record) {
@@ -100,8 +114,7 @@ void BulletScene::removeBody(BodyRecord& record) {
   for (ColliderRecord* collider : std::vector<ColliderRecord*>(record.colliders)) detachCollider(*collider);
   for (WheelRecord* wheel : std::vector<WheelRecord*>(record.wheels)) detachWheel(*wheel);
   if (record.body) dynamics_->removeRigidBody(record.body.get());
-  if (record.component) record.component->record_.reset();
-  eraseRecord(bodies_, record);
+  forgetRecord(bodies_, record);
   structureDirty_ = true;
   ownersChanged_ = true;
 }
@@ -112,18 +125,15 @@ void BulletScene::bodySettingsChanged(BodyRecord& record) {
 }
 
 ColliderRecord& BulletScene::addCollider(PhysicsCollider& collider) {
-  auto record = std::make_unique<ColliderRecord>();
-  record->component = &collider;
-  record->id = collider.id();
-  colliders_.push_back(std::move(record));
   structureDirty_ = true;
-  return *colliders_.back();
+  ColliderRecord& record = newRecord(colliders_, collider);
+  record.id = collider.id();
+  return record;
 }
 
 void BulletScene::removeCollider(ColliderRecord& record) {
   detachCollider(record);
-  if (record.component) record.component->record_.reset();
-  eraseRecord(colliders_, record);
+  forgetRecord(colliders_, record);
 }
 
 void BulletScene::colliderShapeChanged(ColliderRecord& record) {
@@ -132,17 +142,13 @@ void BulletScene::colliderShapeChanged(ColliderRecord& record) {
 }
 
 WheelRecord& BulletScene::addWheel(Wheel& wheel) {
-  auto record = std::make_unique<WheelRecord>();
-  record->component = &wheel;
-  wheels_.push_back(std::move(record));
   structureDirty_ = true;
-  return *wheels_.back();
+  return newRecord(wheels_, wheel);
 }
 
 void BulletScene::removeWheel(WheelRecord& record) {
   detachWheel(record);
-  if (record.component) record.component->record_.reset();
-  eraseRecord(wheels_, record);
+  forgetRecord(wheels_, record);
 }
 
 void BulletScene::wheelSettingsChanged(WheelRecord& record) {
@@ -151,17 +157,13 @@ void BulletScene::wheelSettingsChanged(WheelRecord& record) {
 }
 
 JointRecord& BulletScene::addJoint(Joint& joint) {
-  auto record = std::make_unique<JointRecord>();
-  record->component = &joint;
-  joints_.push_back(std::move(record));
   structureDirty_ = true;
-  return *joints_.back();
+  return newRecord(joints_, joint);
 }
 
 void BulletScene::removeJoint(JointRecord& record) {
   dropJoint(record);
-  if (record.component) record.component->record_.reset();
-  eraseRecord(joints_, record);
+  forgetRecord(joints_, record);
 }
 
 void BulletScene::jointSettingsChanged(JointRecord& record) {
@@ -200,13 +202,13 @@ void BulletScene::build() {
     }
   }
   for (auto& collider : colliders_) {
-    if (collider->built && ownersChanged_ && ownerOf(*collider->component) != collider->owner) {
+    if (collider->built && ownersChanged_ && bodyAbove(*collider->component) != collider->owner) {
       detachCollider(*collider);
     }
     if (!collider->built) attachCollider(*collider);
   }
   for (auto& wheel : wheels_) {
-    if (wheel->owner && ownersChanged_ && ownerOf(*wheel->component) != wheel->owner) detachWheel(*wheel);
+    if (wheel->owner && ownersChanged_ && bodyAbove(*wheel->component) != wheel->owner) detachWheel(*wheel);
     if (!wheel->owner) attachWheel(*wheel);
   }
   ownersChanged_ = false;
@@ -267,7 +269,7 @@ void BulletScene::applyBodySettings(BodyRecord& record) {
     glm::vec3 shift = component.centerOfMass_ - record.centerOfMass;
     record.centerOfMass = component.centerOfMass_;
     for (int i = 0; i < record.compound->getNumChildShapes(); ++i) {
-      btTransform child = offset(-shift) * record.compound->getChildTransform(i);
+      btTransform child = translation(-shift) * record.compound->getChildTransform(i);
       record.compound->updateChildTransform(i, child, false);
     }
     record.compound->recalculateLocalAabb();
@@ -275,10 +277,7 @@ void BulletScene::applyBodySettings(BodyRecord& record) {
     body.setWorldTransform(record.comTransform(pose));
     body.setInterpolationWorldTransform(body.getWorldTransform());
     // Cached contact points are kept in the body's frame, which just moved under them.
-    if (body.getBroadphaseHandle()) {
-      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
-                                                                  dispatcher_.get());
-    }
+    dropCachedContacts(body);
     record.vehicleDirty = !record.wheels.empty();
     structureDirty_ = structureDirty_ || record.vehicleDirty;
     for (auto& joint : joints_) {
@@ -295,6 +294,11 @@ void BulletScene::applyBodySettings(BodyRecord& record) {
   structureDirty_ = true;
 }
 
+void BulletScene::dropCachedContacts(btRigidBody& body) {
+  if (!body.getBroadphaseHandle()) return;
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), dispatcher_.get());
+}
+
 void BulletScene::updateMass(BodyRecord& record) {
   record.massDirty = false;
   btRigidBody& body = *record.body;
@@ -308,10 +312,7 @@ void BulletScene::updateMass(BodyRecord& record) {
   if (body.getCollisionShape() != shape) {
     body.setCollisionShape(shape);
     // Contact algorithms cached for the pair depend on the shape's kind.
-    if (body.getBroadphaseHandle()) {
-      broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
-                                                                  dispatcher_.get());
-    }
+    dropCachedContacts(body);
   }
   if (record.kinematic) {
     body.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -329,27 +330,9 @@ void BulletScene::updateMass(BodyRecord& record) {
   if (body.isInWorld()) dynamics_->updateSingleAabb(&body);
 }
 
-BodyRecord* BulletScene::ownerOf(const PhysicsCollider& collider) const {
-  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
-      if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
-    }
-  }
-  return nullptr;
-}
-
-BodyRecord* BulletScene::ownerOf(const Wheel& wheel) const {
-  for (const Transform* t = &wheel.transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
-      if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
-    }
-  }
-  return nullptr;
-}
-
 void BulletScene::attachCollider(ColliderRecord& record) {
   PhysicsCollider& component = *record.component;
-  BodyRecord* owner = ownerOf(component);
+  BodyRecord* owner = bodyAbove(component);
   if (owner && component.fixedOnly()) owner = nullptr;  // a plane or mesh never moves with a body
   record.shape = ShapeData{};
   component.buildShape(record.shape, component.transform().worldScale());
@@ -358,10 +341,9 @@ void BulletScene::attachCollider(ColliderRecord& record) {
   record.trigger = component.isTrigger();
   record.owner = owner;
   record.built = true;
-  glm::vec3 scaledCenter = component.center_ * component.transform().worldScale();
   if (owner) {
     record.objectLocal = poseInAncestor(component.transform(), owner->component->transform());
-    record.local = compose(record.objectLocal, Pose{scaledCenter, glm::quat(1, 0, 0, 0)});
+    record.local = compose(record.objectLocal, shapeCentre(component));
     owner->colliders.push_back(&record);
   }
   if (record.trigger) {
@@ -377,8 +359,7 @@ void BulletScene::attachCollider(ColliderRecord& record) {
     record.object->setWorldTransform(toBt(triggerPose(record)));
     dynamics_->addCollisionObject(record.object.get(), sensorGroup, sensorMask);
   } else if (owner) {
-    owner->compound->addChildShape(offset(-owner->centerOfMass) * toBt(record.local),
-                                   record.shape.shape.get());
+    owner->compound->addChildShape(owner->shapeTransform(record.local), record.shape.shape.get());
     owner->massDirty = true;
     dynamics_->updateSingleAabb(owner->body.get());
   } else {
@@ -389,8 +370,7 @@ void BulletScene::attachCollider(ColliderRecord& record) {
     record.object->setFriction(component.friction_);
     record.object->setUserPointer(&record);
     record.object->setUserIndex(fixedObject);
-    record.object->setWorldTransform(
-        toBt(compose(record.fixedPose, Pose{scaledCenter, glm::quat(1, 0, 0, 0)})));
+    record.object->setWorldTransform(toBt(compose(record.fixedPose, shapeCentre(component))));
     dynamics_->addCollisionObject(record.object.get(), staticGroup, staticMask);
   }
 }
@@ -406,10 +386,7 @@ void BulletScene::detachCollider(ColliderRecord& record) {
     btRigidBody& body = *record.owner->body;
     if (body.getCollisionShape() == record.shape.shape.get()) {
       body.setCollisionShape(record.owner->compound.get());
-      if (body.getBroadphaseHandle()) {
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
-                                                                    dispatcher_.get());
-      }
+      dropCachedContacts(body);
     }
     record.owner->compound->removeChildShape(record.shape.shape.get());
     record.owner->massDirty = true;
@@ -424,7 +401,7 @@ void BulletScene::detachCollider(ColliderRecord& record) {
 }
 
 void BulletScene::attachWheel(WheelRecord& record) {
-  BodyRecord* owner = ownerOf(*record.component);
+  BodyRecord* owner = bodyAbove(*record.component);
   if (!owner) return;
   record.owner = owner;
   owner->wheels.push_back(&record);
@@ -552,16 +529,17 @@ void BulletScene::dropJointsOf(const BodyRecord& body) {
 
 // --- Stepping ---------------------------------------------------------------------------------------
 
+Pose BulletScene::shapeCentre(const PhysicsCollider& collider) {
+  return Pose{collider.center_ * collider.transform().worldScale(), glm::quat(1, 0, 0, 0)};
+}
+
 Pose BulletScene::triggerPose(const ColliderRecord& record) const {
   const PhysicsCollider& component = *record.component;
   if (record.owner) {
     Pose objectLocal = poseInAncestor(component.transform(), record.owner->component->transform());
-    Pose local =
-        compose(objectLocal, Pose{component.center_ * component.transform().worldScale(), {1, 0, 0, 0}});
-    return compose(record.owner->objectPose(), local);
+    return compose(record.owner->objectPose(), compose(objectLocal, shapeCentre(component)));
   }
-  return compose(worldPose(component.transform()),
-                 Pose{component.center_ * component.transform().worldScale(), glm::quat(1, 0, 0, 0)});
+  return compose(worldPose(component.transform()), shapeCentre(component));
 }
 
 void BulletScene::beforeStep(float dt) {
@@ -615,12 +593,11 @@ void BulletScene::beforeStep(float dt) {
       Pose objectLocal = poseInAncestor(t, component.transform());
       if (objectLocal == collider->objectLocal) continue;
       collider->objectLocal = objectLocal;
-      collider->local =
-          compose(objectLocal, Pose{collider->component->center_ * t.worldScale(), {1, 0, 0, 0}});
+      collider->local = compose(objectLocal, shapeCentre(*collider->component));
       btCompoundShape& compound = *record->compound;
       for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         if (compound.getChildShape(i) == collider->shape.shape.get()) {
-          compound.updateChildTransform(i, offset(-record->centerOfMass) * toBt(collider->local), true);
+          compound.updateChildTransform(i, record->shapeTransform(collider->local), true);
         }
       }
       dynamics_->updateSingleAabb(&body);
@@ -652,9 +629,7 @@ void BulletScene::beforeStep(float dt) {
       Pose placed = worldPose(collider->component->transform());
       if (placed == collider->fixedPose) continue;
       collider->fixedPose = placed;
-      const PhysicsCollider& c = *collider->component;
-      collider->object->setWorldTransform(
-          toBt(compose(placed, Pose{c.center_ * c.transform().worldScale(), glm::quat(1, 0, 0, 0)})));
+      collider->object->setWorldTransform(toBt(compose(placed, shapeCentre(*collider->component))));
       dynamics_->updateSingleAabb(collider->object.get());
     }
   }

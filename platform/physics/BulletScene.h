@@ -46,6 +46,10 @@ struct Pose {
 inline btTransform toBt(const Pose& p) {
   return btTransform(toBt(p.rotation), toBt(p.position));
 }
+// A move by `v` without turning.
+inline btTransform translation(const glm::vec3& v) {
+  return btTransform(btQuaternion::getIdentity(), toBt(v));
+}
 inline Pose toPose(const btTransform& t) {
   return Pose{toGlm(t.getOrigin()), toGlm(t.getRotation())};
 }
@@ -131,12 +135,13 @@ struct BodyRecord {
   Pose written;            // object placement last written to (or taken from) the Transform
   Pose previous, current;  // object placement after the step before last and after the last step
   bool hasPrevious = false;
+  // The body's frame sits at the centre of mass, the object's at its placement.
   btTransform comTransform(const Pose& objectPose) const {
-    return toBt(objectPose) * btTransform(btQuaternion::getIdentity(), toBt(centerOfMass));
+    return toBt(objectPose) * translation(centerOfMass);
   }
-  Pose objectPose() const {
-    return toPose(body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), toBt(-centerOfMass)));
-  }
+  Pose objectPose() const { return toPose(body->getWorldTransform() * translation(-centerOfMass)); }
+  // Where a shape placed at `local` in the object's frame sits in the body's frame.
+  btTransform shapeTransform(const Pose& local) const { return translation(-centerOfMass) * toBt(local); }
 };
 
 // A contact between two colliders: a trigger and a collider touching it (the trigger first), or two
@@ -200,8 +205,15 @@ class BulletScene {
   void buildBody(BodyRecord& body);
   void applyBodySettings(BodyRecord& body);
   void updateMass(BodyRecord& body);
-  BodyRecord* ownerOf(const PhysicsCollider& collider) const;
-  BodyRecord* ownerOf(const Wheel& wheel) const;
+  template <class R, class C>
+  static R& newRecord(std::vector<std::unique_ptr<R>>& records, C& component);
+  template <class R>
+  static void forgetRecord(std::vector<std::unique_ptr<R>>& records, R& record);
+  static BodyRecord* bodyAbove(const Component& component);
+  // The collider's centre, scaled with its object, as a placement in the object's frame.
+  static Pose shapeCentre(const PhysicsCollider& collider);
+  // Cached contact points and algorithms of the body's pairs go (its shape or frame changed).
+  void dropCachedContacts(btRigidBody& body);
   void attachCollider(ColliderRecord& record);
   void detachCollider(ColliderRecord& record);
   void attachWheel(WheelRecord& record);
