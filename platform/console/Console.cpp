@@ -116,6 +116,10 @@ const std::vector<Console::CommandInfo>& Console::commands() {
 
 Console::Console(World& world, const ComponentRegistry& registry, Output output)
     : world_(world), registry_(registry), output_(std::move(output)), logMark_(world.log().count()) {
+  for (const Command& c : table()) {
+    commands_.push_back({std::string(c.info.name), std::string(c.info.usage), std::string(c.info.help),
+                         [run = c.run](Console& console, const ConsoleArgs& args) { (console.*run)(args); }});
+  }
   world_.log().setSink([this](std::string_view line) {
     if (liveLog_) print(fmt::format("log: {}", line));
   });
@@ -136,18 +140,7 @@ bool Console::execute(std::string_view line) {
   if (words->empty()) return true;
   std::string name = words->front();
   words->erase(words->begin());
-  for (const Command& command : table()) {
-    if (command.info.name != name) continue;
-    try {
-      (this->*command.run)(ConsoleArgs(std::move(*words)));
-      return true;
-    } catch (const std::exception& e) {
-      print(fmt::format("error: {}: {}", name, e.what()));
-      ++failures_;
-      return false;
-    }
-  }
-  for (const ExtraCommand& command : extras_) {
+  for (const Entry& command : commands_) {
     if (command.name != name) continue;
     try {
       command.run(*this, ConsoleArgs(std::move(*words)));
@@ -164,11 +157,9 @@ bool Console::execute(std::string_view line) {
 }
 
 void Console::addCommand(std::string name, std::string usage, std::string help, ExtraHandler handler) {
-  bool taken =
-      std::any_of(table().begin(), table().end(), [&](const Command& c) { return c.info.name == name; }) ||
-      std::any_of(extras_.begin(), extras_.end(), [&](const ExtraCommand& c) { return c.name == name; });
-  if (taken) throw std::logic_error("the console already has a command '" + name + "'");
-  extras_.push_back({std::move(name), std::move(usage), std::move(help), std::move(handler)});
+  if (std::any_of(commands_.begin(), commands_.end(), [&](const Entry& c) { return c.name == name; }))
+    throw std::logic_error("the console already has a command '" + name + "'");
+  commands_.push_back({std::move(name), std::move(usage), std::move(help), std::move(handler)});
 }
 
 int Console::run(std::istream& in) {
@@ -217,8 +208,7 @@ T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) c
 
 void Console::help(const ConsoleArgs& args) {
   args.atMost(0);
-  for (const Command& c : table()) print(fmt::format("{}  -- {}", c.info.usage, c.info.help));
-  for (const ExtraCommand& c : extras_) print(fmt::format("{}  -- {}", c.usage, c.help));
+  for (const Entry& c : commands_) print(fmt::format("{}  -- {}", c.usage, c.help));
 }
 
 void Console::echo(const ConsoleArgs& args) {

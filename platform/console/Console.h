@@ -92,7 +92,8 @@ class Console {
   void place(const ConsoleArgs&);
   void activate(const ConsoleArgs&);
 
-  struct ExtraCommand {
+  // A command as the console runs it: the built-in ones first, then those added by addCommand.
+  struct Entry {
     std::string name;
     std::string usage;
     std::string help;
@@ -101,7 +102,7 @@ class Console {
 
   World& world_;
   const ComponentRegistry& registry_;
-  std::vector<ExtraCommand> extras_;
+  std::vector<Entry> commands_;
   Output output_;
   std::size_t logMark_ = 0;
   bool liveLog_ = true;
