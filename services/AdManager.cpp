@@ -30,6 +30,10 @@ AdManager::AdManager(const AdManager& other)
       bannerPozisyonu(other.bannerPozisyonu),
       orientation(other.orientation) {}
 
+engine::AdSdk& AdManager::sdk() const {
+  return world().of<engine::AdSdk>();
+}
+
 void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
   t.name("AdManager");
   t.field("bannerID", &AdManager::bannerID);

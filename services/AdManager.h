@@ -71,7 +71,7 @@ class AdManager final : public engine::Component {
     std::atomic<bool> isShowingAppOpenAd{false};
   };
 
-  engine::AdSdk& sdk() const { return world().of<engine::AdSdk>(); }
+  engine::AdSdk& sdk() const;
   double realtime() const;
 
   void BannerReklamYukle();

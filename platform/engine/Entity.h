@@ -2,6 +2,7 @@
 // The part that objects and components share: a unique signed id and the anchor that handles watch.
 
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -38,5 +39,8 @@ class Entity {
   std::shared_ptr<Anchor> anchor_;
   int id_ = 0;
 };
+
+// Original -> copy, for every object and component of a copied hierarchy.
+using CloneMap = std::unordered_map<const Entity*, Entity*>;
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/Entity.h"
 #include "platform/engine/LoadContext.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 

@@ -46,9 +46,6 @@ struct WorldOptions {
   std::uint64_t seed = 0;           // seed of the random source
 };
 
-// Original -> copy, for every object and component of a copied hierarchy.
-using CloneMap = std::unordered_map<const Entity*, Entity*>;
-
 class World {
  public:
   explicit World(WorldOptions options = {});

@@ -1,5 +1,6 @@
 #include "platform/physics/Joint.h"
 
+#include "platform/engine/World.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsCollider.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"

@@ -1,6 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 
