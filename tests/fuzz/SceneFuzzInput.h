@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/World.h"
 #include "scenes/SceneTestTypes.h"

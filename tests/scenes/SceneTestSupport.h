@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneRuntime.h"
 #include "platform/engine/World.h"

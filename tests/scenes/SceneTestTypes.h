@@ -8,10 +8,15 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+class ComponentRegistry;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
 
 namespace scene_test {
 
@@ -34,13 +39,7 @@ class Target : public engine::Component {
   engine::Handle<engine::SceneObject> owner;
   std::vector<engine::Handle<engine::Transform>> points;
 
-  static void describe(engine::TypeBuilder<Target>& t) {
-    t.name("Target");
-    t.field("value", &Target::value);
-    t.field("partner", &Target::partner);
-    t.field("owner", &Target::owner);
-    t.field("points", &Target::points);
-  }
+  static void describe(engine::TypeBuilder<Target>& t);
 };
 
 // Shares its base's fields.
@@ -48,11 +47,7 @@ class DerivedTarget final : public Target {
  public:
   float extra = 0.0f;
 
-  static void describe(engine::TypeBuilder<DerivedTarget>& t) {
-    t.name("DerivedTarget");
-    t.include<Target>();
-    t.field("extra", &DerivedTarget::extra);
-  }
+  static void describe(engine::TypeBuilder<DerivedTarget>& t);
 };
 
 // A placement on screen, as a plain struct of members.
@@ -71,12 +66,7 @@ class Gauge final : public engine::Component {
   void setOptions(std::vector<std::string> options) { options_ = std::move(options); }
   Frame frame;
 
-  static void describe(engine::TypeBuilder<Gauge>& t) {
-    t.name("Gauge");
-    t.property("level", &Gauge::level, &Gauge::setLevel);
-    t.property("options", &Gauge::options, &Gauge::setOptions);
-    t.field("frame", &Gauge::frame);
-  }
+  static void describe(engine::TypeBuilder<Gauge>& t);
 
  private:
   float level_ = 0.0f;
@@ -111,34 +101,7 @@ class Everything final : public engine::Component {
   std::shared_ptr<Paint> paint;
   std::vector<std::shared_ptr<Paint>> paints;
 
-  static void describe(engine::TypeBuilder<Everything>& t) {
-    t.name("Everything");
-    t.field("flag", &Everything::flag);
-    t.field("count", &Everything::count);
-    t.field("mask", &Everything::mask);
-    t.field("speed", &Everything::speed);
-    t.field("precise", &Everything::precise);
-    t.field("label", &Everything::label);
-    t.field("size", &Everything::size);
-    t.field("offset", &Everything::offset);
-    t.field("tint", &Everything::tint);
-    t.field("turn", &Everything::turn);
-    t.field("gear", &Everything::gear);
-    t.field("flags", &Everything::flags);
-    t.field("counts", &Everything::counts);
-    t.field("speeds", &Everything::speeds);
-    t.field("labels", &Everything::labels);
-    t.field("offsets", &Everything::offsets);
-    t.field("palette", &Everything::palette);
-    t.field("gears", &Everything::gears);
-    t.field("table", &Everything::table);
-    t.field("object", &Everything::objectRef);
-    t.field("placement", &Everything::placement);
-    t.field("target", &Everything::target);
-    t.field("templates", &Everything::templates);
-    t.field("paint", &Everything::paint);
-    t.field("paints", &Everything::paints);
-  }
+  static void describe(engine::TypeBuilder<Everything>& t);
 };
 
 // Writes every call it gets as "<object>.<Action>(<argument>)", to its own list and a shared one.
@@ -154,15 +117,7 @@ class Receiver final : public engine::Component {
   void SetText(const std::string& text) { note("SetText(" + text + ")"); }
   void Drag(Pointer pointer) { note("Drag(" + std::to_string(pointer.delta.x) + ")"); }
 
-  static void describe(engine::TypeBuilder<Receiver>& t) {
-    t.name("Receiver");
-    t.action("Ping", &Receiver::Ping);
-    t.action("SetFlag", &Receiver::SetFlag);
-    t.action("SetCount", &Receiver::SetCount);
-    t.action("SetLevel", &Receiver::SetLevel);
-    t.action("SetText", &Receiver::SetText);
-    t.action("Drag", &Receiver::Drag);
-  }
+  static void describe(engine::TypeBuilder<Receiver>& t);
 
  private:
   void note(const std::string& call) {
@@ -186,45 +141,10 @@ class Panel final : public engine::Component {
   engine::Event<std::string> edited;
   engine::Event<Pointer> dragged;
 
-  static void describe(engine::TypeBuilder<Panel>& t) {
-    t.name("Panel");
-    t.event("clicked", &Panel::clicked);
-    t.event("toggled", &Panel::toggled);
-    t.event("chosen", &Panel::chosen);
-    t.event("slid", &Panel::slid);
-    t.event("edited", &Panel::edited);
-    t.event("dragged", &Panel::dragged);
-  }
+  static void describe(engine::TypeBuilder<Panel>& t);
 };
 
-inline void registerSceneTestTypes(engine::ComponentRegistry& registry) {
-  registry.addEnum<Gear>("Gear", {{"park", Gear::park}, {"reverse", Gear::reverse}, {"drive", Gear::drive}});
-  registry.addResources<Paint>(
-      "materials", "material",
-      [&registry](std::string_view name, const nlohmann::json& entry, std::shared_ptr<Paint>& out,
-                  engine::LoadContext& context) {
-        if (!entry.is_object()) return context.fail("expected a material {\"color\": ...}");
-        auto paint = std::make_shared<Paint>();
-        paint->name = std::string(name);
-        for (const auto& [key, value] : entry.items()) {
-          engine::PlaceGuard place(context, key);
-          if (key != "color") return context.fail("unknown key '" + key + "' (a material has color)");
-          if (!registry.findKind<glm::vec4>()->decode(value, paint->colour, context)) return false;
-        }
-        out = std::move(paint);
-        return true;
-      },
-      [](const Paint& paint) { return paint.name; });
-  registry.addStruct<Frame>("Frame")
-      .member("offset", &Frame::offset)
-      .member("gear", &Frame::gear)
-      .member("anchor", &Frame::anchor);
-  registry.add<Gauge>();
-  registry.add<Target>();
-  registry.add<DerivedTarget>();
-  registry.add<Everything>();
-  registry.add<Receiver>();
-  registry.add<Panel>();
-}
+// The types above, their enum, struct and the "materials" section of Paint, in one registry.
+void registerSceneTestTypes(engine::ComponentRegistry& registry);
 
 }  // namespace scene_test
