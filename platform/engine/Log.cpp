@@ -1,12 +1,26 @@
 #include "platform/engine/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Log::write(std::string_view line) {
   tail_.emplace_back(line);
   if (tail_.size() > keptLines) tail_.pop_front();
   ++count_;
-  if (sink_) sink_(line);
+  if (sink_) {
+    sink_(line);
+  } else {
+    ++undelivered_;
+  }
+}
+
+void Log::setSink(Sink sink) {
+  sink_ = std::move(sink);
+  if (!sink_) return;
+  std::size_t pending = std::min(undelivered_, tail_.size());
+  undelivered_ = 0;
+  for (std::size_t i = tail_.size() - pending; i < tail_.size(); ++i) sink_(tail_[i]);
 }
 
 void Log::error(std::string_view what) {

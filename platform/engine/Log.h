@@ -19,7 +19,8 @@ class Log {
   // Writes an error of the program itself: "error: " + what.
   void error(std::string_view what);
   // Where lines go as they are written (standard error in the window, console output headless).
-  void setSink(Sink sink) { sink_ = std::move(sink); }
+  // Lines written while there was none (the store's start-up lines, say) go to the first sink set.
+  void setSink(Sink sink);
 
   // Number of lines written since the start; a mark for since().
   std::size_t count() const { return count_; }
@@ -33,6 +34,7 @@ class Log {
   Sink sink_;
   std::deque<std::string> tail_;
   std::size_t count_ = 0;
+  std::size_t undelivered_ = 0;  // the latest lines written without a sink
 };
 
 }  // namespace engine

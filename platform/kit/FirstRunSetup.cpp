@@ -9,16 +9,16 @@ namespace engine {
 void FirstRunSetup::onCreate() {
   PrefStore& prefs = world().prefs();
   if (prefs.hasKey(KitKeys::firstRunDone)) return;
-  prefs.setInt(KitKeys::ambientSound, 3);
-  prefs.setInt(kitKey(KitKeys::truckColor, 0), 0);
-  prefs.setInt(kitKey(KitKeys::truckColor, 1), 1);
-  prefs.setInt(KitKeys::levelXp, 1);
-  prefs.setInt(KitKeys::coins, startCoins);
+  prefs.setDefaultInt(KitKeys::ambientSound, 3);
+  prefs.setDefaultInt(kitKey(KitKeys::truckColor, 0), 0);
+  prefs.setDefaultInt(kitKey(KitKeys::truckColor, 1), 1);
+  prefs.setDefaultInt(KitKeys::levelXp, 1);
+  prefs.setDefaultInt(KitKeys::coins, startCoins);
   for (int truck = 0; truck < trucksWithAccessories; ++truck) {
     for (AccessoryKind kind : accessoryKinds)
-      prefs.setInt(kitKey(truck, accessoryWord(kind), 0), KitKeys::owned);
+      prefs.setDefaultInt(kitKey(truck, accessoryWord(kind), 0), KitKeys::owned);
   }
-  prefs.setInt(KitKeys::firstRunDone, 1);
+  prefs.setDefaultInt(KitKeys::firstRunDone, 1);
 }
 
 void FirstRunSetup::describe(TypeBuilder<FirstRunSetup>& t) {

@@ -212,6 +212,17 @@ PrefFile::Attempt PrefFile::tryOpen(const fs::path& path) {
 PrefFile::OpenResult PrefFile::open(const fs::path& path) {
   OpenResult result;
   std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (fs::is_symlink(status)) {
+    result.problem =
+        path.string() + " is a symbolic link; the store must be a regular file in the data folder";
+    return result;
+  }
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    result.problem = path.string() + " is not a regular file";
+    return result;
+  }
+  error.clear();
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) {
     result.problem = "cannot make the folder " + path.parent_path().string() + ": " + error.message();

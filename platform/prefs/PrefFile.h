@@ -46,7 +46,12 @@ class PrefFile {
 
   // Opens the store file, creating it and its folder when missing. A damaged or foreign file is
   // renamed to "<file>.damaged-N" (the first N not taken) and a new, empty one is made in its place.
+  // The path must name a regular file or nothing: a symbolic link (even a dangling one) or anything
+  // else is refused, so the store is never made or written outside the data folder.
   static OpenResult open(const std::filesystem::path& path);
+
+  // True when the file could only be opened for reading: its rows are read, but a save would fail.
+  bool readOnly() const { return db_.readOnly(); }
 
   // One save: begin(), then eraseAll(), put() and erase() as needed, then commit(). Each throws
   // SqliteError; after a throw call rollback(), which leaves the file as the last commit left it.

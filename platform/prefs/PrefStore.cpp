@@ -16,8 +16,13 @@ PrefStore::PrefStore(std::filesystem::path file, PrefErrorSink sink)
     report("preferences: no data folder is known; preferences are kept in memory only");
     return;
   }
+  fileRead_ = false;
   std::string problem;
-  openFile(problem);
+  if (openFile(problem) && file_->readOnly()) {
+    if (!problem.empty()) problem += "; ";
+    problem += "preferences: " + path_.string() +
+               " can only be read; progress is kept in memory and saved once the file can be written";
+  }
   if (!problem.empty()) report(std::move(problem));
 }
 
@@ -66,6 +71,25 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
   }
 }
 
+template <class V>
+void PrefStore::setDefault(std::string_view key, V value) {
+  if (hasKey(key)) return;
+  if (fileRead_) {
+    valueFor(key) = PrefValue(std::move(value));
+    return;
+  }
+  values_.try_emplace(std::string(key), std::move(value));
+  defaults_.emplace(key);
+}
+
+void PrefStore::setDefaultInt(std::string_view key, int value) {
+  setDefault(key, value);
+}
+
+void PrefStore::setDefaultString(std::string_view key, std::string_view value) {
+  setDefault(key, std::string(value));
+}
+
 void PrefStore::deleteKey(std::string_view key) {
   if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
   markChanged(key);
@@ -74,6 +98,7 @@ void PrefStore::deleteKey(std::string_view key) {
 void PrefStore::deleteAll() {
   values_.clear();
   changed_.clear();
+  defaults_.clear();
   eraseAll_ = true;
 }
 
@@ -89,6 +114,33 @@ bool PrefStore::save() {
     report(std::move(notice));
     return false;
   }
+  std::string failure;
+  if (!writeChanges(failure)) {
+    // The connection may be stale (the file renamed, deleted, or writable again since it opened):
+    // open afresh and write everything once more before giving up on this save.
+    file_.reset();
+    std::string reopened;
+    const bool saved = openFile(reopened) && writeChanges(failure);
+    if (!reopened.empty()) notice += (notice.empty() ? "" : "; ") + reopened;
+    if (!saved) {
+      file_.reset();
+      if (!notice.empty()) notice += "; then ";
+      report(notice + "preferences: could not save to " + path_.string() + " (" + failure +
+             "); the changes are kept in memory and the next save tries again");
+      return false;
+    }
+  }
+  if (!notice.empty()) report(std::move(notice));
+  changed_.clear();
+  eraseAll_ = false;
+  return true;
+}
+
+bool PrefStore::writeChanges(std::string& failure) {
+  if (file_->readOnly()) {
+    failure = "the file can only be read";
+    return false;
+  }
   try {
     file_->begin();
     if (eraseAll_) file_->eraseAll();
@@ -102,14 +154,9 @@ bool PrefStore::save() {
     file_->commit();
   } catch (const SqliteError& error) {
     file_->rollback();
-    if (!notice.empty()) notice += "; then ";
-    report(notice + "preferences: could not save to " + path_.string() + " (" + error.what() +
-           "); the changes are kept and written at the next save");
+    failure = error.what();
     return false;
   }
-  if (!notice.empty()) report(std::move(notice));
-  changed_.clear();
-  eraseAll_ = false;
   return true;
 }
 
@@ -121,11 +168,23 @@ bool PrefStore::openFile(std::string& problem) {
       problem += "; keeping preferences in memory and trying again at the next save";
   }
   if (opened.file == nullptr) return false;
-  // Changes made while the file could not be opened are newer than anything it holds.
-  if (!eraseAll_) {
-    for (PrefFile::Row& row : opened.rows) {
-      if (!changed_.contains(row.key)) values_.try_emplace(std::move(row.key), std::move(row.value));
+  if (!fileRead_) {
+    // The first read: the file's rows win over start values, the player's changes over the rows.
+    if (!eraseAll_) {
+      for (PrefFile::Row& row : opened.rows) {
+        if (changed_.contains(row.key)) continue;
+        if (const auto start = defaults_.find(row.key); start != defaults_.end()) defaults_.erase(start);
+        values_.insert_or_assign(std::move(row.key), std::move(row.value));
+      }
     }
+    for (const std::string& key : defaults_) changed_.insert(key);  // start values the file lacks
+    defaults_.clear();
+    fileRead_ = true;
+  } else {
+    // A fresh connection after a failed save: memory holds everything, while the file may hold an
+    // older copy, or nothing at all when it was renamed or deleted. The next write replaces it whole.
+    eraseAll_ = true;
+    for (const auto& entry : values_) changed_.insert(entry.first);
   }
   file_ = std::move(opened.file);
   return true;
@@ -140,6 +199,9 @@ PrefValue& PrefStore::valueFor(std::string_view key) {
 
 void PrefStore::markChanged(std::string_view key) {
   if (changed_.find(key) == changed_.end()) changed_.emplace(key);
+  if (!defaults_.empty()) {
+    if (const auto start = defaults_.find(key); start != defaults_.end()) defaults_.erase(start);
+  }
 }
 
 void PrefStore::report(std::string line) const {

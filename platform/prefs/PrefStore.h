@@ -4,9 +4,21 @@
 // Reads are one hash look-up in memory (by string_view, no temporary string), cheap enough for every
 // frame. Writes change memory only; save() writes every change since the last successful save to
 // the SQLite file in one transaction (see PrefFile.h for the file and why it survives a crash).
-// A failed save logs one line, keeps the changes and writes them at the next save. A damaged or
-// foreign file is moved aside ("<file>.damaged-N"), one line says where, and the store starts empty.
-// Use from one thread (the game's main thread).
+// A damaged or foreign file is moved aside ("<file>.damaged-N"), one line says where, and the store
+// starts empty. Use from one thread (the game's main thread).
+//
+// The file and memory, so that no progress is ever lost or replaced by a default:
+// - Until the store has read its file (it may be locked by another program, unreadable, or its folder
+//   missing at start-up), nothing is written to it: the game plays on from memory and every save
+//   tries to open it again. Once it opens, its rows win over values that were only start values
+//   (setDefaultInt / setDefaultString: first-run values and the like, kept only for keys the file
+//   does not hold), and what the player changed since start-up wins over its rows.
+// - A save that fails logs one line and keeps every change. Its connection is dropped and the file
+//   opened afresh (at once, and again at each later save until one succeeds), and then the whole
+//   store is written: a file renamed or deleted while the game ran is made again at the path holding
+//   everything, a file that was read-only and is writable again takes the changes.
+// - The store is a regular file at its path: a symbolic link there (dangling or not) or anything else
+//   is refused with one line, and the game plays on in memory.
 
 #include <cstddef>
 #include <filesystem>
@@ -48,6 +60,11 @@ class PrefStore {
   // Number of keys held.
   std::size_t size() const { return values_.size(); }
 
+  // A start value: set only when the key holds nothing. Before the file is read it gives way to the
+  // file's own value; afterwards it is an ordinary change.
+  void setDefaultInt(std::string_view key, int value);
+  void setDefaultString(std::string_view key, std::string_view value);
+
   // Each write replaces the key's value and type.
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
@@ -58,7 +75,10 @@ class PrefStore {
   // Writes all changes since the last successful save in one transaction. True when everything
   // is on disk; false after logging one line, with the changes kept for the next save.
   bool save();
-  bool hasUnsavedChanges() const { return eraseAll_ || !changed_.empty(); }
+  // True while a save has something to do: changes to write, or a file not yet read.
+  bool hasUnsavedChanges() const { return !fileRead_ || eraseAll_ || !changed_.empty(); }
+  // True once the file's rows are in memory (always for a memory-only store).
+  bool fileRead() const { return fileRead_; }
   // The store file; empty for a memory-only store.
   const std::filesystem::path& file() const { return path_; }
 
@@ -73,8 +93,12 @@ class PrefStore {
   using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
   using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-  // Opens the file and adds its rows under the changes made so far; `problem` gets one line.
+  // Opens the file and takes its rows in (see the rules above); `problem` gets one line.
   bool openFile(std::string& problem);
+  // Writes the changes in one transaction; false with the reason in `failure`.
+  bool writeChanges(std::string& failure);
+  template <class V>
+  void setDefault(std::string_view key, V value);
   PrefValue& valueFor(std::string_view key);
   void markChanged(std::string_view key);
   void report(std::string line) const;
@@ -84,7 +108,9 @@ class PrefStore {
   std::unique_ptr<PrefFile> file_;  // null for memory only, or while the file cannot be opened
   ValueMap values_;
   KeySet changed_;         // keys set or deleted since the last successful save
+  KeySet defaults_;        // keys holding only a start value while the file is unread
   bool eraseAll_ = false;  // deleteAll() since the last successful save
+  bool fileRead_ = true;   // false until a store with a file has read it
 };
 
 }  // namespace engine

@@ -10,8 +10,10 @@
 namespace engine {
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
-  // One thread uses a connection, so SQLite's own locking is not needed.
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  // One thread uses a connection, so SQLite's own locking is not needed. A symbolic link is never
+  // followed: the store must not be written anywhere but where its path says.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
+                    SQLITE_OPEN_NOFOLLOW;
   const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -49,6 +51,10 @@ void SqliteDatabase::execute(const char* sql) {
 std::int64_t SqliteDatabase::queryInt(std::string_view sql) {
   SqliteStatement statement(db_, sql);
   return statement.step() ? statement.columnInt(0) : 0;
+}
+
+bool SqliteDatabase::readOnly() const {
+  return db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 bool SqliteDatabase::inTransaction() const {

@@ -13,7 +13,8 @@ namespace engine {
 
 class SqliteDatabase {
  public:
-  // Opens (creating when missing) the file for reading and writing; throws SqliteError.
+  // Opens (creating when missing) the file for reading and writing; throws SqliteError. Where the
+  // file may only be read, SQLite opens it read-only instead (see readOnly()).
   explicit SqliteDatabase(const std::filesystem::path& file);
   SqliteDatabase(SqliteDatabase&& other) noexcept;
   SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
@@ -26,6 +27,8 @@ class SqliteDatabase {
   SqliteStatement prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
   // Runs `sql` and returns the first column of its first row as an integer (0 when no row).
   std::int64_t queryInt(std::string_view sql);
+  // True when the file was opened for reading only (its permissions or its file system allow no more).
+  bool readOnly() const;
   // True while a transaction is open (after BEGIN, before COMMIT or ROLLBACK).
   bool inTransaction() const;
   sqlite3* handle() const { return db_; }
