@@ -11,6 +11,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/RewardedInterstitialAd.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -96,16 +97,8 @@ bool AdSdk::applySettings(const nlohmann::json& settings, std::string& error) {
 }
 
 bool AdSdk::applySettingsFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = fmt::format("cannot read the ad settings file '{}'", file.string());
-    return false;
-  }
-  nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-  if (settings.is_discarded()) {
-    error = fmt::format("the ad settings file '{}' is not valid JSON", file.string());
-    return false;
-  }
+  nlohmann::json settings;
+  if (!readJsonFile(file, "the ad settings file " + file.string(), settings, error)) return false;
   if (!applySettings(settings, error)) {
     error = fmt::format("{}: {}", file.string(), error);
     return false;

@@ -9,6 +9,7 @@
 
 #include "platform/console/CommandLine.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/LiveContext.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -361,8 +362,12 @@ namespace {
 // {"object": ...}), otherwise the words as one string.
 nlohmann::json commandValue(const std::string& text, bool wantsString) {
   if (wantsString) return text;
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  return value.is_discarded() ? nlohmann::json(text) : value;
+  nlohmann::json value;
+  std::string error;
+  bool refused = false;
+  if (parseJson(text, value, error, {}, &refused)) return value;
+  if (refused) throw ConsoleError("the value is refused: " + error);
+  return text;
 }
 
 }  // namespace

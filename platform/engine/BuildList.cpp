@@ -1,11 +1,10 @@
 #include "platform/engine/BuildList.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/LoadContext.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneRuntime.h"
@@ -111,22 +110,8 @@ bool loadBuildList(World& world, const ComponentRegistry& registry, const std::f
                    std::string& error) {
   std::filesystem::path folder = buildFile.parent_path();
   std::string fileName = (folder.filename() / buildFile.filename()).generic_string();
-  std::ifstream in(buildFile, std::ios::binary);
-  if (!in) {
-    error = fileName + ": cannot be read";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   json root;
-  try {
-    root = json::parse(text.str(), nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    std::size_t at = what.find("parse error at ");
-    error = fileName + ": " + (at == std::string::npos ? what : what.substr(at + 15));
-    return false;
-  }
+  if (!readJsonFile(buildFile, fileName, root, error)) return false;
   BuildListReader reader(registry, folder, fileName);
   std::vector<SceneEntry> entries;
   if (!reader.read(root, entries)) {

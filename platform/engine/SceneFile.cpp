@@ -1,43 +1,14 @@
 #include "platform/engine/SceneFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/detail/ScenePlan.h"
 
 namespace engine {
 
 namespace {
 
-// Larger files are refused rather than read: no scene of the game comes near this.
-constexpr std::uintmax_t maxFileBytes = 64u << 20;
-
 bool readText(const std::filesystem::path& path, std::string& text, std::string& error) {
-  std::error_code code;
-  std::uintmax_t size = std::filesystem::file_size(path, code);
-  if (code) {
-    error = code.message();
-    return false;
-  }
-  if (size > maxFileBytes) {
-    error = "larger than 64 MB";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) {
-    error = "read failed";
-    return false;
-  }
-  text = std::move(contents).str();
-  return true;
+  return readTextFile(path, JsonLimits{}.maxBytes, text, error);
 }
 
 }  // namespace

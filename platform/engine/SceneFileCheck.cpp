@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/detail/PlanContext.h"
 #include "platform/engine/detail/ScenePlan.h"
 
@@ -54,49 +55,14 @@ class SceneChecker {
   bool parseDocument(std::string_view text, const std::string& name, int depth) {
     plan_.files.push_back(name);
     depths_.push_back(depth);
-    try {
-      plan_.documents.push_back(
-          std::make_unique<json>(json::parse(text.begin(), text.end(), nullptr, true, true)));
-    } catch (const json::parse_error& e) {
-      // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-      std::string what = e.what();
-      std::size_t at = what.find("parse error at ");
-      std::size_t prefixEnd = what.find("] ");
-      if (at != std::string::npos) {
-        what = what.substr(at + 15);
-      } else if (prefixEnd != std::string::npos) {
-        what = what.substr(prefixEnd + 2);
-      }
-      syntaxError_ = name + ": " + what;
-      return false;
-    } catch (const json::exception& e) {
-      // A number too large for a double: "number overflow parsing '1e999'", without a place of its own.
-      std::string what = e.what();
-      std::size_t quote = what.find('\'');
-      std::size_t prefixEnd = what.find("] ");
-      if (prefixEnd != std::string::npos) what = what.substr(prefixEnd + 2);
-      std::string token = quote == std::string::npos ? std::string() : e.what() + quote + 1;
-      if (!token.empty()) token.pop_back();
-      std::size_t offset = token.empty() ? std::string_view::npos : text.find(token);
-      syntaxError_ =
-          name + ": " + (offset == std::string_view::npos ? "" : lineAndColumn(text, offset) + ": ") + what;
+    auto document = std::make_unique<json>();
+    std::string why;
+    if (!parseJson(text, *document, why)) {
+      syntaxError_ = name + ": " + why;
       return false;
     }
+    plan_.documents.push_back(std::move(document));
     return true;
-  }
-
-  static std::string lineAndColumn(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
   }
 
   bool checkShape(std::size_t document) {

@@ -70,7 +70,8 @@ TEST_F(AdSettings, FileThatIsNotJsonIsRefused) {
   std::ofstream(file) << "{ not json";
   std::string error;
   EXPECT_FALSE(sdk.applySettingsFile(file, error));
-  EXPECT_NE(error.find("not valid JSON"), std::string::npos);
+  EXPECT_EQ(error.rfind("the ad settings file " + file.string() + ": line 1, column 4: syntax error", 0), 0u)
+      << error;
   std::ofstream(file) << R"({"units": {"x": {"loadSeconds": 4}}})";
   EXPECT_TRUE(sdk.applySettingsFile(file, error)) << error;
   EXPECT_EQ(sdk.config("x").loadSeconds, 4.0);
