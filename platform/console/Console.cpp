@@ -31,6 +31,11 @@ struct Console::Command {
 
 namespace {
 
+// What one command may ask of the frame loop: enough for any script, never enough to stall it.
+constexpr int maxStepFrames = 1000000;
+constexpr float maxFrameSeconds = 10.0f;
+constexpr float maxTimeScale = 100.0f;
+
 // Numbers as the console prints them: rounded to 1e-4 (placements computed through rotations carry
 // float noise), then in their shortest form; never "-0".
 std::string number(float value) {
@@ -235,10 +240,8 @@ void Console::load(const ConsoleArgs& args) {
 
 void Console::step(const ConsoleArgs& args) {
   args.atMost(2);
-  int frames = args.has(0) ? args.integer(0, "the number of frames") : 1;
-  float seconds = args.has(1) ? args.number(1, "the frame time") : 1.0f / 60.0f;
-  if (frames < 0) throw ConsoleError("the number of frames must not be negative");
-  if (seconds < 0.0f) throw ConsoleError("the frame time must not be negative");
+  int frames = args.has(0) ? args.integerIn(0, "the number of frames", 0, maxStepFrames) : 1;
+  float seconds = args.has(1) ? args.numberIn(1, "the frame time", 0.0f, maxFrameSeconds) : 1.0f / 60.0f;
   for (int i = 0; i < frames && !world_.application().quitRequested(); ++i) world_.step(seconds);
 }
 
@@ -252,9 +255,7 @@ void Console::realtime(const ConsoleArgs& args) {
 void Console::timescale(const ConsoleArgs& args) {
   args.atMost(1);
   if (args.has(0)) {
-    float scale = args.number(0, "the time scale");
-    if (scale < 0.0f) throw ConsoleError("the time scale must not be negative");
-    world_.time().timeScale = scale;
+    world_.time().timeScale = args.numberIn(0, "the time scale", 0.0f, maxTimeScale);
   } else {
     print(fmt::format("timescale {}", number(world_.time().timeScale)));
   }

@@ -32,6 +32,25 @@ float ConsoleArgs::number(int index, std::string_view what) const {
   return value;
 }
 
+namespace {
+
+template <class T>
+T within(T value, std::string_view what, T low, T high) {
+  if (value < low || value > high)
+    throw ConsoleError(fmt::format("{} must be from {} to {}, not {}", what, low, high, value));
+  return value;
+}
+
+}  // namespace
+
+int ConsoleArgs::integerIn(int index, std::string_view what, int low, int high) const {
+  return within(integer(index, what), what, low, high);
+}
+
+float ConsoleArgs::numberIn(int index, std::string_view what, float low, float high) const {
+  return within(number(index, what), what, low, high);
+}
+
 bool ConsoleArgs::boolean(int index, std::string_view what) const {
   const std::string& word = text(index, what);
   if (word == "true" || word == "on" || word == "1") return true;

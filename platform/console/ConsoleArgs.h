@@ -26,6 +26,9 @@ class ConsoleArgs {
   const std::string& text(int index, std::string_view what) const;
   int integer(int index, std::string_view what) const;
   float number(int index, std::string_view what) const;
+  // The same, refused outside [low, high].
+  int integerIn(int index, std::string_view what, int low, int high) const;
+  float numberIn(int index, std::string_view what, float low, float high) const;
   bool boolean(int index, std::string_view what) const;  // true/false, on/off, 1/0
   glm::vec3 vec3(int first, std::string_view what) const;
   // The words from `first` on, joined by single blanks.

@@ -12,7 +12,10 @@ struct Time {
   double realTime = 0.0;            // real-time clock: unscaled seconds since start
   double physicsTime = 0.0;         // game clock at the current (or last) physics step
   double physicsAccumulator = 0.0;  // scaled time not yet covered by physics steps
-  long long frame = 0;              // frames completed
+  // Physics steps one frame may run; what a longer frame (a hitch, a huge time scale) holds beyond
+  // them is dropped, so that no frame time can stall the game catching up.
+  int maxPhysicsStepsPerFrame = 25;
+  long long frame = 0;  // frames completed
 };
 
 }  // namespace engine

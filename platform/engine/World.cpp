@@ -328,7 +328,11 @@ void World::runPhysics(float scaledSeconds) {
   const double stepLength = time_.physicsStep;
   if (stepLength <= 0.0) return;
   // The small tolerance keeps e.g. 5 frames of 0.004 s from missing a 0.02 s step by rounding.
-  while (time_.physicsAccumulator + 1e-9 >= stepLength) {
+  for (int steps = 0; time_.physicsAccumulator + 1e-9 >= stepLength; ++steps) {
+    if (steps == time_.maxPhysicsStepsPerFrame) {
+      time_.physicsAccumulator = std::fmod(time_.physicsAccumulator, stepLength);
+      break;
+    }
     time_.physicsAccumulator -= stepLength;
     time_.physicsTime += stepLength;
     dispatch(physicsSteps_, Callback::onPhysicsStep, [](Component& c) { c.onPhysicsStep(); });
