@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/GameServicesCommands.h"
@@ -151,11 +153,13 @@ int main(int argc, char** argv) {
   }
 
   if (!options.exec.empty()) {
-    std::ifstream script(options.exec);
-    if (!script) {
-      printLine("error: cannot read the script '" + options.exec + "'");
-      return 1;
+    std::string text;
+    std::string why;
+    if (!engine::readTextFile(options.exec, engine::JsonLimits{}.maxBytes, text, why)) {
+      printLine("error: cannot run the script '" + options.exec + "': " + why);
+      return 2;
     }
+    std::istringstream script(text);
     console.run(script);
   } else if (options.frames >= 0) {
     for (long f = 0; f < options.frames && !world.application().quitRequested(); ++f)
