@@ -26,9 +26,13 @@ struct PassiveComponent : engine::Component {
 };
 
 // The engine's dispatch loop cannot see the component types it calls, so the baseline must not let the
-// compiler guess the one type here and skip the virtual call either.
-__attribute__((optimize("no-devirtualize-speculatively", "no-devirtualize"))) void plainVirtualLoop(
-    benchmark::State& state) {
+// compiler guess the one type here and skip the virtual call either (GCC would; clang does not).
+#if defined(__clang__)
+#define TRUCK_NO_DEVIRTUALIZE
+#else
+#define TRUCK_NO_DEVIRTUALIZE __attribute__((optimize("no-devirtualize-speculatively", "no-devirtualize")))
+#endif
+TRUCK_NO_DEVIRTUALIZE void plainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<Ticking>> objects;
   for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<Ticking>());
   for (auto _ : state) {

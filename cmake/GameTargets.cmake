@@ -4,6 +4,13 @@ set(TRUCK_COMPILE_OPTIONS -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
 if(TRUCK_WARNINGS_AS_ERRORS)
   list(APPEND TRUCK_COMPILE_OPTIONS -Werror)
 endif()
+# GCC 12 at -O3 (Release) reports std::string's own inlined appends as overlapping copies, a known
+# false positive of GCC 12's -Wrestrict: that one warning is left out there, for that compiler and
+# build type only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TRUCK_COMPILE_OPTIONS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 # Physics and gameplay must repeat bit for bit: no fused multiply-add contraction, no fast math.
 list(APPEND TRUCK_COMPILE_OPTIONS -ffp-contract=off)
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks formatting and the layering of includes, then
-# builds and runs the suite normally (with screenshots of the window under Xvfb) and under
-# AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer,
-# and the scene-file fuzzer for a short while. Fails when any part fails.
+# builds and runs the suite normally (with screenshots of the window under Xvfb), with clang in a
+# release build, and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests
+# under ThreadSanitizer, and each fuzz target for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -34,6 +34,11 @@ fi
 # The desktop window on a virtual screen: the menu and a level each draw a picture, and not the same one.
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/screenshot-test.sh" "$root/build/release"
 
+# The whole project with the other compiler, optimised as a player's build is, so both keep building.
+if step build "$root/build/clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ ; then
+  step ctest --test-dir "$root/build/clang" --output-on-failure -j "$jobs"
+fi
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if step build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=address,undefined \
@@ -48,8 +53,8 @@ if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=threa
   step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_'
 fi
 
-# A short bounded run of the scene-file fuzzer over its seed corpus (longer runs: scripts/fuzz-scenes.sh 600).
-step bash "$root/scripts/fuzz-scenes.sh" 20
+# A short bounded run of each fuzz target over its seed corpus (longer runs: scripts/fuzz.sh 600).
+step bash "$root/scripts/fuzz.sh" 20
 
 [ $status -eq 0 ] && echo "== all test runs passed" || echo "== some test runs failed"
 exit $status

@@ -106,18 +106,35 @@ class BuildListReader {
 
 }  // namespace
 
-bool loadBuildList(World& world, const ComponentRegistry& registry, const std::filesystem::path& buildFile,
-                   std::string& error) {
-  std::filesystem::path folder = buildFile.parent_path();
-  std::string fileName = (folder.filename() / buildFile.filename()).generic_string();
+bool readBuildList(const ComponentRegistry& registry, std::string_view text,
+                   const std::filesystem::path& folder, const std::string& fileName,
+                   std::vector<SceneEntry>& entries, std::string& error) {
   json root;
-  if (!readJsonFile(buildFile, fileName, root, error)) return false;
+  std::string why;
+  if (!parseJson(text, root, why)) {
+    error = fileName + ": " + why;
+    return false;
+  }
   BuildListReader reader(registry, folder, fileName);
-  std::vector<SceneEntry> entries;
   if (!reader.read(root, entries)) {
     error = reader.error();
     return false;
   }
+  return true;
+}
+
+bool loadBuildList(World& world, const ComponentRegistry& registry, const std::filesystem::path& buildFile,
+                   std::string& error) {
+  std::filesystem::path folder = buildFile.parent_path();
+  std::string fileName = (folder.filename() / buildFile.filename()).generic_string();
+  std::string text;
+  std::string why;
+  if (!readTextFile(buildFile, JsonLimits{}.maxBytes, text, why)) {
+    error = fileName + ": " + why;
+    return false;
+  }
+  std::vector<SceneEntry> entries;
+  if (!readBuildList(registry, text, folder, fileName, entries, error)) return false;
   useRegistry(world, registry);
   world.scenes().setBuildList(std::move(entries));
   return true;

@@ -8,11 +8,21 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/SceneManager.h"
 
 namespace engine {
 
 class ComponentRegistry;
 class World;
+
+// Reads a build list's text (`fileName` names it in messages); its scene files are looked for in
+// `folder`. False with one message when the list is bad.
+bool readBuildList(const ComponentRegistry& registry, std::string_view text,
+                   const std::filesystem::path& folder, const std::string& fileName,
+                   std::vector<SceneEntry>& entries, std::string& error);
 
 // Reads the build list into the world's scene manager (scene files are read when each loads) and
 // installs the registry's runtime. False, with one message naming the file, the place and what is

@@ -65,6 +65,8 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    constexpr int numberOutOfRange = 406;
+    refused_ = e.id == numberOutOfRange;  // good syntax, but no number a double can hold
     // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
     std::string what = e.what();
     if (std::size_t at = what.find("parse error at "); at != std::string::npos)

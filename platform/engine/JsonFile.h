@@ -24,7 +24,8 @@ bool readTextFile(const std::filesystem::path& path, std::size_t maxBytes, std::
                   std::string& error);
 
 // Parses `text`; false with `error` ("line 3, column 5: syntax error ...", or what is wrong).
-// `refused`, when given, tells a document refused for its nesting or a repeated key from bad syntax.
+// `refused`, when given, tells a document refused for its nesting, a repeated key or a number no
+// double holds from one of bad syntax.
 bool parseJson(std::string_view text, nlohmann::json& out, std::string& error, const JsonLimits& limits = {},
                bool* refused = nullptr);
 

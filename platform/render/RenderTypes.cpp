@@ -71,9 +71,10 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
         material->declareTexture(value[i].get<std::string>());
       }
     } else if (key == "colors" || key == "floats") {
+      const bool colours = key == "colors";
       bool ok = forEachMember(value, context, [&](const std::string& property, const json& member) {
         PlaceGuard inner(context, property);
-        if (key == "colors") {
+        if (colours) {
           glm::vec4 c{0.0f};
           if (!colour.decode(member, c, context)) return false;
           material->declareColor(property, c);

@@ -1,4 +1,4 @@
-// libFuzzer entry of the scene-file fuzz target (built by scripts/fuzz-scenes.sh).
+// libFuzzer entry of the scene-file fuzz target (built by scripts/fuzz.sh).
 
 #include "fuzz/SceneFuzzInput.h"
 
