@@ -57,7 +57,7 @@ double AudioSource::time() const {
 }
 
 void AudioSource::onEnable() {
-  if (playOnAwake) play();
+  if (playOnEnable) play();
 }
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
@@ -66,7 +66,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.field("clipLength", &AudioSource::clipLength);
   t.field("loop", &AudioSource::loop);
   t.field("mute", &AudioSource::mute);
-  t.field("playOnAwake", &AudioSource::playOnAwake);
+  t.field("playOnEnable", &AudioSource::playOnEnable);
   t.property("volume", &AudioSource::volume, &AudioSource::setVolume);
   // For buttons: a horn plays on a press, a radio stops on a click.
   t.action("play", &AudioSource::play);

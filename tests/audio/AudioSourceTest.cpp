@@ -12,7 +12,7 @@ namespace {
 class AudioSourceTest : public testing::Test {
  protected:
   AudioSourceTest() {
-    source.playOnAwake = false;
+    source.playOnEnable = false;
     source.clipLength = 1.0f;
   }
 
@@ -65,9 +65,9 @@ TEST_F(AudioSourceTest, PlaysOnlyWhileEnabledOnAnActiveObject) {
   source.play();
   EXPECT_FALSE(source.isPlaying()) << "a disabled source does not start";
 
-  source.playOnAwake = true;
+  source.playOnEnable = true;
   source.setEnabled(true);
-  EXPECT_TRUE(source.isPlaying()) << "enabling starts a play-on-awake source";
+  EXPECT_TRUE(source.isPlaying()) << "enabling starts a play-on-enable source";
   ambience.setActive(false);
   EXPECT_FALSE(source.isPlaying()) << "hiding the object stops it";
   ambience.setActive(true);

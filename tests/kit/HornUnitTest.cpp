@@ -16,7 +16,7 @@ class HornUnitTest : public ::testing::Test {
   engine::HornUnit& horn = truck.addComponent<engine::HornUnit>();
 
   void SetUp() override {
-    source.playOnAwake = false;
+    source.playOnEnable = false;
     source.stop();  // it started on waking, before this set-up
     source.clipLength = 1.0f;
     horn.source = source;

@@ -28,7 +28,7 @@ class SettingsTest : public MenuFixture {
     grading.onValueChanged.add([this](bool) { settings.Set_AmplifyColor(); });
     quality.onValueChanged.add([this](int) { settings.SetQualityLevel(); });
     resolution.onValueChanged.add([this](int) { settings.SetResolution(); });
-    source.playOnAwake = false;
+    source.playOnEnable = false;
     loader.AmbiantSound = source;
   }
 

@@ -68,7 +68,7 @@ class VehicleTypes : public PlatformScene {
        "children": [{"name": "Fork", "components": [
          {"type": "ForkPlatform", "fields": {"lowest": 0, "highest": 0.5, "liftSpeed": 1}}]}]},
       {"name": "Horn", "components": [{"type": "AudioSource", "fields": {
-        "clip": "horn", "clipLength": 1.5, "playOnAwake": false, "volume": 0.25}}]},
+        "clip": "horn", "clipLength": 1.5, "playOnEnable": false, "volume": 0.25}}]},
       {"name": "Canvas", "children": [
         {"name": "Lift", "components": [{"type": "Button", "events": {
           "onPress": [{"object": "Truck/Fork", "component": "ForkPlatform", "action": "raise", "argument": true}],
@@ -99,7 +99,7 @@ TEST_F(VehicleTypes, ALiftButtonRaisesTheForkWhileHeldUpToItsLimit) {
 TEST_F(VehicleTypes, AButtonPlaysASourceThatWaitedForIt) {
   const auto& horn = component<engine::AudioSource>("Horn");
   EXPECT_EQ(horn.volume(), 0.25f);
-  EXPECT_FALSE(horn.isPlaying()) << "not played on awake";
+  EXPECT_FALSE(horn.isPlaying()) << "not played when enabled";
   ASSERT_TRUE(button("Honk").click());
   EXPECT_TRUE(horn.isPlaying());
   steps(80);
