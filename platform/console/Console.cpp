@@ -7,12 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/console/CommandLine.h"
+#include "platform/console/ConsoleFormat.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/JsonFile.h"
 #include "platform/engine/LiveContext.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Persistence.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
@@ -36,32 +42,10 @@ constexpr int maxStepFrames = 1000000;
 constexpr float maxFrameSeconds = 10.0f;
 constexpr float maxTimeScale = 100.0f;
 
-// Numbers as the console prints them: rounded to 1e-4 (placements computed through rotations carry
-// float noise), then in their shortest form; never "-0".
-std::string number(float value) {
-  double rounded = std::round(static_cast<double>(value) * 1e4) / 1e4;
-  if (rounded == 0.0) rounded = 0.0;
-  return fmt::format("{}", rounded);
-}
-
-std::string vector(const glm::vec3& v) {
-  return fmt::format("{} {} {}", number(v.x), number(v.y), number(v.z));
-}
-
-// Euler angles in [0, 360), rounded like numbers (359.99996 prints as 0, not 360).
-std::string angles(const glm::vec3& degrees) {
-  auto wrapped = [](float angle) {
-    double rounded = std::round(static_cast<double>(angle) * 1e4) / 1e4;
-    return static_cast<float>(rounded >= 360.0 ? rounded - 360.0 : rounded);
-  };
-  return vector({wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)});
-}
-
-std::string pathOf(const SceneObject& object) {
-  std::string path = object.name();
-  for (Transform* p = object.transform().parent(); p; p = p->parent()) path = p->object().name() + "/" + path;
-  return path;
-}
+using console_format::angles;
+using console_format::number;
+using console_format::pathOf;
+using console_format::vector;
 
 }  // namespace
 
@@ -88,8 +72,10 @@ const std::vector<Console::Command>& Console::table() {
       {{"set", "set <path> <Type> <field> <value>", "sets a field of a component (value as in scene files)"},
        &Console::set},
       {{"print",
-        "print field <path> <Type> <field> | text <path> | active <path> | placement <path> | scene | time",
-        "prints a field, a control's text, an object's active flags or placement, the scene or the clocks"},
+        "print field <path> <Type> <field> | text <path> | active <path> | placement <path> | id <path> | "
+        "camera <path> | material <path> [index] | audio <path> | sky | url | scene | time",
+        "prints a field, a control's text, an object's active flags, placement or id, a camera, a renderer's "
+        "material, a sound, the scene's sky, the address last opened, the scene or the clocks"},
        &Console::printCommand},
       {{"log", "log [live|quiet]",
         "prints the log lines since the last log command, or turns live echo on/off"},
@@ -107,6 +93,12 @@ const std::vector<Console::Command>& Console::table() {
         "puts an object at a world position and rotation"},
        &Console::place},
       {{"activate", "activate <path> true|false", "sets an object's own active flag"}, &Console::activate},
+      {{"list", "list [path] [--all]",
+        "lists the objects under a path (or the roots): path, id, active flags, tag, components; --all "
+        "shows hidden ones too"},
+       &Console::list},
+      {{"app", "app pause|resume", "the player leaves the game or comes back to it, as a phone tells it"},
+       &Console::app},
   };
   return commands;
 }
@@ -176,10 +168,14 @@ int Console::run(std::istream& in) {
 }
 
 SceneObject* Console::findObject(std::string_view path) const {
+  // A leading '/' anchors the path at a root: "/Score" is the root Score, not Canvas/Score.
+  const bool rooted = path.starts_with('/');
+  if (rooted) path.remove_prefix(1);
   std::size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (const auto& candidate : world_.objects()) {
     if (!candidate->isAlive() || candidate->name() != first) continue;
+    if (rooted && candidate->transform().parent()) continue;
     if (slash == std::string_view::npos) return candidate.get();
     if (candidate->transform().parent()) continue;
     if (Transform* found = candidate->transform().find(path.substr(slash + 1))) return &found->object();
@@ -406,7 +402,11 @@ void Console::set(const ConsoleArgs& args) {
   nlohmann::json current;
   field->read(c, current);
   PlaceGuard place(context, name);
-  if (!field->write(c, commandValue(args.rest(3), current.is_string()), context)) {
+  // "null" clears a reference or a material; any other field takes the word as it is.
+  const std::string value = args.rest(3);
+  const bool clears = value == "null" && field->kind().name() != "string";
+  if (!field->write(c, clears ? nlohmann::json(nullptr) : commandValue(value, current.is_string()),
+                    context)) {
     throw ConsoleError(context.error());
   }
 }
@@ -450,6 +450,38 @@ void Console::printCommand(const ConsoleArgs& args) {
     nlohmann::json value;
     field->read(c, value);
     print(fmt::format("field {} {}.{}: {}", pathOf(target), args.text(2, "type"), name, value.dump()));
+  } else if (what == "id") {
+    args.atMost(2);
+    SceneObject& target = object(args, 1);
+    print(fmt::format("id {}: {}", pathOf(target), target.id()));
+  } else if (what == "camera") {
+    args.atMost(2);
+    Camera& camera = control<Camera>(args, 1, "camera");
+    print(fmt::format("camera {}: {}", pathOf(camera.object()), console_format::cameraLine(camera)));
+  } else if (what == "material") {
+    args.atMost(3);
+    Renderer& renderer = control<Renderer>(args, 1, "renderer");
+    int index = args.has(2) ? args.integerIn(2, "the material's index", 0, 1000) : 0;
+    if (index >= static_cast<int>(renderer.materials.size())) {
+      throw ConsoleError(
+          fmt::format("'{}' has {} materials", pathOf(renderer.object()), renderer.materials.size()));
+    }
+    print(
+        fmt::format("material {} [{}]: {}", pathOf(renderer.object()), index,
+                    console_format::materialLine(renderer.materials[static_cast<std::size_t>(index)].get())));
+  } else if (what == "sky") {
+    args.atMost(1);
+    const RenderSystem* rendering = world_.tryOf<RenderSystem>();
+    if (!rendering) throw ConsoleError("this run draws nothing, so it has no sky");
+    print(fmt::format("sky: {}", console_format::materialLine(rendering->settings().skyMaterial().get())));
+  } else if (what == "audio") {
+    args.atMost(2);
+    AudioSource& source = control<AudioSource>(args, 1, "sound source");
+    print(fmt::format("audio {}: {}", pathOf(source.object()), console_format::audioLine(source)));
+  } else if (what == "url") {
+    args.atMost(1);
+    const std::string& url = world_.application().lastOpenedUrl();
+    print(url.empty() ? std::string("url: none") : fmt::format("url: {}", url));
   } else if (what == "scene") {
     args.atMost(1);
     print(fmt::format("scene \"{}\" (build index {})", world_.scenes().activeSceneName(),
@@ -462,6 +494,46 @@ void Console::printCommand(const ConsoleArgs& args) {
   } else {
     throw ConsoleError(fmt::format("cannot print '{}'", what));
   }
+}
+
+void Console::list(const ConsoleArgs& args) {
+  args.atMost(2);
+  bool all = false;
+  std::string path;
+  for (int i = 0; i < args.count(); ++i) {
+    const std::string& word = args.text(i, "a path or --all");
+    if (word == "--all") {
+      all = true;
+    } else if (path.empty()) {
+      path = word;
+    } else {
+      throw ConsoleError(fmt::format("one path at most, not '{}' as well", word));
+    }
+  }
+  std::vector<SceneObject*> shown;
+  if (path.empty()) {
+    for (const auto& candidate : world_.objects()) {
+      if (candidate->isAlive() && !candidate->transform().parent()) shown.push_back(candidate.get());
+    }
+  } else {
+    SceneObject* parent = findObject(path);
+    if (!parent) throw ConsoleError(fmt::format("no object '{}'", path));
+    for (Transform* child : parent->transform().children()) {
+      if (child->object().isAlive()) shown.push_back(&child->object());
+    }
+  }
+  for (SceneObject* object : shown) {
+    if (!all && persistenceOf(*object).hidden) continue;
+    print("object " + console_format::objectLine(*object, registry_));
+  }
+}
+
+void Console::app(const ConsoleArgs& args) {
+  args.atMost(1);
+  const std::string& what = args.text(0, "pause or resume");
+  if (what != "pause" && what != "resume")
+    throw ConsoleError(fmt::format("'{}' is neither pause nor resume", what));
+  world_.application().setPaused(what == "pause");
 }
 
 void Console::log(const ConsoleArgs& args) {

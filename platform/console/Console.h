@@ -91,6 +91,8 @@ class Console {
   void move(const ConsoleArgs&);
   void place(const ConsoleArgs&);
   void activate(const ConsoleArgs&);
+  void list(const ConsoleArgs&);
+  void app(const ConsoleArgs&);
 
   // A command as the console runs it: the built-in ones first, then those added by addCommand.
   struct Entry {

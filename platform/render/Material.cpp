@@ -16,6 +16,19 @@ const T* Material::get(std::string_view name) const {
   return found == properties_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+std::vector<std::string> Material::propertyNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : properties_) names.push_back(entry.first);
+  return names;
+}
+
+Material::PropertyKind Material::propertyKind(std::string_view name) const {
+  auto found = properties_.find(name);
+  if (found == properties_.end()) return PropertyKind::none;
+  constexpr PropertyKind kinds[] = {PropertyKind::texture, PropertyKind::color, PropertyKind::number};
+  return kinds[found->second.index()];
+}
+
 void Material::declareTexture(std::string name, std::shared_ptr<Texture> texture) {
   properties_.insert_or_assign(std::move(name), Value(std::move(texture)));
 }

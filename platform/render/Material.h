@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -37,6 +38,10 @@ class Material {
   void declareFloat(std::string name, float value);
   // True when the material declares a property of that name, of any kind.
   bool hasProperty(std::string_view name) const { return properties_.find(name) != properties_.end(); }
+  // The declared properties' names, in name order, and the kind of one (none when not declared).
+  enum class PropertyKind { none, texture, color, number };
+  std::vector<std::string> propertyNames() const;
+  PropertyKind propertyKind(std::string_view name) const;
 
   // Texture properties: the texture, or nullptr when unset or not declared.
   bool setTexture(std::string_view name, std::shared_ptr<Texture> texture);

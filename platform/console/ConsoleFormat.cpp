@@ -1,0 +1,136 @@
+#include "platform/console/ConsoleFormat.h"
+
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+
+namespace engine::console_format {
+
+namespace {
+
+const char* clearModeName(ClearMode mode) {
+  switch (mode) {
+    case ClearMode::sky:
+      return "sky";
+    case ClearMode::solidColor:
+      return "solidColor";
+    case ClearMode::depth:
+      return "depth";
+    case ClearMode::nothing:
+      return "nothing";
+  }
+  return "?";
+}
+
+std::string matrix(const glm::mat4& m) {
+  std::string rows;
+  for (int row = 0; row < 4; ++row) {
+    if (row > 0) rows += "; ";
+    rows += fmt::format("{} {} {} {}", number(m[0][row]), number(m[1][row]), number(m[2][row]),
+                        number(m[3][row]));
+  }
+  return "(" + rows + ")";
+}
+
+}  // namespace
+
+std::string number(float value) {
+  double rounded = std::round(static_cast<double>(value) * 1e4) / 1e4;
+  if (rounded == 0.0) rounded = 0.0;
+  return fmt::format("{}", rounded);
+}
+
+std::string vector(const glm::vec3& v) {
+  return fmt::format("{} {} {}", number(v.x), number(v.y), number(v.z));
+}
+
+std::string colour(const glm::vec4& c) {
+  return fmt::format("({} {} {} {})", number(c.r), number(c.g), number(c.b), number(c.a));
+}
+
+std::string angles(const glm::vec3& degrees) {
+  auto wrapped = [](float angle) {
+    double rounded = std::round(static_cast<double>(angle) * 1e4) / 1e4;
+    return static_cast<float>(rounded >= 360.0 ? rounded - 360.0 : rounded);
+  };
+  return vector({wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)});
+}
+
+std::string pathOf(const SceneObject& object) {
+  std::string path = object.name();
+  for (Transform* p = object.transform().parent(); p; p = p->parent()) path = p->object().name() + "/" + path;
+  return path;
+}
+
+std::string objectLine(const SceneObject& object, const ComponentRegistry& registry) {
+  std::string types;
+  for (const auto& c : object.components()) {
+    if (!c->isAlive() || c.get() == &object.transform()) continue;
+    const ComponentInfo* info = registry.find(*c->type().info);
+    types += (types.empty() ? "" : ", ") + (info ? info->name() : registry.typeName(*c->type().info));
+  }
+  return fmt::format("{} id {} active {}/{} tag {} [{}]", pathOf(object), object.id(), object.ownActive(),
+                     object.effectiveActive(), object.tag(), types);
+}
+
+std::string cameraLine(const Camera& camera) {
+  return fmt::format(
+      "id {} enabled {} depth {} clear {} cull 0x{:08x} fov {} near {} far {} aspect {} orthographic {} size "
+      "{} "
+      "target {} view {} projection {}",
+      camera.id(), camera.enabled(), number(camera.depth), clearModeName(camera.clearMode),
+      camera.cullingMask.bits, number(camera.fieldOfView), number(camera.nearClipPlane),
+      number(camera.farClipPlane), number(camera.aspect), camera.orthographic,
+      number(camera.orthographicSize),
+      camera.renderTarget ? textureLine(camera.renderTarget.get()) : std::string("screen"),
+      matrix(camera.viewMatrix()), matrix(camera.projectionMatrix()));
+}
+
+std::string textureLine(const Texture* texture) {
+  if (!texture) return "none";
+  std::string line = fmt::format("\"{}\" {}x{}", texture->name(), texture->width(), texture->height());
+  if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) {
+    Persistence persistence = target->persistence();
+    line += fmt::format(" depth {} powerOfTwo {} hidden {} notSaved {}{}", target->depthBits(),
+                        target->isPowerOfTwo(), persistence.hidden, persistence.notSaved,
+                        target->isDestroyed() ? " destroyed" : "");
+  }
+  return line;
+}
+
+std::string materialLine(const Material* material) {
+  if (!material) return "none";
+  std::string line = fmt::format("\"{}\" color {}", material->name(), colour(material->color()));
+  for (const std::string& name : material->propertyNames()) {
+    switch (material->propertyKind(name)) {
+      case Material::PropertyKind::texture:
+        line += fmt::format(" {}={}", name, textureLine(material->texture(name).get()));
+        break;
+      case Material::PropertyKind::color:
+        line += fmt::format(" {}={}", name, colour(material->color(name)));
+        break;
+      case Material::PropertyKind::number:
+        line += fmt::format(" {}={}", name, number(material->floatValue(name)));
+        break;
+      case Material::PropertyKind::none:
+        break;
+    }
+  }
+  return line;
+}
+
+std::string audioLine(const AudioSource& source) {
+  return fmt::format("clip \"{}\" playing {} time {} volume {} loop {} mute {} enabled {}", source.clip,
+                     source.isPlaying(), number(static_cast<float>(source.time())), number(source.volume()),
+                     source.loop, source.mute, source.enabled());
+}
+
+}  // namespace engine::console_format
