@@ -2,7 +2,7 @@
 // Scenes as data files. A scene file is JSON:
 //
 //   {
-//     "include": ["templates/truck.json"],          // files of shared templates and materials
+//     "include": ["templates/trucks.json"],         // files of shared templates and materials
 //     "materials": {"Paint": {"color": "#ff0000"}},  // named resources (sections the libraries register)
 //     "templates": [ <object>, ... ],                // kept out of the live scene, copied at run time
 //     "objects": [ <object>, ... ]                   // the live scene

@@ -63,6 +63,11 @@ class World {
                       Transform* parent = nullptr);
   // A copy keeping the original's local placement.
   SceneObject& copyOf(const SceneObject& original, Transform* parent = nullptr);
+  // Copies the template's components and children onto an object of the live scene, which keeps its
+  // own name, tag, placement and components: a level's truck object becomes the chosen truck and
+  // keeps what the level gave it. References inside the template point at the object and its new
+  // children.
+  void copyOnto(const SceneObject& original, SceneObject& target);
   // Destroys at the end of this frame, or once `delaySeconds` of game time have passed; asked again,
   // the earliest time wins.
   void destroy(Entity& target, float delaySeconds = 0.0f);
@@ -196,6 +201,9 @@ class World {
   void beginAssembly() { ++assemblyDepth_; }
   void endAssembly();
   SceneObject& copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map);
+  // The components (but the placement) and the children of `original`, added to `copy`.
+  void copyParts(const SceneObject& original, SceneObject& copy, CloneMap& map);
+  void fixCopies(const CloneMap& map);
 
   void runStarts();
   void runPhysics(float scaledSeconds);

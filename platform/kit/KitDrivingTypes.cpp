@@ -10,6 +10,7 @@
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/kit/TrailerCoupling.h"
+#include "platform/kit/TruckModel.h"
 #include "platform/kit/VehicleSpawner.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void registerKitDrivingTypes(ComponentRegistry& registry) {
   registry.add<HoldRepeater>();
   registry.add<TrailMark>();
   registry.add<VehicleSpawner>();
+  registry.add<TruckModel>();
   registry.add<FollowCamera>();
 }
 

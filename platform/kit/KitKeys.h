@@ -30,6 +30,8 @@ struct KitKeys {
   static constexpr std::string_view levelPassedMark = "KitLevelPassed";
   // int: set once the kit's first-run values are written; the kit's own key.
   static constexpr std::string_view firstRunDone = "KitFirstRunDone";
+  // int, + truck: 3 once a truck with a price is bought; the kit's own key.
+  static constexpr std::string_view truckOwned = "KitTruckOwned";
   static constexpr int owned = 3;  // ownership value of a bought item
 };
 

@@ -151,9 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
             "target object missing",
             CLICKED(R"([{"object": "Gme", "component": "Receiver", "action": "Ping"}])"),
             "scenes/bad.json: /objects/1/components/0/events/clicked/0/object: no object 'Gme' in the scene"},
-        BadFile{"call without an action", CLICKED(R"([{"object": "Game", "component": "Receiver"}])"),
-                "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names its \"component\" and "
-                "\"action\", and the \"object\" that holds it"},
+        BadFile{
+            "call without an action", CLICKED(R"([{"object": "Game", "component": "Receiver"}])"),
+            "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names its \"component\" and "
+            "\"action\", and the \"object\" that holds it"},
         BadFile{
             "wrong fixed argument type",
             CLICKED(
