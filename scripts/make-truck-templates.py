@@ -127,6 +127,7 @@ def truck(number, t):
         cylinder("Horn 0", [0.6, horn_y, cab["z"]], [0.2, 0.2, 0.4], "Brass"),
         cylinder("Horn 1", [0.6, horn_y, cab["z"]], [0.6, 0.2, 0.6], "Brass", active=False),
         cylinder("Horn 2", [0.0, horn_y, cab["z"]], [1.4, 0.25, 0.5], "Chrome", active=False),
+        cylinder("Horn 3", [-0.5, horn_y + 0.05, cab["z"]], [0.35, 0.3, 0.9], "Chrome", active=False),
     ]
     fork_z = front + 0.3
     fork = {
@@ -168,13 +169,13 @@ def truck(number, t):
                 "enginePower": t["engine"], "maxSpeed": t["speed"], "brakeUpgrade": t["brake"]}},
             {"type": "T_Exhaust", "fields": {"Exhausts": variants("Exhaust", 3)}},
             {"type": "T_Guard", "fields": {"Guards": variants("Guard", 3)}},
-            {"type": "T_Horn", "fields": {"Horns": variants("Horn", 3)}},
+            {"type": "T_Horn", "fields": {"Horns": variants("Horn", 4)}},
             *loaders,
             {"type": "ColorPicker", "fields": {"renk": paint, "mini": trim, "Colors": PALETTE}},
             {"type": "plakacek", "fields": {"plaka": template_ref(f"{name}/Plate", "Text3D")}},
             {"type": "AudioSource", "fields": {"playOnEnable": False, "clipLength": 1.2}},
             {"type": "HornUnit", "fields": {
-                "source": template_ref(name, "AudioSource"), "hornSounds": ["horn-short", "horn-air", "horn-tune"]}},
+                "source": template_ref(name, "AudioSource"), "hornSounds": ["horn-short", "horn-air", "horn-tune", "horn-deep"]}},
         ],
         "children": [
             box("Chassis", [0, 0.9, ch["z"]], [ch["width"], ch["height"], ch["length"]], paint),
