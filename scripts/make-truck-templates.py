@@ -144,11 +144,14 @@ def truck(number, t):
             box("Back Plate", [0, 0.6, 0], [1.8, 1.1, 0.1], "TruckFork"),
         ],
     }
-    plate = {
-        "name": "Plate", "position": [0, 0.75, round(rear - 0.02, 3)], "rotation": [0, 180, 0],
-        "components": [{"type": "Text3D", "fields": {"text": "", "color": [0.05, 0.05, 0.05, 1]}}],
-        "children": [box("Plate Board", [0, 0, -0.01], [0.52, 0.12, 0.01], "Plate White")],
-    }
+    def plate(name, position, rotation):
+        return {
+            "name": name, "position": position, "rotation": rotation,
+            "components": [{"type": "Text3D", "fields": {"text": "", "color": [0.05, 0.05, 0.05, 1]}}],
+            "children": [box("Plate Board", [0, 0, -0.01], [0.52, 0.12, 0.01], "Plate White")],
+        }
+    plates = [plate("Plate", [0, 0.75, round(rear - 0.02, 3)], [0, 180, 0]),
+              plate("Front Plate", [0, 1.45, round(cab_front + 0.02, 3)], [0, 0, 0])]
     variants = lambda family, count: [{"template": f"{name}/{family}s/{family} {i}"} for i in range(count)]
     template_ref = lambda path, component: {"template": path, "component": component}
     loaders = [{"type": "ColorLoader", "fields": {"material": m, "colors": PALETTE}} for m in (paint, trim)]
@@ -172,7 +175,7 @@ def truck(number, t):
             {"type": "T_Horn", "fields": {"Horns": variants("Horn", 4)}},
             *loaders,
             {"type": "ColorPicker", "fields": {"renk": paint, "mini": trim, "Colors": PALETTE}},
-            {"type": "plakacek", "fields": {"plaka": template_ref(f"{name}/Plate", "Text3D")}},
+            *[{"type": "plakacek", "fields": {"plaka": template_ref(f"{name}/{p['name']}", "Text3D")}} for p in plates],
             {"type": "AudioSource", "fields": {"playOnEnable": False, "clipLength": 1.2}},
             {"type": "HornUnit", "fields": {
                 "source": template_ref(name, "AudioSource"), "hornSounds": ["horn-short", "horn-air", "horn-tune", "horn-deep"]}},
@@ -190,7 +193,7 @@ def truck(number, t):
             {"name": "Exhausts", "children": exhausts},
             {"name": "Guards", "children": guards},
             {"name": "Horns", "children": horns},
-            plate,
+            *plates,
             fork,
         ],
     }
