@@ -86,12 +86,15 @@ class World {
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // The first active object with this name, or with this path of names from a root ("a/b/c").
   SceneObject* find(std::string_view nameOrPath) const;
-  // The first component of type T on an object active in the hierarchy (enabled or not), or nullptr.
+  // The first enabled component of type T on an object active in the hierarchy, or nullptr; and all
+  // of them. A disabled component (a guide light switched off) is not "the one in the scene".
   template <class T>
   T* findFirst() const {
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      if (T* found = object->getComponent<T>()) return found;
+      for (T* c : object->getComponents<T>()) {
+        if (c->enabled()) return c;
+      }
     }
     return nullptr;
   }
@@ -100,7 +103,9 @@ class World {
     std::vector<T*> found;
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      for (T* c : object->getComponents<T>()) found.push_back(c);
+      for (T* c : object->getComponents<T>()) {
+        if (c->enabled()) found.push_back(c);
+      }
     }
     return found;
   }
