@@ -3,7 +3,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/CameraSwitcher.h"
 #include "platform/kit/CheckpointGate.h"
+#include "platform/kit/FollowAbove.h"
 #include "platform/kit/FollowCamera.h"
+#include "platform/kit/GoalHint.h"
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
@@ -28,6 +30,8 @@ void registerKitDrivingTypes(ComponentRegistry& registry) {
   registry.add<TrailMark>();
   registry.add<VehicleSpawner>();
   registry.add<TruckModel>();
+  registry.add<GoalHint>();
+  registry.add<FollowAbove>();
   registry.add<FollowCamera>();
 }
 
