@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
+#include "platform/kit/KitKeys.h"
 #include "platform/kit/KitMenuTypes.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -57,4 +58,10 @@ void installGameSubsystems(engine::World& world, const engine::ComponentRegistry
   world.install(std::make_unique<engine::GameServices>(world));
   world.install(std::make_unique<engine::ReviewSdk>(world));
   engine::useRegistry(world, registry);
+  // The graphics level in use lasts from run to run.
+  engine::QualityLevels& quality = world.quality();
+  const int highest = static_cast<int>(quality.names().size()) - 1;
+  quality.setLevel(world.prefs().getInt(engine::KitKeys::graphicsLevel, highest), false);
+  quality.setChangeListener(
+      [&world](int level) { world.prefs().setInt(engine::KitKeys::graphicsLevel, level); });
 }

@@ -62,6 +62,7 @@ bool GameWindow::open(std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  ScreenSizes::offer(window_, world_);
   // A run of a fixed number of frames goes as fast as it can; a player gets the display's rate.
   SDL_GL_SetSwapInterval(options_.frames >= 0 || !options_.screenshot.empty() ? 0 : 1);
 
@@ -169,6 +170,7 @@ int GameWindow::run() {
   for (long frame = 0; !fixed || frame < frames; ++frame) {
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
     keys_.apply(world_);
+    screenSizes_.follow(window_, world_);
     fitCameras();
     if (world_.scenes().loadPending()) {
       // The load runs at the end of the coming frame: show the indicator while it builds.

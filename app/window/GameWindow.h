@@ -15,6 +15,7 @@
 #include "app/window/DebugOverlay.h"
 #include "app/window/InputBridge.h"
 #include "app/window/SceneRenderer.h"
+#include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
 #include "app/window/core/KeyboardDriver.h"
@@ -58,6 +59,7 @@ class GameWindow {
   AdOverlay ads_;
   DebugOverlay debug_;
   KeyboardDriver keys_;
+  ScreenSizes screenSizes_;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
 };

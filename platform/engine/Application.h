@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,15 @@ class Application {
   void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
   const std::string& lastOpenedUrl() const { return lastUrl_; }
 
+  // The window sizes the display offers, smallest first (the window sets them; a run without a
+  // display offers the common 16:9 sizes).
+  struct ScreenSize {
+    int width = 0;
+    int height = 0;
+  };
+  const std::vector<ScreenSize>& screenSizes() const { return screenSizes_; }
+  void setScreenSizes(std::vector<ScreenSize> sizes) { screenSizes_ = std::move(sizes); }
+
   // The player left (true) or came back (false): components hear onAppPause; leaving saves.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
@@ -32,6 +42,7 @@ class Application {
   World& world_;
   UrlSink urlSink_;
   std::string lastUrl_;
+  std::vector<ScreenSize> screenSizes_{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
   bool quitRequested_ = false;
   bool paused_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
+#include "platform/kit/SettingShown.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/kit/TrailerCoupling.h"
@@ -32,6 +33,8 @@ void registerKitDrivingTypes(ComponentRegistry& registry) {
   registry.add<TruckModel>();
   registry.add<GoalHint>();
   registry.add<FollowAbove>();
+  registry.add<QualityShown>();
+  registry.add<ResolutionChoices>();
   registry.add<FollowCamera>();
 }
 

@@ -35,6 +35,8 @@ struct KitKeys {
   // string: the game mode chosen in the menu; "TimeMode" runs the cargo countdown.
   static constexpr std::string_view gameMode = "GameMode";
   static constexpr std::string_view timeMode = "TimeMode";
+  // int: the graphics level last applied, restored when the game starts; the kit's own key.
+  static constexpr std::string_view graphicsLevel = "KitGraphicsLevel";
   static constexpr int owned = 3;  // ownership value of a bought item
 };
 

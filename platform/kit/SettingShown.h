@@ -1,0 +1,37 @@
+#pragma once
+// Controls that show a setting as the game has it now, so no screen shows one graphics level while
+// another is applied: QualityShown keeps a dropdown (or a label) on the engine's graphics level, and
+// ResolutionChoices lists the window sizes the display offers in a dropdown.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class QualityShown : public Component {
+ public:
+  Handle<Dropdown> dropdown;  // its value follows the level, without raising its change event
+  Handle<Text> label;         // shows the level's name
+
+  void onStart() override { onFrame(); }
+  void onFrame() override;
+
+  static void describe(TypeBuilder<QualityShown>& t);
+};
+
+class ResolutionChoices : public Component {
+ public:
+  Handle<Dropdown> dropdown;  // filled with "1280 x 720" ... before anything starts
+
+  void onCreate() override { fill(); }
+  // Again as the scene starts: a window opened after the scene was built knows its display's sizes.
+  void onStart() override { fill(); }
+  void fill();
+
+  static void describe(TypeBuilder<ResolutionChoices>& t);
+};
+
+}  // namespace engine
