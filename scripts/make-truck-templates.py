@@ -92,6 +92,8 @@ def truck(number, t):
         return {"TruckPaint": paint, "TruckTrim": trim}.get(m, m)
 
     wheels = []
+    # Springs share the truck's weight: fewer wheels get stiffer ones, so every truck stands as high.
+    stiffness = round(30 * 6 / (2 * len(t["axles"])), 2)
     for axle, z in enumerate(t["axles"]):
         steered = axle < t["steered"]
         for side, x in (("L", -(half - 0.1)), ("R", half - 0.1)):
@@ -99,7 +101,8 @@ def truck(number, t):
             wheels.append({
                 "name": wheel, "position": [round(x, 3), 0, z],
                 "components": [{"type": "Wheel", "fields": {
-                    "radius": radius, "suspensionDistance": 0.3, "steered": steered, "driven": not steered}}],
+                    "radius": radius, "suspensionDistance": 0.3, "suspensionStiffness": stiffness,
+                    "steered": steered, "driven": not steered}}],
                 "children": [
                     cylinder("Tyre", [0, 0, 0], [radius * 2, 0.4, radius * 2], "TruckTyre", rotation=[0, 0, 90]),
                     cylinder("Rim", [0.21 if side == "R" else -0.21, 0, 0], [radius * 1.1, 0.04, radius * 1.1],
@@ -130,13 +133,17 @@ def truck(number, t):
         cylinder("Horn 3", [-0.5, horn_y + 0.05, cab["z"]], [0.35, 0.3, 0.9], "Chrome", active=False),
     ]
     fork_z = front + 0.3
+    # The tines' colliders are twice as thick as they look, all of it above their underside: a crash
+    # at speed cannot push a thin tine into a wall and pin the truck down there.
+    # The tines' lowest place: 14 cm above the wheels' contact with the ground, whatever the wheels.
+    fork_low = round(-(radius - 0.14), 3)
     fork = {
-        "name": "Fork", "tag": "ForkPlatform", "position": [0, -0.36, fork_z],
+        "name": "Fork", "tag": "ForkPlatform", "position": [0, fork_low, fork_z],
         "components": [
-            {"type": "BoxCollider", "fields": {"center": [-0.4, 0, 0.75], "size": [0.2, 0.08, 1.5]}},
-            {"type": "BoxCollider", "fields": {"center": [0.4, 0, 0.75], "size": [0.2, 0.08, 1.5]}},
+            {"type": "BoxCollider", "fields": {"center": [-0.4, 0.04, 0.75], "size": [0.2, 0.16, 1.5]}},
+            {"type": "BoxCollider", "fields": {"center": [0.4, 0.04, 0.75], "size": [0.2, 0.16, 1.5]}},
             {"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.8, 1.1, 0.1]}},
-            {"type": "ForkPlatform", "fields": {"lowest": -0.36, "highest": 2.0, "liftSpeed": 0.6}},
+            {"type": "ForkPlatform", "fields": {"lowest": fork_low, "highest": 2.0, "liftSpeed": 0.6}},
         ],
         "children": [
             box("Left Tine", [-0.4, 0, 0.75], [0.2, 0.08, 1.5], "TruckFork"),
