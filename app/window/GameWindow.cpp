@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -25,6 +27,24 @@ constexpr float fontPixels = 48.0f;  // made large once, drawn at each text's ow
 constexpr float panelPixels = 17.0f;
 constexpr double fixedFrame = 1.0 / 60.0;
 
+// Starts SDL's video on the kinds of display the environment names. Left to itself, SDL tries every
+// driver it has and, when no display answers, settles for one that draws nowhere (offscreen).
+bool startVideo(std::string& error) {
+  std::string drivers;
+  std::string named;
+  for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  // SDL_VIDEODRIVER in the environment still wins over this hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  error = "no display answers at " + (named.empty() ? std::string("the SDL_VIDEODRIVER given") : named);
+  return false;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, engine::Console& console, WindowOptions options)
@@ -45,6 +65,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(std::string& error) {
+  if (!startVideo(error)) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
