@@ -109,13 +109,13 @@ bool GameWindow::open(std::string& error) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
   ads_ = AdOverlay(font);
-  sound_ = std::make_unique<SoundPlayer>();
   input_ = std::make_unique<InputBridge>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
   world_.log().setSink([](std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   });
+  sound_ = std::make_unique<SoundPlayer>(world_.log());
   return true;
 }
 
