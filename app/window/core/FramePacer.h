@@ -1,8 +1,8 @@
 #pragma once
 // Paces the window's frames. While something moves: vsync where the driver offers it, otherwise (or
-// under the player's cap) the frame limiter. While nothing does (a minimised window, a paused game,
-// a picture that stayed the same since the player last touched anything) a few frames a second,
-// which the window cuts short as soon as an event arrives. Only the drawing is paced: the game's
+// under the player's cap) the frame limiter. While nothing does (a minimised window; or, once the
+// player has been quiet for a moment, a paused game or a picture that stays the same) a few frames a
+// second, which the window cuts short as soon as an event arrives. Only the drawing is paced: the game's
 // fixed physics step and clocks go by the wall clock as before. Times are seconds on a steady clock.
 
 #include <cstdint>
