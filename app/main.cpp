@@ -1,5 +1,5 @@
 // The game's executable: the desktop window where there is a display (app/window), otherwise the
-// headless runner with the console.
+// headless runner with the console or the demo (app/window/core/LaunchDecision.h decides which).
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE]
@@ -7,12 +7,13 @@
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
 // autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
-// --data-dir names one.
+// --data-dir names one. A window that cannot open leaves the run headless, as if there were no display.
 
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "app/demo/DemoRun.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
+#include "app/window/core/LaunchDecision.h"
 #include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
@@ -97,6 +99,26 @@ void printLine(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+app::LaunchRequest launchRequest(const Options& options, bool display) {
+  app::LaunchRequest request;
+  request.display = display;
+  request.headless = options.headless;
+  request.console = options.console || !options.exec.empty();
+  request.chosenRun = !options.scene.empty() || options.frames >= 0;
+  request.windowOption = !options.screenshot.empty();
+  return request;
+}
+
+int playDemo(const Options& options) {
+  demo::DemoOptions demoOptions;
+  demoOptions.seed = options.seed;
+  demoOptions.scenesDir = options.scenesDir;
+  demoOptions.dataDir = options.dataDir;
+  demo::DemoResult result = demo::runDemo(demoOptions, printLine);
+  std::fflush(stdout);
+  return result.ran ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,16 +129,12 @@ int main(int argc, char** argv) {
                  "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n");
     return 2;
   }
-  if (options.headless && !options.console && options.exec.empty() && options.scene.empty() &&
-      options.frames < 0) {
-    demo::DemoOptions demoOptions;
-    demoOptions.seed = options.seed;
-    demoOptions.scenesDir = options.scenesDir;
-    demoOptions.dataDir = options.dataDir;
-    demo::DemoResult result = demo::runDemo(demoOptions, printLine);
-    std::fflush(stdout);
-    return result.ran ? 0 : 1;
+  app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
+  if (launch.mode == app::LaunchMode::refused) {
+    std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());
+    return 2;
   }
+  if (launch.mode == app::LaunchMode::demo) return playDemo(options);
 
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
@@ -145,11 +163,20 @@ int main(int argc, char** argv) {
   }
 
   // With a display the game plays in a window; the console's scripts and the headless runs stay here.
-  if (!options.headless && !options.console && options.exec.empty() && app::displayAvailable()) {
+  if (launch.mode == app::LaunchMode::window) {
     app::WindowOptions windowOptions;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
-    return app::runWindow(world, console, windowOptions);
+    std::string why;
+    if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
+    if (!options.screenshot.empty()) {
+      std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
+      return 2;
+    }
+    launch = app::decideLaunch(launchRequest(options, false));
+    std::fprintf(stderr, "truckgame: the window cannot open (%s); %s instead\n", why.c_str(),
+                 launch.mode == app::LaunchMode::demo ? "playing the headless demo" : "running headless");
+    if (launch.mode == app::LaunchMode::demo) return playDemo(options);
   }
 
   if (!options.exec.empty()) {

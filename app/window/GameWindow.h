@@ -2,8 +2,11 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context that runs the world's frame loop
 // on the wall clock (a fixed 1/60 s per frame when a number of frames is asked, so a screenshot is
 // the same on every run), draws the scene, the on-screen controls, the adverts and the debug overlay,
-// plays the sound and takes the player's input.
+// plays the sound and takes the player's input. A player's frames are paced (FramePacer) by the
+// stored frame-rate cap; a run of a fixed number of frames goes as fast as it can.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
+#include "app/window/core/FramePacer.h"
 #include "app/window/core/KeyboardDriver.h"
 
 namespace engine {
@@ -44,6 +48,11 @@ class GameWindow {
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
+  // Waits before a frame as the pacer says; an idle wait ends at the player's first event.
+  void pace();
+  // Swap interval and limiter for the stored cap, whenever it changes.
+  void followFrameRateSetting();
+  double secondsNow() const;  // on the steady clock, since the window was made
 
   engine::World& world_;
   engine::Console& console_;
@@ -62,6 +71,11 @@ class GameWindow {
   ScreenSizes screenSizes_;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  FramePacer pacer_;
+  int frameRateCap_ = -1;      // the cap the pacing follows; -1 before the first frame
+  bool sawInput_ = false;      // an event of the player's came since the last frame
+  std::uint64_t picture_ = 0;  // the digest of the last frame drawn
 };
 
 }  // namespace app
