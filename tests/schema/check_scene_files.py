@@ -3,9 +3,9 @@
 
 - scenes/scene.schema.json is what `truckgame --scene-schema` prints now, and both committed schemas
   are sound JSON Schemas (draft 2020-12);
-- every scene file, template and build list of the tree validates: the game's own (each naming its
-  schema under "$schema"), the example level of docs/, and the fixtures meant to load, including those
-  of the test types against the schema of the test types;
+- every scene file, template and build list of the tree validates: the game's own and the example
+  level of docs/ (each naming its schema under "$schema"), and the fixtures meant to load, those of
+  the test types against the schema of the test types;
 - the fixtures meant to fail (MEANT_TO_FAIL) do not validate;
 - each row of the readers' tables of bad files and build lists (tests/scenes/BadInputTables.h) is
   refused by the schema exactly when the row says so.
@@ -126,17 +126,14 @@ def main():
     Draft202012Validator.check_schema(cases["schema"])
     test_types = Draft202012Validator(cases["schema"])
 
-    # The game's files name their schema; fixtures and the example level validate.
-    for path in json_files(os.path.join(root, "scenes")):
-        if path.endswith(".schema.json"):
-            continue
-        is_build_list = os.path.basename(path) == "build.json"
-        validate(schemas["build" if is_build_list else "scene"], path,
-                 build_schema_file if is_build_list else scene_schema_file)
-    for folder in ("docs", os.path.join("tests", "golden")):
+    # The game's files and the example level name their schema; the fixtures validate.
+    for folder, named in (("scenes", True), ("docs", True), (os.path.join("tests", "golden"), False)):
         for path in json_files(os.path.join(root, folder)):
+            if path.endswith(".schema.json"):
+                continue
             is_build_list = os.path.basename(path) == "build.json"
-            validate(schemas["build" if is_build_list else "scene"], path)
+            validate(schemas["build" if is_build_list else "scene"], path,
+                     (build_schema_file if is_build_list else scene_schema_file) if named else None)
     for path in json_files(os.path.join(root, "tests", "scenes", "fixtures")):
         validate(schemas["build"] if os.path.basename(path) == "build.json" else test_types, path)
 
