@@ -1,11 +1,13 @@
 #pragma once
-// The trailer: keeps its visible wheels on their physical wheels, sets the body's centre of mass
+// The trailer: keeps its visible wheels on their physical wheels (each keeping the turn it was set up
+// with, a cylinder laid on its side as a tyre), sets the body's centre of mass
 // and, while coupled (isActive), gives its grounded wheels a small drive torque so it rolls along
 // behind the truck. The kit's coupling trigger sets isActive when it joins trailer and truck.
 
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
@@ -34,4 +36,5 @@ class Trailer : public engine::TowedTrailer {
 
  private:
   engine::Handle<engine::RigidBody> rigid;
+  std::vector<glm::quat> modelTurns_;  // each visible wheel's own rotation, as set up
 };

@@ -9,10 +9,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/kit/TruckPart.h"
 
-class AccessoryDisplay : public engine::Component {
+class AccessoryDisplay : public engine::Component, public engine::TruckPart {
  public:
   int carID = 0;  // the truck model; must be the number the game stores as "TruckID" for it
+
+  // A spawned truck's spawner sets carID to the truck's number.
+  void setTruckNumber(int number) override { carID = number; }
 
   const AccessoryFamily& family() const { return *family_; }
   // The variant stored as fitted for carID (0 when none is stored).

@@ -119,11 +119,13 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
 
   // 3D texts sit over their objects as the screen camera sees them.
   glm::mat4 viewProjection{1.0f};
+  glm::vec3 viewerPosition{0.0f};
   bool haveView = false;
   if (auto* system = world.tryOf<engine::RenderSystem>()) {
     for (const engine::DrawList& list : system->frameDraws()) {
       if (!list.target) {
         viewProjection = list.projection * list.worldToCamera;
+        viewerPosition = glm::vec3(glm::inverse(list.worldToCamera)[3]);
         haveView = true;
       }
     }
@@ -138,12 +140,15 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     }
     if (c.button) {
       Box box = boxOf(c.button->rect, screen);
+      // A button over a picture (a paint swatch, a tile) keeps the picture as its face: only a
+      // pressed or unusable button tints it.
       ImU32 fill = !c.button->usable()   ? IM_COL32(70, 70, 80, 150)
-                   : c.button->pressed() ? IM_COL32(90, 150, 230, 230)
+                   : c.button->pressed() ? IM_COL32(90, 150, 230, c.image ? 110 : 230)
+                   : c.image             ? IM_COL32(0, 0, 0, 0)
                                          : IM_COL32(40, 70, 120, 210);
       canvas.AddRectFilled(box.min, box.max, fill, 8.0f);
       canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 200), 8.0f, 0, 2.0f);
-      if (!showsText(*c.object)) label(box, c.object->name(), 22.0f * scale, IM_COL32_WHITE);
+      if (!c.image && !showsText(*c.object)) label(box, c.object->name(), 22.0f * scale, IM_COL32_WHITE);
     }
     if (c.toggle) {
       Box box = boxOf(c.toggle->rect, screen);
@@ -187,8 +192,12 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       label(box, c.text->text, static_cast<float>(c.text->fontSize) * scale, colour(c.text->color));
     }
     if (c.text3d && haveView) {
-      glm::vec4 clip = viewProjection * glm::vec4(c.object->transform().position(), 1.0f);
-      if (clip.w > 0.0f) {
+      // A text faces along its object's forward axis: from behind (a rear plate seen from the front)
+      // it is not seen.
+      const glm::vec3 at3 = c.object->transform().position();
+      const bool facing = glm::dot(c.object->transform().forward(), viewerPosition - at3) > 0.0f;
+      glm::vec4 clip = viewProjection * glm::vec4(at3, 1.0f);
+      if (facing && clip.w > 0.0f) {
         glm::vec2 ndc = glm::vec2(clip) / clip.w;
         ImVec2 at{(ndc.x * 0.5f + 0.5f) * screen.x, (0.5f - ndc.y * 0.5f) * screen.y};
         Box box{{at.x - 200.0f, at.y - 20.0f}, {at.x + 200.0f, at.y + 20.0f}};

@@ -3,7 +3,7 @@
 //
 //   {
 //     "$schema": "scene.schema.json",               // for editors (SceneSchema.h); any name is taken
-//     "include": ["templates/truck.json"],          // files of shared templates and materials
+//     "include": ["templates/trucks.json"],         // files of shared templates and materials
 //     "materials": {"Paint": {"color": "#ff0000"}},  // named resources (sections the libraries register)
 //     "templates": [ <object>, ... ],                // kept out of the live scene, copied at run time
 //     "objects": [ <object>, ... ]                   // the live scene

@@ -71,8 +71,12 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     std::vector<BoundAction> calls;
     for (const PlannedCall& call : binding.calls) {
       BoundAction bound;
-      bound.target =
-          Handle<Component>(builtComponent(*objects[static_cast<std::size_t>(call.object)], *call.type));
+      if (call.object < 0) {
+        bound.firstOfType = call.type;
+      } else {
+        bound.target =
+            Handle<Component>(builtComponent(*objects[static_cast<std::size_t>(call.object)], *call.type));
+      }
       bound.action = call.action;
       bound.passesValue = call.passesValue;
       if (call.argument && !call.action->bind(*call.argument, context, bound.withArgument)) broken(context);

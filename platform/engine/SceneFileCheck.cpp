@@ -357,8 +357,17 @@ class SceneChecker {
         return fail("unknown key '" + key + "' (a call has object, component, action, argument)");
       }
     }
-    if (!objectPath || !componentName || !actionName) {
-      return fail("a call names its \"object\", \"component\" and \"action\"");
+    if (!componentName || !actionName) {
+      return fail("a call names its \"component\" and \"action\", and the \"object\" that holds it");
+    }
+    if (!objectPath) {
+      // No object: the call goes to the first live component of the type when the control is used
+      // (a truck spawned at start, the one advertising manager that lives on).
+      PlaceGuard place(context_, "component");
+      bool isTransform = false;
+      if (!context_.namedType(*componentName, call.type, isTransform)) return false;
+      if (isTransform) return fail("Transform has no actions");
+      return checkAction(*actionName, event, call);
     }
     NamedTarget target;
     {
@@ -381,16 +390,20 @@ class SceneChecker {
       for (const PlannedComponent& c : object.components) present = present || c.type == call.type;
       if (!present) return fail("'" + object.path + "' has no " + call.type->name());
     }
+    call.object = target.object;
+    return checkAction(*actionName, event, call);
+  }
+
+  // The action of a call, and how it gets its argument.
+  bool checkAction(const json& actionName, const EventInfo& event, PlannedCall& call) {
     {
       PlaceGuard place(context_, "action");
-      if (!actionName->is_string())
-        return fail("expected an action's name, got " + describeJson(*actionName));
-      call.action = call.type->action(actionName->get_ref<const std::string&>());
+      if (!actionName.is_string()) return fail("expected an action's name, got " + describeJson(actionName));
+      call.action = call.type->action(actionName.get_ref<const std::string&>());
       if (!call.action) {
-        return fail(call.type->name() + " has no action '" + actionName->get<std::string>() + "'");
+        return fail(call.type->name() + " has no action '" + actionName.get<std::string>() + "'");
       }
     }
-    call.object = target.object;
     const ActionInfo& action = *call.action;
     if (call.argument) {
       PlaceGuard place(context_, "argument");

@@ -6,7 +6,23 @@
 
 namespace engine {
 
-SceneRuntime::SceneRuntime(World& world, const ComponentRegistry& registry) : registry_(registry) {
+namespace {
+
+// The first live component that `type` describes, in the order the scene made them.
+Component* firstLive(const World& world, const ComponentInfo& type) {
+  for (const auto& object : world.objects()) {
+    if (!object->isAlive() || !object->effectiveActive()) continue;
+    for (const auto& c : object->components()) {
+      if (c->isLive() && type.describes(*c)) return c.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneRuntime::SceneRuntime(World& world, const ComponentRegistry& registry)
+    : world_(world), registry_(registry) {
   world.setCloneFixup([this](Component& copy, const CloneMap& copies) { remap(copy, copies); });
 }
 
@@ -18,10 +34,10 @@ void SceneRuntime::bind(Component& control, const EventInfo& event, std::vector<
 }
 
 void SceneRuntime::subscribe(Component& control, const Binding& binding) {
-  binding.event->subscribe(control, [calls = binding.calls](const void* value) {
+  binding.event->subscribe(control, [this, calls = binding.calls](const void* value) {
     for (const BoundAction& call : *calls) {
       // A target destroyed since the load is skipped, like any other empty reference.
-      Component* target = call.target.get();
+      Component* target = call.firstOfType ? firstLive(world_, *call.firstOfType) : call.target.get();
       if (!target) continue;
       if (call.withArgument) {
         call.withArgument(*target);

@@ -20,6 +20,7 @@ class ComponentRegistry;
 // One action that a control's event calls: with the event's value, a fixed argument, or nothing.
 struct BoundAction {
   Handle<Component> target;
+  const ComponentInfo* firstOfType = nullptr;  // instead of a target: the first live one when called
   const ActionInfo* action = nullptr;
   BoundCall withArgument;  // set for a fixed argument
   bool passesValue = false;
@@ -47,6 +48,7 @@ class SceneRuntime final : public Subsystem {
   };
   void subscribe(Component& control, const Binding& binding);
 
+  World& world_;
   const ComponentRegistry& registry_;
   std::unordered_multimap<const Entity*, Binding> bindings_;
 };

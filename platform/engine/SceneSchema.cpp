@@ -195,6 +195,7 @@ class SchemaBuilder {
     json path;
     writer_.path(path);
     json& call = writer_.definition("scene", "call");
+    // Without "object" or "template", a call goes to the first live component of its type.
     call = {{"type", "object"},
             {"properties",
              {{"object", path},
@@ -203,8 +204,7 @@ class SchemaBuilder {
               {"action", {{"type", "string"}}},
               {"argument", {{"description", "a fixed argument for the action"}}}}},
             {"required", json::array({"component", "action"})},
-            {"oneOf", json::array({json{{"required", json::array({"object"})}},
-                                   json{{"required", json::array({"template"})}}})},
+            {"not", {{"required", json::array({"object", "template"})}}},
             {"additionalProperties", false},
             {"allOf", std::move(byType)}};
   }

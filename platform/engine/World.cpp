@@ -101,6 +101,13 @@ SceneObject& World::copyHierarchy(const SceneObject& original, Transform* parent
   to.localPosition_ = from.localPosition_;
   to.localRotation_ = from.localRotation_;
   to.localScale_ = from.localScale_;
+  copyParts(original, copy, map);
+  return copy;
+}
+
+void World::copyParts(const SceneObject& original, SceneObject& copy, CloneMap& map) {
+  const Transform& from = *original.transform_;
+  Transform& to = *copy.transform_;
   map[&original] = &copy;
   map[&from] = &to;
   for (std::size_t i = 1; i < original.components_.size(); ++i) {
@@ -117,20 +124,30 @@ SceneObject& World::copyHierarchy(const SceneObject& original, Transform* parent
   for (Transform* child : from.children_) {
     if (child->object().isAlive()) copyHierarchy(child->object(), &to, map);
   }
-  return copy;
 }
 
 SceneObject& World::copyOf(const SceneObject& original, Transform* parent) {
   beginAssembly();
   CloneMap map;
   SceneObject& copy = copyHierarchy(original, parent, map);
-  if (cloneFixup_) {
-    for (const auto& [from, to] : map) {
-      if (auto* component = dynamic_cast<Component*>(to)) cloneFixup_(*component, map);
-    }
-  }
+  fixCopies(map);
   endAssembly();
   return copy;
+}
+
+void World::copyOnto(const SceneObject& original, SceneObject& target) {
+  beginAssembly();
+  CloneMap map;
+  copyParts(original, target, map);
+  fixCopies(map);
+  endAssembly();
+}
+
+void World::fixCopies(const CloneMap& map) {
+  if (!cloneFixup_) return;
+  for (const auto& [from, to] : map) {
+    if (auto* component = dynamic_cast<Component*>(to)) cloneFixup_(*component, map);
+  }
 }
 
 SceneObject& World::copyOf(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,

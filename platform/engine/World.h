@@ -63,6 +63,11 @@ class World {
                       Transform* parent = nullptr);
   // A copy keeping the original's local placement.
   SceneObject& copyOf(const SceneObject& original, Transform* parent = nullptr);
+  // Copies the template's components and children onto an object of the live scene, which keeps its
+  // own name, tag, placement and components: a level's truck object becomes the chosen truck and
+  // keeps what the level gave it. References inside the template point at the object and its new
+  // children.
+  void copyOnto(const SceneObject& original, SceneObject& target);
   // Destroys at the end of this frame, or once `delaySeconds` of game time have passed; asked again,
   // the earliest time wins.
   void destroy(Entity& target, float delaySeconds = 0.0f);
@@ -81,12 +86,15 @@ class World {
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // The first active object with this name, or with this path of names from a root ("a/b/c").
   SceneObject* find(std::string_view nameOrPath) const;
-  // The first component of type T on an object active in the hierarchy (enabled or not), or nullptr.
+  // The first enabled component of type T on an object active in the hierarchy, or nullptr; and all
+  // of them. A disabled component (a guide light switched off) is not "the one in the scene".
   template <class T>
   T* findFirst() const {
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      if (T* found = object->getComponent<T>()) return found;
+      for (T* c : object->getComponents<T>()) {
+        if (c->enabled()) return c;
+      }
     }
     return nullptr;
   }
@@ -95,7 +103,9 @@ class World {
     std::vector<T*> found;
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      for (T* c : object->getComponents<T>()) found.push_back(c);
+      for (T* c : object->getComponents<T>()) {
+        if (c->enabled()) found.push_back(c);
+      }
     }
     return found;
   }
@@ -196,6 +206,9 @@ class World {
   void beginAssembly() { ++assemblyDepth_; }
   void endAssembly();
   SceneObject& copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map);
+  // The components (but the placement) and the children of `original`, added to `copy`.
+  void copyParts(const SceneObject& original, SceneObject& copy, CloneMap& map);
+  void fixCopies(const CloneMap& map);
 
   void runStarts();
   void runPhysics(float scaledSeconds);

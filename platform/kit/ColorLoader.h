@@ -10,15 +10,17 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/kit/TruckPart.h"
 #include "platform/render/Material.h"
 
 namespace engine {
 
-class ColorLoader : public Component {
+class ColorLoader : public Component, public TruckPart {
  public:
   static constexpr int colorCount = 8;  // colours a stored index may pick; later entries are never used
 
   int truckNumber = 0;
+  void setTruckNumber(int number) override { truckNumber = number; }
   std::shared_ptr<Material> material;  // the truck's paint
   std::vector<glm::vec4> colors;       // by colour index
 

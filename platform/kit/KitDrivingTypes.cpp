@@ -3,13 +3,16 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/CameraSwitcher.h"
 #include "platform/kit/CheckpointGate.h"
+#include "platform/kit/FollowAbove.h"
 #include "platform/kit/FollowCamera.h"
+#include "platform/kit/GoalHint.h"
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/kit/TrailerCoupling.h"
+#include "platform/kit/TruckModel.h"
 #include "platform/kit/VehicleSpawner.h"
 
 namespace engine {
@@ -26,6 +29,9 @@ void registerKitDrivingTypes(ComponentRegistry& registry) {
   registry.add<HoldRepeater>();
   registry.add<TrailMark>();
   registry.add<VehicleSpawner>();
+  registry.add<TruckModel>();
+  registry.add<GoalHint>();
+  registry.add<FollowAbove>();
   registry.add<FollowCamera>();
 }
 

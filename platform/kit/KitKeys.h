@@ -30,6 +30,11 @@ struct KitKeys {
   static constexpr std::string_view levelPassedMark = "KitLevelPassed";
   // int: set once the kit's first-run values are written; the kit's own key.
   static constexpr std::string_view firstRunDone = "KitFirstRunDone";
+  // int, + truck: 3 once a truck with a price is bought; the kit's own key.
+  static constexpr std::string_view truckOwned = "KitTruckOwned";
+  // string: the game mode chosen in the menu; "TimeMode" runs the cargo countdown.
+  static constexpr std::string_view gameMode = "GameMode";
+  static constexpr std::string_view timeMode = "TimeMode";
   static constexpr int owned = 3;  // ownership value of a bought item
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
+#include "platform/kit/MoneyDisplay.h"
 #include "platform/kit/PlayCounters.h"
 
 namespace engine {
@@ -25,12 +26,15 @@ void LevelCompletePanel::onEnable() {
   PrefStore& prefs = world().prefs();
   PlayCounters::recordPass(prefs, world().scenes().activeSceneName(), prefs.getInt(levelKey), xpReward);
   prefs.setInt(KitKeys::coins, PlayCounters::heldSum(prefs.getInt(KitKeys::coins), coinReward));
+  if (rewardText) rewardText->text = "Earned " + std::to_string(coinReward) + " $";
+  if (auto* money = world().findFirst<MoneyDisplay>()) money->refresh();
 }
 
 void LevelCompletePanel::describe(TypeBuilder<LevelCompletePanel>& t) {
   t.name("LevelCompletePanel");
   t.field("levelKey", &LevelCompletePanel::levelKey);
   t.field("loadingText", &LevelCompletePanel::loadingText);
+  t.field("rewardText", &LevelCompletePanel::rewardText);
   t.field("coinReward", &LevelCompletePanel::coinReward);
   t.field("xpReward", &LevelCompletePanel::xpReward);
   t.field("levelCount", &LevelCompletePanel::levelCount);

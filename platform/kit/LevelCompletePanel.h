@@ -22,6 +22,7 @@ class LevelCompletePanel : public Component {
   // second): the level a pass is counted for, and the one Continue raises.
   std::string levelKey{KitKeys::truckLevelId};
   Handle<Text> loadingText;  // the loading text label, set while the next scene loads
+  Handle<Text> rewardText;   // says what the pass paid ("Earned 100 $"), when set
   int coinReward = 100;      // coins a passed level pays
   int xpReward = 10;         // experience points a passed level brings
   int levelCount = 0;        // levels of the map; past the last one Continue goes back to 0 (0: no end)
@@ -32,7 +33,8 @@ class LevelCompletePanel : public Component {
   // Shows the loading text on the label (nothing without one).
   void showLoading();
 
-  // Shown: counts the pass of the chosen level and pays the coins, the first time only.
+  // Shown: counts the pass of the chosen level and pays the coins, the first time only; the reward
+  // and the new balance show at once.
   void onEnable() override;
 
   static void describe(TypeBuilder<LevelCompletePanel>& t);

@@ -1,6 +1,9 @@
 #include "platform/kit/ShopWindow.h"
 
+#include <cctype>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
@@ -40,6 +43,13 @@ int ShopWindow::offeredPrice() const {
 
 void ShopWindow::ShowWindow(bool show) {
   if (SceneObject* panel = window.get()) panel->setActive(show);
+  if (!show || !question) return;
+  std::string item = std::string(accessoryWord(offeredKind));
+  for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const int price = offeredPrice();
+  question->text = price < 0 ? "This " + item + " is not for sale"
+                             : fmt::format("Buy this {} for {} $?\nYou have {} $", item, price,
+                                           world().prefs().getInt(KitKeys::coins));
 }
 
 void ShopWindow::buy() {
@@ -71,6 +81,7 @@ void ShopWindow::buy() {
 void ShopWindow::describe(TypeBuilder<ShopWindow>& t) {
   t.name("ShopWindow");
   t.field("window", &ShopWindow::window);
+  t.field("question", &ShopWindow::question);
   t.field("exhaust", &ShopWindow::exhaust);
   t.field("guard", &ShopWindow::guard);
   t.field("horn", &ShopWindow::horn);

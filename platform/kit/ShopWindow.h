@@ -27,6 +27,7 @@ struct ShopShelf {
 class ShopWindow : public Component {
  public:
   Handle<SceneObject> window;  // the purchase window's panel
+  Handle<Text> question;       // asks for the price of the item on offer as the window opens (optional)
   ShopShelf exhaust;
   ShopShelf guard;
   ShopShelf horn;
@@ -45,7 +46,8 @@ class ShopWindow : public Component {
   // a negative price in the set-up), and then it cannot be bought.
   int offeredPrice() const;
 
-  // true shows the purchase window, false hides it.
+  // true shows the purchase window (its question naming the item's price and the coins there are),
+  // false hides it.
   void ShowWindow(bool show);
   // The buy button. An item already owned is fitted again without being paid for twice.
   void buy();

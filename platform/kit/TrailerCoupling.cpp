@@ -22,12 +22,14 @@ void TrailerCoupling::onTriggerBegin(Collider& other) {
   if (Transform* parent = transform().parent()) {
     if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }
+  onCoupled.invoke();
 }
 
 void TrailerCoupling::describe(TypeBuilder<TrailerCoupling>& t) {
   t.name("TrailerCoupling");
   t.field("trailer", &TrailerCoupling::trailer);
   t.field("towEye", &TrailerCoupling::towEye);
+  t.event("onCoupled", &TrailerCoupling::onCoupled);
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 // The trailer-coupling trigger: a trigger volume at the trailer's tow eye, a child of the level's
 // checkpoint route. When the player's truck ("Player") backs into it, it joins the trailer to the
 // truck with a ball joint at the tow eye (no collisions between the two), marks the trailer coupled
-// and asks the route above it to advance, so the route begins with the coupling. It couples once.
+// and asks the route above it to advance, so the route begins with the coupling. It couples once,
+// and then raises onCoupled, which the level binds to what comes with a coupled trailer.
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
@@ -15,9 +17,15 @@ namespace engine {
 
 class TrailerCoupling : public Component {
  public:
+  TrailerCoupling() = default;
+  // A copy keeps no listeners: the scene runtime binds copies afresh.
+  TrailerCoupling(const TrailerCoupling& other)
+      : Component(other), trailer(other.trailer), towEye(other.towEye) {}
+
   Handle<SceneObject> trailer;               // the trailer to couple (it carries a rigid body)
   glm::vec3 towEye{0.0f, 0.4f, 3.6f};        // the joint's point, in the trailer's own coordinates
   bool coupled() const { return coupled_; }  // the joint has been made
+  Event<> onCoupled;                         // raised once, when the joint is made
 
   void onTriggerBegin(Collider& other) override;
 

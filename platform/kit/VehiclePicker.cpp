@@ -1,8 +1,16 @@
 #include "platform/kit/VehiclePicker.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
 #include "platform/kit/LoadingBarOwner.h"
+#include "platform/kit/MoneyDisplay.h"
+#include "platform/kit/TruckModel.h"
+#include "platform/kit/VehicleDrive.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 
@@ -16,6 +24,41 @@ void VehiclePicker::show(int truck) {
   for (int i = 0; i < count; ++i) {
     if (SceneObject* preview = trucks[static_cast<std::size_t>(i)].get()) preview->setActive(i == shown_);
   }
+  if (details) details->text = describeTruck(shown_);
+}
+
+const TruckModel* VehiclePicker::modelOf(int truck) const {
+  if (truck < 0 || truck >= static_cast<int>(trucks.size())) return nullptr;
+  const SceneObject* preview = trucks[static_cast<std::size_t>(truck)].get();
+  return preview ? preview->getComponent<TruckModel>() : nullptr;
+}
+
+std::string VehiclePicker::describeTruck(int truck) const {
+  const TruckModel* model = modelOf(truck);
+  if (!model) return {};
+  std::string line = model->title;
+  if (const auto* drive = model->getComponent<VehicleDrive>()) {
+    line += fmt::format("\nEngine {:.0f}   Top speed {:.0f} km/h   Brakes {:.0f}", drive->enginePower,
+                        std::round(drive->topSpeed * 3.6f), drive->brakePower);
+  }
+  const bool owned = model->ownedIn(world().prefs(), truck);
+  return line + (owned ? "\nYours" : fmt::format("\n{} $", model->price));
+}
+
+bool VehiclePicker::own(int truck) {
+  const TruckModel* model = modelOf(truck);
+  PrefStore& prefs = world().prefs();
+  if (!model || model->ownedIn(prefs, truck)) return true;
+  const int coins = prefs.getInt(KitKeys::coins);
+  if (coins < model->price) {
+    if (details)
+      details->text = fmt::format("{}\nNot enough coins: it costs {} $", model->title, model->price);
+    return false;
+  }
+  prefs.setInt(KitKeys::coins, coins - model->price);
+  prefs.setInt(kitKey(KitKeys::truckOwned, truck), KitKeys::owned);
+  if (auto* money = world().findFirst<MoneyDisplay>()) money->refresh();
+  return true;
 }
 
 void VehiclePicker::next() {
@@ -31,6 +74,7 @@ void VehiclePicker::selectShown() {
 
 void VehiclePicker::selectTruck(int truck) {
   if (truck < 0 || (!trucks.empty() && truck >= static_cast<int>(trucks.size()))) return;
+  if (!own(truck)) return;
   world().prefs().setInt(KitKeys::truckId, truck);
   LoadingBarOwner::showIn(world());
   world().scenes().loadScene(nextScene);
@@ -40,6 +84,7 @@ void VehiclePicker::describe(TypeBuilder<VehiclePicker>& t) {
   t.name("VehiclePicker");
   t.field("trucks", &VehiclePicker::trucks);
   t.field("nextScene", &VehiclePicker::nextScene);
+  t.field("details", &VehiclePicker::details);
   t.action("next", &VehiclePicker::next);
   t.action("previous", &VehiclePicker::previous);
   t.action("selectShown", &VehiclePicker::selectShown);

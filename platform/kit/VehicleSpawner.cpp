@@ -4,25 +4,43 @@
 
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
+#include "platform/kit/TruckPart.h"
+#include "platform/physics/RigidBody.h"
 
 namespace engine {
 
+namespace {
+
+void numberParts(SceneObject& object, int number) {
+  for (const auto& c : object.components()) {
+    if (auto* part = dynamic_cast<TruckPart*>(c.get()); part && c->isAlive()) part->setTruckNumber(number);
+  }
+  for (Transform* child : object.transform().children()) numberParts(child->object(), number);
+}
+
+}  // namespace
+
 void VehicleSpawner::onCreate() {
-  if (vehicles.empty()) return;
-  const int number = world().prefs().getInt(KitKeys::truckId);
+  if (vehicles.empty() || truckNumber_ >= 0) return;
+  const int stored = model >= 0 ? model : world().prefs().getInt(KitKeys::truckId);
   const bool known =
-      number >= 0 && number < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(number)];
-  const SceneObject* chosen =
-      known ? vehicles[static_cast<std::size_t>(number)].get() : vehicles.front().get();
+      stored >= 0 && stored < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(stored)];
+  const int number = known ? stored : 0;
+  const SceneObject* chosen = vehicles[static_cast<std::size_t>(number)].get();
   if (!chosen) return;
-  SceneObject& copy = world().copyOf(*chosen, transform().position(), transform().rotation());
-  copy.setName(chosen->name());
-  spawned_ = copy;
+  truckNumber_ = number;
+  world().copyOnto(*chosen, object());
+  numberParts(object(), number);
+  if (display) {
+    if (auto* body = getComponent<RigidBody>()) body->setKinematic(true);
+  }
 }
 
 void VehicleSpawner::describe(TypeBuilder<VehicleSpawner>& t) {
   t.name("VehicleSpawner");
   t.field("vehicles", &VehicleSpawner::vehicles);
+  t.field("model", &VehicleSpawner::model);
+  t.field("display", &VehicleSpawner::display);
 }
 
 }  // namespace engine

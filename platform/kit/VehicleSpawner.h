@@ -1,7 +1,10 @@
 #pragma once
-// Puts the selected truck into a level: when the level is built, a copy of the template for the
-// stored truck number ("TruckID") appears at the spawner's placement. A number without a template
-// gets the first one. Levels share one truck template this way (its upgrades, skid marks ...).
+// Makes its own object the selected truck: when the level is built, the template for the stored
+// truck number ("TruckID") is copied onto this object (a number without a template gets the first
+// one), and every part of the truck that belongs to one truck model (TruckPart) is told the number
+// before it starts. The object keeps its name, tag, placement and what the level gave it (a goal
+// handler, say), so the level's references to it hold whichever truck is driven. A selection screen's
+// preview names its model instead and stands still on display.
 
 #include <vector>
 
@@ -15,15 +18,18 @@ namespace engine {
 class VehicleSpawner : public Component {
  public:
   std::vector<Handle<SceneObject>> vehicles;  // templates, by truck number
+  int model = -1;                             // the truck number to make; -1: the stored "TruckID"
+  bool display = false;                       // a still preview: its body never moves
 
-  SceneObject* spawned() const { return spawned_.get(); }
+  // The truck number the object was made from (-1 before, or when there was no template).
+  int truckNumber() const { return truckNumber_; }
 
   void onCreate() override;
 
   static void describe(TypeBuilder<VehicleSpawner>& t);
 
  private:
-  Handle<SceneObject> spawned_;
+  int truckNumber_ = -1;
 };
 
 }  // namespace engine

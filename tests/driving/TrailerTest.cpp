@@ -63,8 +63,12 @@ TEST_F(TrailerTest, SetsTheCentreOfMassAndInterpolatesItsBody) {
   EXPECT_TRUE(body.interpolate());
 }
 
-TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheels) {
+TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheelsKeepingTheirOwnTurn) {
+  // A tyre drawn as a cylinder lies on its side: a roll of 90 degrees that the wheel's pose adds to.
+  const glm::quat tyreRoll = engine::angleAxis(90.0f, {0, 0, 1});
   addTrailer();
+  for (engine::SceneObject* model : models)
+    model->transform().setLocalRotation(tyreRoll);  // before it starts
   trailer.getComponent<engine::RigidBody>()->setVelocity({0, 0, 3});
   seconds(1.0f);
   for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -73,7 +77,7 @@ TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheels) {
     wheels[i]->pose(position, rotation);
     EXPECT_EQ(models[i]->transform().position(), position) << i;
     const glm::quat placed = models[i]->transform().rotation();
-    EXPECT_NEAR(std::abs(glm::dot(placed, rotation)), 1.0f, 1e-5f) << i;
+    EXPECT_NEAR(std::abs(glm::dot(placed, rotation * tyreRoll)), 1.0f, 1e-5f) << i;
   }
 }
 

@@ -148,8 +148,10 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
   EXPECT_TRUE(journal.take().empty());
 }
 
-TEST(ObjectLifetime, LookupsFindOnlyActiveObjects) {
+TEST(ObjectLifetime, LookupsFindOnlyActiveObjectsAndEnabledComponents) {
   World world;
+  SceneObject& lamp = world.createObject("lamp");
+  lamp.addComponent<Counter>().setEnabled(false);  // on an active object, but switched off
   SceneObject& hidden = world.createObject("truck");
   hidden.setTag("Player");
   hidden.addComponent<Counter>();
@@ -162,6 +164,7 @@ TEST(ObjectLifetime, LookupsFindOnlyActiveObjects) {
   EXPECT_EQ(world.findWithTag("Player"), &shown);
   EXPECT_EQ(world.findWithTag("player"), nullptr) << "tags compare exactly";
   EXPECT_EQ(world.findFirst<Counter>(), &counter);
+  EXPECT_EQ(world.findAll<Counter>(), std::vector<Counter*>{&counter});
   EXPECT_EQ(world.find("truck/wheel"), &wheel);
   EXPECT_EQ(wheel.findInParents<Counter>(), &counter);
   EXPECT_EQ(world.findAllWithTag("Player").size(), 1u);

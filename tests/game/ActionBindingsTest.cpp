@@ -29,7 +29,6 @@ const std::map<std::string, std::string> raisedByCode = {
     {"SpawnCargoRandom.spawnFinish", "StartTimerDown places the zone at a pick-up"},
     {"cargoFinish.CargoHere", "cargoFinish delivers the piece once it has settled"},
     {"targetChangeColor.ChangeColor", "cargoFinish resets the zone colour after a delivery"},
-    {"Trailer.SetActive", "the trailer coupling switches the trailer's wheels on"},
     {"RewardManager.paraTamam", "the advertising manager grants the coins of a watched advert"},
     {"AdManager.InsterstitialGoster", "Gecis shows the interstitial when its screen starts"},
     {"AdManager.ShowRewardedAd", "RewardManager.ParaVer shows it (the shop's video button)"},

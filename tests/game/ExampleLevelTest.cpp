@@ -1,6 +1,6 @@
 // The example level of docs/scenes.md (docs/example): its build list reads with the game's registry,
-// the level loads by its alias, and holding its gas button drives the spawned truck into the goal,
-// which shows the success panel, with no error on the way.
+// the level loads by its alias, holding its gas button drives the spawned truck into the goal, which
+// shows the success panel, and its Replay button starts the level again, with no error on the way.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,15 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   for (int frame = 0; frame < 20 * 60 && !success->object().ownActive(); ++frame) world.step(1.0f / 60.0f);
   EXPECT_TRUE(success->object().ownActive()) << "the truck stands at z = " << truck->transform().position().z;
   EXPECT_GT(truck->transform().position().z, 35.0f) << "its nose (2.5 m ahead) past the goal's near edge";
+
+  // The success panel's Replay calls win on the truck the spawner made: the level starts again.
+  engine::Transform* replay = success->find("Replay");
+  ASSERT_TRUE(replay);
+  ASSERT_TRUE(replay->object().getComponent<engine::Button>()->click());
+  world.step(1.0f / 60.0f);
+  truck = world.findWithTag("Player");
+  ASSERT_TRUE(truck);
+  EXPECT_LT(truck->transform().position().z, 1.0f) << "back at the start";
   for (const std::string& line : world.log().since(0))
     EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
 }

@@ -23,6 +23,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/kit/VehicleDrive.h"
+#include "platform/kit/VehicleSpawner.h"
 #include "platform/physics/Wheel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -87,6 +88,7 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
     load(name, 40);
     engine::SceneObject* truck = world.findWithTag("Player");
     if (!truck || !truck->getComponent<engine::VehicleDrive>()) continue;
+    if (auto* spawner = truck->getComponent<engine::VehicleSpawner>(); spawner && spawner->display) continue;
     ++drivingScenes;
     EXPECT_NE(truck->getComponent<UpgradeLoader>(), nullptr) << name;
     int wheels = 0;

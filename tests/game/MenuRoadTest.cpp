@@ -94,7 +94,14 @@ TEST_F(MenuRoadTest, FromTheTimedModeToTheNextLevelOfTheSecondMap) {
   EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
 
   click("Canvas/Next");
+  world.prefs().setInt("Coins", 14999);
   click("Canvas/Select");
+  EXPECT_EQ(world.scenes().activeSceneIndex(), 1) << "the Sprinter costs 15000 coins";
+  EXPECT_EQ(text("Canvas/Details"), "Sprinter\nNot enough coins: it costs 15000 $");
+  world.prefs().setInt("Coins", 20000);
+  click("Canvas/Select");
+  EXPECT_EQ(world.prefs().getInt("Coins"), 5000) << "bought once";
+  EXPECT_EQ(world.prefs().getInt("KitTruckOwned1"), 3);
   EXPECT_EQ(world.prefs().getInt("TruckID"), 1);
   EXPECT_TRUE(active("Canvas/Loading"));
   frames(1);

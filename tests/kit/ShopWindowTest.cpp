@@ -111,5 +111,19 @@ TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
   EXPECT_FALSE(window.ownActive());
 }
 
+TEST_F(ShopWindowTest, TheWindowAsksForThePriceOfTheItemOnOffer) {
+  engine::Text& question = world.createObject("Question").addComponent<engine::Text>();
+  shop.question = question;
+  const std::pair<AccessoryKind, const char*> cases[] = {
+      {AccessoryKind::Horn, "Buy this horn for 800 $?\nYou have 1000 $"},
+      {AccessoryKind::Exhaust, "This exhaust is not for sale"},
+      {AccessoryKind::Roof, "This roof is not for sale"}};
+  for (const auto& [kind, text] : cases) {
+    shop.offer(0, 1, kind);
+    shop.ShowWindow(true);
+    EXPECT_EQ(question.text, text);
+  }
+}
+
 }  // namespace
 }  // namespace kit_test

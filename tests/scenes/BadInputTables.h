@@ -134,8 +134,8 @@ inline const BadFile badFiles[] = {
             "scenes/bad.json: /objects/1/components/0/events/clicked/0/object: no object 'Gme' in the scene",
             false},
     BadFile{"call without an action", CLICKED(R"([{"object": "Game", "component": "Receiver"}])"),
-            "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names its \"object\", "
-            "\"component\" and \"action\"",
+            "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names its \"component\" and "
+            "\"action\", and the \"object\" that holds it",
             true},
     BadFile{
         "wrong fixed argument type",

@@ -60,4 +60,30 @@ TEST_F(Bindings, ACopyOfALiveControlIsBoundLikeItsOriginal) {
 }
 
 }  // namespace
+// A call that names no object reaches whichever component of the type is live when the control is
+// used: a truck spawned after the load, the advertising manager that survived the others.
+class BindingsToTheFirstLive : public SceneTest {};
+
+TEST_F(BindingsToTheFirstLive, ResolveWhenTheControlIsUsed) {
+  loadText(R"({"objects": [
+    {"name": "Sleeping", "active": false, "components": [{"type": "Receiver"}]},
+    {"name": "Awake", "components": [{"type": "Receiver"}]},
+    {"name": "Button", "components": [{"type": "Panel",
+      "events": {"clicked": [{"component": "Receiver", "action": "SetText", "argument": "hi"}]}}]}
+  ]})");
+  std::vector<std::string> journal;
+  engine::SceneObject* sleeping = nullptr;
+  for (const auto& object : world.objects()) {
+    if (auto* receiver = object->getComponent<Receiver>()) receiver->journal = &journal;
+    if (object->name() == "Sleeping") sleeping = object.get();
+  }
+  Panel& button = component<Panel>("Button");
+  button.clicked.invoke();
+  world.destroyNow(*world.find("Awake"));
+  button.clicked.invoke();
+  sleeping->setActive(true);
+  button.clicked.invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Awake.SetText(hi)", "Sleeping.SetText(hi)"}));
+}
+
 }  // namespace scene_test

@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/CoreTypes.h"
+#include "app/types/GameTypes.h"
 #include "driving/CheckpointManager.h"
 #include "driving/DrivingFixture.h"
-#include "driving/DrivingTypes.h"
 #include "driving/InputSystem.h"
 #include "driving/MovingPlatform.h"
 #include "driving/SkidMarks.h"
@@ -17,16 +16,12 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/kit/CameraSwitcher.h"
-#include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/TrailerCoupling.h"
 #include "platform/kit/VehicleDrive.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTypes.h"
 
 namespace driving_test {
 namespace {
@@ -40,13 +35,7 @@ class LevelFilesTest : public DrivingTest {
   static engine::ComponentRegistry& registry() {
     static engine::ComponentRegistry* made = [] {
       auto* r = new engine::ComponentRegistry;
-      engine::registerUiTypes(*r);
-      engine::registerRenderTypes(*r);
-      engine::registerPhysicsTypes(*r);
-      engine::registerKitDrivingTypes(*r);
-      registerDrivingTypes(*r);
-      // The levels' manager, result panels and options.
-      registerCoreTypes(*r);
+      registerGameTypes(*r);
       return r;
     }();
     return *made;
@@ -85,7 +74,7 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   load("trailer_level.json");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
   // Driving set-up: the spawned truck with skid marks on all six wheels, the wheel layout shown.
-  EXPECT_EQ(truck->transform().find("Wheel RR/Skid")->object().getComponent<SkidMarks>()->sliding(), false);
+  EXPECT_EQ(truck->transform().find("Wheel 2R/Skid")->object().getComponent<SkidMarks>()->sliding(), false);
   int skids = 0;
   for (engine::Transform* wheel : truck->transform().children()) {
     if (engine::Transform* skid = wheel->find("Skid"); skid && skid->object().getComponent<SkidMarks>())

@@ -1,0 +1,21 @@
+#include "platform/kit/FollowAbove.h"
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+void FollowAbove::onLateFrame() {
+  if (!target_) {
+    SceneObject* truck = world().findWithTag("Player");
+    if (!truck) return;
+    target_ = truck->transform();
+  }
+  transform().setPosition(target_->position() + glm::vec3(0.0f, height, 0.0f));
+}
+
+void FollowAbove::describe(TypeBuilder<FollowAbove>& t) {
+  t.name("FollowAbove");
+  t.field("height", &FollowAbove::height);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "platform/kit/TruckModel.h"
+
+#include "platform/kit/KitKeys.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace engine {
+
+bool TruckModel::ownedIn(const PrefStore& prefs, int truckNumber) const {
+  return price <= 0 || prefs.getInt(kitKey(KitKeys::truckOwned, truckNumber)) == KitKeys::owned;
+}
+
+void TruckModel::describe(TypeBuilder<TruckModel>& t) {
+  t.name("TruckModel");
+  t.field("title", &TruckModel::title);
+  t.field("price", &TruckModel::price);
+}
+
+}  // namespace engine
