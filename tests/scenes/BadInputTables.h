@@ -133,6 +133,11 @@ inline const BadFile badFiles[] = {
             CLICKED(R"([{"object": "Gme", "component": "Receiver", "action": "Ping"}])"),
             "scenes/bad.json: /objects/1/components/0/events/clicked/0/object: no object 'Gme' in the scene",
             false},
+    BadFile{"call naming an object and a template",
+            CLICKED(R"([{"object": "Game", "template": "Game", "component": "Receiver", "action": "Ping"}])"),
+            "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names either \"object\" or "
+            "\"template\", not both",
+            true},
     BadFile{"call without an action", CLICKED(R"([{"object": "Game", "component": "Receiver"}])"),
             "scenes/bad.json: /objects/1/components/0/events/clicked/0: a call names its \"component\" and "
             "\"action\", and the \"object\" that holds it",
