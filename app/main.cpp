@@ -3,11 +3,13 @@
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE]
+//   truckgame --scene-schema
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
 // autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
 // --data-dir names one. A window that cannot open leaves the run headless, as if there were no display.
+// --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json).
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/demo/DemoRun.h"
 #include "app/types/GameTypes.h"
@@ -28,6 +31,7 @@
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/JsonFile.h"
+#include "platform/engine/SceneSchema.h"
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/GameServicesCommands.h"
@@ -48,6 +52,7 @@ struct Options {
   bool headless = false;
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
+  bool sceneSchema = false;
 };
 
 template <class T>
@@ -56,11 +61,21 @@ bool parseNumber(std::string_view text, T& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// The options that take no value.
+constexpr std::pair<std::string_view, bool Options::*> flags[] = {{"--headless", &Options::headless},
+                                                                  {"--strict", &Options::strict},
+                                                                  {"--console", &Options::console},
+                                                                  {"--scene-schema", &Options::sceneSchema}};
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--headless" || arg == "--strict" || arg == "--console") {
-      (arg == "--headless" ? options.headless : arg == "--strict" ? options.strict : options.console) = true;
+    bool Options::*flag = nullptr;
+    for (const auto& [name, member] : flags) {
+      if (arg == name) flag = member;
+    }
+    if (flag) {
+      options.*flag = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -126,8 +141,15 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
-                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n");
+                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+                 "       truckgame --scene-schema\n");
     return 2;
+  }
+  if (options.sceneSchema) {
+    engine::ComponentRegistry registry;
+    registerGameTypes(registry);
+    std::fputs(engine::sceneSchemaText(registry).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
   if (launch.mode == app::LaunchMode::refused) {

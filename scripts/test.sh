@@ -51,7 +51,7 @@ fi
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
   -- test_ads test_services; then
-  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_'
+  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$'
 fi
 
 # A short bounded run of each fuzz target over its seed corpus (longer runs: scripts/fuzz.sh 600).
