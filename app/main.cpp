@@ -2,7 +2,7 @@
 // headless runner with the console or the demo (app/window/core/LaunchDecision.h decides which).
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
-//             [--scene NAME] [--frames N] [--screenshot FILE]
+//             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
 //   truckgame --scene-schema
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
@@ -49,6 +49,8 @@ struct Options {
   std::uint64_t seed = 0;
   long frames = -1;
   std::string screenshot;  // window: a PNG of the last of --frames N
+  int windowWidth = 1280;  // window: its size at start (--window-size WxH)
+  int windowHeight = 720;
   bool headless = false;
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
@@ -59,6 +61,20 @@ template <class T>
 bool parseNumber(std::string_view text, T& out) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH", each within what a display can have.
+bool parseWindowSize(std::string_view text, int& width, int& height) {
+  std::size_t x = text.find('x');
+  int w = 0;
+  int h = 0;
+  if (x == std::string_view::npos || !parseNumber(text.substr(0, x), w) ||
+      !parseNumber(text.substr(x + 1), h))
+    return false;
+  if (w < 320 || w > 7680 || h < 240 || h > 4320) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 // The options that take no value.
@@ -96,6 +112,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       ok = parseNumber(value, options.seed);
     } else if (arg == "--screenshot") {
       options.screenshot = value;
+    } else if (arg == "--window-size") {
+      ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
       ok = parseNumber(value, options.frames) && options.frames >= 0;
     } else {
@@ -142,6 +160,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
                  "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+                 "                [--window-size WxH]\n"
                  "       truckgame --scene-schema\n");
     return 2;
   }
@@ -189,6 +208,8 @@ int main(int argc, char** argv) {
     app::WindowOptions windowOptions;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
     std::string why;
     if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
     if (!options.screenshot.empty()) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include "app/window/GameFonts.h"
 #include "app/window/core/Screenshot.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/console/Console.h"
@@ -25,9 +25,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float fontPixels = 48.0f;  // made large once, drawn at each text's own size
-constexpr float panelPixels = 17.0f;
 constexpr double fixedFrame = 1.0 / 60.0;
 
 // What the user interface drew: its vertices, indices and the commands that drew them.
@@ -114,16 +111,9 @@ bool GameWindow::open(std::string& error) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   ImGui::StyleColorsDark();
-  ImFont* font = nullptr;
-  if (std::filesystem::exists(fontFile)) {
-    // Latin with the extended letters of Turkish (ı, ş, ğ, İ ...).
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
-    font = io.Fonts->AddFontFromFileTTF(fontFile, fontPixels, nullptr, ranges);
-    // Panels (adverts, the debug overlay) read better at a size of their own.
-    io.FontDefault = io.Fonts->AddFontFromFileTTF(fontFile, panelPixels, nullptr, ranges);
-  } else {
-    io.Fonts->AddFontDefault();
-  }
+  const GameFonts fonts = GameFonts::addTo(*io.Fonts);
+  io.FontDefault = fonts.panels;
+  ImFont* font = fonts.texts;
   ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
