@@ -24,6 +24,7 @@
 #include "app/demo/DemoRun.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
+#include "app/window/UrlOpener.h"
 #include "app/window/core/LaunchDecision.h"
 #include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
   installGameSubsystems(world, registry);
+  app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
 
   engine::Console console(world, registry, printLine);
   engine::addAdCommands(console, world.of<engine::AdSdk>());

@@ -177,6 +177,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
   ImGui::PopStyleVar();
   const ImGuiIO& io = ImGui::GetIO();
+  const float dragThreshold = std::max(6.0f, 0.012f * screen.y);
   pointerTaken_ = false;
   auto hit = [&](const void* id, const Box& box) {
     ImGui::PushID(id);
@@ -286,11 +287,30 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       event.position = gamePoint(io.MousePos, screen);
       event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
       event.pointerId = -1;
-      if (ImGui::IsItemActivated()) acted = c.drag->beginDrag(event);
-      if (ImGui::IsItemActive() && !ImGui::IsItemActivated() &&
-          (event.delta.x != 0.0f || event.delta.y != 0.0f))
-        acted = c.drag->drag(event);
-      if (ImGui::IsItemDeactivated()) acted = c.drag->endDrag(event) || acted;
+      if (ImGui::IsItemActivated()) swipe_ = {c.drag, event.position, false};
+      const bool mine = swipe_.area == c.drag;
+      // A drag starts once the pointer has gone a little way, with the movement so far: a swipe's
+      // direction, never the press frame's standing still.
+      auto begin = [&] {
+        const glm::vec2 moved = event.position - swipe_.from;
+        if (swipe_.begun || glm::length(moved) < dragThreshold) return false;
+        swipe_.begun = true;
+        engine::PointerEvent first = event;
+        first.delta = moved;
+        return c.drag->beginDrag(first);
+      };
+      if (mine && ImGui::IsItemActive()) {
+        if (swipe_.begun && (event.delta.x != 0.0f || event.delta.y != 0.0f)) {
+          acted = c.drag->drag(event);
+        } else {
+          acted = begin();
+        }
+      }
+      if (mine && ImGui::IsItemDeactivated()) {
+        acted = begin() || acted;  // a swipe quicker than a frame
+        if (swipe_.begun) acted = c.drag->endDrag(event) || acted;
+        swipe_ = {};
+      }
     }
   }
   ImGui::End();

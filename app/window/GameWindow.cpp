@@ -14,6 +14,7 @@
 #include <imgui_impl_sdl.h>
 
 #include "app/window/GameFonts.h"
+#include "app/window/UrlOpener.h"
 #include "app/window/core/Screenshot.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/console/Console.h"
@@ -99,6 +100,7 @@ bool GameWindow::open(std::string& error) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   ScreenSizes::offer(window_, world_);
+  UrlOpener::connect(world_, true);
   // A run of a fixed number of frames goes as fast as it can; a player's frames are paced (pace()).
   SDL_GL_SetSwapInterval(0);
 
@@ -133,11 +135,15 @@ bool GameWindow::pollEvents() {
   engine::Input& input = world_.of<engine::Input>();
   const glm::vec2 screen(size_);
   bool typing = ImGui::GetIO().WantTextInput;
+  glm::ivec2 points{0};
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const glm::vec2 windowPoints(points);
   bool open = true;
   while (SDL_PollEvent(&event)) {
     // A tilting device reports all the time; only the player's own doings keep the frame rate up.
     if (event.type != SDL_SENSORUPDATE) sawInput_ = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
+    pointer_.handle(event, screen, windowPoints);
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
     // Minimised, the game is in the background as on a phone: the app pauses and resumes.
@@ -166,6 +172,7 @@ void GameWindow::drawFrame(bool loading) {
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  pointer_.apply(ImGui::GetIO());
   ImGui::NewFrame();
   const glm::vec2 screen(size_);
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);

@@ -17,6 +17,7 @@
 #include "app/window/ControlOverlay.h"
 #include "app/window/DebugOverlay.h"
 #include "app/window/InputBridge.h"
+#include "app/window/PointerFeed.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
@@ -65,6 +66,7 @@ class GameWindow {
   std::unique_ptr<ControlOverlay> controls_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<InputBridge> input_;
+  PointerFeed pointer_;
   AdOverlay ads_;
   DebugOverlay debug_;
   KeyboardDriver keys_;
