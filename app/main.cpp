@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
     app::WindowOptions windowOptions;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
+    windowOptions.scenesFolder = options.scenesDir;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     std::string why;

@@ -64,7 +64,7 @@ bool startVideo(std::string& error) {
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, engine::Console& console, WindowOptions options)
-    : world_(world), console_(console), options_(std::move(options)) {}
+    : world_(world), console_(console), options_(std::move(options)), reloader_(options_.scenesFolder) {}
 
 GameWindow::~GameWindow() {
   scene_.reset();
@@ -116,6 +116,7 @@ bool GameWindow::open(std::string& error) {
   const GameFonts fonts = GameFonts::addTo(*io.Fonts);
   io.FontDefault = fonts.panels;
   ImFont* font = fonts.texts;
+  textFont_ = font;
   ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
@@ -146,6 +147,8 @@ bool GameWindow::pollEvents() {
     pointer_.handle(event, screen, windowPoints);
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
+      reloadAsked_ = true;
     // Minimised, the game is in the background as on a phone: the app pauses and resumes.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -177,6 +180,7 @@ void GameWindow::drawFrame(bool loading) {
   const glm::vec2 screen(size_);
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
   debug_.draw(world_, console_);
+  reloader_.draw(textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
@@ -244,6 +248,8 @@ int GameWindow::run() {
     if (!fixed) pace();
     sawInput_ = false;
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
+    reloader_.frame(world_, secondsNow(), reloadAsked_);
+    reloadAsked_ = false;
     keys_.apply(world_);
     screenSizes_.follow(window_, world_);
     fitCameras();

@@ -18,12 +18,15 @@
 #include "app/window/DebugOverlay.h"
 #include "app/window/InputBridge.h"
 #include "app/window/PointerFeed.h"
+#include "app/window/SceneReloader.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
 #include "app/window/core/FramePacer.h"
 #include "app/window/core/KeyboardDriver.h"
+
+struct ImFont;
 
 namespace engine {
 class Console;
@@ -71,6 +74,9 @@ class GameWindow {
   DebugOverlay debug_;
   KeyboardDriver keys_;
   ScreenSizes screenSizes_;
+  SceneReloader reloader_;
+  bool reloadAsked_ = false;  // F5 since the last frame
+  ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
