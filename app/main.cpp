@@ -3,6 +3,7 @@
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
+//             [--record FILE | --replay FILE]
 //   truckgame --scene-schema
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
@@ -22,11 +23,15 @@
 #include <utility>
 
 #include "app/demo/DemoRun.h"
+#include "app/replay/Recorder.h"
+#include "app/replay/ReplayFormat.h"
+#include "app/replay/ReplayRun.h"
+#include "app/replay/Replayer.h"
+#include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
 #include "app/window/UrlOpener.h"
 #include "app/window/core/LaunchDecision.h"
-#include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
@@ -35,9 +40,7 @@
 #include "platform/engine/SceneSchema.h"
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
-#include "platform/gameservices/GameServicesCommands.h"
 #include "platform/prefs/DataDir.h"
-#include "platform/review/ReviewCommands.h"
 #include "platform/review/ReviewSdk.h"
 
 namespace {
@@ -56,6 +59,8 @@ struct Options {
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
   bool sceneSchema = false;
+  std::string record;  // the run's recording goes here (docs/replays.md)
+  std::string replay;  // a recording to play back
 };
 
 template <class T>
@@ -113,6 +118,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
       ok = parseNumber(value, options.seed);
     } else if (arg == "--screenshot") {
       options.screenshot = value;
+    } else if (arg == "--record") {
+      options.record = value;
+    } else if (arg == "--replay") {
+      options.replay = value;
     } else if (arg == "--window-size") {
       ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
@@ -138,7 +147,7 @@ app::LaunchRequest launchRequest(const Options& options, bool display) {
   request.display = display;
   request.headless = options.headless;
   request.console = options.console || !options.exec.empty();
-  request.chosenRun = !options.scene.empty() || options.frames >= 0;
+  request.chosenRun = !options.scene.empty() || options.frames >= 0 || !options.replay.empty();
   request.windowOption = !options.screenshot.empty();
   return request;
 }
@@ -148,9 +157,24 @@ int playDemo(const Options& options) {
   demoOptions.seed = options.seed;
   demoOptions.scenesDir = options.scenesDir;
   demoOptions.dataDir = options.dataDir;
+  demoOptions.recordFile = options.record;
   demo::DemoResult result = demo::runDemo(demoOptions, printLine);
   std::fflush(stdout);
   return result.ran ? 0 : 1;
+}
+
+// A recording played headless: 0 when every frame was as recorded, 1 when the run went another
+// way, 2 when it could not be played, 3 when strict and the scene files are not the recording's.
+int playReplay(const Options& options) {
+  replay::ReplayRunOptions replayOptions;
+  replayOptions.recording = options.replay;
+  replayOptions.scenesDir = options.scenesDir;
+  replayOptions.dataDir = options.dataDir;
+  replayOptions.strict = options.strict;
+  const replay::ReplayRunResult result = replay::playRecording(replayOptions, printLine);
+  std::fflush(stdout);
+  if (!result.ran) return result.filesDiffer ? 3 : 2;
+  return result.replay.differs < 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -161,7 +185,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
                  "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-                 "                [--window-size WxH]\n"
+                 "                [--window-size WxH] [--record FILE | --replay FILE]\n"
                  "       truckgame --scene-schema\n");
     return 2;
   }
@@ -178,6 +202,28 @@ int main(int argc, char** argv) {
   }
   if (launch.mode == app::LaunchMode::demo) return playDemo(options);
 
+  if (!options.record.empty() && !options.replay.empty()) {
+    std::fprintf(stderr, "truckgame: a run is recorded or replayed, not both\n");
+    return 2;
+  }
+  if (!options.replay.empty() && launch.mode != app::LaunchMode::window) return playReplay(options);
+  // A replay starts as its recording did: its seed, and a store of its own (never the player's).
+  std::unique_ptr<replay::Replayer> replayer;
+  std::optional<replay::TemporaryFolder> replayData;
+  if (!options.replay.empty()) {
+    std::string why;
+    replayer = replay::Replayer::read(options.replay, why);
+    if (!replayer) {
+      std::fprintf(stderr, "truckgame: %s\n", why.c_str());
+      return 2;
+    }
+    options.seed = replayer->seed();
+    if (options.dataDir.empty()) {
+      replayData.emplace("replay");
+      options.dataDir = replayData->path().string();
+    }
+  }
+
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
 
@@ -186,23 +232,43 @@ int main(int argc, char** argv) {
   worldOptions.seed = options.seed;
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
-  installGameSubsystems(world, registry);
+  // A replay without a window sets the world up as its recording had it.
+  installGameSubsystems(world, registry,
+                        !replayer || replayer->drawLists() || launch.mode == app::LaunchMode::window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
 
   engine::Console console(world, registry, printLine);
-  engine::addAdCommands(console, world.of<engine::AdSdk>());
-  engine::addGameServicesCommands(console, world.of<engine::GameServices>());
-  engine::addReviewCommands(console, world.of<engine::ReviewSdk>());
+  addGameCommands(console, world);
   std::string error;
   if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
                              error)) {
     printLine("error: " + error);
     return 1;
   }
-  if (!options.scene.empty()) {
-    world.loadSceneNow(options.scene);
-  } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
-    world.loadSceneNow(0);
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!options.record.empty()) {
+    recorder =
+        replay::Recorder::start(world, &console, options.scenesDir, options.seed, options.record, error);
+    if (!recorder) {
+      printLine("error: " + error);
+      return 2;
+    }
+  }
+  // The first scene (a replay loads what its recording loaded).
+  if (!replayer) {
+    std::optional<std::string> first;
+    if (!options.scene.empty()) {
+      first = options.scene;
+    } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
+      first = world.scenes().buildList().front().name;
+    }
+    if (first) {
+      if (recorder) recorder->line("load " + replay::consoleQuoted(*first));
+      world.loadSceneNow(*first);
+    }
+  } else if (std::string differs = replayer->mismatch(options.scenesDir); !differs.empty()) {
+    printLine(differs);
+    if (options.strict) return 3;
   }
 
   // With a display the game plays in a window; the console's scripts and the headless runs stay here.
@@ -213,6 +279,9 @@ int main(int argc, char** argv) {
     windowOptions.scenesFolder = options.scenesDir;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
+    windowOptions.recorder = recorder.get();
+    windowOptions.replayer = replayer.get();
+    windowOptions.strict = options.strict;
     std::string why;
     if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
     if (!options.screenshot.empty()) {
@@ -223,6 +292,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "truckgame: the window cannot open (%s); %s instead\n", why.c_str(),
                  launch.mode == app::LaunchMode::demo ? "playing the headless demo" : "running headless");
     if (launch.mode == app::LaunchMode::demo) return playDemo(options);
+    if (replayer) return playReplay(options);
   }
 
   if (!options.exec.empty()) {
@@ -235,8 +305,10 @@ int main(int argc, char** argv) {
     std::istringstream script(text);
     console.run(script);
   } else if (options.frames >= 0) {
-    for (long f = 0; f < options.frames && !world.application().quitRequested(); ++f)
+    for (long f = 0; f < options.frames && !world.application().quitRequested(); ++f) {
+      if (recorder) recorder->frame(1.0f / 60.0f);
       world.step(1.0f / 60.0f);
+    }
   } else {
     console.run(std::cin);
   }

@@ -36,6 +36,9 @@ class Autopilot {
   void park() { parking_ = true; }
 
   Phase phase() const { return phase_; }
+  // What it drives (nullptr before the truck is found): a recording writes their commands down.
+  const engine::VehicleDrive* vehicle() const { return vehicle_.get(); }
+  const engine::ForkPlatform* forks() const { return fork_.get(); }
   static std::string_view phaseName(Phase phase);
 
  private:

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "app/demo/Autopilot.h"
+#include "app/replay/Recorder.h"
+#include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "core/GameManager.h"
 #include "platform/engine/BuildList.h"
@@ -18,31 +20,7 @@ namespace demo {
 namespace {
 
 constexpr std::string_view levelName = "Cargo Level";
-
-// A fresh folder under the system's temporary folder, removed again when the run ends.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(std::uint64_t seed) {
-    std::error_code error;
-    std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error) return;
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      std::filesystem::path candidate = base / fmt::format("truckgame-demo-{}-{}-{}", seed, stamp, attempt);
-      if (std::filesystem::create_directory(candidate, error) && !error) path_ = candidate;
-    }
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+constexpr std::uint64_t demoCheckEvery = 25;  // frames: half a second of game time
 
 std::string textOf(const engine::World& world, std::string_view path) {
   engine::SceneObject* object = world.find(path);
@@ -61,10 +39,10 @@ std::string summaryLine(const DemoResult& result) {
 DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   const auto wallStart = std::chrono::steady_clock::now();
   DemoResult result;
-  std::optional<TemporaryFolder> temporary;
+  std::optional<replay::TemporaryFolder> temporary;
   std::filesystem::path dataDir = options.dataDir;
   if (dataDir.empty()) {
-    temporary.emplace(options.seed);
+    temporary.emplace("demo-" + std::to_string(options.seed));
     dataDir = temporary->path();
     if (dataDir.empty()) {
       print("error: cannot make a temporary data folder");
@@ -91,6 +69,18 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   }
   // The timed mode, as the main menu's mode choice stores it.
   world.prefs().setString("GameMode", "TimeMode");
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!options.recordFile.empty()) {
+    // The placements are checked every so often: a check every frame would cost more than the two
+    // hundredths of the run a recording may add.
+    recorder = replay::Recorder::start(world, nullptr, options.scenesDir, options.seed, options.recordFile,
+                                       error, demoCheckEvery);
+    if (!recorder) {
+      print("error: " + error);
+      return result;
+    }
+    recorder->line(fmt::format("load \"{}\"", levelName));
+  }
   if (!world.loadSceneNow(levelName)) return result;
 
   Autopilot autopilot(world);
@@ -105,6 +95,10 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
                         world.time().time));
     }
     autopilot.drive();
+    if (recorder) {
+      recorder->drive(autopilot.vehicle(), autopilot.forks());
+      recorder->frame(options.frameSeconds);
+    }
     if (autopilot.phase() != shown) {
       shown = autopilot.phase();
       print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));

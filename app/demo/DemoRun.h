@@ -22,6 +22,8 @@ struct DemoOptions {
   // the autopilot stops delivering: after this much game time it parks with the next piece.
   double playSeconds = 300.0;
   double gameSecondsLimit = 3600.0;  // stops a run whose countdown never ends
+  // Where the run's recording goes (docs/replays.md); empty: not recorded.
+  std::filesystem::path recordFile;
 };
 
 struct DemoResult {

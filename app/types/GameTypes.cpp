@@ -1,5 +1,7 @@
 #include "app/types/GameTypes.h"
 
+#include "app/types/DriverCommands.h"
+
 #include <memory>
 
 #include "camera/CameraTypes.h"
@@ -7,6 +9,7 @@
 #include "driving/DrivingTypes.h"
 #include "garage/GarageTypes.h"
 #include "menu/MenuTypes.h"
+#include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdsTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/SceneRuntime.h"
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
+#include "platform/gameservices/GameServicesCommands.h"
 #include "platform/input/Input.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
@@ -25,6 +29,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/review/ReviewCommands.h"
 #include "platform/review/ReviewSdk.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/UiTypes.h"
@@ -66,4 +71,11 @@ void installGameSubsystems(engine::World& world, const engine::ComponentRegistry
   quality.setLevel(world.prefs().getInt(engine::KitKeys::graphicsLevel, highest), false);
   quality.setChangeListener(
       [&world](int level) { world.prefs().setInt(engine::KitKeys::graphicsLevel, level); });
+}
+
+void addGameCommands(engine::Console& console, engine::World& world) {
+  engine::addAdCommands(console, world.of<engine::AdSdk>());
+  engine::addGameServicesCommands(console, world.of<engine::GameServices>());
+  engine::addReviewCommands(console, world.of<engine::ReviewSdk>());
+  addDriverCommands(console);
 }

@@ -3,6 +3,7 @@
 
 namespace engine {
 class ComponentRegistry;
+class Console;
 class World;
 }  // namespace engine
 
@@ -13,3 +14,7 @@ void registerGameTypes(engine::ComponentRegistry& registry);
 // runtime of `registry`). Components and the front-end reach them with world.of<T>().
 void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry,
                            bool drawLists = true);
+
+// The console commands of the game's platform: the simulated SDKs' and the driver's controls
+// (DriverCommands.h).
+void addGameCommands(engine::Console& console, engine::World& world);

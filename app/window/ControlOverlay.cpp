@@ -1,5 +1,7 @@
 #include "app/window/ControlOverlay.h"
 
+#include "app/replay/Recorder.h"
+#include "app/replay/ReplayFormat.h"
 #include "app/window/PictureIcons.h"
 #include "app/window/ScreenControls.h"
 
@@ -12,6 +14,7 @@
 #include <imgui_internal.h>  // GetActiveID: is the field being edited
 #include <imgui_stdlib.h>
 
+#include "platform/console/ConsoleFormat.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/SteerDial.h"
@@ -167,6 +170,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     }
   }
 
+  pointerTaken_ = false;
+  if (!takesInput_) return;  // a replay plays the recorded controls itself
   // The pointer: an invisible window over the screen whose items take clicks, topmost first.
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({screen.x, screen.y});
@@ -187,6 +192,19 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     ImGui::PopID();
     if (ImGui::IsItemActive() || ImGui::IsItemActivated()) pointerTaken_ = true;
   };
+  // What the player did to a control goes into the run's recording, as the console would do it;
+  // `taken` is what the control said, and only what it took is written.
+  auto record = [this](bool taken, const engine::SceneObject& object, const std::string& how,
+                       std::string_view command = "press") {
+    if (taken && recorder_)
+      recorder_->line(std::string(command) + " " +
+                      replay::consoleQuoted(engine::console_format::pathOf(object)) + " " + how);
+    return taken;
+  };
+  auto dragWords = [](const engine::PointerEvent& e) {
+    return " " + replay::exactNumber(e.delta.x) + " " + replay::exactNumber(e.delta.y) + " " +
+           replay::exactNumber(e.position.x) + " " + replay::exactNumber(e.position.y);
+  };
   // A control's action may change the scene (switch panels, destroy objects): after one has run,
   // the rest of this frame's list is not touched again.
   bool acted = false;
@@ -194,17 +212,18 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     const ScreenControls& c = *it;
     if (c.button) {
       hit(c.button, boxOf(c.button->rect, screen));
-      if (ImGui::IsItemActivated()) acted = c.button->press();
+      if (ImGui::IsItemActivated()) acted = record(c.button->press(), *c.object, "down");
       if (ImGui::IsItemDeactivated()) {
-        acted = c.button->release();
-        if (ImGui::IsItemHovered()) acted = c.button->click() || acted;
+        acted = record(c.button->release(), *c.object, "up");
+        if (ImGui::IsItemHovered()) acted = record(c.button->click(), *c.object, "click") || acted;
       }
     }
     if (c.toggle) {
       hit(c.toggle, boxOf(c.toggle->rect, screen));
       if (ImGui::IsItemClicked()) {
-        c.toggle->setChecked(!c.toggle->checked());
-        acted = true;
+        const bool on = !c.toggle->checked();
+        c.toggle->setChecked(on);
+        acted = record(true, *c.object, on ? "toggle true" : "toggle false");
       }
     }
     if (c.dropdown) {
@@ -220,7 +239,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
           if (!acted &&
               ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
             c.dropdown->setValue(i);
-            acted = true;
+            acted = record(true, *c.object, "choose " + std::to_string(i));
           }
           ImGui::PopID();
         }
@@ -234,8 +253,9 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       if (ImGui::IsItemActive() && box.size().x > 0.0f) {
         float t = std::clamp((io.MousePos.x - box.min.x) / box.size().x, 0.0f, 1.0f);
         float before = c.slider->value();
-        c.slider->setValue(c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue()));
-        acted = c.slider->value() != before;
+        const float value = c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue());
+        c.slider->setValue(value);
+        acted = c.slider->value() != before && record(true, *c.object, "slide " + replay::exactNumber(value));
       }
     }
     if (c.field) {
@@ -261,7 +281,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
         while (same < before.size() && same < shown.size() && before[same] == shown[same]) ++same;
         while (same > 0 && (static_cast<unsigned char>(before[same]) & 0xC0) == 0x80) --same;
         std::size_t removed = engine::utf8::characterCount(std::string_view(before).substr(same));
-        c.field->type(std::string(removed, '\b') + shown.substr(same));
+        const std::string typed = std::string(removed, '\b') + shown.substr(same);
+        acted = record(c.field->type(typed), *c.object, "type " + replay::consoleQuoted(typed));
         editing_ = c.field->text();
         acted = true;
       }
@@ -269,17 +290,19 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       ImGui::SetWindowFontScale(1.0f);
       ImGui::PopFont();
       if (ImGui::IsItemActive()) pointerTaken_ = true;
-      if (ImGui::IsItemDeactivated()) acted = c.field->endEdit() || acted;
+      if (ImGui::IsItemDeactivated()) acted = record(c.field->endEdit(), *c.object, "endedit") || acted;
       ImGui::PopID();
     }
     if (c.dial) {
       Box box = boxOf(c.dial->rect, screen);
       hit(c.dial, box);
       glm::vec2 fromCentre = gamePoint(io.MousePos, screen) - gamePoint(box.centre(), screen);
-      if (ImGui::IsItemActivated()) c.dial->press(fromCentre);
+      const std::string at =
+          " " + replay::exactNumber(fromCentre.x) + " " + replay::exactNumber(fromCentre.y);
+      if (ImGui::IsItemActivated()) record(c.dial->press(fromCentre), *c.object, "press" + at, "wheel");
       if (ImGui::IsItemActive() && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
-        c.dial->drag(fromCentre);
-      if (ImGui::IsItemDeactivated()) c.dial->release();
+        record(c.dial->drag(fromCentre), *c.object, "drag" + at, "wheel");
+      if (ImGui::IsItemDeactivated()) record(c.dial->release(), *c.object, "release", "wheel");
     }
     if (c.drag) {
       hit(c.drag, boxOf(c.drag->rect, screen));
@@ -297,18 +320,19 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
         swipe_.begun = true;
         engine::PointerEvent first = event;
         first.delta = moved;
-        return c.drag->beginDrag(first);
+        return record(c.drag->beginDrag(first), *c.object, "drag begin" + dragWords(first));
       };
       if (mine && ImGui::IsItemActive()) {
         if (swipe_.begun && (event.delta.x != 0.0f || event.delta.y != 0.0f)) {
-          acted = c.drag->drag(event);
+          acted = record(c.drag->drag(event), *c.object, "drag move" + dragWords(event));
         } else {
           acted = begin();
         }
       }
       if (mine && ImGui::IsItemDeactivated()) {
         acted = begin() || acted;  // a swipe quicker than a frame
-        if (swipe_.begun) acted = c.drag->endDrag(event) || acted;
+        if (swipe_.begun)
+          acted = record(c.drag->endDrag(event), *c.object, "drag end" + dragWords(event)) || acted;
         swipe_ = {};
       }
     }

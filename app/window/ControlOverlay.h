@@ -18,6 +18,10 @@ namespace engine {
 class World;
 }
 
+namespace replay {
+class Recorder;
+}
+
 namespace app {
 
 class ControlOverlay {
@@ -31,10 +35,16 @@ class ControlOverlay {
   // True while the pointer went down on a control this frame or holds one (the pointer then is not a
   // finger on the game's screen as well).
   bool pointerTaken() const { return pointerTaken_; }
+  // What the player does to the controls goes to `recorder` (nullptr: nowhere).
+  void setRecorder(replay::Recorder* recorder) { recorder_ = recorder; }
+  // False: the controls are drawn but the pointer works none of them (a replay).
+  void setTakesInput(bool takes) { takesInput_ = takes; }
 
  private:
   ImFont* font_;
   bool pointerTaken_ = false;
+  replay::Recorder* recorder_ = nullptr;
+  bool takesInput_ = true;
   std::string editing_;  // the input field's text as ImGui edits it
   // The drag area the pointer went down on, where, and whether its drag has begun.
   struct Swipe {

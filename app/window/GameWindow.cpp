@@ -13,6 +13,8 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include "app/replay/Recorder.h"
+#include "app/replay/Replayer.h"
 #include "app/window/GameFonts.h"
 #include "app/window/UrlOpener.h"
 #include "app/window/core/Screenshot.h"
@@ -120,6 +122,14 @@ bool GameWindow::open(std::string& error) {
   ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
+  controls_->setRecorder(options_.recorder);
+  if (replay::Replayer* replayer = options_.replayer) {
+    controls_->setTakesInput(false);
+    replayer->begin(world_, console_,
+                    {[this](std::string_view key, bool down) { keys_.setKey(key, down); },
+                     [this] { keys_.apply(world_); }},
+                    options_.strict);
+  }
   ads_ = AdOverlay(font);
   input_ = std::make_unique<InputBridge>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
@@ -144,8 +154,12 @@ bool GameWindow::pollEvents() {
     // A tilting device reports all the time; only the player's own doings keep the frame rate up.
     if (event.type != SDL_SENSORUPDATE) sawInput_ = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
-    pointer_.handle(event, screen, windowPoints);
     if (event.type == SDL_QUIT) open = false;
+    if (options_.replayer) {  // a replay takes no input of the player's but its own keys
+      replayControls_.handle(event);
+      continue;
+    }
+    pointer_.handle(event, screen, windowPoints);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
       reloadAsked_ = true;
@@ -153,7 +167,11 @@ bool GameWindow::pollEvents() {
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
       bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
-      if (away != paused_) world_.sendAppPause(paused_ = away);
+      if (away != paused_) {
+        paused_ = away;
+        if (options_.recorder) options_.recorder->line(away ? "app pause" : "app resume");
+        world_.application().setPaused(away);
+      }
     }
     input_->handle(event, input, keys_, screen, overControl_, typing);
   }
@@ -181,6 +199,7 @@ void GameWindow::drawFrame(bool loading) {
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
+  if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
@@ -248,7 +267,8 @@ int GameWindow::run() {
     if (!fixed) pace();
     sawInput_ = false;
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
-    reloader_.frame(world_, secondsNow(), reloadAsked_);
+    if (reloader_.frame(world_, secondsNow(), reloadAsked_) && options_.recorder)
+      options_.recorder->line("reload");
     reloadAsked_ = false;
     keys_.apply(world_);
     screenSizes_.follow(window_, world_);
@@ -261,7 +281,15 @@ int GameWindow::run() {
     const double now = secondsNow();
     const double wall = now - last;
     last = now;
-    world_.step(static_cast<float>(fixed ? fixedFrame : std::min(wall, pacer_.longestFrame())));
+    if (options_.replayer) {
+      // The recording's frames, as many as the replay's speed asks (none while paused).
+      for (int i = replayControls_.framesToPlay(); i > 0 && options_.replayer->playFrame(); --i) {
+      }
+    } else {
+      const float seconds = static_cast<float>(fixed ? fixedFrame : std::min(wall, pacer_.longestFrame()));
+      if (options_.recorder) options_.recorder->frame(seconds);
+      world_.step(seconds);
+    }
     sound_->update(world_);
     debug_.update(world_, wall);
     drawFrame(false);

@@ -18,6 +18,7 @@
 #include "app/window/DebugOverlay.h"
 #include "app/window/InputBridge.h"
 #include "app/window/PointerFeed.h"
+#include "app/window/ReplayControls.h"
 #include "app/window/SceneReloader.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenSizes.h"
@@ -75,6 +76,7 @@ class GameWindow {
   KeyboardDriver keys_;
   ScreenSizes screenSizes_;
   SceneReloader reloader_;
+  ReplayControls replayControls_;
   bool reloadAsked_ = false;  // F5 since the last frame
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;

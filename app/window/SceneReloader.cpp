@@ -22,10 +22,12 @@ std::string runningFile(engine::World& world) {
 
 }  // namespace
 
-void SceneReloader::frame(engine::World& world, double now, bool byHand) {
+bool SceneReloader::frame(engine::World& world, double now, bool byHand) {
   const std::string file = runningFile(world);
   const bool changed = !file.empty() && watcher_.changed(now, file);
-  if (byHand || changed) reload(world);
+  if (!byHand && !changed) return false;
+  reload(world);
+  return true;
 }
 
 bool SceneReloader::reload(engine::World& world) {

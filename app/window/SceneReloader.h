@@ -24,8 +24,9 @@ class SceneReloader {
  public:
   explicit SceneReloader(const std::filesystem::path& scenesFolder) : watcher_(scenesFolder) {}
 
-  // Once a frame, between frames: reloads when asked (`byHand`) or when the files changed.
-  void frame(engine::World& world, double now, bool byHand);
+  // Once a frame, between frames: reloads when asked (`byHand`) or when the files changed; true when
+  // it reloaded (or tried to).
+  bool frame(engine::World& world, double now, bool byHand);
   // Loads the running scene again now; false, keeping the errors to show, when its file fails.
   bool reload(engine::World& world);
   const std::vector<std::string>& errors() const { return errors_; }

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <string>
 
+namespace replay {
+class Recorder;
+class Replayer;
+}  // namespace replay
+
 namespace app {
 
 struct WindowOptions {
@@ -16,6 +21,10 @@ struct WindowOptions {
   std::string screenshot;
   // Where the scene files are: the running scene is loaded again when its file changes there.
   std::filesystem::path scenesFolder;
+  // The run is recorded (the frames, the controls worked, the app's pauses) / played from a recording.
+  replay::Recorder* recorder = nullptr;
+  replay::Replayer* replayer = nullptr;
+  bool strict = false;  // a replay stops at the first frame that differs
 };
 
 }  // namespace app

@@ -2,6 +2,17 @@
 
 namespace engine {
 
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, std::string& error) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -25,6 +36,13 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, 
       if (quoted && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
         word += line[i + 1];
         i += 2;
+        continue;
+      }
+      // \xNN inside quotes: one byte in hex (a control character typed into a field, say).
+      if (quoted && c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexDigit(line[i + 2]) >= 0 &&
+          hexDigit(line[i + 3]) >= 0) {
+        word += static_cast<char>(hexDigit(line[i + 2]) * 16 + hexDigit(line[i + 3]));
+        i += 4;
         continue;
       }
       word += c;

@@ -1,7 +1,7 @@
 #pragma once
 // Splits a console line into words: blanks separate them, double quotes keep blanks inside one
-// ("Main Camera"), a backslash escapes a quote or a backslash inside quotes, and a word starting
-// with '#' begins a comment that runs to the end of the line.
+// ("Main Camera"), inside quotes a backslash escapes a quote or a backslash and \xNN is one byte in
+// hex, and a word starting with '#' begins a comment that runs to the end of the line.
 
 #include <optional>
 #include <string>

@@ -66,7 +66,7 @@ const std::vector<Console::Command>& Console::table() {
        &Console::prefs},
       {{"press",
         "press <path> click | down | up | toggle <on> | choose <index> | slide <value> | type <text> | "
-        "endedit | drag begin|move|end <dx> <dy>",
+        "endedit | drag begin|move|end <dx> <dy> [<x> <y>]",
         "works a control as a player would"},
        &Console::press},
       {{"call", "call <path> <Type> <action> [argument]", "calls a public action of a component"},
@@ -142,6 +142,15 @@ bool Console::execute(std::string_view line) {
   words->erase(words->begin());
   for (const Entry& command : commands_) {
     if (command.name != name) continue;
+    // What changes the game is heard before it runs, so what it causes (frames) comes after it.
+    static constexpr std::string_view lookOnly[] = {"help", "echo", "print", "list", "log"};
+    if (commandListener_ && std::find(std::begin(lookOnly), std::end(lookOnly), name) == std::end(lookOnly))
+      commandListener_(line);
+    struct Running {
+      bool& flag;
+      explicit Running(bool& f) : flag(f) { flag = true; }
+      ~Running() { flag = false; }
+    } running(runningCommand_);
     try {
       command.run(*this, ConsoleArgs(std::move(*words)));
       return true;
@@ -348,11 +357,12 @@ void Console::press(const ConsoleArgs& args) {
     args.atMost(2);
     if (!control<InputField>(args, 0, "input field").endEdit()) throw refused("input field");
   } else if (how == "drag") {
-    args.atMost(5);
+    args.atMost(7);
     DragArea& area = control<DragArea>(args, 0, "drag area");
     const std::string& phase = args.text(2, "the drag phase (begin, move, end)");
     PointerEvent event;
     event.delta = {args.number(3, "dx"), args.number(4, "dy")};
+    if (args.has(5)) event.position = {args.number(5, "x"), args.number(6, "y")};
     event.pointerId = -1;
     bool taken = phase == "begin"  ? area.beginDrag(event)
                  : phase == "move" ? area.drag(event)

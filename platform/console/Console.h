@@ -45,6 +45,14 @@ class Console {
   // failure by throwing ConsoleError; a name that is taken already is refused with std::logic_error.
   using ExtraHandler = std::function<void(Console&, const ConsoleArgs&)>;
   void addCommand(std::string name, std::string usage, std::string help, ExtraHandler handler);
+  // Hears every command line that can change the game (not help, echo, print, list, log) just
+  // before it runs; a run's recorder writes them down.
+  void setCommandListener(std::function<void(std::string_view line)> listener) {
+    commandListener_ = std::move(listener);
+  }
+  // True while a command runs (what the devices report then comes from the console).
+  bool runningCommand() const { return runningCommand_; }
+
   // Prints one line of output (for added commands).
   void print(std::string_view line) const { output_(line); }
   World& world() const { return world_; }
@@ -57,6 +65,10 @@ class Console {
   // Every command, for the help command and the documentation.
   static const std::vector<CommandInfo>& commands();
 
+  // An object by its path of names as the commands take it ("Canvas/Panel/Play", "/Score" for a root),
+  // active or not; nullptr when there is none.
+  SceneObject* findObject(std::string_view path) const;
+
  private:
   using Handler = void (Console::*)(const ConsoleArgs&);
   struct Command;
@@ -65,7 +77,6 @@ class Console {
   // An object by its path of names from a root ("Canvas/Panel/Play"), or by a plain name, active or
   // not; throws ConsoleError when there is none.
   SceneObject& object(const ConsoleArgs& args, int index) const;
-  SceneObject* findObject(std::string_view path) const;
   Component& component(SceneObject& object, const std::string& typeName) const;
   template <class T>
   T& control(const ConsoleArgs& args, int index, std::string_view kind) const;
@@ -111,6 +122,8 @@ class Console {
   bool liveLog_ = true;
   int failures_ = 0;
   bool quit_ = false;
+  std::function<void(std::string_view line)> commandListener_;
+  bool runningCommand_ = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,22 @@ bool withKeyName(std::string_view name, Read read) {
 
 void Input::setKey(std::string_view name, bool down) {
   keys_.report(lowerCase(name), down);
+  if (listener_) listener_->key(lowerCase(name), down);
+}
+
+void Input::setMouseButton(int button, bool down) {
+  mouseButtons_.report(button, down);
+  if (listener_) listener_->mouseButton(button, down);
+}
+
+void Input::setMousePosition(const glm::vec2& position) {
+  reported_.mousePosition = position;
+  if (listener_) listener_->mousePosition(position);
+}
+
+void Input::setAcceleration(const glm::vec3& acceleration) {
+  reported_.acceleration = acceleration;
+  if (listener_) listener_->acceleration(acceleration);
 }
 
 bool Input::held(std::string_view name) const {
@@ -47,6 +63,7 @@ bool Input::releasedThisFrame(std::string_view name) const {
 }
 
 void Input::setAxis(std::string_view name, float value) {
+  if (listener_) listener_->axis(name, value);
   axesChanged_ = true;
   auto found = reported_.axes.find(name);
   if (found == reported_.axes.end()) {
@@ -84,6 +101,7 @@ bool Input::touchBegan(int fingerId, const glm::vec2& position) {
   f->reportedDown = true;
   f->position = position;
   f->reports.push_back({FingerChange::began, position});
+  if (listener_) listener_->touch(fingerId, InputReports::TouchChange::began, position);
   return true;
 }
 
@@ -93,6 +111,7 @@ bool Input::touchMoved(int fingerId, const glm::vec2& position) {
   f->position = position;
   // A finger that went down since the last frame shows its latest position in its began frame.
   if (!f->reports.empty()) f->reports.back().position = position;
+  if (listener_) listener_->touch(fingerId, InputReports::TouchChange::moved, position);
   return true;
 }
 
@@ -109,6 +128,11 @@ bool Input::endTouch(int fingerId, FingerChange change) {
   if (!f || !f->reportedDown) return false;
   f->reportedDown = false;
   f->reports.push_back({change, f->position});
+  if (listener_)
+    listener_->touch(fingerId,
+                     change == FingerChange::ended ? InputReports::TouchChange::ended
+                                                   : InputReports::TouchChange::canceled,
+                     f->position);
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Subsystem.h"
+#include "platform/input/InputReports.h"
 #include "platform/input/PressTracker.h"
 #include "platform/input/Touch.h"
 
@@ -36,10 +37,10 @@ class Input : public Subsystem {
  public:
   // --- Reported by the devices (any time) --------------------------------------------------------
   void setKey(std::string_view name, bool down);
-  void setMouseButton(int button, bool down) { mouseButtons_.report(button, down); }
-  void setMousePosition(const glm::vec2& position) { reported_.mousePosition = position; }
+  void setMouseButton(int button, bool down);
+  void setMousePosition(const glm::vec2& position);
   void setAxis(std::string_view name, float value);
-  void setAcceleration(const glm::vec3& acceleration) { reported_.acceleration = acceleration; }
+  void setAcceleration(const glm::vec3& acceleration);
   // A finger goes down, moves, is lifted or is taken away by the system. Each returns false, and
   // changes nothing, when it does not fit the finger's state (down twice, moved while up ...).
   bool touchBegan(int fingerId, const glm::vec2& position);
@@ -61,6 +62,9 @@ class Input : public Subsystem {
   // Touch `index` of this frame; throws std::out_of_range outside [0, touches().size()).
   const Touch& touch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+
+  // Who hears each report as it is made (nullptr: nobody); the listener outlives its listening.
+  void setReportListener(InputReports* listener) { listener_ = listener; }
 
   // Frame step 1: takes what the devices reported since the last frame.
   void sampleInput(World&) override;
@@ -89,6 +93,7 @@ class Input : public Subsystem {
   bool endTouch(int fingerId, FingerChange change);
   void sampleTouches();
 
+  InputReports* listener_ = nullptr;
   PressTracker<std::string> keys_;
   PressTracker<int> mouseButtons_;
   Values reported_;

@@ -18,6 +18,8 @@ class ForkPlatform final : public Component {
   // Actions for the lift buttons: pressed (true) starts moving, released (false) stops.
   void raise(bool pressed) { raising_ = pressed; }
   void lower(bool pressed) { lowering_ = pressed; }
+  bool raising() const { return raising_; }
+  bool lowering() const { return lowering_; }
   // The platform's local height.
   float height() const;
 

@@ -1,5 +1,7 @@
 #include "platform/prefs/PrefStore.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <utility>
 
@@ -48,6 +50,12 @@ std::string PrefStore::getString(std::string_view key, std::string_view defaultV
   const auto found = values_.find(key);
   const std::string* value = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
   return value != nullptr ? *value : std::string(defaultValue);
+}
+
+std::vector<std::pair<std::string, PrefValue>> PrefStore::rows() const {
+  std::vector<std::pair<std::string, PrefValue>> all(values_.begin(), values_.end());
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return all;
 }
 
 bool PrefStore::hasKey(std::string_view key) const {

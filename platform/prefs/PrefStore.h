@@ -28,6 +28,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/PrefValue.h"
 
@@ -59,6 +61,8 @@ class PrefStore {
   bool hasKey(std::string_view key) const;
   // Number of keys held.
   std::size_t size() const { return values_.size(); }
+  // Every key held with its value, in key order (a run's recording starts from them).
+  std::vector<std::pair<std::string, PrefValue>> rows() const;
 
   // A start value: set only when the key holds nothing. Before the file is read it gives way to the
   // file's own value; afterwards it is an ordinary change.

@@ -59,6 +59,10 @@ bool KeyboardDriver::turnWheel(engine::World& world, bool steer, bool right) {
 }
 
 void KeyboardDriver::apply(engine::World& world) {
+  // Keys nobody holds, and none held last frame: nothing to give or take back.
+  if (held_.empty() && !throttling_ && !steering_ && !wheelHeld_ && !braking_ && !raising_ && !lowering_ &&
+      !horn_)
+    return;
   const bool forward = any({"up", "w"});
   const bool back = any({"down", "s"});
   const bool left = any({"left", "a"});

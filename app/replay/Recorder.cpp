@@ -1,0 +1,200 @@
+#include "app/replay/Recorder.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "app/replay/FrameWatch.h"
+#include "app/replay/PlacementHash.h"
+#include "app/replay/ReplayFormat.h"
+#include "platform/console/Console.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/kit/ForkPlatform.h"
+#include "platform/kit/VehicleDrive.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/RenderSystem.h"
+
+namespace replay {
+
+namespace {
+
+constexpr std::uint64_t flushEvery = 64;  // frames
+
+std::string rowLine(const std::string& key, const engine::PrefValue& value) {
+  struct Writer {
+    const std::string& key;
+    std::string operator()(int v) const {
+      return "replay row int " + consoleQuoted(key) + " " + std::to_string(v);
+    }
+    std::string operator()(float v) const {
+      return "replay row float " + consoleQuoted(key) + " " + exactNumber(v);
+    }
+    std::string operator()(const std::string& v) const {
+      return "replay row string " + consoleQuoted(key) + " " + consoleQuoted(v);
+    }
+  };
+  return std::visit(Writer{key}, value);
+}
+
+}  // namespace
+
+std::unique_ptr<Recorder> Recorder::start(engine::World& world, engine::Console* console,
+                                          const std::filesystem::path& scenesFolder, std::uint64_t seed,
+                                          const std::filesystem::path& file, std::string& error,
+                                          std::uint64_t checkEvery) {
+  std::unique_ptr<Recorder> recorder(new Recorder(world, console));
+  recorder->checkEvery_ = std::max<std::uint64_t>(checkEvery, 1);
+  recorder->out_.open(file, std::ios::binary | std::ios::trunc);
+  if (!recorder->out_) {
+    error = fmt::format("cannot write the recording '{}'", file.string());
+    return nullptr;
+  }
+  Recorder& r = *recorder;
+  r.line(fmt::format("replay {}", formatVersion));
+  r.line(fmt::format("replay seed {}", seed));
+  // Whether the cameras' draw lists were made: a replay sets its world up the same way.
+  r.line(fmt::format("replay draw-lists {}", world.tryOf<engine::RenderSystem>() ? "on" : "off"));
+  for (const std::string& name : sceneFiles(scenesFolder)) {
+    if (std::optional<std::uint64_t> hash = fileHash(scenesFolder / name))
+      r.line("replay file " + consoleQuoted(name) + " " + hex(*hash));
+  }
+  const auto rows = world.prefs().rows();
+  r.line(rows.empty() ? std::string("replay store empty") : fmt::format("replay store {}", rows.size()));
+  for (const auto& [key, value] : rows) r.line(rowLine(key, value));
+  world.of<engine::Input>().setReportListener(recorder.get());
+  if (console) console->setCommandListener([&r](std::string_view text) { r.line(text); });
+  r.watch_ = &frameWatch(world);
+  r.watch_->setSeen([&r](engine::World& w) {
+    ++r.frames_;
+    if (r.frames_ % r.checkEvery_ == 0) {
+      r.put("check ");
+      r.put(r.frames_);
+      r.put(" ");
+      r.put(hex(placementHash(w)));
+      r.endLine();
+    }
+    if (r.frames_ % flushEvery == 0) r.flush();
+  });
+  r.flush();
+  return recorder;
+}
+
+Recorder::~Recorder() {
+  if (watch_) watch_->setSeen({});
+  if (auto* input = world_.tryOf<engine::Input>()) input->setReportListener(nullptr);
+  if (console_) console_->setCommandListener({});
+  put("end ");
+  put(frames_);
+  endLine();
+  flush();
+}
+
+void Recorder::put(float value) {
+  char text[32];
+  buffer_.append(text, appendNumber(text, value));
+}
+
+void Recorder::put(std::uint64_t value) {
+  char text[24];
+  buffer_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void Recorder::endLine() {
+  buffer_ += '\n';
+  if (buffer_.size() > (1u << 16)) flush();
+}
+
+void Recorder::flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  out_.flush();
+  buffer_.clear();
+}
+
+bool Recorder::fromConsole() const {
+  return console_ && console_->runningCommand();
+}
+
+void Recorder::line(std::string_view text) {
+  put(text);
+  endLine();
+}
+
+void Recorder::frame(float seconds) {
+  put("frame ");
+  put(seconds);
+  endLine();
+}
+
+void Recorder::drive(const engine::VehicleDrive* truck, const engine::ForkPlatform* forks) {
+  if (truck) {
+    const float command[3] = {truck->throttle(), truck->steer(), truck->handBrake() ? 1.0f : 0.0f};
+    if (!driven_ || !std::equal(command, command + 3, drive_)) {
+      put("autopilot drive ");
+      put(command[0]);
+      put(" ");
+      put(command[1]);
+      put(command[2] != 0.0f ? " 1" : " 0");
+      endLine();
+      std::copy(command, command + 3, drive_);
+      driven_ = true;
+    }
+  }
+  if (forks) {
+    const int state = (forks->raising() ? 1 : 0) | (forks->lowering() ? 2 : 0);
+    if (state != forks_) {
+      put("autopilot forks ");
+      put((state & 1) ? "1 " : "0 ");
+      put((state & 2) ? "1" : "0");
+      endLine();
+      forks_ = state;
+    }
+  }
+}
+
+void Recorder::key(std::string_view name, bool down) {
+  if (fromConsole()) return;
+  line("key " + consoleQuoted(name) + (down ? " down" : " up"));
+}
+
+void Recorder::mouseButton(int button, bool down) {
+  if (fromConsole()) return;
+  line(fmt::format("mouse button {} {}", button, down ? "down" : "up"));
+}
+
+void Recorder::mousePosition(const glm::vec2& position) {
+  if (fromConsole() || position == mouse_) return;
+  mouse_ = position;
+  line("mouse move " + exactNumber(position.x) + " " + exactNumber(position.y));
+}
+
+void Recorder::axis(std::string_view name, float value) {
+  if (fromConsole()) return;
+  auto found = axes_.find(name);
+  if (found != axes_.end() && found->second == value) return;  // set every frame, mostly unchanged
+  if (found == axes_.end()) {
+    axes_.emplace(std::string(name), value);
+  } else {
+    found->second = value;
+  }
+  line("axis " + consoleQuoted(name) + " " + exactNumber(value));
+}
+
+void Recorder::acceleration(const glm::vec3& acceleration) {
+  if (fromConsole() || acceleration == tilt_) return;
+  tilt_ = acceleration;
+  line("tilt " + exactNumber(acceleration.x) + " " + exactNumber(acceleration.y) + " " +
+       exactNumber(acceleration.z));
+}
+
+void Recorder::touch(int fingerId, TouchChange change, const glm::vec2& position) {
+  if (fromConsole()) return;
+  static constexpr const char* names[] = {"began", "moved", "ended", "canceled"};
+  std::string text = fmt::format("touch {} {}", fingerId, names[static_cast<int>(change)]);
+  if (change == TouchChange::began || change == TouchChange::moved)
+    text += " " + exactNumber(position.x) + " " + exactNumber(position.y);
+  line(text);
+}
+
+}  // namespace replay

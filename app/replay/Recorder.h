@@ -1,0 +1,89 @@
+#pragma once
+// Records a run into a file (ReplayFormat.h): the start (seed, scene files, the store), then every
+// change the game was given, in order: the devices' reports, the console's commands, the on-screen
+// controls the player worked, the autopilot's drive commands, each frame with its frame time, and
+// after each frame (or every few) the hash of the placements; at the end the number of frames. The file is
+// written as the run goes, so a run that ends badly leaves its recording up to the last few frames.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/InputReports.h"
+
+namespace engine {
+class Console;
+class ForkPlatform;
+class VehicleDrive;
+class World;
+}  // namespace engine
+
+namespace replay {
+
+class FrameWatch;
+
+class Recorder final : public engine::InputReports {
+ public:
+  // Starts recording into `file`: writes the start of the run as the world is now and listens to
+  // its input (and the console's commands, when given). The placements are checked after every
+  // `checkEvery`-th frame (a long headless run checks less often to stay cheap). Nothing, with
+  // `error`, when the file cannot be written. The world and the console must outlive the recorder.
+  static std::unique_ptr<Recorder> start(engine::World& world, engine::Console* console,
+                                         const std::filesystem::path& scenesFolder, std::uint64_t seed,
+                                         const std::filesystem::path& file, std::string& error,
+                                         std::uint64_t checkEvery = 1);
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+  ~Recorder() override;
+
+  // A console line for what the run did by itself (its first load, say, or a reload).
+  void line(std::string_view text);
+  // A frame of the window or the demo is about to run with this frame time.
+  void frame(float seconds);
+  // The autopilot's commands as they stand on the truck's controller and its forks (either may be
+  // missing), written when they changed: a replay gives them again before every frame.
+  void drive(const engine::VehicleDrive* truck, const engine::ForkPlatform* forks);
+  std::uint64_t framesSeen() const { return frames_; }
+
+  void key(std::string_view name, bool down) override;
+  void mouseButton(int button, bool down) override;
+  void mousePosition(const glm::vec2& position) override;
+  void axis(std::string_view name, float value) override;
+  void acceleration(const glm::vec3& acceleration) override;
+  void touch(int fingerId, TouchChange change, const glm::vec2& position) override;
+
+ private:
+  Recorder(engine::World& world, engine::Console* console) : world_(world), console_(console) {}
+  // What the devices report while a console command runs comes from that command, already written.
+  bool fromConsole() const;
+
+  // The file is written from a buffer in large pieces: a line a frame must cost next to nothing.
+  void put(std::string_view text) { buffer_.append(text); }
+  void put(float value);
+  void put(std::uint64_t value);
+  void endLine();
+  void flush();
+
+  engine::World& world_;
+  engine::Console* console_;
+  FrameWatch* watch_ = nullptr;
+  std::ofstream out_;
+  std::string buffer_;
+  std::map<std::string, float, std::less<>> axes_;  // the last value written of each axis
+  glm::vec2 mouse_{-1.0e30f};
+  glm::vec3 tilt_{-1.0e30f};
+  // The autopilot's last commands written (its commands stand until it gives others).
+  float drive_[3] = {0.0f, 0.0f, 0.0f};
+  int forks_ = 0;
+  bool driven_ = false;
+  std::uint64_t frames_ = 0;
+  std::uint64_t checkEvery_ = 1;
+};
+
+}  // namespace replay

@@ -1,0 +1,69 @@
+#include "app/replay/ReplayRun.h"
+
+#include <optional>
+#include <string>
+
+#include "app/replay/TemporaryFolder.h"
+#include "app/types/GameTypes.h"
+#include "app/window/core/KeyboardDriver.h"
+#include "platform/console/Console.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace replay {
+
+ReplayRunResult playRecording(const ReplayRunOptions& options,
+                              const std::function<void(std::string_view)>& print) {
+  ReplayRunResult run;
+  std::string error;
+  std::unique_ptr<Replayer> replayer = Replayer::read(options.recording, error);
+  if (!replayer) {
+    print("error: " + error);
+    return run;
+  }
+  std::optional<TemporaryFolder> temporary;
+  std::filesystem::path dataDir = options.dataDir;
+  if (dataDir.empty()) {
+    temporary.emplace("replay");
+    dataDir = temporary->path();
+    if (dataDir.empty()) {
+      print("error: cannot make a temporary data folder");
+      return run;
+    }
+  }
+  engine::ComponentRegistry registry;
+  registerGameTypes(registry);
+  engine::WorldOptions worldOptions;
+  worldOptions.seed = replayer->seed();
+  worldOptions.prefsFile = dataDir / engine::prefsFileName;
+  engine::World world(worldOptions);
+  installGameSubsystems(world, registry, replayer->drawLists());
+  engine::Console console(world, registry, print);
+  addGameCommands(console, world);
+  if (!engine::loadBuildList(world, registry, options.scenesDir / "build.json", error)) {
+    print("error: " + error);
+    return run;
+  }
+  if (std::string differs = replayer->mismatch(options.scenesDir); !differs.empty()) {
+    print(differs);
+    run.filesDiffer = true;
+    if (options.strict) return run;
+  }
+  app::KeyboardDriver keys;
+  replayer->begin(world, console,
+                  {[&keys](std::string_view key, bool down) { keys.setKey(key, down); },
+                   [&keys, &world] { keys.apply(world); }},
+                  options.strict);
+  run.replay = replayer->playAll();
+  run.ran = true;
+  run.store = world.prefs().rows();
+  run.log.assign(world.log().tail().begin(), world.log().tail().end());
+  world.application().quit();
+  print(summaryLine(run.replay));
+  return run;
+}
+
+}  // namespace replay

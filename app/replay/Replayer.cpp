@@ -1,0 +1,285 @@
+#include "app/replay/Replayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/replay/FrameWatch.h"
+#include "app/replay/PlacementHash.h"
+#include "app/replay/ReplayFormat.h"
+#include "platform/console/CommandLine.h"
+#include "platform/console/Console.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace replay {
+
+namespace {
+
+std::vector<std::string> wordsOf(std::string_view line) {
+  std::string error;
+  std::optional<std::vector<std::string>> words = engine::splitCommandLine(line, error);
+  return words ? std::move(*words) : std::vector<std::string>();
+}
+
+template <class T>
+bool parsed(std::string_view text, T& out, int base = 10) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parsedFloat(std::string_view text, float& out) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string summaryLine(const ReplayResult& result) {
+  if (result.differs < 0) return fmt::format("replay: {} frames, every one as recorded", result.frames);
+  return fmt::format("replay: {} frames played, from frame {} not as recorded{}", result.frames,
+                     result.differs, result.stopped ? " (stopped there)" : "");
+}
+
+std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::string> read = fileBytes(file);
+  if (!read) {
+    error = fmt::format("cannot read the recording '{}'", file.string());
+    return nullptr;
+  }
+  const std::string& text = *read;
+  std::unique_ptr<Replayer> replayer(new Replayer());
+  replayer->lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  bool versioned = false;
+  int number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line(text.data() + at, end - at);
+    at = end + 1;
+    ++number;
+    if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines, read by stepOf
+      if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+      Step step = stepOf(line);
+      if (step.kind == Step::Kind::check) {
+        replayer->seen_->checkFrames.push_back(step.frame);
+        replayer->totalFrames_ = std::max(replayer->totalFrames_, step.frame);
+      } else if (step.kind == Step::Kind::end) {
+        replayer->recordedFrames_ = replayer->totalFrames_ = step.frame;
+      }
+      replayer->lines_.push_back(std::move(step));
+      continue;
+    }
+    const std::vector<std::string> words = wordsOf(line);
+    if (words.empty()) continue;
+    const auto bad = [&](std::string_view what) {
+      error = fmt::format("{}: line {}: {}", file.filename().string(), number, what);
+      return nullptr;
+    };
+    if (!versioned) {
+      int version = 0;
+      if (words.size() != 2 || words[0] != "replay" || !parsed(words[1], version))
+        return bad("not a recording of this game (it starts with \"replay <version>\")");
+      if (version != formatVersion)
+        return bad(fmt::format("recorded in format {}; this game plays format {}", version, formatVersion));
+      versioned = true;
+      continue;
+    }
+    if (words[0] != "replay") continue;  // a comment
+    if (words.size() == 3 && words[1] == "seed") {
+      if (!parsed(words[2], replayer->seed_)) return bad("the seed is not a number");
+    } else if (words.size() == 4 && words[1] == "file") {
+      std::uint64_t hash = 0;
+      if (!parsed(words[3], hash, 16)) return bad("a file's hash is not 16 hex digits");
+      replayer->files_.emplace_back(words[2], hash);
+    } else if (words.size() == 3 && words[1] == "draw-lists") {
+      replayer->drawLists_ = words[2] == "on";
+    } else if (words.size() == 3 && words[1] == "store") {
+      // "empty" or the number of rows; the rows follow.
+    } else if (words.size() == 5 && words[1] == "row") {
+      replayer->storeRows_.emplace_back(line);
+    } else {
+      return bad(fmt::format("a start line this game does not know: '{}'", line));
+    }
+  }
+  if (!versioned) {
+    error = fmt::format("{}: an empty file is not a recording", file.filename().string());
+    return nullptr;
+  }
+  return replayer;
+}
+
+Replayer::~Replayer() = default;
+
+std::string Replayer::mismatch(const std::filesystem::path& scenesFolder) const {
+  std::map<std::string, std::uint64_t> recorded(files_.begin(), files_.end());
+  std::vector<std::string> differ;
+  for (const std::string& name : sceneFiles(scenesFolder)) {
+    auto found = recorded.find(name);
+    if (found == recorded.end()) {
+      differ.push_back(name + " (new)");
+      continue;
+    }
+    std::optional<std::uint64_t> hash = fileHash(scenesFolder / name);
+    if (!hash || *hash != found->second) differ.push_back(name + " (changed)");
+    recorded.erase(found);
+  }
+  for (const auto& [name, hash] : recorded) differ.push_back(name + " (gone)");
+  if (differ.empty()) return {};
+  std::string list;
+  for (const std::string& d : differ) list += (list.empty() ? "" : ", ") + d;
+  return "replay: the scene files are not the recording's: " + list + "; the run may go another way";
+}
+
+void Replayer::begin(engine::World& world, engine::Console& console, FrameHooks hooks, bool strict) {
+  world_ = &world;
+  console_ = &console;
+  hooks_ = std::move(hooks);
+  strict_ = strict;
+  engine::PrefStore& store = world.prefs();
+  store.deleteAll();
+  for (const std::string& line : storeRows_) {
+    const std::vector<std::string> w = wordsOf(line);  // replay row <type> <key> <value>
+    int i = 0;
+    float f = 0.0f;
+    if (w[2] == "int" && parsed(w[4], i)) {
+      store.setInt(w[3], i);
+    } else if (w[2] == "float" && parsedFloat(w[4], f)) {
+      store.setFloat(w[3], f);
+    } else if (w[2] == "string") {
+      store.setString(w[3], w[4]);
+    }
+  }
+  frameWatch(world).setSeen([seen = seen_](engine::World& w) {
+    ++seen->frames;
+    while (seen->nextCheck < seen->checkFrames.size() && seen->checkFrames[seen->nextCheck] < seen->frames)
+      ++seen->nextCheck;
+    if (seen->nextCheck < seen->checkFrames.size() && seen->checkFrames[seen->nextCheck] == seen->frames) {
+      seen->hashes.emplace_back(seen->frames, placementHash(w));
+      ++seen->nextCheck;
+    }
+  });
+}
+
+void Replayer::compare(std::uint64_t frame, std::uint64_t recorded) {
+  const auto& hashes = seen_->hashes;
+  const bool played = compared_ < hashes.size() && hashes[compared_].first == frame;
+  const bool same = played && hashes[compared_].second == recorded;
+  if (played) ++compared_;
+  ++result_.checked;
+  if (same || result_.differs >= 0) return;
+  result_.differs = static_cast<std::int64_t>(frame);
+  console_->print(fmt::format("replay: frame {} is not as recorded ({}); the run went another way", frame,
+                              played ? "the placements differ" : "the frame did not run"));
+  if (strict_) result_.stopped = true;
+}
+
+Replayer::Step Replayer::stepOf(std::string_view line) {
+  // Frames, checks and the autopilot's commands are most of a recording: they are read here word by
+  // word without the console's line splitter (their words are never quoted).
+  std::string_view rest = line;
+  auto word = [&rest] {
+    const std::size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::string_view();
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    std::string_view w = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return w;
+  };
+  auto ends = [&rest] { return rest.find_first_not_of(" \r") == std::string_view::npos; };
+  auto numbers = [&](Step& step, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (!parsedFloat(word(), step.values[i])) return false;
+    return ends();
+  };
+  Step step;
+  const std::string_view first = word();
+  if (first == "frame") {
+    if (numbers(step, 1)) step.kind = Step::Kind::frame;
+  } else if (first == "check") {
+    if (parsed(word(), step.frame) && parsed(word(), step.hash, 16) && ends()) step.kind = Step::Kind::check;
+  } else if (first == "end") {
+    if (parsed(word(), step.frame) && ends()) step.kind = Step::Kind::end;
+  } else if (first == "autopilot") {
+    const std::string_view what = word();
+    if (what == "drive" && numbers(step, 3)) step.kind = Step::Kind::autopilotDrive;
+    if (what == "forks" && numbers(step, 2)) step.kind = Step::Kind::autopilotForks;
+  } else if (first == "key") {
+    const std::vector<std::string> w = wordsOf(line);
+    if (w.size() == 3) {
+      step.kind = Step::Kind::key;
+      step.down = w[2] == "down";
+      step.line = w[1];
+      return step;
+    }
+  }
+  // Anything else, or a line that does not read as its kind, goes to the console as it stands.
+  if (step.kind == Step::Kind::console) step.line = std::string(line);
+  return step;
+}
+
+void Replayer::play(const Step& step) {
+  // The first live controller and forks (the autopilot drives the level's one truck).
+  auto live = [this](auto& handle) {
+    using T = std::remove_reference_t<decltype(*handle.get())>;
+    if (!handle.get() || !handle.get()->isLive()) handle = engine::Handle<T>(world_->findFirst<T>());
+    return handle.get();
+  };
+  switch (step.kind) {
+    case Step::Kind::check:
+      compare(step.frame, step.hash);
+      return;
+    case Step::Kind::end:
+      return;
+    case Step::Kind::frame:
+      // The autopilot gives its standing commands before every frame, then the window's driving.
+      if (autopilotDrive_)
+        if (engine::VehicleDrive* truck = live(truck_))
+          truck->drive((*autopilotDrive_)[0], (*autopilotDrive_)[1], (*autopilotDrive_)[2] != 0.0f);
+      if (autopilotForks_)
+        if (engine::ForkPlatform* forks = live(forks_)) {
+          forks->raise((*autopilotForks_)[0]);
+          forks->lower((*autopilotForks_)[1]);
+        }
+      if (hooks_.beforeFrame) hooks_.beforeFrame();
+      world_->step(step.values[0]);
+      return;
+    case Step::Kind::autopilotDrive:
+      autopilotDrive_ = std::array<float, 3>{step.values[0], step.values[1], step.values[2]};
+      return;
+    case Step::Kind::autopilotForks:
+      autopilotForks_ = std::array<bool, 2>{step.values[0] != 0.0f, step.values[1] != 0.0f};
+      return;
+    case Step::Kind::key:
+      if (hooks_.key) hooks_.key(step.line, step.down);
+      console_->execute("key " + consoleQuoted(step.line) + (step.down ? " down" : " up"));
+      return;
+    case Step::Kind::console:
+      console_->execute(step.line);
+      return;
+  }
+}
+
+bool Replayer::playFrame() {
+  const std::uint64_t before = seen_->frames;
+  while (!finished() && seen_->frames == before) play(lines_[next_++]);
+  // The check of the frame just run belongs to it.
+  while (!finished() && lines_[next_].kind == Step::Kind::check) play(lines_[next_++]);
+  result_.frames = seen_->frames;
+  return !finished();
+}
+
+ReplayResult Replayer::playAll() {
+  while (!finished()) playFrame();
+  result_.frames = seen_->frames;
+  if (!result_.stopped && result_.differs < 0 && recordedFrames_ > 0 && result_.frames != recordedFrames_) {
+    result_.differs = static_cast<std::int64_t>(std::min(result_.frames, recordedFrames_) + 1);
+    console_->print(fmt::format("replay: {} frames played, {} recorded; the run went another way",
+                                result_.frames, recordedFrames_));
+  }
+  return result_;
+}
+
+}  // namespace replay

@@ -1,0 +1,162 @@
+// A run recorded is a run reproduced: scripted runs of the timed cargo level and of a garage visit,
+// recorded as the executable records them, play back with the same log, the same store at the end
+// and the same placements after every frame; a replay against a changed scene file says so; the
+// recording's words read back as they were written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/replay/Recorder.h"
+#include "app/replay/ReplayFormat.h"
+#include "app/replay/ReplayRun.h"
+#include "app/types/GameTypes.h"
+#include "platform/console/CommandLine.h"
+#include "platform/console/Console.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path scenesFolder = TRUCK_SCENES_DIR;
+const fs::path goldenFolder = fs::path(TRUCK_TESTS_DIR) / "golden";
+
+struct Recorded {
+  std::vector<std::pair<std::string, engine::PrefValue>> store;
+  std::vector<std::string> log;
+  std::uint64_t frames = 0;
+};
+
+class Replays : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work = fs::temp_directory_path() / ("replay-test-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+  }
+  void TearDown() override { fs::remove_all(work); }
+
+  // Runs a console script as `truckgame --headless --exec SCRIPT --record FILE` does.
+  Recorded record(const fs::path& script, const fs::path& file, const fs::path& scenes = scenesFolder) {
+    engine::ComponentRegistry registry;
+    registerGameTypes(registry);
+    engine::WorldOptions options;
+    options.seed = 7;
+    options.prefsFile = work / "data" / engine::prefsFileName;
+    engine::World world(options);
+    installGameSubsystems(world, registry);
+    engine::Console console(world, registry, [](std::string_view) {});
+    addGameCommands(console, world);
+    std::string error;
+    EXPECT_TRUE(engine::loadBuildList(world, registry, scenes / "build.json", error)) << error;
+    Recorded recorded;
+    {
+      std::unique_ptr<replay::Recorder> recorder =
+          replay::Recorder::start(world, &console, scenes, options.seed, file, error);
+      EXPECT_NE(recorder, nullptr) << error;
+      std::ifstream in(script);
+      console.run(in);
+      recorded.frames = recorder->framesSeen();
+    }
+    recorded.store = world.prefs().rows();
+    recorded.log.assign(world.log().tail().begin(), world.log().tail().end());
+    return recorded;
+  }
+
+  replay::ReplayRunResult play(const fs::path& file, const fs::path& scenes = scenesFolder,
+                               bool strict = false) {
+    replay::ReplayRunOptions options;
+    options.recording = file;
+    options.scenesDir = scenes;
+    options.strict = strict;
+    return replay::playRecording(options, [this](std::string_view line) { output.emplace_back(line); });
+  }
+
+  fs::path work;
+  std::vector<std::string> output;
+};
+
+TEST_F(Replays, ARecordedRunPlaysBackBitForBit) {
+  for (const char* script : {"cargo_road.console", "garage.console"}) {
+    const fs::path file = work / (std::string(script) + ".replay");
+    const Recorded recorded = record(goldenFolder / script, file);
+    ASSERT_GT(recorded.frames, 20u) << script;
+    output.clear();
+    const replay::ReplayRunResult replayed = play(file);
+    ASSERT_TRUE(replayed.ran) << script;
+    EXPECT_EQ(replayed.replay.frames, recorded.frames) << script;
+    EXPECT_EQ(replayed.replay.checked, recorded.frames) << script << ": every frame is compared";
+    EXPECT_EQ(replayed.replay.differs, -1) << script << ": " << (output.empty() ? "" : output.back());
+    EXPECT_EQ(replayed.log, recorded.log) << script;
+    EXPECT_EQ(replayed.store, recorded.store) << script;
+  }
+}
+
+TEST_F(Replays, AChangedSceneFileIsToldAndStrictStopsThere) {
+  const fs::path scenes = work / "scenes";
+  fs::copy(scenesFolder, scenes, fs::copy_options::recursive);
+  const fs::path file = work / "cargo.replay";
+  record(goldenFolder / "cargo_road.console", file, scenes);
+  {
+    std::ofstream(scenes / "cargo_level.json", std::ios::app) << "\n";  // the same scene, other bytes
+  }
+  replay::ReplayRunResult lenient = play(file, scenes);
+  EXPECT_TRUE(lenient.ran) << "it plays on";
+  ASSERT_FALSE(output.empty());
+  EXPECT_EQ(output.front(),
+            "replay: the scene files are not the recording's: cargo_level.json (changed); the run may go "
+            "another way");
+  output.clear();
+  replay::ReplayRunResult strict = play(file, scenes, true);
+  EXPECT_FALSE(strict.ran);
+  EXPECT_TRUE(strict.filesDiffer);
+}
+
+TEST_F(Replays, ARunThatGoesAnotherWayIsToldAtItsFirstFrame) {
+  const fs::path file = work / "cargo.replay";
+  record(goldenFolder / "cargo_road.console", file);
+  // The recording is edited: the truck is put elsewhere before frame 31.
+  std::ifstream in(file);
+  std::stringstream edited;
+  bool moved = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!moved && line.rfind("check 30 ", 0) == 0) {
+      edited << line << "\nmove Truck 5 0 5\n";
+      moved = true;
+      continue;
+    }
+    edited << line << "\n";
+  }
+  in.close();
+  std::ofstream(file) << edited.str();
+  const replay::ReplayRunResult replayed = play(file);
+  EXPECT_EQ(replayed.replay.differs, 31);
+  EXPECT_NE(
+      std::find(output.begin(), output.end(),
+                "replay: frame 31 is not as recorded (the placements differ); the run went another way"),
+      output.end());
+}
+
+TEST(ReplayWords, QuotedTextReadsBackAsWritten) {
+  for (std::string text : {std::string("Main Camera"), std::string("say \"hi\""), std::string("a\\b"),
+                           std::string("\b\bx"), std::string("line\nbreak"), std::string("34 TR 01")}) {
+    std::string error;
+    auto words = engine::splitCommandLine("type " + replay::consoleQuoted(text), error);
+    ASSERT_TRUE(words) << error;
+    ASSERT_EQ(words->size(), 2u);
+    EXPECT_EQ((*words)[1], text);
+  }
+  for (float f : {0.1f, 1.0f / 3.0f, -123456.789f, 1e-30f, 0.0166666675f})
+    EXPECT_EQ(std::stof(replay::exactNumber(f)), f);
+}
+
+}  // namespace
