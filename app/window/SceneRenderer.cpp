@@ -260,8 +260,8 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
     if (!renderer) continue;
     glm::vec4 colour{1.0f};
     GLuint reflection = 0;
-    if (!item.materials.empty() && item.materials.front()) colour = item.materials.front()->color();
-    for (const auto& material : item.materials) {
+    if (const engine::Material* first = renderer->material()) colour = first->color();
+    for (const auto& material : renderer->materials) {
       if (!material) continue;
       auto texture = std::dynamic_pointer_cast<engine::RenderTexture>(material->texture("_ReflectionTex"));
       // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
