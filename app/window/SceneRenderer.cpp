@@ -300,8 +300,10 @@ void SceneRenderer::drawSky(const glm::vec4& colour) {
 void SceneRenderer::drawTrails(const engine::World& world, const glm::mat4& viewProjection) {
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   std::vector<MeshVertex> strip;
-  for (const engine::TrailMark* mark : world.findAll<engine::TrailMark>()) {
-    if (!mark->isLive() || mark->points.size() < 2) continue;
+  std::vector<engine::TrailMark*> marks;
+  world.findLive(marks);
+  for (const engine::TrailMark* mark : marks) {
+    if (mark->points.size() < 2) continue;
     std::vector<MeshVertex> part = ShapeMesh::trail(mark->points, mark->width, 0.03f);
     strip.insert(strip.end(), part.begin(), part.end());
   }

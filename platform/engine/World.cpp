@@ -272,7 +272,7 @@ void World::disable(Component& component) {
   }
 }
 
-LiveList& World::liveList(const std::type_info& type, LiveList::Test test) {
+LiveList& World::liveList(const std::type_info& type, LiveList::Test test) const {
   for (const auto& list : liveLists_) {
     if (list->type() == type) return *list;
   }

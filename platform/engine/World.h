@@ -105,7 +105,7 @@ class World {
   // live components as they are enabled and disabled, so a call costs nothing for the rest of the
   // scene and no type test. `out` is a copy: callbacks run while walking it may change the scene.
   template <class T, class Keep>
-  void findLive(std::vector<T*>& out, Keep&& keep) {
+  void findLive(std::vector<T*>& out, Keep&& keep) const {
     for (Component* c : liveList(typeid(T), &isA<T>).walk()) {
       if (!c->live_) continue;
       T* member = static_cast<T*>(c);
@@ -113,7 +113,7 @@ class World {
     }
   }
   template <class T>
-  void findLive(std::vector<T*>& out) {
+  void findLive(std::vector<T*>& out) const {
     findLive(out, [](const T&) { return true; });
   }
   // Every live object of the scene (and survivors), in creation order; destroyed ones are skipped
@@ -215,7 +215,7 @@ class World {
     return dynamic_cast<const T*>(&component) != nullptr;
   }
   // The live list of `type`, started (and filled from the scene) on first use.
-  LiveList& liveList(const std::type_info& type, LiveList::Test test);
+  LiveList& liveList(const std::type_info& type, LiveList::Test test) const;
   // The live lists a component of this type belongs in (bits as LiveList::bit).
   std::uint32_t liveListsOf(const Component& component);
 
@@ -273,8 +273,9 @@ class World {
   std::vector<Component*> pauseListeners_;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> assembled_;
-  std::vector<std::unique_ptr<LiveList>> liveLists_;
-  std::unordered_map<const ComponentType*, std::uint32_t> liveListsByType_;
+  // Lookups keep them: they start on the first look-up of their type and settle as they are walked.
+  mutable std::vector<std::unique_ptr<LiveList>> liveLists_;
+  mutable std::unordered_map<const ComponentType*, std::uint32_t> liveListsByType_;
   int assemblyDepth_ = 0;
   int collisionListeners_ = 0;  // live components that override onCollisionBegin
   bool needsCompaction_ = false;
