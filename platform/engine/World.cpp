@@ -245,7 +245,7 @@ void World::enable(Component& component) {
       if (joins & 1u) liveLists_[i]->add(component);
     }
   }
-  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, 1);
+  countContactListener(component, 1);
   if (component.type_->has(Callback::onEnable)) {
     guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
   }
@@ -255,9 +255,15 @@ void World::enable(Component& component) {
   }
 }
 
-void World::countCollisionListener(Component& component, int change) {
-  component.object_->collisionListeners_ += change;
-  collisionListeners_ += change;
+void World::countContactListener(Component& component, int change) {
+  constexpr CallbackMask triggers = callbackBit(Callback::onTriggerBegin) |
+                                    callbackBit(Callback::onTriggerTouch) |
+                                    callbackBit(Callback::onTriggerEnd);
+  if (component.type_->callbacks & triggers) component.object_->triggerListeners_ += change;
+  if (component.type_->has(Callback::onCollisionBegin)) {
+    component.object_->collisionListeners_ += change;
+    collisionListeners_ += change;
+  }
 }
 
 void World::disable(Component& component) {
@@ -266,7 +272,7 @@ void World::disable(Component& component) {
   for (std::uint32_t i = 0, lists = component.liveLists_; lists != 0; ++i, lists >>= 1) {
     if (lists & 1u) liveLists_[i]->markStale();
   }
-  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, -1);
+  countContactListener(component, -1);
   if (component.type_->has(Callback::onDisable)) {
     guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
   }

@@ -209,7 +209,8 @@ class World {
   void wake(Component& component);
   void enable(Component& component);
   void disable(Component& component);
-  void countCollisionListener(Component& component, int change);
+  // Counts the component on its object (and the world) as a listener of collisions or triggers.
+  void countContactListener(Component& component, int change);
   template <class T>
   static bool isA(const Component& component) {
     return dynamic_cast<const T*>(&component) != nullptr;
