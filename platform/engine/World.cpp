@@ -58,6 +58,8 @@ SceneObject& World::newObject(std::string name, Transform* parent, bool asTempla
   object.id_ = nextId_--;
   object.template_ = asTemplate || (parent && parent->object().template_);
   (object.template_ ? templates_ : objects_).push_back(std::move(owned));
+  // Room for the placement and two more components in malloc's smallest block: no growing for most.
+  object.components_.reserve(3);
   if (parent) object.effectiveActive_ = parent->object().effectiveActive_;
   attach(object, std::make_unique<Transform>(), componentTypeOf<Transform>());
   if (parent) {

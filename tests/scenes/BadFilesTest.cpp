@@ -28,6 +28,9 @@ class BadFiles : public SceneTest, public ::testing::WithParamInterface<BadFile>
     write("templates/shared.json", R"({"templates": [{"name": "Truck"}]})");
     write("templates/broken.json", "{\"templates\": [\n  {\"name\": \"Truck\"},\n]}");
     write("templates/objects.json", R"({"objects": []})");
+    write("templates/dangling.json",
+          R"({"templates": [{"name": "Rig", "children": [{"name": "Arm"}, {"name": "Hand", "components": )"
+          R"([{"type": "Everything", "fields": {"object": "Rig/Leg"}}]}]}]})");
   }
   void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }
   void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
@@ -114,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "reference to nothing", WITH_FIELDS(R"({"object": "Canvas/Nope"})"),
             "scenes/bad.json: /objects/1/components/0/fields/object: no object 'Canvas/Nope' in the scene"},
+        BadFile{
+            "reference from a child object",
+            OBJECTS(R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Hinge", "components": )"
+                    R"([{"type": "Everything", "fields": {"count": 1, "object": "Box/Pin"}}]}]})"),
+            "scenes/bad.json: /objects/1/children/1/components/0/fields/object: no object 'Box/Pin' in the "
+            "scene"},
+        BadFile{
+            "reference from an included template", R"({"include": ["templates/dangling.json"]})",
+            "scenes/templates/dangling.json: /templates/0/children/1/components/0/fields/object: no object "
+            "'Rig/Leg' in the scene"},
+        BadFile{
+            "a wrong value comes before a wrong reference of an earlier object",
+            OBJECTS(R"({"name": "A", "components": [{"type": "Everything", "fields": {"object": "Nope"}}]}, )"
+                    R"({"name": "B", "components": [{"type": "Everything", "fields": {"count": "x"}}]})"),
+            "scenes/bad.json: /objects/2/components/0/fields/count: expected an integer, got a string"},
         BadFile{"reference to a missing template", WITH_FIELDS(R"({"templates": [{"template": "Crate"}]})"),
                 "scenes/bad.json: /objects/1/components/0/fields/templates/0: no template object 'Crate'"},
         BadFile{"reference to an object without the component", WITH_FIELDS(R"({"target": "Game"})"),
