@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -113,38 +114,51 @@ void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
   }
 }
 
-void ourLayerStep(benchmark::State& state) {
-  const int boxes = static_cast<int>(state.range(0));
-  const bool awake = state.range(1) != 0;
-  engine::World world;
-  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
-  world.createObject("ground").addComponent<engine::PlaneCollider>();
-  engine::SceneObject& truck =
-      world.copyOf(engine::buildTruckTemplate(world), truckStart, glm::quat(1, 0, 0, 0));
-  engine::SceneObject& trailer = world.copyOf(engine::buildTrailerTemplate(world),
-                                              engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
-  engine::coupleTrailer(trailer, truck);
-  for (int i = 0; i < 10; ++i)
-    addBox(world, i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i), false);
-  for (int i = 0; i < 5; ++i) {
-    engine::SceneObject& zone = world.createObject("zone");
-    zone.transform().setPosition(zonePosition(i));
-    auto& volume = zone.addComponent<engine::BoxCollider>();
-    volume.setSize({2.5f, 2.0f, 2.5f});
-    volume.setTrigger(true);
+// The yard through the engine and our physics layer.
+class LayerYard {
+ public:
+  LayerYard(int boxes, bool awake) : physics_(world_.install(std::make_unique<engine::PhysicsWorld>())) {
+    world_.createObject("ground").addComponent<engine::PlaneCollider>();
+    engine::SceneObject& truck =
+        world_.copyOf(engine::buildTruckTemplate(world_), truckStart, glm::quat(1, 0, 0, 0));
+    engine::SceneObject& trailer = world_.copyOf(engine::buildTrailerTemplate(world_),
+                                                 engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+    engine::coupleTrailer(trailer, truck);
+    for (int i = 0; i < 10; ++i)
+      addBox(world_, i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i), false);
+    for (int i = 0; i < 5; ++i) {
+      engine::SceneObject& zone = world_.createObject("zone");
+      zone.transform().setPosition(zonePosition(i));
+      auto& volume = zone.addComponent<engine::BoxCollider>();
+      volume.setSize({2.5f, 2.0f, 2.5f});
+      volume.setTrigger(true);
+    }
+    engine::SceneObject& platform = world_.createObject("platform");
+    platform.transform().setPosition(platformStart);
+    platform.addComponent<engine::RigidBody>().setKinematic(true);
+    platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
+    platform.addComponent<Shuttle>();
+    for (int i = 0; i < boxes; ++i) addBox(world_, boxPosition(i), awake);
+    drive_ = truck.getComponent<engine::VehicleDrive>();
+    drive_->drive(throttle, steer, false);
   }
-  engine::SceneObject& platform = world.createObject("platform");
-  platform.transform().setPosition(platformStart);
-  platform.addComponent<engine::RigidBody>().setKinematic(true);
-  platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
-  platform.addComponent<Shuttle>();
-  for (int i = 0; i < boxes; ++i) addBox(world, boxPosition(i), awake);
-  auto& drive = *truck.getComponent<engine::VehicleDrive>();
-  drive.drive(throttle, steer, false);
-  for (int i = 0; i < warmUpSteps; ++i) world.step(step);
-  const Activity activity = activityOf(physics.scene().dynamics(), drive.forwardSpeed());
+
+  void stepOnce() { world_.step(step); }
+  Activity activity() { return activityOf(physics_.scene().dynamics(), drive_->forwardSpeed()); }
+
+ private:
+  engine::World world_;
+  engine::PhysicsWorld& physics_;
+  engine::VehicleDrive* drive_ = nullptr;
+};
+
+template <class Yard>
+void stepYard(benchmark::State& state) {
+  Yard yard(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
+  const Activity activity = yard.activity();
   for (auto _ : state) {
-    world.step(step);
+    yard.stepOnce();
     benchmark::ClobberMemory();
   }
   report(state, activity);
@@ -351,14 +365,42 @@ class BareYard {
 };
 
 void bareBulletStep(benchmark::State& state) {
-  BareYard yard(static_cast<int>(state.range(0)), state.range(1) != 0);
-  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
-  const Activity activity = yard.activity();
-  for (auto _ : state) {
-    yard.stepOnce();
-    benchmark::ClobberMemory();
+  stepYard<BareYard>(state);
+}
+void ourLayerStep(benchmark::State& state) {
+  stepYard<LayerYard>(state);
+}
+
+// Both yards side by side: each iteration steps one yard a block of steps, then the other (in turn
+// which goes first), and keeps the ratio of the two times; a busy machine slows both halves of a
+// pair alike. layerOverBare is the median of those ratios.
+void layerOverBare(benchmark::State& state) {
+  const int boxes = static_cast<int>(state.range(0));
+  const bool awake = state.range(1) != 0;
+  BareYard bare(boxes, awake);
+  LayerYard layer(boxes, awake);
+  for (int i = 0; i < warmUpSteps; ++i) {
+    bare.stepOnce();
+    layer.stepOnce();
   }
-  report(state, activity);
+  const int block = boxes >= 10000 ? 2 : boxes >= 1000 ? 10 : 50;
+  using Clock = std::chrono::steady_clock;
+  auto timed = [block](auto& yard) {
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < block; ++i) yard.stepOnce();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const bool bareFirst = ratios.size() % 2 == 0;
+    double bareTime = bareFirst ? timed(bare) : 0.0;
+    double layerTime = timed(layer);
+    if (!bareFirst) bareTime = timed(bare);
+    ratios.push_back(layerTime / bareTime);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["layerOverBare"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+  state.counters["stepsPerBlock"] = block;
 }
 
 // {extra boxes, awake}: the yard alone, then resting and sliding boxes by the hundred, thousand and
@@ -376,5 +418,6 @@ void yards(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(bareBulletStep)->Apply(yards);
 BENCHMARK(ourLayerStep)->Apply(yards);
+BENCHMARK(layerOverBare)->Apply(yards)->MinTime(2.0);
 
 BENCHMARK_MAIN();
