@@ -1,13 +1,20 @@
 // Cost of one physics step of a working yard: the truck (6 wheels) pulling a coupled trailer (4 wheels)
-// in a circle, 10 crates, 5 trigger volumes and a moving platform carrying a crate, on a ground plane.
-//   ourLayerStep: one frame of 0.02 s through the engine and our physics layer: the fixed-step
-//     callbacks (drive command, kinematic moves), placements taken over and written back, wheel
-//     contacts and slip, trigger contacts and their events.
-//   bareBulletStep: the same bodies as a bare Bullet world, stepped directly (Bullet's own vehicle and
-//     ray caster, no trigger scan, no placements).
+// in a circle, 10 crates, 5 trigger volumes and a moving platform carrying a crate, on a ground plane;
+// then the same yard with N more boxes (N = 100, 1,000, 10,000) off to one side, resting (asleep
+// after the warm-up) or sliding without friction (awake all along).
+//   ourLayerStep/N/awake: one frame of 0.02 s through the engine and our physics layer: the
+//     fixed-step callbacks (drive command, kinematic moves), placements taken over and written back,
+//     wheel contacts and slip, trigger contacts and their events.
+//   bareBulletStep/N/awake: the same bodies with the same settings as a bare Bullet world, stepped
+//     directly: Bullet's own vehicle with a ray caster that lands on the ground (Bullet's default one
+//     takes rigid bodies only), no trigger scan, no placements.
+// Counters: contact manifolds with points and their points after the run (the two worlds match),
+// and the truck's speed (it drives in both).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,9 +26,11 @@
 #include "platform/kit/TruckTemplate.h"
 #include "platform/kit/VehicleDrive.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
 
 namespace {
 
@@ -29,6 +38,14 @@ constexpr float step = 0.02f;
 constexpr int warmUpSteps = 150;
 const glm::vec3 truckStart{0.0f, 0.55f, 0.0f};
 const glm::vec3 platformStart{8.0f, 0.2f, 0.0f};
+constexpr float throttle = 0.4f;
+constexpr float steer = 0.6f;
+// What the engine's defaults and the truck kit give the bodies and wheels.
+constexpr float crateMass = 40.0f;
+constexpr float defaultFriction = 0.8f;
+constexpr float defaultAngularDamping = 0.05f;
+constexpr float vehicleAngularDamping = 0.1f;
+constexpr float truckFriction = 1.0f;
 
 glm::vec3 cratePosition(int i) {
   return {-4.0f + 0.8f * static_cast<float>(i % 5), 0.3f + 0.6f * static_cast<float>(i / 5), 16.0f};
@@ -36,10 +53,45 @@ glm::vec3 cratePosition(int i) {
 glm::vec3 zonePosition(int i) {
   return {-6.0f + 3.0f * static_cast<float>(i), 1.0f, 16.0f};
 }
+// The extra boxes: rows of 100 beyond x = 40, well away from the truck's circle.
+glm::vec3 boxPosition(int i) {
+  return {40.0f + 1.5f * static_cast<float>(i % 100), 0.3f, -75.0f + 1.5f * static_cast<float>(i / 100)};
+}
+const glm::vec3 slidingVelocity{1.0f, 0.0f, 0.0f};
 // The platform shuttles 2 m either way along x.
 float platformOffset(long long stepIndex) {
   long long phase = stepIndex % 200;
   return 0.02f * static_cast<float>(phase < 100 ? phase : 200 - phase);
+}
+
+// What a world is doing, taken as the warm-up ends (the same simulated moment in both worlds).
+struct Activity {
+  int manifolds = 0;  // contact manifolds with at least one point
+  int points = 0;
+  int awakeBodies = 0;
+  float truckSpeed = 0.0f;
+};
+Activity activityOf(btDiscreteDynamicsWorld& world, float truckSpeed) {
+  Activity activity;
+  btDispatcher& dispatcher = *world.getDispatcher();
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    int points = dispatcher.getManifoldByIndexInternal(m)->getNumContacts();
+    activity.manifolds += points > 0 ? 1 : 0;
+    activity.points += points;
+  }
+  for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+    const btRigidBody* body = btRigidBody::upcast(world.getCollisionObjectArray()[i]);
+    if (body && !body->isStaticOrKinematicObject() && body->isActive()) ++activity.awakeBodies;
+  }
+  activity.truckSpeed = truckSpeed;
+  return activity;
+}
+
+void report(benchmark::State& state, const Activity& activity) {
+  state.counters["manifolds"] = activity.manifolds;
+  state.counters["points"] = activity.points;
+  state.counters["awakeBodies"] = activity.awakeBodies;
+  state.counters["truckSpeed"] = activity.truckSpeed;
 }
 
 class Shuttle : public engine::Component {
@@ -50,40 +102,66 @@ class Shuttle : public engine::Component {
   }
 };
 
-void ourLayerStep(benchmark::State& state) {
-  engine::World world;
-  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
-  world.createObject("ground").addComponent<engine::PlaneCollider>();
-  engine::SceneObject& truck =
-      world.copyOf(engine::buildTruckTemplate(world), truckStart, glm::quat(1, 0, 0, 0));
-  engine::SceneObject& trailer = world.copyOf(engine::buildTrailerTemplate(world),
-                                              engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
-  engine::coupleTrailer(trailer, truck);
-  for (int i = 0; i < 10; ++i) {
-    engine::SceneObject& crate = world.createObject("crate");
-    crate.transform().setPosition(i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i));
-    crate.addComponent<engine::RigidBody>().setMass(40.0f);
-    crate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
+  engine::SceneObject& box = world.createObject("box");
+  box.transform().setPosition(at);
+  auto& body = box.addComponent<engine::RigidBody>();
+  body.setMass(crateMass);
+  box.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+  if (sliding) {
+    body.setFriction(0.0f);
+    body.setVelocity(slidingVelocity);
   }
-  for (int i = 0; i < 5; ++i) {
-    engine::SceneObject& zone = world.createObject("zone");
-    zone.transform().setPosition(zonePosition(i));
-    auto& volume = zone.addComponent<engine::BoxCollider>();
-    volume.setSize({2.5f, 2.0f, 2.5f});
-    volume.setTrigger(true);
+}
+
+// The yard through the engine and our physics layer.
+class LayerYard {
+ public:
+  LayerYard(int boxes, bool awake) : physics_(world_.install(std::make_unique<engine::PhysicsWorld>())) {
+    world_.createObject("ground").addComponent<engine::PlaneCollider>();
+    engine::SceneObject& truck =
+        world_.copyOf(engine::buildTruckTemplate(world_), truckStart, glm::quat(1, 0, 0, 0));
+    engine::SceneObject& trailer = world_.copyOf(engine::buildTrailerTemplate(world_),
+                                                 engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+    engine::coupleTrailer(trailer, truck);
+    for (int i = 0; i < 10; ++i)
+      addBox(world_, i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i), false);
+    for (int i = 0; i < 5; ++i) {
+      engine::SceneObject& zone = world_.createObject("zone");
+      zone.transform().setPosition(zonePosition(i));
+      auto& volume = zone.addComponent<engine::BoxCollider>();
+      volume.setSize({2.5f, 2.0f, 2.5f});
+      volume.setTrigger(true);
+    }
+    engine::SceneObject& platform = world_.createObject("platform");
+    platform.transform().setPosition(platformStart);
+    platform.addComponent<engine::RigidBody>().setKinematic(true);
+    platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
+    platform.addComponent<Shuttle>();
+    for (int i = 0; i < boxes; ++i) addBox(world_, boxPosition(i), awake);
+    drive_ = truck.getComponent<engine::VehicleDrive>();
+    drive_->drive(throttle, steer, false);
   }
-  engine::SceneObject& platform = world.createObject("platform");
-  platform.transform().setPosition(platformStart);
-  platform.addComponent<engine::RigidBody>().setKinematic(true);
-  platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
-  platform.addComponent<Shuttle>();
-  truck.getComponent<engine::VehicleDrive>()->drive(0.4f, 0.6f, false);
-  for (int i = 0; i < warmUpSteps; ++i) world.step(step);
+
+  void stepOnce() { world_.step(step); }
+  Activity activity() { return activityOf(physics_.scene().dynamics(), drive_->forwardSpeed()); }
+
+ private:
+  engine::World world_;
+  engine::PhysicsWorld& physics_;
+  engine::VehicleDrive* drive_ = nullptr;
+};
+
+template <class Yard>
+void stepYard(benchmark::State& state) {
+  Yard yard(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
+  const Activity activity = yard.activity();
   for (auto _ : state) {
-    world.step(step);
+    yard.stepOnce();
     benchmark::ClobberMemory();
   }
-  state.counters["steps"] = static_cast<double>(physics.stepCount());
+  report(state, activity);
 }
 
 // --- The same yard in bare Bullet ------------------------------------------------------------------
@@ -92,17 +170,51 @@ btVector3 bt(const glm::vec3& v) {
   return btVector3(v.x, v.y, v.z);
 }
 
+// Wheel rays land on anything solid but the vehicle's own bodies: the ground is a plain collision
+// object, which Bullet's default caster (rigid bodies only) would pass through.
+class GroundRaycaster final : public btVehicleRaycaster {
+ public:
+  GroundRaycaster(btDynamicsWorld& world, std::vector<const btCollisionObject*> skipped)
+      : world_(world), skipped_(std::move(skipped)) {}
+
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    struct Closest final : btCollisionWorld::ClosestRayResultCallback {
+      Closest(const btVector3& from, const btVector3& to,
+              const std::vector<const btCollisionObject*>& skipped)
+          : ClosestRayResultCallback(from, to), skipped(skipped) {}
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!object->hasContactResponse()) return false;
+        if (std::find(skipped.begin(), skipped.end(), object) != skipped.end()) return false;
+        return ClosestRayResultCallback::needsCollision(proxy);
+      }
+      const std::vector<const btCollisionObject*>& skipped;
+    } closest(from, to, skipped_);
+    world_.rayTest(from, to, closest);
+    if (!closest.hasHit()) return nullptr;
+    result.m_hitPointInWorld = closest.m_hitPointWorld;
+    result.m_hitNormalInWorld = closest.m_hitNormalWorld.normalized();
+    result.m_distFraction = closest.m_closestHitFraction;
+    return const_cast<btCollisionObject*>(closest.m_collisionObject);
+  }
+
+ private:
+  btDynamicsWorld& world_;
+  std::vector<const btCollisionObject*> skipped_;
+};
+
 struct BareVehicle {
   std::unique_ptr<btCompoundShape> shape;
   std::vector<std::unique_ptr<btBoxShape>> boxes;
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+  std::unique_ptr<GroundRaycaster> raycaster;
   std::unique_ptr<btRaycastVehicle> vehicle;
 };
 
 class BareYard {
  public:
-  BareYard() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+  BareYard(int boxes, bool awake)
+      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     configuration_.setPlaneConvexMultipointIterations();
     world_.setGravity(btVector3(0, -9.81f, 0));
     addFixed(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f), btVector3(0, 0, 0), false);
@@ -113,38 +225,42 @@ class BareYard {
       box.center += truckLayout.forkPosition;
       truckBoxes.push_back(box);
     }
-    addVehicle(truck_, truckBoxes, truckLayout.mass, truckLayout.centerOfMass, truckStart, truckLayout.wheels,
-               truckLayout.wheelRadius, truckLayout.suspensionDistance);
+    addBody(truck_, truckBoxes, truckLayout.mass, truckLayout.centerOfMass, truckStart, truckFriction);
     glm::vec3 trailerStart = truckStart + truckLayout.hitch - trailerLayout.hitch;
-    addVehicle(trailer_, trailerLayout.body, trailerLayout.mass, trailerLayout.centerOfMass, trailerStart,
-               trailerLayout.wheels, trailerLayout.wheelRadius, trailerLayout.suspensionDistance);
+    addBody(trailer_, trailerLayout.body, trailerLayout.mass, trailerLayout.centerOfMass, trailerStart,
+            defaultFriction);
+    std::vector<const btCollisionObject*> vehicleBodies{truck_.body.get(), trailer_.body.get()};
+    addWheels(truck_, vehicleBodies, truckLayout.centerOfMass, truckLayout.wheels, truckLayout.wheelRadius,
+              truckLayout.suspensionDistance);
+    addWheels(trailer_, vehicleBodies, trailerLayout.centerOfMass, trailerLayout.wheels,
+              trailerLayout.wheelRadius, trailerLayout.suspensionDistance);
     hitch_ = std::make_unique<btPoint2PointConstraint>(*trailer_.body, *truck_.body,
                                                        bt(trailerLayout.hitch - trailerLayout.centerOfMass),
                                                        bt(truckLayout.hitch - truckLayout.centerOfMass));
     world_.addConstraint(hitch_.get(), true);
     crateShape_ = std::make_unique<btBoxShape>(btVector3(0.3f, 0.3f, 0.3f));
-    for (int i = 0; i < 10; ++i) {
-      btVector3 at = bt(i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i));
-      btVector3 inertia;
-      crateShape_->calculateLocalInertia(40.0f, inertia);
-      auto body = std::make_unique<btRigidBody>(40.0f, nullptr, crateShape_.get(), inertia);
-      body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-      body->setFriction(0.8f);
-      world_.addRigidBody(body.get(), 1, 1 | 2 | 4 | 16);
-      crates_.push_back(std::move(body));
-    }
+    for (int i = 0; i < 10; ++i)
+      addCrate(i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i), false);
     zoneShape_ = std::make_unique<btBoxShape>(btVector3(1.25f, 1.0f, 1.25f));
     for (int i = 0; i < 5; ++i) addFixed(nullptr, bt(zonePosition(i)), true);
     platformShape_ = std::make_unique<btBoxShape>(btVector3(1.5f, 0.2f, 1.5f));
     platform_ = std::make_unique<btRigidBody>(0.0f, nullptr, platformShape_.get());
     platform_->setCollisionFlags(platform_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     platform_->setActivationState(DISABLE_DEACTIVATION);
+    platform_->setFriction(defaultFriction);
     platform_->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(platformStart)));
+    // Bullet takes a kinematic body's velocity from its last placement: without this one the first
+    // step would see it come from the origin and fling the crate off.
+    platform_->setInterpolationWorldTransform(platform_->getWorldTransform());
     world_.addRigidBody(platform_.get(), 4, 1 | 16);
+    for (int i = 0; i < boxes; ++i) addCrate(boxPosition(i), awake);
+    const engine::VehicleDrive defaultDrive;
     for (int i = 0; i < 6; ++i) {
       const engine::WheelPlacement& w = truckLayout.wheels[static_cast<std::size_t>(i)];
-      truck_.vehicle->setSteeringValue(w.steered ? glm::radians(0.6f * 32.0f) : 0.0f, i);
-      truck_.vehicle->applyEngineForce(w.driven ? 0.4f * 3000.0f / truckLayout.wheelRadius : 0.0f, i);
+      truck_.vehicle->setSteeringValue(w.steered ? glm::radians(steer * defaultDrive.maxSteerAngle) : 0.0f,
+                                       i);
+      truck_.vehicle->applyEngineForce(
+          w.driven ? throttle * defaultDrive.enginePower / truckLayout.wheelRadius : 0.0f, i);
     }
   }
   ~BareYard() {
@@ -164,6 +280,7 @@ class BareYard {
                                              bt(platformStart + glm::vec3(platformOffset(steps_), 0, 0))));
     world_.stepSimulation(step, 0, step);
   }
+  Activity activity() { return activityOf(world_, truck_.vehicle->getCurrentSpeedKmHour() / 3.6f); }
 
  private:
   void addFixed(std::unique_ptr<btCollisionShape> shape, const btVector3& at, bool trigger) {
@@ -172,13 +289,24 @@ class BareYard {
     object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
     object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    object->setFriction(defaultFriction);
     world_.addCollisionObject(object.get(), trigger ? 16 : 2, trigger ? 1 | 4 : 1);
     fixed_.push_back(std::move(object));
     if (shape) fixedShapes_.push_back(std::move(shape));
   }
-  void addVehicle(BareVehicle& v, const std::vector<engine::BoxPlacement>& boxes, float mass,
-                  const glm::vec3& centerOfMass, const glm::vec3& at,
-                  const std::vector<engine::WheelPlacement>& wheels, float radius, float suspension) {
+  void addCrate(const glm::vec3& at, bool sliding) {
+    btVector3 inertia;
+    crateShape_->calculateLocalInertia(crateMass, inertia);
+    auto body = std::make_unique<btRigidBody>(crateMass, nullptr, crateShape_.get(), inertia);
+    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(at)));
+    body->setFriction(sliding ? 0.0f : defaultFriction);
+    body->setDamping(0.0f, defaultAngularDamping);
+    if (sliding) body->setLinearVelocity(bt(slidingVelocity));
+    world_.addRigidBody(body.get(), 1, 1 | 2 | 4 | 16);
+    crates_.push_back(std::move(body));
+  }
+  void addBody(BareVehicle& v, const std::vector<engine::BoxPlacement>& boxes, float mass,
+               const glm::vec3& centerOfMass, const glm::vec3& at, float friction) {
     v.shape = std::make_unique<btCompoundShape>();
     for (const engine::BoxPlacement& box : boxes) {
       v.boxes.push_back(std::make_unique<btBoxShape>(bt(box.size * 0.5f)));
@@ -190,16 +318,31 @@ class BareYard {
     v.body = std::make_unique<btRigidBody>(mass, nullptr, v.shape.get(), inertia);
     v.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(at + centerOfMass)));
     v.body->setActivationState(DISABLE_DEACTIVATION);
+    v.body->setFriction(friction);
+    v.body->setDamping(0.0f, vehicleAngularDamping);
     world_.addRigidBody(v.body.get(), 1, 1 | 2 | 4 | 16);
-    v.raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world_);
+  }
+  void addWheels(BareVehicle& v, const std::vector<const btCollisionObject*>& skipped,
+                 const glm::vec3& centerOfMass, const std::vector<engine::WheelPlacement>& wheels,
+                 float radius, float suspension) {
+    v.raycaster = std::make_unique<GroundRaycaster>(world_, skipped);
+    const engine::Wheel defaultWheel;
     btRaycastVehicle::btVehicleTuning tuning;
+    tuning.m_suspensionStiffness = defaultWheel.suspensionStiffness();
+    tuning.m_suspensionCompression = defaultWheel.suspensionDamping();
+    tuning.m_suspensionDamping = defaultWheel.suspensionDamping();
+    tuning.m_maxSuspensionTravelCm = suspension * 100.0f;
+    tuning.m_frictionSlip = defaultWheel.friction();
     tuning.m_maxSuspensionForce = 1e6f;
     v.vehicle = std::make_unique<btRaycastVehicle>(tuning, v.body.get(), v.raycaster.get());
     v.vehicle->setCoordinateSystem(0, 1, 2);
     for (const engine::WheelPlacement& w : wheels) {
-      v.vehicle->addWheel(bt(w.position - centerOfMass) + btVector3(0, suspension, 0), btVector3(0, -1, 0),
-                          btVector3(-1, 0, 0), suspension, radius, tuning, w.steered);
+      btWheelInfo& info = v.vehicle->addWheel(bt(w.position - centerOfMass) + btVector3(0, suspension, 0),
+                                              btVector3(0, -1, 0), btVector3(-1, 0, 0), suspension, radius,
+                                              tuning, w.steered);
+      info.m_rollInfluence = 0.3f;
     }
+    v.vehicle->resetSuspension();
     world_.addAction(v.vehicle.get());
   }
 
@@ -222,17 +365,59 @@ class BareYard {
 };
 
 void bareBulletStep(benchmark::State& state) {
-  BareYard yard;
-  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
-  for (auto _ : state) {
-    yard.stepOnce();
-    benchmark::ClobberMemory();
+  stepYard<BareYard>(state);
+}
+void ourLayerStep(benchmark::State& state) {
+  stepYard<LayerYard>(state);
+}
+
+// Both yards side by side: each iteration steps one yard a block of steps, then the other (in turn
+// which goes first), and keeps the ratio of the two times; a busy machine slows both halves of a
+// pair alike. layerOverBare is the median of those ratios.
+void layerOverBare(benchmark::State& state) {
+  const int boxes = static_cast<int>(state.range(0));
+  const bool awake = state.range(1) != 0;
+  BareYard bare(boxes, awake);
+  LayerYard layer(boxes, awake);
+  for (int i = 0; i < warmUpSteps; ++i) {
+    bare.stepOnce();
+    layer.stepOnce();
   }
+  const int block = boxes >= 10000 ? 2 : boxes >= 1000 ? 10 : 50;
+  using Clock = std::chrono::steady_clock;
+  auto timed = [block](auto& yard) {
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < block; ++i) yard.stepOnce();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const bool bareFirst = ratios.size() % 2 == 0;
+    double bareTime = bareFirst ? timed(bare) : 0.0;
+    double layerTime = timed(layer);
+    if (!bareFirst) bareTime = timed(bare);
+    ratios.push_back(layerTime / bareTime);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["layerOverBare"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+  state.counters["stepsPerBlock"] = block;
+}
+
+// {extra boxes, awake}: the yard alone, then resting and sliding boxes by the hundred, thousand and
+// ten thousand.
+void yards(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"boxes", "awake"});
+  b->Args({0, 0});
+  for (int awake : {0, 1}) {
+    for (int boxes : {100, 1000, 10000}) b->Args({boxes, awake});
+  }
+  b->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
-BENCHMARK(bareBulletStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ourLayerStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareBulletStep)->Apply(yards);
+BENCHMARK(ourLayerStep)->Apply(yards);
+BENCHMARK(layerOverBare)->Apply(yards)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
-// Loading a scene file of 1,000 objects (read, check, build, replacing the previous scene) against
-// reading and parsing the same file with nlohmann-json alone. Goal: loading within 3x of parsing.
+// Loading a scene file of N objects (N = 1,000, 10,000: read, check, build, replacing the previous
+// scene) against reading and parsing the same file with nlohmann-json alone.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,11 +53,11 @@ struct Light final : engine::Component {
   }
 };
 
-// 20 groups of 50 objects: a root and 49 children, each with a placement and one or two components
+// Groups of 50 objects: a root and 49 children, each with a placement and one or two components
 // whose fields hold numbers, vectors, text and references to other objects.
-std::string sceneText() {
+std::string sceneText(int objectCount) {
   json objects = json::array();
-  for (int group = 0; group < 20; ++group) {
+  for (int group = 0; group < objectCount / 50; ++group) {
     std::string root = "Group" + std::to_string(group);
     json children = json::array();
     for (int i = 0; i < 49; ++i) {
@@ -85,10 +88,10 @@ std::string sceneText() {
 
 class SceneFolder {
  public:
-  SceneFolder()
+  explicit SceneFolder(int objectCount)
       : folder_(std::filesystem::temp_directory_path() / ("scene_load_bench_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_ / "scenes");
-    std::ofstream(folder_ / "scenes" / "big.json") << sceneText();
+    std::ofstream(folder_ / "scenes" / "big.json") << sceneText(objectCount);
   }
   ~SceneFolder() { std::filesystem::remove_all(folder_); }
   std::filesystem::path scenes() const { return folder_ / "scenes"; }
@@ -104,16 +107,18 @@ std::string readFile(const std::filesystem::path& path) {
   return std::move(text).str();
 }
 
+void parseOnce(const std::filesystem::path& file) {
+  json document = json::parse(readFile(file));
+  benchmark::DoNotOptimize(document);
+}
+
 void parseWithNlohmannAlone(benchmark::State& state) {
-  SceneFolder folder;
-  for (auto _ : state) {
-    json document = json::parse(readFile(folder.scenes() / "big.json"));
-    benchmark::DoNotOptimize(document);
-  }
+  SceneFolder folder(static_cast<int>(state.range(0)));
+  for (auto _ : state) parseOnce(folder.scenes() / "big.json");
 }
 
 void readAndCheck(benchmark::State& state) {
-  SceneFolder folder;
+  SceneFolder folder(static_cast<int>(state.range(0)));
   engine::ComponentRegistry registry;
   registry.add<Part>();
   registry.add<Light>();
@@ -127,7 +132,7 @@ void readAndCheck(benchmark::State& state) {
 }
 
 void loadScene(benchmark::State& state) {
-  SceneFolder folder;
+  SceneFolder folder(static_cast<int>(state.range(0)));
   engine::ComponentRegistry registry;
   registry.add<Part>();
   registry.add<Light>();
@@ -140,9 +145,40 @@ void loadScene(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(world.objects().size());
 }
 
-BENCHMARK(parseWithNlohmannAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(readAndCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadScene)->Unit(benchmark::kMillisecond);
+// Each iteration parses the file alone and loads it, one right after the other (in turn which comes
+// first), and keeps the ratio of the two times: a busy machine slows both halves of a pair alike.
+// loadOverParse is the median of those ratios.
+void loadOverParse(benchmark::State& state) {
+  SceneFolder folder(static_cast<int>(state.range(0)));
+  engine::ComponentRegistry registry;
+  registry.add<Part>();
+  registry.add<Light>();
+  engine::World world;
+  world.scenes().setBuildList({engine::SceneEntry{
+      "Big", {}, std::make_shared<engine::SceneFile>(registry, folder.scenes(), "big.json")}});
+  using Clock = std::chrono::steady_clock;
+  auto timed = [](auto&& work) {
+    Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const bool parseFirst = ratios.size() % 2 == 0;
+    double parse = 0.0;
+    if (parseFirst) parse = timed([&] { parseOnce(folder.scenes() / "big.json"); });
+    double load = timed([&] { world.loadSceneNow(0); });
+    if (!parseFirst) parse = timed([&] { parseOnce(folder.scenes() / "big.json"); });
+    ratios.push_back(load / parse);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["loadOverParse"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
+BENCHMARK(parseWithNlohmannAlone)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadOverParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

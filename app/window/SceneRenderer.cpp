@@ -269,8 +269,8 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
     if (!renderer) continue;
     glm::vec4 colour{1.0f};
     GLuint reflection = 0;
-    if (!item.materials.empty() && item.materials.front()) colour = item.materials.front()->color();
-    for (const auto& material : item.materials) {
+    if (const engine::Material* first = renderer->material()) colour = first->color();
+    for (const auto& material : renderer->materials) {
       if (!material) continue;
       auto texture = std::dynamic_pointer_cast<engine::RenderTexture>(material->texture("_ReflectionTex"));
       // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
@@ -309,8 +309,10 @@ void SceneRenderer::drawSky(const glm::vec4& colour) {
 void SceneRenderer::drawTrails(const engine::World& world, const glm::mat4& viewProjection) {
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   std::vector<MeshVertex> strip;
-  for (const engine::TrailMark* mark : world.findAll<engine::TrailMark>()) {
-    if (!mark->isLive() || mark->points.size() < 2) continue;
+  std::vector<engine::TrailMark*> marks;
+  world.findLive(marks);
+  for (const engine::TrailMark* mark : marks) {
+    if (mark->points.size() < 2) continue;
     std::vector<MeshVertex> part = ShapeMesh::trail(mark->points, mark->width, 0.03f);
     strip.insert(strip.end(), part.begin(), part.end());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
@@ -56,8 +57,10 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::update(const engine::World& world) {
   if (device_ == 0) return;
   Mix next;
-  for (const engine::AudioSource* source : world.findAll<engine::AudioSource>()) {
-    if (!source->isLive() || source->mute || !source->isPlaying()) continue;
+  std::vector<engine::AudioSource*> sources;
+  world.findLive(sources);
+  for (const engine::AudioSource* source : sources) {
+    if (source->mute || !source->isPlaying()) continue;
     std::string clip = source->clip;
     std::transform(clip.begin(), clip.end(), clip.begin(), [](unsigned char c) { return std::tolower(c); });
     Tone tone = clip.find("horn") != std::string::npos     ? horn

@@ -58,9 +58,19 @@ bool readFloats(const json& value, float* out, LoadContext& context, const char*
     return context.fail(std::string("expected ") + what + ", got " + describeJson(value) +
                         (value.is_array() ? " of " + std::to_string(value.size()) : ""));
   }
+  const json::array_t& numbers = value.get_ref<const json::array_t&>();
   for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    const json& number = numbers[i];
+    // The place is entered only to say what is wrong: vectors are most of a scene file's values.
+    if (number.is_number()) {
+      double d = number.get<double>();
+      if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) {
+        out[i] = static_cast<float>(d);
+        continue;
+      }
+    }
     PlaceGuard place(context, i);
-    if (!readFloat(value[i], out[i], context)) return false;
+    return readFloat(number, out[i], context);
   }
   return true;
 }

@@ -10,7 +10,14 @@ class Collider : public Component {
  public:
   // A trigger reports contacts and pushes nothing.
   bool isTrigger() const { return isTrigger_; }
-  void setTrigger(bool trigger) { isTrigger_ = trigger; }
+  void setTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    triggerChanged();
+  }
+
+ protected:
+  // The physics builds a collider switched between trigger and solid again as the other kind.
+  virtual void triggerChanged() {}
 
  private:
   bool isTrigger_ = false;

@@ -99,6 +99,7 @@ class Component : public Entity {
  private:
   friend class World;
   friend class SceneObject;
+  friend class LiveList;
 
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;
@@ -106,7 +107,8 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;  // onEnable has run and onDisable has not since
+  bool live_ = false;            // onEnable has run and onDisable has not since
+  std::uint32_t liveLists_ = 0;  // the world's live lists (LiveList::bit) it is an entry of
 };
 
 // The callbacks a type overrides: a member that T does not override still has Component's type.

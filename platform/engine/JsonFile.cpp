@@ -55,13 +55,25 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
 
   bool start_object(std::size_t) override { return open(json::object()); }
   bool key(string_t& name) override {
-    auto [slot, added] = open_.back()->get_ref<json::object_t&>().emplace(name, nullptr);
+    json::object_t& members = open_.back()->get_ref<json::object_t&>();
+    // Files the game writes list keys in order: each new key goes last, found with one comparison.
+    if (members.empty() || members.rbegin()->first < name) {
+      slot_ = &members.emplace_hint(members.end(), std::move(name), nullptr)->second;
+      return true;
+    }
+    auto [slot, added] = members.emplace(name, nullptr);
     if (!added) return refuse("the key \"" + name + "\" is given twice in one object");
     slot_ = &slot->second;
     return true;
   }
   bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(json::array()); }
+  bool start_array(std::size_t) override {
+    if (!open(json::array())) return false;
+    // Room for a vector or a colour at once: most lists of a scene file are that short, and growing
+    // them one element at a time would allocate three times.
+    open_.back()->get_ref<json::array_t&>().reserve(4);
+    return true;
+  }
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {

@@ -76,10 +76,11 @@ bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Entity
     }
   }
   // The placement comes first on every object, as in the built object's component list.
-  bool found = (!named.component || isTransform) && query.accepts(registry().transformPrototype());
+  const Component& placement = registry().transformPrototype();
+  bool found = (!named.component || isTransform) && accepts(query, typeid(placement), placement);
   for (std::size_t i = 0; !found && i < object.components.size(); ++i) {
     const ComponentInfo* planned = object.components[i].type;
-    found = (!named.component || planned == type) && query.accepts(planned->prototype());
+    found = (!named.component || planned == type) && accepts(query, planned->type(), planned->prototype());
   }
   if (!found) {
     return fail("'" + object.path + "' has no " +
@@ -87,13 +88,22 @@ bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Entity
   }
   if (built) {
     for (const auto& c : built->components()) {
-      if (!c->isAlive() || !query.accepts(*c)) continue;
+      if (!c->isAlive() || !accepts(query, *c->type().info, *c)) continue;
       if (named.component && !(isTransform ? c.get() == &built->transform() : type->describes(*c))) continue;
       target = c.get();
       break;
     }
   }
   return true;
+}
+
+bool PlanContext::accepts(const ReferenceQuery& query, const std::type_info& type, const Component& sample) {
+  for (const Acceptance& known : acceptances_) {
+    if (known.test == query.accepts && known.type == &type) return known.accepted;
+  }
+  const bool accepted = query.accepts(sample);
+  acceptances_.push_back(Acceptance{query.accepts, &type, accepted});
+  return accepted;
 }
 
 bool PlanContext::resource(std::string_view section, const json& value, std::shared_ptr<void>& resource) {

@@ -37,7 +37,10 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     if (!r.section->make(r.name, *r.entry, resources[i], context)) broken(context);
   }
 
-  std::vector<std::vector<Component*>> components(plan.objects.size());
+  // The components built for object i start at components[firstComponent[i]].
+  std::vector<Component*> components;
+  std::vector<std::size_t> firstComponent;
+  firstComponent.reserve(plan.objects.size());
   for (std::size_t i = 0; i < plan.objects.size(); ++i) {
     const PlannedObject& planned = plan.objects[i];
     SceneObject* parent = planned.parent < 0 ? nullptr : objects[static_cast<std::size_t>(planned.parent)];
@@ -51,10 +54,11 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     placement.setLocalAngles(planned.rotation);
     placement.setLocalScale(planned.scale);
     if (!planned.active) object.setActive(false);
+    firstComponent.push_back(components.size());
     for (const PlannedComponent& c : planned.components) {
       Component& added = c.type->addTo(object);
       if (!c.enabled) added.setEnabled(false);
-      components[i].push_back(&added);
+      components.push_back(&added);
     }
   }
 
@@ -62,7 +66,7 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     const PlannedObject& planned = plan.objects[i];
     for (std::size_t c = 0; c < planned.components.size(); ++c) {
       for (const auto& [field, value] : planned.components[c].fields) {
-        if (!field->write(*components[i][c], *value, context)) broken(context);
+        if (!field->write(*components[firstComponent[i] + c], *value, context)) broken(context);
       }
     }
   }
@@ -82,7 +86,8 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
       if (call.argument && !call.action->bind(*call.argument, context, bound.withArgument)) broken(context);
       calls.push_back(std::move(bound));
     }
-    Component& control = *components[static_cast<std::size_t>(binding.object)][binding.component];
+    Component& control =
+        *components[firstComponent[static_cast<std::size_t>(binding.object)] + binding.component];
     runtime.bind(control, *binding.event, std::move(calls));
   }
 }

@@ -1,5 +1,7 @@
-// Reading a scene file into a ScenePlan: the structure first (objects, paths, component types,
-// resources), then every field value, reference and binding against the whole plan.
+// Reading a scene file into a ScenePlan: the resources of every file first, then the objects with
+// their component types and field values, then what needs the whole plan: references to objects and
+// the bindings of events. The second pass walks the plan, not the documents, so a large file is
+// walked once while it is still fresh in memory.
 
 #include <filesystem>
 
@@ -16,6 +18,30 @@ using nlohmann::json;
 constexpr int maxObjectDepth = 64;
 constexpr int maxIncludeDepth = 16;
 
+// Where an object stands in the file: its parent's children or a top-level list, and its index there.
+struct ObjectPlace {
+  int parent = -1;
+  const char* list = "objects";
+  std::size_t index = 0;
+};
+
+enum class ObjectKey { name, tag, active, position, rotation, scale, components, children, unknown };
+
+ObjectKey objectKey(std::string_view key) {
+  static constexpr std::pair<std::string_view, ObjectKey> keys[] = {{"name", ObjectKey::name},
+                                                                    {"tag", ObjectKey::tag},
+                                                                    {"active", ObjectKey::active},
+                                                                    {"position", ObjectKey::position},
+                                                                    {"rotation", ObjectKey::rotation},
+                                                                    {"scale", ObjectKey::scale},
+                                                                    {"components", ObjectKey::components},
+                                                                    {"children", ObjectKey::children}};
+  for (const auto& [name, which] : keys) {
+    if (key == name) return which;
+  }
+  return ObjectKey::unknown;
+}
+
 // "an int", "a float".
 std::string withArticle(const std::string& name) {
   bool vowel = !name.empty() && std::string_view("aeiouAEIOU").find(name[0]) != std::string_view::npos;
@@ -25,7 +51,7 @@ std::string withArticle(const std::string& name) {
 class SceneChecker {
  public:
   SceneChecker(ScenePlan& plan, const IncludeReader& includes)
-      : plan_(plan), includes_(includes), context_(plan) {}
+      : plan_(plan), includes_(includes), context_(plan), vec3Kind_(*plan.registry->findKind<glm::vec3>()) {}
 
   bool run(std::string_view text, const std::string& fileName) {
     if (!parseDocument(text, fileName, 0)) return false;
@@ -34,13 +60,14 @@ class SceneChecker {
       current_ = d;
       if (!checkShape(d) || !readIncludes(d)) return false;
     }
+    // Resources first: fields of any file may name them.
     for (std::size_t d = 0; d < plan_.documents.size(); ++d) {
-      if (!planDocument(d)) return false;
+      if (!planDocumentResources(d)) return false;
     }
-    for (std::size_t d = 0, counter = 0; d < plan_.documents.size(); ++d) {
-      if (!checkDocument(d, counter)) return false;
+    for (std::size_t d = 0; d < plan_.documents.size(); ++d) {
+      if (!planDocumentObjects(d)) return false;
     }
-    return true;
+    return checkReferences();
   }
 
   std::string message() const { return plan_.files[current_] + ": " + context_.error(); }
@@ -122,7 +149,7 @@ class SceneChecker {
 
   // --- Pass 1: structure ---------------------------------------------------------------------------
 
-  bool planDocument(std::size_t document) {
+  bool planDocumentResources(std::size_t document) {
     current_ = document;
     const json& root = *plan_.documents[document];
     for (const auto& [key, member] : root.items()) {
@@ -131,13 +158,19 @@ class SceneChecker {
         if (!planResources(*section, member)) return false;
       }
     }
+    return true;
+  }
+
+  bool planDocumentObjects(std::size_t document) {
+    current_ = document;
+    const json& root = *plan_.documents[document];
     for (const char* list : {"templates", "objects"}) {
       auto objects = root.find(list);
       if (objects == root.end()) continue;
       PlaceGuard place(context_, list);
       for (std::size_t i = 0; i < objects->size(); ++i) {
         PlaceGuard item(context_, i);
-        if (!planObject((*objects)[i], -1, list[0] == 't', 0)) return false;
+        if (!planObject((*objects)[i], ObjectPlace{-1, list, i}, list[0] == 't', 0)) return false;
       }
     }
     return true;
@@ -156,54 +189,72 @@ class SceneChecker {
     return true;
   }
 
-  bool readVec3(const json& value, glm::vec3& out) {
-    return registry().findKind<glm::vec3>()->decode(value, out, context_);
-  }
+  bool readVec3(const json& value, glm::vec3& out) { return vec3Kind_.decode(value, out, context_); }
 
-  bool planObject(const json& value, int parent, bool inTemplate, int depth) {
+  bool planObject(const json& value, const ObjectPlace& where, bool inTemplate, int depth) {
     if (depth >= maxObjectDepth) return fail("objects nested more than 64 deep");
     if (!value.is_object()) return fail("expected an object, got " + describeJson(value));
     PlannedObject object;
-    object.parent = parent;
+    object.parent = where.parent;
     object.inTemplate = inTemplate;
+    object.document = current_;
+    object.list = where.list;
+    object.listIndex = where.index;
     const json* components = nullptr;
     const json* children = nullptr;
     bool named = false;
     for (const auto& [key, member] : value.items()) {
       PlaceGuard place(context_, key);
-      if (key == "name") {
-        if (!member.is_string()) return fail("expected a name, got " + describeJson(member));
-        object.name = member.get<std::string>();
-        if (object.name.empty()) return fail("an object's name is not empty");
-        if (object.name.find('/') != std::string::npos) return fail("an object's name holds no '/'");
-        named = true;
-      } else if (key == "tag") {
-        if (!member.is_string()) return fail("expected a tag, got " + describeJson(member));
-        object.tag = member.get<std::string>();
-      } else if (key == "active") {
-        if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
-        object.active = member.get<bool>();
-      } else if (key == "position" || key == "rotation" || key == "scale") {
-        glm::vec3& target = key == "position"   ? object.position
-                            : key == "rotation" ? object.rotation
-                                                : object.scale;
-        if (!readVec3(member, target)) return false;
-      } else if (key == "components" || key == "children") {
-        if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
-        (key == "components" ? components : children) = &member;
-      } else {
-        return fail("unknown key '" + key +
-                    "' (an object has name, tag, active, position, rotation, scale, components, children)");
+      switch (objectKey(key)) {
+        case ObjectKey::name:
+          if (!member.is_string()) return fail("expected a name, got " + describeJson(member));
+          object.name = member.get_ref<const std::string&>();
+          if (object.name.empty()) return fail("an object's name is not empty");
+          if (object.name.find('/') != std::string::npos) return fail("an object's name holds no '/'");
+          named = true;
+          break;
+        case ObjectKey::tag:
+          if (!member.is_string()) return fail("expected a tag, got " + describeJson(member));
+          object.tag = member.get_ref<const std::string&>();
+          break;
+        case ObjectKey::active:
+          if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
+          object.active = member.get<bool>();
+          break;
+        case ObjectKey::position:
+          if (!readVec3(member, object.position)) return false;
+          break;
+        case ObjectKey::rotation:
+          if (!readVec3(member, object.rotation)) return false;
+          break;
+        case ObjectKey::scale:
+          if (!readVec3(member, object.scale)) return false;
+          break;
+        case ObjectKey::components:
+        case ObjectKey::children:
+          if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
+          (key == "components" ? components : children) = &member;
+          break;
+        case ObjectKey::unknown:
+          return fail("unknown key '" + key +
+                      "' (an object has name, tag, active, position, rotation, scale, components, children)");
       }
     }
     if (!named) return fail("an object needs a \"name\"");
-    object.path =
-        parent < 0 ? object.name : plan_.objects[static_cast<std::size_t>(parent)].path + "/" + object.name;
-    auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
-    auto [slot, added] = paths.emplace(object.path, static_cast<int>(plan_.objects.size()));
-    if (!added) slot->second = -1;
+    const int parent = where.parent;
+    if (parent < 0) {
+      object.path = object.name;
+    } else {
+      const std::string& parentPath = plan_.objects[static_cast<std::size_t>(parent)].path;
+      object.path.reserve(parentPath.size() + 1 + object.name.size());
+      object.path.append(parentPath).append(1, '/').append(object.name);
+    }
+    if (components) object.components.reserve(components->size());
     int index = static_cast<int>(plan_.objects.size());
-    plan_.objects.push_back(std::move(object));
+    const std::string& path = plan_.objects.emplace_back(std::move(object)).path;
+    auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
+    auto [slot, added] = paths.emplace(path, index);
+    if (!added) slot->second = -1;
     if (components) {
       PlaceGuard place(context_, "components");
       for (std::size_t i = 0; i < components->size(); ++i) {
@@ -215,7 +266,8 @@ class SceneChecker {
       PlaceGuard place(context_, "children");
       for (std::size_t i = 0; i < children->size(); ++i) {
         PlaceGuard item(context_, i);
-        if (!planObject((*children)[i], index, inTemplate, depth + 1)) return false;
+        if (!planObject((*children)[i], ObjectPlace{index, "children", i}, inTemplate, depth + 1))
+          return false;
       }
     }
     return true;
@@ -224,6 +276,7 @@ class SceneChecker {
   bool planComponent(const json& value, int object) {
     if (!value.is_object()) return fail("expected a component, got " + describeJson(value));
     PlannedComponent component;
+    const json* fields = nullptr;
     for (const auto& [key, member] : value.items()) {
       PlaceGuard place(context_, key);
       if (key == "type") {
@@ -237,69 +290,79 @@ class SceneChecker {
         component.enabled = member.get<bool>();
       } else if (key == "fields" || key == "events") {
         if (!member.is_object()) return fail("expected an object, got " + describeJson(member));
+        (key == "fields" ? fields : component.events) = &member;
       } else {
         return fail("unknown key '" + key + "' (a component has type, enabled, fields, events)");
       }
     }
     if (!component.type) return fail("a component needs a \"type\"");
+    if (fields && !planFields(*fields, component)) return false;
     plan_.objects[static_cast<std::size_t>(object)].components.push_back(std::move(component));
     return true;
   }
 
-  // --- Pass 2: values, references, bindings --------------------------------------------------------
-
-  bool checkDocument(std::size_t document, std::size_t& counter) {
-    current_ = document;
-    const json& root = *plan_.documents[document];
-    for (const char* list : {"templates", "objects"}) {
-      auto objects = root.find(list);
-      if (objects == root.end()) continue;
-      PlaceGuard place(context_, list);
-      for (std::size_t i = 0; i < objects->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!checkObject((*objects)[i], counter)) return false;
-      }
-    }
-    return true;
-  }
-
-  bool checkObject(const json& value, std::size_t& counter) {
-    std::size_t index = counter++;
-    if (auto components = value.find("components"); components != value.end()) {
-      PlaceGuard place(context_, "components");
-      for (std::size_t i = 0; i < components->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!checkComponent((*components)[i], index, i)) return false;
-      }
-    }
-    if (auto children = value.find("children"); children != value.end()) {
-      PlaceGuard place(context_, "children");
-      for (std::size_t i = 0; i < children->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!checkObject((*children)[i], counter)) return false;
-      }
-    }
-    return true;
-  }
-
-  bool checkComponent(const json& value, std::size_t object, std::size_t index) {
-    PlannedComponent& component = plan_.objects[object].components[index];
+  // Values are checked now, while the file is at hand; those naming objects wait for every path.
+  bool planFields(const json& fields, PlannedComponent& component) {
     const ComponentInfo& type = *component.type;
-    if (auto fields = value.find("fields"); fields != value.end()) {
-      PlaceGuard place(context_, "fields");
-      for (const auto& [key, member] : fields->items()) {
-        PlaceGuard item(context_, key);
-        const FieldInfo* field = type.field(key);
-        if (!field) return fail(type.name() + " has no field '" + key + "'");
-        if (!field->check(member, context_)) return false;
-        component.fields.emplace_back(field, &member);
-      }
+    PlaceGuard place(context_, "fields");
+    component.fields.reserve(fields.size());
+    for (const auto& [key, member] : fields.items()) {
+      PlaceGuard item(context_, key);
+      const FieldInfo* field = type.field(key);
+      if (!field) return fail(type.name() + " has no field '" + key + "'");
+      if (!field->kind().holdsReferences() && !field->check(member, context_)) return false;
+      component.fields.emplace_back(field, &member);
     }
-    if (auto events = value.find("events"); events != value.end()) {
-      PlaceGuard place(context_, "events");
-      for (const auto& [key, calls] : events->items()) {
-        PlaceGuard item(context_, key);
-        if (!checkEvent(key, calls, object, index)) return false;
+    return true;
+  }
+
+  // --- Pass 2: references and bindings, from the plan ----------------------------------------------
+
+  // Enters the place of a planned object ("/objects/2/children/5"); gives how many steps it entered.
+  std::size_t enterObject(const PlannedObject& object) {
+    std::size_t steps =
+        object.parent < 0 ? 0 : enterObject(plan_.objects[static_cast<std::size_t>(object.parent)]);
+    context_.enter(std::string_view(object.list));
+    context_.enter(object.listIndex);
+    return steps + 2;
+  }
+
+  bool checkReferences() {
+    for (std::size_t o = 0; o < plan_.objects.size(); ++o) {
+      const PlannedObject& object = plan_.objects[o];
+      bool waiting = false;
+      for (const PlannedComponent& c : object.components) {
+        waiting = waiting || c.events;
+        for (const auto& [field, value] : c.fields) waiting = waiting || field->kind().holdsReferences();
+      }
+      if (!waiting) continue;
+      current_ = object.document;
+      const std::size_t steps = enterObject(object);
+      const bool ok = checkObjectReferences(o);
+      for (std::size_t i = 0; i < steps; ++i) context_.leave();
+      if (!ok) return false;
+    }
+    return true;
+  }
+
+  bool checkObjectReferences(std::size_t object) {
+    PlaceGuard place(context_, "components");
+    for (std::size_t i = 0; i < plan_.objects[object].components.size(); ++i) {
+      PlaceGuard item(context_, i);
+      const PlannedComponent& component = plan_.objects[object].components[i];
+      {
+        PlaceGuard fields(context_, "fields");
+        for (const auto& [field, value] : component.fields) {
+          if (!field->kind().holdsReferences()) continue;
+          PlaceGuard key(context_, field->name());
+          if (!field->check(*value, context_)) return false;
+        }
+      }
+      if (!component.events) continue;
+      PlaceGuard events(context_, "events");
+      for (const auto& [key, calls] : component.events->items()) {
+        PlaceGuard name(context_, key);
+        if (!checkEvent(key, calls, object, i)) return false;
       }
     }
     return true;
@@ -427,6 +490,7 @@ class SceneChecker {
   ScenePlan& plan_;
   const IncludeReader& includes_;
   PlanContext context_;
+  const ValueKind<glm::vec3>& vec3Kind_;
   std::size_t current_ = 0;
   std::vector<int> depths_;
   std::string syntaxError_;

@@ -87,6 +87,8 @@ class SceneObject final : public Entity {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // A live component of this object overrides onCollisionBegin.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
+  // A live component of this object overrides onTriggerBegin, onTriggerTouch or onTriggerEnd.
+  bool hasTriggerListeners() const { return triggerListeners_ > 0; }
 
  private:
   friend class World;
@@ -103,6 +105,7 @@ class SceneObject final : public Entity {
   bool template_ = false;
   bool survivesLoads_ = false;
   int collisionListeners_ = 0;
+  int triggerListeners_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
 };

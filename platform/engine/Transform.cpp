@@ -72,8 +72,13 @@ void Transform::setLocalAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::toWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation * rotation * scale written out: the rotation's columns scaled, then the position.
+  // The same numbers as the three matrix products, at a fraction of their cost.
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.0f);
   return parent_ ? parent_->toWorldMatrix() * local : local;
 }
 

@@ -58,6 +58,8 @@ SceneObject& World::newObject(std::string name, Transform* parent, bool asTempla
   object.id_ = nextId_--;
   object.template_ = asTemplate || (parent && parent->object().template_);
   (object.template_ ? templates_ : objects_).push_back(std::move(owned));
+  // Room for the placement and two more components in malloc's smallest block: no growing for most.
+  object.components_.reserve(3);
   if (parent) object.effectiveActive_ = parent->object().effectiveActive_;
   attach(object, std::make_unique<Transform>(), componentTypeOf<Transform>());
   if (parent) {
@@ -256,7 +258,13 @@ void World::enable(Component& component) {
     return;
   }
   component.live_ = true;
-  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, 1);
+  if (!liveLists_.empty()) {
+    std::uint32_t joins = liveListsOf(component) & ~component.liveLists_;
+    for (std::size_t i = 0; joins != 0; ++i, joins >>= 1) {
+      if (joins & 1u) liveLists_[i]->add(component);
+    }
+  }
+  countContactListener(component, 1);
   if (component.type_->has(Callback::onEnable)) {
     guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
   }
@@ -266,18 +274,54 @@ void World::enable(Component& component) {
   }
 }
 
-void World::countCollisionListener(Component& component, int change) {
-  component.object_->collisionListeners_ += change;
-  collisionListeners_ += change;
+void World::countContactListener(Component& component, int change) {
+  constexpr CallbackMask triggers = callbackBit(Callback::onTriggerBegin) |
+                                    callbackBit(Callback::onTriggerTouch) |
+                                    callbackBit(Callback::onTriggerEnd);
+  if (component.type_->callbacks & triggers) component.object_->triggerListeners_ += change;
+  if (component.type_->has(Callback::onCollisionBegin)) {
+    component.object_->collisionListeners_ += change;
+    collisionListeners_ += change;
+  }
 }
 
 void World::disable(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  if (component.type_->has(Callback::onCollisionBegin)) countCollisionListener(component, -1);
+  for (std::uint32_t i = 0, lists = component.liveLists_; lists != 0; ++i, lists >>= 1) {
+    if (lists & 1u) liveLists_[i]->markStale();
+  }
+  countContactListener(component, -1);
   if (component.type_->has(Callback::onDisable)) {
     guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
   }
+}
+
+LiveList& World::liveList(const std::type_info& type, LiveList::Test test) const {
+  for (const auto& list : liveLists_) {
+    if (list->type() == type) return *list;
+  }
+  constexpr std::size_t maxLists = 32;  // one bit each in Component::liveLists_
+  if (liveLists_.size() == maxLists) throw std::logic_error("a world keeps live lists of at most 32 types");
+  LiveList& list =
+      *liveLists_.emplace_back(std::make_unique<LiveList>(type, test, static_cast<int>(liveLists_.size())));
+  liveListsByType_.clear();
+  for (const auto& object : objects_) {
+    for (const auto& c : object->components_) {
+      if (c->live_ && list.holds(*c)) list.add(*c);
+    }
+  }
+  return list;
+}
+
+std::uint32_t World::liveListsOf(const Component& component) {
+  auto [entry, added] = liveListsByType_.try_emplace(component.type_, 0);
+  if (added) {
+    for (const auto& list : liveLists_) {
+      if (list->holds(component)) entry->second |= list->bit();
+    }
+  }
+  return entry->second;
 }
 
 void World::endAssembly() {
@@ -606,6 +650,7 @@ void World::compact() {
        {&frameSteps_, &lateFrameSteps_, &physicsSteps_, &pauseListeners_, &pendingStarts_, &assembled_}) {
     std::erase_if(*list, dead);
   }
+  for (const auto& list : liveLists_) list->tidy();
   dropFinishedRoutines();
   for (auto* objects : {&objects_, &templates_}) {
     for (auto& object : *objects) {

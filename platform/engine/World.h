@@ -29,6 +29,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberFormat.h"
 #include "platform/engine/QualityLevels.h"
@@ -109,6 +110,22 @@ class World {
     }
     return found;
   }
+  // Adds to `out` the live components of type T (or derived from it) that `keep` accepts, in the
+  // order findAll gives. From the first call for a type on, the world keeps a list of that type's
+  // live components as they are enabled and disabled, so a call costs nothing for the rest of the
+  // scene and no type test. `out` is a copy: callbacks run while walking it may change the scene.
+  template <class T, class Keep>
+  void findLive(std::vector<T*>& out, Keep&& keep) const {
+    for (Component* c : liveList(typeid(T), &isA<T>).walk()) {
+      if (!c->live_) continue;
+      T* member = static_cast<T*>(c);
+      if (keep(*member)) out.push_back(member);
+    }
+  }
+  template <class T>
+  void findLive(std::vector<T*>& out) const {
+    findLive(out, [](const T&) { return true; });
+  }
   // Every live object of the scene (and survivors), in creation order; destroyed ones are skipped
   // by isAlive() until the end of the frame.
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -167,7 +184,9 @@ class World {
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
   // The before-drawn callback to the live components of `object`, with `camera` as the current camera.
   void sendBeforeDrawn(SceneObject& object);
-  void setCurrentCamera(Component* camera) { currentCamera_ = Handle<Component>(camera); }
+  void setCurrentCamera(Component* camera) {
+    if (currentCamera_.get() != camera) currentCamera_ = Handle<Component>(camera);
+  }
   Component* currentCamera() const { return currentCamera_.get(); }
   void sendAppPause(bool paused);
 
@@ -200,7 +219,16 @@ class World {
   void wake(Component& component);
   void enable(Component& component);
   void disable(Component& component);
-  void countCollisionListener(Component& component, int change);
+  // Counts the component on its object (and the world) as a listener of collisions or triggers.
+  void countContactListener(Component& component, int change);
+  template <class T>
+  static bool isA(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+  }
+  // The live list of `type`, started (and filled from the scene) on first use.
+  LiveList& liveList(const std::type_info& type, LiveList::Test test) const;
+  // The live lists a component of this type belongs in (bits as LiveList::bit).
+  std::uint32_t liveListsOf(const Component& component);
 
   // Waking is held back while a scene or a copy is being put together, then done in two passes.
   void beginAssembly() { ++assemblyDepth_; }
@@ -259,6 +287,9 @@ class World {
   std::vector<Component*> pauseListeners_;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> assembled_;
+  // Lookups keep them: they start on the first look-up of their type and settle as they are walked.
+  mutable std::vector<std::unique_ptr<LiveList>> liveLists_;
+  mutable std::unordered_map<const ComponentType*, std::uint32_t> liveListsByType_;
   int assemblyDepth_ = 0;
   int collisionListeners_ = 0;  // live components that override onCollisionBegin
   bool needsCompaction_ = false;

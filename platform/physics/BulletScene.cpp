@@ -219,10 +219,19 @@ void BulletScene::build() {
   for (auto& joint : joints_) {
     if (!joint->constraint) buildJoint(*joint);
   }
+  standalone_.clear();
+  triggerObjects_.clear();
+  for (auto& collider : colliders_) {
+    if (!collider->object) continue;
+    standalone_.push_back(collider.get());
+    if (collider->trigger) triggerObjects_.push_back(collider->object.get());
+  }
+  std::sort(triggerObjects_.begin(), triggerObjects_.end());
 }
 
 void BulletScene::buildBody(BodyRecord& record) {
   RigidBody& component = *record.component;
+  record.transform = &component.transform();
   record.compound = std::make_unique<btCompoundShape>();
   record.centerOfMass = component.centerOfMass_;
   Pose pose = worldPose(component.transform());
@@ -345,6 +354,7 @@ void BulletScene::attachCollider(ColliderRecord& record) {
     record.objectLocal = poseInAncestor(component.transform(), owner->component->transform());
     record.local = compose(record.objectLocal, shapeCentre(component));
     owner->colliders.push_back(&record);
+    if (!record.trigger && &component.transform() != owner->transform) owner->carried.push_back(&record);
   }
   if (record.trigger) {
     record.object = std::make_unique<btCollisionObject>();
@@ -393,7 +403,10 @@ void BulletScene::detachCollider(ColliderRecord& record) {
     structureDirty_ = true;
     if (record.owner->body->isInWorld()) dynamics_->updateSingleAabb(record.owner->body.get());
   }
-  if (record.owner) std::erase(record.owner->colliders, &record);
+  if (record.owner) {
+    std::erase(record.owner->colliders, &record);
+    std::erase(record.owner->carried, &record);
+  }
   record.owner = nullptr;
   record.built = false;
   record.shape = ShapeData{};
@@ -461,6 +474,7 @@ void BulletScene::rebuildVehicle(BodyRecord& body) {
                                          w.suspensionDistance_, w.radius_, tuning, w.steered_);
     info.m_rollInfluence = 0.3f;
     wheel.local = local;
+    wheel.localStale = false;
   }
   vehicle.resetSuspension();
   for (int i = 0; i < vehicle.getNumWheels(); ++i) vehicle.updateWheelTransform(i, false);
@@ -544,8 +558,11 @@ Pose BulletScene::triggerPose(const ColliderRecord& record) const {
 
 void BulletScene::beforeStep(float dt) {
   // A collider switched between trigger and solid is built again as the other kind.
-  for (auto& collider : colliders_) {
-    if (collider->built && collider->trigger != collider->component->isTrigger()) detachCollider(*collider);
+  if (triggerFlagsSet_) {
+    triggerFlagsSet_ = false;
+    for (auto& collider : colliders_) {
+      if (collider->built && collider->trigger != collider->component->isTrigger()) detachCollider(*collider);
+    }
   }
   build();
 
@@ -553,7 +570,7 @@ void BulletScene::beforeStep(float dt) {
     if (!record->body) continue;
     RigidBody& component = *record->component;
     btRigidBody& body = *record->body;
-    Pose placed = worldPose(component.transform());
+    Pose placed = worldPose(*record->transform);
     if (record->kinematic) {
       // Unmoved by code, it stays where the physics has it (its drawn placement may lag behind).
       Pose target = placed == record->written ? record->current : placed;
@@ -587,10 +604,8 @@ void BulletScene::beforeStep(float dt) {
       }
     }
     // Children that moved on the body (a fork lifted on its mast) take their colliders along.
-    for (ColliderRecord* collider : record->colliders) {
-      const Transform& t = collider->component->transform();
-      if (collider->trigger || &t == &component.transform()) continue;
-      Pose objectLocal = poseInAncestor(t, component.transform());
+    for (ColliderRecord* collider : record->carried) {
+      Pose objectLocal = poseInAncestor(collider->component->transform(), *record->transform);
       if (objectLocal == collider->objectLocal) continue;
       collider->objectLocal = objectLocal;
       collider->local = compose(objectLocal, shapeCentre(*collider->component));
@@ -620,8 +635,7 @@ void BulletScene::beforeStep(float dt) {
       }
     }
   }
-  for (auto& collider : colliders_) {
-    if (!collider->object) continue;
+  for (ColliderRecord* collider : standalone_) {
     if (collider->trigger && collider->owner) {
       collider->object->setWorldTransform(toBt(triggerPose(*collider)));
     } else {
@@ -639,8 +653,6 @@ void BulletScene::readWheels(BodyRecord& record) {
   GroundAwareVehicle& vehicle = *record.vehicle->vehicle;
   const std::vector<WheelRaycaster::Hit>& hits = record.vehicle->raycaster->hits();
   btRigidBody& chassis = *record.body;
-  Pose chassisObject = record.objectPose();
-  Pose toObject = inverse(chassisObject);
   for (WheelRecord* wheel : record.wheels) {
     const int i = wheel->index;
     btWheelInfo& info = vehicle.getWheelInfo(i);
@@ -677,10 +689,21 @@ void BulletScene::readWheels(BodyRecord& record) {
       wheel->groundObject = nullptr;
       wheel->groundChild = -1;
     }
-    // (This clears Bullet's contact flag, so it comes after the contact has been read.)
-    vehicle.updateWheelTransform(i, false);
-    wheel->local = compose(toObject, toPose(info.m_worldTransform));
+    wheel->localStale = true;
   }
+}
+
+const Pose& BulletScene::wheelPose(WheelRecord& record) {
+  BodyRecord* owner = record.owner;
+  if (!record.localStale || !owner || !owner->vehicle || record.index < 0) return record.local;
+  record.localStale = false;
+  // Nothing moves the chassis or turns the wheels between steps, so this is the placement the
+  // step left. (Bullet's contact flag, which this clears, has been read after the step.)
+  GroundAwareVehicle& vehicle = *owner->vehicle->vehicle;
+  vehicle.updateWheelTransform(record.index, false);
+  record.local =
+      compose(inverse(owner->objectPose()), toPose(vehicle.getWheelInfo(record.index).m_worldTransform));
+  return record.local;
 }
 
 void BulletScene::afterStep() {
@@ -697,7 +720,7 @@ void BulletScene::afterStep() {
     record->current = pose;
     record->hasPrevious = true;
     if (!record->component->interpolate_) {
-      Transform& t = record->component->transform();
+      Transform& t = *record->transform;
       t.setPose(pose.position, pose.rotation);
       record->written = worldPose(t);
     }
@@ -763,17 +786,22 @@ void BulletScene::findTriggerContacts(std::vector<ContactPair>& out) const {
     const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
     const btCollisionObject* a = manifold->getBody0();
     const btCollisionObject* b = manifold->getBody1();
-    const bool aTrigger = a->getUserIndex() == triggerObject;
-    const bool bTrigger = b->getUserIndex() == triggerObject;
+    // By address: the manifolds of sleeping bodies are many, and their objects need not be read.
+    const bool aTrigger = std::binary_search(triggerObjects_.begin(), triggerObjects_.end(), a);
+    const bool bTrigger = std::binary_search(triggerObjects_.begin(), triggerObjects_.end(), b);
     if (aTrigger == bTrigger) continue;
-    // The overlap list is only bounding boxes: a point of real contact decides.
+    auto* trigger = static_cast<ColliderRecord*>((aTrigger ? a : b)->getUserPointer());
+    if (!trigger) continue;
+    // The overlap list is only bounding boxes: a point of real contact decides. The points of one
+    // manifold name one collider, or the children of one compound shape.
+    const ColliderRecord* last = nullptr;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() >= 0.0f) continue;
-      auto* trigger = static_cast<ColliderRecord*>((aTrigger ? a : b)->getUserPointer());
       ColliderRecord* other = aTrigger ? colliderOf(b, point.m_index1) : colliderOf(a, point.m_index0);
-      if (!other || !trigger || other == trigger || (trigger->owner && trigger->owner == other->owner))
+      if (!other || other == last || other == trigger || (trigger->owner && trigger->owner == other->owner))
         continue;
+      last = other;
       out.push_back(ContactPair{trigger->id, other->id, trigger, other});
     }
   }
@@ -905,9 +933,19 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
     }
     return side;
   };
+  // Whether a component of the collider's object, or of its body's object, hears of the event.
+  auto heard = [](const ColliderRecord& record, Callback phase) {
+    auto listens = [phase](const SceneObject& object) {
+      return phase == Callback::onCollisionBegin ? object.hasCollisionListeners()
+                                                 : object.hasTriggerListeners();
+    };
+    return listens(record.component->object()) ||
+           (record.owner && listens(record.owner->component->object()));
+  };
   for (const ContactEvent& event : events) {
     // A handler may have removed either collider (deactivated, destroyed): its contacts end there.
     if (!stillThere(event)) continue;
+    if (!heard(*event.pair.first, event.phase) && !heard(*event.pair.second, event.phase)) continue;
     const Side first = sideOf(*event.pair.first);
     const Side second = sideOf(*event.pair.second);
     impactSpeed_ = event.phase == Callback::onCollisionBegin ? event.pair.closingSpeed : 0.0f;

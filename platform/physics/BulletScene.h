@@ -100,7 +100,8 @@ struct WheelRecord {
   int index = -1;  // in the owner's vehicle
   bool grounded = false;
   WheelHit hit;
-  Pose local;  // wheel placement in the owner object's frame after the last step
+  Pose local;               // wheel placement in the owner object's frame after the last step (see wheelPose)
+  bool localStale = false;  // the last step moved the wheel: `local` is worked out when asked for
   const btCollisionObject* groundObject = nullptr;
   int groundChild = -1;
 };
@@ -119,27 +120,36 @@ struct JointRecord {
 };
 
 struct BodyRecord {
+  // What every step reads first, together.
   RigidBody* component = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
+  Transform* transform = nullptr;     // the component's, at hand for each step
   std::unique_ptr<btRigidBody> body;  // built at the next step
+  bool kinematic = false;             // as built
+  bool hasPrevious = false;
+  glm::vec3 centerOfMass{0.0f};
+  Pose written;            // object placement last written to (or taken from) the Transform
+  Pose previous, current;  // object placement after the step before last and after the last step
+  std::vector<ColliderRecord*> carried;  // solid colliders on child objects, which may move on the body
+  std::unique_ptr<VehicleRecord> vehicle;
+
+  std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderRecord*> colliders;
   std::vector<WheelRecord*> wheels;
-  std::unique_ptr<VehicleRecord> vehicle;
   bool vehicleDirty = false;
   bool massDirty = false;
-  bool kinematic = false;  // as built
-  glm::vec3 centerOfMass{0.0f};
   // Velocities as the last step began (taken only while something listens for collisions).
   btVector3 linearBefore{0, 0, 0};
   btVector3 angularBefore{0, 0, 0};
-  Pose written;            // object placement last written to (or taken from) the Transform
-  Pose previous, current;  // object placement after the step before last and after the last step
-  bool hasPrevious = false;
   // The body's frame sits at the centre of mass, the object's at its placement.
   btTransform comTransform(const Pose& objectPose) const {
     return toBt(objectPose) * translation(centerOfMass);
   }
-  Pose objectPose() const { return toPose(body->getWorldTransform() * translation(-centerOfMass)); }
+  Pose objectPose() const {
+    // Most bodies have their centre of mass at their placement: no shift (the product would give
+    // the same numbers).
+    if (centerOfMass == glm::vec3(0.0f)) return toPose(body->getWorldTransform());
+    return toPose(body->getWorldTransform() * translation(-centerOfMass));
+  }
   // Where a shape placed at `local` in the object's frame sits in the body's frame.
   btTransform shapeTransform(const Pose& local) const { return translation(-centerOfMass) * toBt(local); }
 };
@@ -183,10 +193,14 @@ class BulletScene {
   ColliderRecord& addCollider(PhysicsCollider& collider);
   void removeCollider(ColliderRecord& record);
   void colliderShapeChanged(ColliderRecord& record);
+  // Some collider's trigger flag was set: the next step looks for colliders that changed kind.
+  void colliderTriggerChanged() { triggerFlagsSet_ = true; }
 
   WheelRecord& addWheel(Wheel& wheel);
   void removeWheel(WheelRecord& record);
   void wheelSettingsChanged(WheelRecord& record);
+  // The wheel's placement in its body object's frame after the last step.
+  const Pose& wheelPose(WheelRecord& record);
 
   JointRecord& addJoint(Joint& joint);
   void removeJoint(JointRecord& record);
@@ -249,7 +263,12 @@ class BulletScene {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<WheelRecord>> wheels_;
   std::vector<std::unique_ptr<JointRecord>> joints_;
+  // The colliders with an object of their own (fixed ones and trigger volumes), in creation order;
+  // made again by each build.
+  std::vector<ColliderRecord*> standalone_;
+  std::vector<const btCollisionObject*> triggerObjects_;  // their Bullet objects, by address
   bool structureDirty_ = false;
+  bool triggerFlagsSet_ = false;
   bool ownersChanged_ = false;
 
   std::vector<ContactPair> contacts_;  // trigger contacts of the last step, sorted

@@ -46,6 +46,10 @@ void PhysicsCollider::shapeChanged() {
   if (record_) world().of<PhysicsWorld>().scene().colliderShapeChanged(*record_.get());
 }
 
+void PhysicsCollider::triggerChanged() {
+  if (record_) world().of<PhysicsWorld>().scene().colliderTriggerChanged();
+}
+
 void PhysicsCollider::describe(TypeBuilder<PhysicsCollider>& t) {
   t.property("isTrigger", &Collider::isTrigger, &Collider::setTrigger);
   t.property("center", &PhysicsCollider::center, &PhysicsCollider::setCenter);

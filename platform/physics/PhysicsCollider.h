@@ -44,6 +44,7 @@ class PhysicsCollider : public Collider {
  protected:
   // A setter changed the shape: the physics builds it again.
   void shapeChanged();
+  void triggerChanged() override;
 
  private:
   friend class BulletScene;

@@ -72,24 +72,25 @@ class RigidBody final : public Component {
  private:
   friend class BulletScene;
 
+  // What every step reads, together.
+  bool interpolate_ = false;
+  bool freezeRotation_ = false;
+  bool hasMovePosition_ = false;
+  bool hasMoveRotation_ = false;
+  glm::vec3 force_{0.0f};  // held until the next step applies them
+  glm::vec3 torque_{0.0f};
+  glm::vec3 movePosition_{0.0f};
+  glm::quat moveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+
   float mass_ = 1.0f;
   bool kinematic_ = false;
   glm::vec3 centerOfMass_{0.0f};
-  bool interpolate_ = false;
-  bool freezeRotation_ = false;
   float linearDamping_ = 0.0f;
   float angularDamping_ = 0.05f;
   float friction_ = 0.8f;
-
-  // Held until the body is built or the next step applies them.
+  // Held until the body is built.
   glm::vec3 velocity_{0.0f};
   glm::vec3 angularVelocity_{0.0f};
-  glm::vec3 force_{0.0f};
-  glm::vec3 torque_{0.0f};
-  bool hasMovePosition_ = false;
-  bool hasMoveRotation_ = false;
-  glm::vec3 movePosition_{0.0f};
-  glm::quat moveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 
   PhysicsLink<BodyRecord> record_;
 };

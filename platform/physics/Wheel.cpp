@@ -77,7 +77,8 @@ float Wheel::sidewaysSlip() const {
 
 void Wheel::pose(glm::vec3& position, glm::quat& rotation) const {
   if (record_ && record_->owner) {
-    Pose pose = compose(worldPose(record_->owner->component->transform()), record_->local);
+    Pose pose =
+        compose(worldPose(record_->owner->component->transform()), sceneOf(*this).wheelPose(*record_.get()));
     position = pose.position;
     rotation = pose.rotation;
     return;

@@ -48,13 +48,18 @@ void Camera::render() {
   World& world = this->world();
   RenderSystem* system = world.tryOf<RenderSystem>();
 
-  DrawList draw;
-  draw.camera = Handle<Camera>(this);
+  // This camera's list is filled again in place unless the frame's record still shows it, or a
+  // render of this camera under way (a callback rendering it again) is filling it.
+  std::shared_ptr<DrawList> list = lastDraw_;
+  if (list.use_count() > 2) list = std::make_shared<DrawList>();
+  DrawList& draw = *list;
+  if (draw.camera.get() != this) draw.camera = Handle<Camera>(this);
   draw.cameraName = object().name();
   draw.worldToCamera = viewMatrix();
   draw.projection = projectionMatrix();
   draw.clearMode = clearMode;
   draw.backgroundColor = backgroundColor;
+  draw.sky = nullptr;
   if (clearMode == ClearMode::sky) {
     Sky* own = getComponent<Sky>();
     if (own && own->enabled() && own->material) {
@@ -68,28 +73,32 @@ void Camera::render() {
   draw.invertCulling = system && system->invertCulling();
   draw.pixelLights = world.quality().pixelLights();
 
-  // The renderers to draw, taken before any callback runs: callbacks may create objects.
-  std::vector<Handle<Renderer>> visible;
-  for (Renderer* renderer : world.findAll<Renderer>()) {
-    if (renderer->isLive() && cullingMask.contains(renderer->layer)) visible.emplace_back(renderer);
-  }
-  Component* previous = world.currentCamera();
-  Handle<Component> previousCamera(previous);
-  for (const Handle<Renderer>& handle : visible) {
-    Renderer* renderer = handle.get();
-    if (!renderer || !renderer->isLive()) continue;
+  // The renderers to draw, taken before any callback runs: callbacks may create objects. (A render
+  // inside this one gets storage of its own: this one has taken visible_'s.)
+  std::vector<Renderer*> visible = std::move(visible_);
+  visible.clear();
+  world.findLive<Renderer>(visible, [this](const Renderer& r) { return cullingMask.contains(r.layer); });
+  Handle<Component> previousCamera(world.currentCamera());
+  std::size_t drawn = 0;
+  for (Renderer* renderer : visible) {
+    // Destroyed ones are not live, and their memory lasts until the end of the frame.
+    if (!renderer->isLive()) continue;
     world.setCurrentCamera(this);
     world.sendBeforeDrawn(renderer->object());
-    renderer = handle.get();
-    if (!renderer || !renderer->isLive()) continue;  // a callback switched it off
-    draw.items.push_back(
-        DrawItem{handle, renderer->layer, renderer->transform().toWorldMatrix(), renderer->materials});
+    if (!renderer->isLive()) continue;  // a callback switched it off
+    if (drawn == draw.items.size()) draw.items.emplace_back();
+    DrawItem& item = draw.items[drawn++];
+    if (item.renderer.get() != renderer) item.renderer = Handle<Renderer>(renderer);
+    item.layer = renderer->layer;
+    item.localToWorld = renderer->transform().toWorldMatrix();
   }
+  draw.items.resize(drawn);
+  visible_ = std::move(visible);
   world.setCurrentCamera(previousCamera.get());
 
   ++renderCount_;
-  if (system) system->recordDraw(draw);
-  lastDraw_ = std::move(draw);
+  lastDraw_ = list;
+  if (system) system->recordDraw(std::move(list));
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,8 @@
 #include "platform/render/RenderTexture.h"
 
 namespace engine {
+
+class Renderer;
 
 class Camera : public Component {
  public:
@@ -51,13 +54,15 @@ class Camera : public Component {
   // Renders once now, enabled or not (nothing while its object is inactive or it is destroyed).
   void render();
   // What the last render drew (empty before the first).
-  const DrawList& lastDraw() const { return lastDraw_; }
+  const DrawList& lastDraw() const { return *lastDraw_; }
   int renderCount() const { return renderCount_; }
 
  private:
   std::optional<glm::mat4> view_;
   std::optional<glm::mat4> projection_;
-  DrawList lastDraw_;
+  // Shared with the frame's record (RenderSystem::frameDraws).
+  std::shared_ptr<DrawList> lastDraw_ = std::make_shared<DrawList>();
+  std::vector<Renderer*> visible_;  // kept for its storage: the renderers a render walks
   int renderCount_ = 0;
 };
 

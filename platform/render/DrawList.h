@@ -1,7 +1,9 @@
 #pragma once
 // What one camera render draws, in order: kept by the camera (its last render) and by the
 // RenderSystem (every render of the frame, in the order they finished), so headless runs and tests
-// can see what the window would draw and the window draws from the same lists.
+// can see what the window would draw and the window draws from the same lists. The camera and the
+// frame's record share one list; a camera fills its list again in place at its next render, once
+// the record has let go of it, so a steady scene builds its lists without allocating.
 
 #include <memory>
 #include <string>
@@ -21,12 +23,11 @@ class Renderer;
 
 enum class ClearMode { sky, solidColor, depth, nothing };
 
+// The window draws the renderer's shape with the renderer's materials as they are when it draws.
 struct DrawItem {
   Handle<Renderer> renderer;
   int layer = 0;
   glm::mat4 localToWorld{1.0f};
-  // The materials it is drawn with, as its renderer held them after its before-drawn callbacks.
-  std::vector<std::shared_ptr<Material>> materials;
 };
 
 struct DrawList {

@@ -10,20 +10,18 @@ namespace engine {
 
 void RenderSystem::render(World& world) {
   frameDraws_.clear();
-  // Handles, not pointers: a camera's render may create or destroy objects (a mirror's cameras).
-  std::vector<Handle<Camera>> cameras;
-  for (Camera* camera : world.findAll<Camera>()) {
-    if (camera->isLive()) cameras.emplace_back(camera);
-  }
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Handle<Camera>& a, const Handle<Camera>& b) {
+  cameras_.clear();
+  world.findLive<Camera>(cameras_);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
     bool aToScreen = !a->renderTarget;
     bool bToScreen = !b->renderTarget;
     if (aToScreen != bToScreen) return !aToScreen;
     return a->depth < b->depth;
   });
-  for (const Handle<Camera>& handle : cameras) {
-    Camera* camera = handle.get();
-    if (camera && camera->isLive()) camera->render();
+  // A camera's render may create or destroy objects (a mirror's cameras): a destroyed camera is not
+  // live, and its memory lasts until the end of the frame.
+  for (Camera* camera : cameras_) {
+    if (camera->isLive()) camera->render();
   }
 }
 

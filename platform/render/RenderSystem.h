@@ -6,6 +6,8 @@
 // render into a texture first, then by increasing depth, in creation order otherwise. Headless
 // that runs the before-drawn callbacks and records the DrawLists; the window draws from them.
 
+#include <memory>
+#include <ranges>
 #include <vector>
 
 #include "platform/engine/Subsystem.h"
@@ -14,6 +16,8 @@
 #include "platform/render/RenderSettings.h"
 
 namespace engine {
+
+class Camera;
 
 class RenderSystem : public Subsystem {
  public:
@@ -28,10 +32,15 @@ class RenderSystem : public Subsystem {
   void setInvertCulling(bool invert) { invertCulling_ = invert; }
 
   // Every camera render of the current frame (and of renders asked between frames since), in the
-  // order they finished: a reflection rendered while a camera draws comes before that camera.
-  const std::vector<DrawList>& frameDraws() const { return frameDraws_; }
+  // order they finished: a reflection rendered while a camera draws comes before that camera. A
+  // view of DrawLists (range-for, size(), [i]).
+  auto frameDraws() const {
+    return frameDraws_ |
+           std::views::transform(
+               [](const std::shared_ptr<const DrawList>& list) -> const DrawList& { return *list; });
+  }
   // Called by Camera::render.
-  void recordDraw(const DrawList& draw) { frameDraws_.push_back(draw); }
+  void recordDraw(std::shared_ptr<const DrawList> draw) { frameDraws_.push_back(std::move(draw)); }
 
   void render(World& world) override;
   void sceneUnloaded(World&) override {
@@ -43,7 +52,8 @@ class RenderSystem : public Subsystem {
   RenderSettings settings_;
   LayerNames layers_;
   bool invertCulling_ = false;
-  std::vector<DrawList> frameDraws_;
+  std::vector<std::shared_ptr<const DrawList>> frameDraws_;
+  std::vector<Camera*> cameras_;  // kept for its storage
 };
 
 }  // namespace engine

@@ -130,8 +130,8 @@ TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
       for (const engine::DrawItem& item : draw.items) {
         if (item.renderer.get() != glass) continue;
         seen = true;
-        ASSERT_FALSE(item.materials.empty()) << name;
-        EXPECT_EQ(item.materials.front()->texture(MirrorReflection::reflectionTextureProperty),
+        ASSERT_NE(item.renderer->material(), nullptr) << name;
+        EXPECT_EQ(item.renderer->material()->texture(MirrorReflection::reflectionTextureProperty),
                   mirror->reflectionTexture())
             << name;
       }

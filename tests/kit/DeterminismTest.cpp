@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
 
 namespace kit_test {
 namespace {
@@ -26,9 +27,14 @@ class Shuttle : public engine::Component {
   }
 };
 
+void appendBits(std::vector<std::uint32_t>& bits, const glm::vec3& p, const glm::quat& q) {
+  for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) bits.push_back(std::bit_cast<std::uint32_t>(f));
+}
+
 // Drives the truck with a trailer through a yard of crates, a moving platform and trigger volumes,
-// and returns the bits of every body's placement after every frame.
-std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes) {
+// and returns the bits of every body's placement after every frame, then of every wheel's pose.
+// `askWheelPoses`: also reads the wheels' poses after each frame, as a drawn wheel would.
+std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes, bool askWheelPoses = false) {
   engine::World world;
   world.install(std::make_unique<engine::PhysicsWorld>());
   world.createObject("ground").addComponent<engine::PlaneCollider>();
@@ -64,16 +70,22 @@ std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes) {
   auto& fork = *truck.transform().find("Fork")->object().getComponent<engine::ForkPlatform>();
 
   std::vector<std::uint32_t> bits;
+  glm::vec3 position;
+  glm::quat rotation;
   for (std::size_t frame = 0; frame < frameTimes.size(); ++frame) {
     float t = static_cast<float>(world.time().time);
     drive.drive(t < 4.0f ? 1.0f : -0.5f, t > 2.0f ? 0.6f : 0.0f, t > 6.0f);
     fork.raise(t > 1.0f && t < 2.0f);
     world.step(frameTimes[frame]);
-    for (engine::RigidBody* body : bodies) {
-      glm::vec3 p = body->transform().position();
-      glm::quat q = body->transform().rotation();
-      for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) bits.push_back(std::bit_cast<std::uint32_t>(f));
+    for (engine::RigidBody* body : bodies)
+      appendBits(bits, body->transform().position(), body->transform().rotation());
+    if (askWheelPoses) {
+      for (const auto& wheel : drive.wheels()) wheel->pose(position, rotation);
     }
+  }
+  for (const auto& wheel : drive.wheels()) {
+    wheel->pose(position, rotation);
+    appendBits(bits, position, rotation);
   }
   return bits;
 }
@@ -87,7 +99,9 @@ TEST(DeterminismTest, RepeatedRunIsBitIdentical) {
   ASSERT_EQ(first.size(), second.size());
   EXPECT_TRUE(first == second);
   // The run did something: the truck moved well away from its start.
-  EXPECT_NE(first.front(), first[first.size() - 14 * 7]);
+  EXPECT_NE(first.front(), first[first.size() - (14 + 6) * 7]);
+  // Wheel poses are worked out when asked for: asking after every frame changes nothing.
+  EXPECT_TRUE(runYard(frames, true) == first);
 }
 
 }  // namespace

@@ -67,6 +67,49 @@ TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
   EXPECT_EQ(log, (Lines{"enter lift", "stay lift"}));
 }
 
+// A collider switched between solid and trigger while built acts as the other kind from the next
+// step on: the crate standing on the pad falls through it, then the pad holds again.
+TEST_F(TriggerEventsTest, AColliderSwitchedToTriggerAndBackChangesKindAtTheNextStep) {
+  Lines log;
+  engine::SceneObject& pad = world.createObject("pad");
+  auto& padCollider = pad.addComponent<engine::BoxCollider>();
+  padCollider.setSize({4, 0.2f, 4});
+  pad.addComponent<TriggerLog>(log);
+  engine::SceneObject& crate = box("crate", {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
+  seconds(0.5f);
+  EXPECT_NEAR(crate.transform().position().y, 0.35f, 0.03f) << "standing on the solid pad";
+  EXPECT_TRUE(log.empty());
+
+  padCollider.setTrigger(true);
+  steps(1);
+  EXPECT_EQ(log, (Lines{"enter crate"}));
+  seconds(0.5f);
+  EXPECT_LT(crate.transform().position().y, -0.3f) << "fallen through the trigger";
+  EXPECT_EQ(log.back(), "exit crate");
+
+  padCollider.setTrigger(false);
+  crate.transform().setPosition({0, 0.4f, 0});
+  crate.getComponent<engine::RigidBody>()->setVelocity({0, 0, 0});
+  seconds(0.5f);
+  EXPECT_NEAR(crate.transform().position().y, 0.35f, 0.03f) << "solid again";
+}
+
+// Events of a collider on a child object reach the body's object too, even when nobody on the two
+// colliders' own objects listens.
+TEST_F(TriggerEventsTest, TheBodysObjectHearsOfItsChildCollidersAlone) {
+  ground();
+  triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
+  engine::SceneObject& cart = world.createObject("cart");
+  cart.transform().setPosition({0, 0.3f, 0});
+  cart.addComponent<engine::RigidBody>().setMass(10.0f);
+  Lines onCart;
+  cart.addComponent<TriggerLog>(onCart);
+  engine::SceneObject& bed = world.createObject("bed", &cart.transform());
+  bed.addComponent<engine::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+  steps(2);
+  EXPECT_EQ(onCart, (Lines{"enter zone", "stay zone"}));
+}
+
 enum class Ending { destroyTriggerCollider, destroyOtherCollider, deactivateTrigger, deactivateOther };
 
 struct EndingCase {

@@ -225,6 +225,46 @@ TEST_F(CameraRender, CallbacksMayCreateAndDestroyObjectsWhileACameraDraws) {
   EXPECT_EQ(eye.lastDraw().items.size(), 65u);
 }
 
+TEST_F(CameraRender, DrawsInSceneOrderWhateverOrderRenderersWereSwitchedOnIn) {
+  Camera& eye = camera("eye");
+  std::vector<DrawProbe*> probes;
+  for (const char* name : {"a", "b", "c", "d"}) probes.push_back(&drawn(name));
+  probes[0]->getComponent<Renderer>()->setEnabled(false);
+  probes[2]->object().setActive(false);
+  world.step(0.02f);
+  probes[2]->object().setActive(true);
+  probes[0]->getComponent<Renderer>()->setEnabled(true);
+  // A renderer added later to the first object still comes before the other objects' ones.
+  Renderer& late = probes[0]->object().addComponent<Renderer>();
+  world.step(0.02f);
+  std::vector<const Renderer*> order;
+  for (const engine::DrawItem& item : eye.lastDraw().items) order.push_back(item.renderer.get());
+  EXPECT_EQ(order, (std::vector<const Renderer*>{
+                       probes[0]->getComponent<Renderer>(), &late, probes[1]->getComponent<Renderer>(),
+                       probes[2]->getComponent<Renderer>(), probes[3]->getComponent<Renderer>()}));
+}
+
+TEST_F(CameraRender, EveryRenderOfAFrameKeepsItsOwnList) {
+  Camera& eye = camera("eye");
+  drawn("box");
+  DrawProbe& other = drawn("other");
+  eye.render();
+  other.getComponent<Renderer>()->setEnabled(false);
+  eye.render();
+  ASSERT_EQ(rendering.frameDraws().size(), 2u);
+  EXPECT_EQ(rendering.frameDraws()[0].items.size(), 2u) << "a second render must not overwrite the first";
+  EXPECT_EQ(rendering.frameDraws()[1].items.size(), 1u);
+  EXPECT_EQ(eye.lastDraw().items.size(), 1u);
+
+  // A camera destroyed at the end of the frame it rendered in: the window still draws its list.
+  DrawProbe& box = drawn("doomed camera's box");
+  box.also = [&] { world.destroy(eye.object()); };
+  world.step(0.02f);
+  ASSERT_EQ(rendering.frameDraws().size(), 1u);
+  EXPECT_EQ(rendering.frameDraws()[0].cameraName, "eye");
+  EXPECT_EQ(rendering.frameDraws()[0].items.size(), 2u);
+}
+
 TEST_F(CameraRender, CamerasIntoTexturesRenderFirstThenByDepth) {
   Camera& front = camera("front");
   front.depth = 1.0f;

@@ -19,6 +19,9 @@ class BadFiles : public SceneTest, public ::testing::WithParamInterface<BadFile>
     write("templates/shared.json", R"({"templates": [{"name": "Truck"}]})");
     write("templates/broken.json", "{\"templates\": [\n  {\"name\": \"Truck\"},\n]}");
     write("templates/objects.json", R"({"objects": []})");
+    write("templates/dangling.json",
+          R"({"templates": [{"name": "Rig", "children": [{"name": "Arm"}, {"name": "Hand", "components": )"
+          R"([{"type": "Everything", "fields": {"object": "Rig/Leg"}}]}]}]})");
   }
   void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }
   void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }

@@ -95,6 +95,20 @@ inline const BadFile badFiles[] = {
     BadFile{"reference to nothing", WITH_FIELDS(R"({"object": "Canvas/Nope"})"),
             "scenes/bad.json: /objects/1/components/0/fields/object: no object 'Canvas/Nope' in the scene",
             false},
+    BadFile{
+        "reference from a child object",
+        OBJECTS(R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Hinge", "components": )"
+                R"([{"type": "Everything", "fields": {"count": 1, "object": "Box/Pin"}}]}]})"),
+        "scenes/bad.json: /objects/1/children/1/components/0/fields/object: no object 'Box/Pin' in the scene",
+        false},
+    BadFile{"reference from an included template", R"({"include": ["templates/dangling.json"]})",
+            "scenes/templates/dangling.json: /templates/0/children/1/components/0/fields/object: no object "
+            "'Rig/Leg' in the scene",
+            false},
+    BadFile{"a wrong value comes before a wrong reference of an earlier object",
+            OBJECTS(R"({"name": "A", "components": [{"type": "Everything", "fields": {"object": "Nope"}}]}, )"
+                    R"({"name": "B", "components": [{"type": "Everything", "fields": {"count": "x"}}]})"),
+            "scenes/bad.json: /objects/2/components/0/fields/count: expected an integer, got a string", true},
     BadFile{"reference to a missing template", WITH_FIELDS(R"({"templates": [{"template": "Crate"}]})"),
             "scenes/bad.json: /objects/1/components/0/fields/templates/0: no template object 'Crate'", false},
     BadFile{"reference to an object without the component", WITH_FIELDS(R"({"target": "Game"})"),

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/detail/ScenePlan.h"
@@ -38,7 +39,17 @@ class PlanContext final : public LoadContext {
   bool namedType(const nlohmann::json& component, const ComponentInfo*& type, bool& isTransform);
 
  private:
+  // query.accepts(sample), remembered by the sample's type: a reference names a few types many times,
+  // and each test is a dynamic_cast.
+  bool accepts(const ReferenceQuery& query, const std::type_info& type, const Component& sample);
+
+  struct Acceptance {
+    bool (*test)(const Component&);
+    const std::type_info* type;
+    bool accepted;
+  };
   const ScenePlan& plan_;
+  std::vector<Acceptance> acceptances_;
   const std::vector<SceneObject*>* objects_ = nullptr;
   const std::vector<std::shared_ptr<void>>* resources_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // The checked contents of a scene file, between reading it (SceneFile prepare) and building it.
 // Internal to the scene loader: SceneFileCheck.cpp makes it, SceneFileBuild.cpp builds from it.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct PlannedComponent {
   const ComponentInfo* type = nullptr;
   bool enabled = true;
   std::vector<std::pair<const FieldInfo*, const nlohmann::json*>> fields;
+  const nlohmann::json* events = nullptr;  // its "events", bound once every path is known
 };
 
 struct PlannedObject {
@@ -31,6 +33,11 @@ struct PlannedObject {
   glm::vec3 scale{1.0f};
   int parent = -1;  // index in ScenePlan::objects; parents come before their children
   bool inTemplate = false;
+  // Where it is written, for messages: the document, and its index in the parent's "children" or
+  // in the document's "templates" or "objects".
+  std::size_t document = 0;
+  const char* list = "objects";
+  std::size_t listIndex = 0;
   std::string path;  // names from its root: "Canvas/Panel/Button"
   std::vector<PlannedComponent> components;
 };
@@ -61,12 +68,13 @@ struct ScenePlan {
   const ComponentRegistry* registry = nullptr;
   std::vector<std::string> files;  // the scene file, then what it includes
   std::vector<std::unique_ptr<nlohmann::json>> documents;
-  std::vector<PlannedObject> objects;
+  std::deque<PlannedObject> objects;  // a deque: the path maps view the objects' paths
   std::vector<PlannedBinding> bindings;
   std::vector<PlannedResource> resources;
-  // Path -> object index, for the live scene and for the templates; -1 when a path names several.
-  std::unordered_map<std::string, int> livePaths;
-  std::unordered_map<std::string, int> templatePaths;
+  // Path (viewing PlannedObject::path) -> object index, for the live scene and for the templates;
+  // -1 when a path names several.
+  std::unordered_map<std::string_view, int> livePaths;
+  std::unordered_map<std::string_view, int> templatePaths;
   // "<section>\0<name>" -> index in resources.
   std::unordered_map<std::string, std::size_t> resourceIndex;
 };
