@@ -9,6 +9,7 @@
 #include <imgui_internal.h>  // GetActiveID: is the field being edited
 #include <imgui_stdlib.h>
 
+#include "app/window/FocusRing.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/SteerDial.h"
@@ -205,6 +206,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       }
     }
   }
+
+  drawFocusRing(world, screen);
 
   // The pointer: an invisible window over the screen whose items take clicks, topmost first.
   ImGui::SetNextWindowPos({0, 0});

@@ -1,5 +1,6 @@
 #include "app/window/GameWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +12,14 @@
 #include <imgui_impl_sdl.h>
 
 #include "app/window/core/Screenshot.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KeyBindings.h"
+#include "platform/kit/WheelSetup.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/ControlFocus.h"
 
 namespace app {
 
@@ -40,6 +45,7 @@ GameWindow::~GameWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   sound_.reset();
+  pads_.reset();
   input_.reset();
   SDL_Quit();
 }
@@ -91,6 +97,7 @@ bool GameWindow::open(std::string& error) {
   ads_ = AdOverlay(font);
   sound_ = std::make_unique<SoundPlayer>();
   input_ = std::make_unique<InputBridge>();
+  pads_ = std::make_unique<Gamepads>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
   world_.log().setSink([](std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -115,10 +122,40 @@ bool GameWindow::pollEvents() {
       bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
       if (away != paused_) world_.sendAppPause(paused_ = away);
     }
-    input_->handle(event, input, keys_, screen, overControl_, typing);
+    // A click or a touch takes over from the pad's focus.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      if (auto* focus = world_.tryOf<engine::ControlFocus>()) focus->clear();
+    }
+    pads_->handle(event, input);
+    keyboard_.handle(event, world_, driver_, typing);
+    input_->handle(event, input, screen, overControl_);
   }
-  input_->endOfEvents(input, keys_);
+  input_->endOfEvents(input);
   return open;
+}
+
+void GameWindow::driveOrFocus() {
+  engine::Input& input = world_.of<engine::Input>();
+  input.setDeviceAxes(pads_->axes());
+  const glm::vec2 screen(size_);
+  std::vector<engine::FocusStep> steps = keyboard_.takeMenuSteps();
+  for (engine::FocusStep step : pads_->takeMenuSteps()) steps.push_back(step);
+  DriveCommands commands;
+  auto* focus = world_.tryOf<engine::ControlFocus>();
+  if (LevelDriver::drivesLevel(world_, screen)) {
+    commands = driver_.keyCommands(engine::KeyBindings::stored(world_.prefs()));
+    commands += pads_->driving(engine::WheelSetup::stored(world_.prefs()));
+    if (focus) focus->clear();
+  } else if (auto* ads = world_.tryOf<engine::AdSdk>(); ads && ads->screen()) {
+    // A full-screen advert covers the controls: pressing closes it.
+    if (std::find(steps.begin(), steps.end(), engine::FocusStep::press) != steps.end()) ads->closeScreen();
+  } else if (focus) {
+    for (engine::FocusStep step : steps) focus->take(world_, screen, step);
+  }
+  driver_.apply(world_, commands);
+  input.setAxis("steer", commands.steer);
+  input.setAxis("drive", commands.forward - commands.back);
+  if (crashes_.crashed(world_)) pads_->rumble();
 }
 
 void GameWindow::fitCameras() {
@@ -169,7 +206,7 @@ int GameWindow::run() {
   auto last = Clock::now();
   for (long frame = 0; !fixed || frame < frames; ++frame) {
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
-    keys_.apply(world_);
+    driveOrFocus();
     screenSizes_.follow(window_, world_);
     fitCameras();
     if (world_.scenes().loadPending()) {
