@@ -1,31 +1,38 @@
 // The game's executable: the desktop window where there is a display (app/window), otherwise the
-// headless runner with the console.
+// headless runner with the console or the demo (app/window/core/LaunchDecision.h decides which).
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
-//             [--scene NAME] [--frames N] [--screenshot FILE]
+//             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
+//   truckgame --scene-schema
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
 // autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
-// --data-dir names one.
+// --data-dir names one. A window that cannot open leaves the run headless, as if there were no display.
+// --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json).
 
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/demo/DemoRun.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
+#include "app/window/UrlOpener.h"
+#include "app/window/core/LaunchDecision.h"
 #include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/JsonFile.h"
+#include "platform/engine/SceneSchema.h"
 #include "platform/engine/World.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/GameServicesCommands.h"
@@ -43,9 +50,12 @@ struct Options {
   std::uint64_t seed = 0;
   long frames = -1;
   std::string screenshot;  // window: a PNG of the last of --frames N
+  int windowWidth = 1280;  // window: its size at start (--window-size WxH)
+  int windowHeight = 720;
   bool headless = false;
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
+  bool sceneSchema = false;
 };
 
 template <class T>
@@ -54,11 +64,35 @@ bool parseNumber(std::string_view text, T& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH", each within what a display can have.
+bool parseWindowSize(std::string_view text, int& width, int& height) {
+  std::size_t x = text.find('x');
+  int w = 0;
+  int h = 0;
+  if (x == std::string_view::npos || !parseNumber(text.substr(0, x), w) ||
+      !parseNumber(text.substr(x + 1), h))
+    return false;
+  if (w < 320 || w > 7680 || h < 240 || h > 4320) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+// The options that take no value.
+constexpr std::pair<std::string_view, bool Options::*> flags[] = {{"--headless", &Options::headless},
+                                                                  {"--strict", &Options::strict},
+                                                                  {"--console", &Options::console},
+                                                                  {"--scene-schema", &Options::sceneSchema}};
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--headless" || arg == "--strict" || arg == "--console") {
-      (arg == "--headless" ? options.headless : arg == "--strict" ? options.strict : options.console) = true;
+    bool Options::*flag = nullptr;
+    for (const auto& [name, member] : flags) {
+      if (arg == name) flag = member;
+    }
+    if (flag) {
+      options.*flag = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -79,6 +113,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       ok = parseNumber(value, options.seed);
     } else if (arg == "--screenshot") {
       options.screenshot = value;
+    } else if (arg == "--window-size") {
+      ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
       ok = parseNumber(value, options.frames) && options.frames >= 0;
     } else {
@@ -97,6 +133,26 @@ void printLine(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+app::LaunchRequest launchRequest(const Options& options, bool display) {
+  app::LaunchRequest request;
+  request.display = display;
+  request.headless = options.headless;
+  request.console = options.console || !options.exec.empty();
+  request.chosenRun = !options.scene.empty() || options.frames >= 0;
+  request.windowOption = !options.screenshot.empty();
+  return request;
+}
+
+int playDemo(const Options& options) {
+  demo::DemoOptions demoOptions;
+  demoOptions.seed = options.seed;
+  demoOptions.scenesDir = options.scenesDir;
+  demoOptions.dataDir = options.dataDir;
+  demo::DemoResult result = demo::runDemo(demoOptions, printLine);
+  std::fflush(stdout);
+  return result.ran ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,19 +160,23 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
-                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n");
+                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+                 "                [--window-size WxH]\n"
+                 "       truckgame --scene-schema\n");
     return 2;
   }
-  if (options.headless && !options.console && options.exec.empty() && options.scene.empty() &&
-      options.frames < 0) {
-    demo::DemoOptions demoOptions;
-    demoOptions.seed = options.seed;
-    demoOptions.scenesDir = options.scenesDir;
-    demoOptions.dataDir = options.dataDir;
-    demo::DemoResult result = demo::runDemo(demoOptions, printLine);
-    std::fflush(stdout);
-    return result.ran ? 0 : 1;
+  if (options.sceneSchema) {
+    engine::ComponentRegistry registry;
+    registerGameTypes(registry);
+    std::fputs(engine::sceneSchemaText(registry).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
+  app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
+  if (launch.mode == app::LaunchMode::refused) {
+    std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());
+    return 2;
+  }
+  if (launch.mode == app::LaunchMode::demo) return playDemo(options);
 
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
@@ -127,6 +187,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
   installGameSubsystems(world, registry);
+  app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
 
   engine::Console console(world, registry, printLine);
   engine::addAdCommands(console, world.of<engine::AdSdk>());
@@ -145,11 +206,23 @@ int main(int argc, char** argv) {
   }
 
   // With a display the game plays in a window; the console's scripts and the headless runs stay here.
-  if (!options.headless && !options.console && options.exec.empty() && app::displayAvailable()) {
+  if (launch.mode == app::LaunchMode::window) {
     app::WindowOptions windowOptions;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
-    return app::runWindow(world, console, windowOptions);
+    windowOptions.scenesFolder = options.scenesDir;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    std::string why;
+    if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
+    if (!options.screenshot.empty()) {
+      std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
+      return 2;
+    }
+    launch = app::decideLaunch(launchRequest(options, false));
+    std::fprintf(stderr, "truckgame: the window cannot open (%s); %s instead\n", why.c_str(),
+                 launch.mode == app::LaunchMode::demo ? "playing the headless demo" : "running headless");
+    if (launch.mode == app::LaunchMode::demo) return playDemo(options);
   }
 
   if (!options.exec.empty()) {

@@ -42,6 +42,8 @@ struct Keys {
   // int: indices chosen in the settings dropdowns.
   static constexpr std::string_view quality = "Quality";
   static constexpr std::string_view resolution = "Resolution";
+  // int: the window's frame-rate cap chosen on the settings screen: 30, 60, or 0 for unlimited.
+  static constexpr std::string_view frameRateCap = "FrameRateCap";
   // string, "true" or "false": in-level sound and music toggles.
   static constexpr std::string_view chkSounds = "chkSounds";
   static constexpr std::string_view chkMusic = "chkMusic";

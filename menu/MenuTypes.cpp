@@ -1,5 +1,6 @@
 #include "menu/MenuTypes.h"
 
+#include "menu/FrameRateSetting.h"
 #include "menu/Gecis.h"
 #include "menu/LevelCompletePanelActions.h"
 #include "menu/LevelLoader.h"
@@ -23,6 +24,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<Levelloaderiki>();
   registry.add<SettingsLoader>();
   registry.add<Settings>();
+  registry.add<FrameRateSetting>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();

@@ -8,15 +8,20 @@ game="$build/app/truckgame"
 check="$build/app/screenshotcheck"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# No sound card here: the dummy driver keeps the audio quiet in the log.
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+# Also fails when the audio library wrote to the terminal (where there is no sound card, the game
+# says so in one line of its own log instead).
 shoot() {
   local picture=$1
   shift
   timeout 180 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/data-$picture" "$@" \
-    --screenshot "$work/$picture.png"
+    --screenshot "$work/$picture.png" 2>"$work/$picture.log"
+  cat "$work/$picture.log" >&2
   [ -s "$work/$picture.png" ] || { echo "screenshot-test: no picture for $picture" >&2; return 1; }
+  if grep -q '^ALSA lib' "$work/$picture.log"; then
+    echo "screenshot-test: the audio library wrote to the terminal for $picture" >&2
+    return 1
+  fi
 }
 
 shoot menu --frames 30

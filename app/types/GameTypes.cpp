@@ -26,6 +26,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/review/ReviewSdk.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/ControlFocus.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
@@ -53,6 +54,7 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
 
 void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry, bool drawLists) {
   world.install(std::make_unique<engine::Input>());
+  world.install(std::make_unique<engine::BackKey>());
   world.install(std::make_unique<engine::PhysicsWorld>());
   if (drawLists) world.install(std::make_unique<engine::RenderSystem>());
   world.install(std::make_unique<engine::AdSdk>(world));

@@ -1,5 +1,8 @@
 #include "app/window/ControlOverlay.h"
 
+#include "app/window/PictureIcons.h"
+#include "app/window/ScreenControls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,61 +56,10 @@ glm::vec2 gamePoint(const ImVec2& p, const glm::vec2& screen) {
   return {p.x, screen.y - p.y};
 }
 
-// Every control of one object, in the order the overlay handles them.
-struct Controls {
-  engine::SceneObject* object = nullptr;
-  engine::Image* image = nullptr;
-  engine::Button* button = nullptr;
-  engine::Toggle* toggle = nullptr;
-  engine::Dropdown* dropdown = nullptr;
-  engine::Slider* slider = nullptr;
-  engine::InputField* field = nullptr;
-  engine::SteerDial* dial = nullptr;
-  engine::DragArea* drag = nullptr;
-  engine::Text* text = nullptr;
-  engine::Text3D* text3d = nullptr;
-};
-
-// True when the object or one of its children shows a text (a button's own label).
-bool showsText(const engine::SceneObject& object) {
-  if (object.getComponent<engine::Text>()) return true;
-  for (const engine::Transform* child : object.transform().children())
-    if (showsText(child->object())) return true;
-  return false;
-}
-
-template <class T>
-T* live(engine::SceneObject& object) {
-  T* c = object.getComponent<T>();
-  return c && c->isLive() ? c : nullptr;
-}
-
-std::vector<Controls> gather(engine::World& world) {
-  std::vector<Controls> all;
-  for (const auto& object : world.objects()) {
-    if (!object->isAlive() || !object->effectiveActive()) continue;
-    Controls c{object.get(),
-               live<engine::Image>(*object),
-               live<engine::Button>(*object),
-               live<engine::Toggle>(*object),
-               live<engine::Dropdown>(*object),
-               live<engine::Slider>(*object),
-               live<engine::InputField>(*object),
-               live<engine::SteerDial>(*object),
-               live<engine::DragArea>(*object),
-               live<engine::Text>(*object),
-               live<engine::Text3D>(*object)};
-    if (c.image || c.button || c.toggle || c.dropdown || c.slider || c.field || c.dial || c.drag || c.text ||
-        c.text3d)
-      all.push_back(c);
-  }
-  return all;
-}
-
 }  // namespace
 
 void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
-  std::vector<Controls> controls = gather(world);
+  std::vector<ScreenControls> controls = ScreenControls::gather(world);
   ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   const float scale = engine::ScreenRect::scaleFor(screen);
@@ -133,11 +85,12 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   }
 
   // Pictures first: scene order, later objects on top.
-  for (const Controls& c : controls) {
+  for (const ScreenControls& c : controls) {
     if (c.image) {
       Box box = boxOf(c.image->rect, screen);
-      canvas.AddRectFilled(box.min, box.max, colour(c.image->color), 6.0f);
-      label(box, c.image->picture, std::min(20.0f * scale, box.size().y), IM_COL32(20, 20, 20, 160));
+      // A picture the window draws takes the place of its rectangle; any other shows its tint.
+      if (!PictureIcons::draw(canvas, *font, c.image->picture, box.min, box.max, colour(c.image->color)))
+        canvas.AddRectFilled(box.min, box.max, colour(c.image->color), 6.0f);
     }
     if (c.button) {
       Box box = boxOf(c.button->rect, screen);
@@ -149,16 +102,24 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
                                          : IM_COL32(40, 70, 120, 210);
       canvas.AddRectFilled(box.min, box.max, fill, 8.0f);
       canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 200), 8.0f, 0, 2.0f);
-      if (!c.image && !showsText(*c.object)) label(box, c.object->name(), 22.0f * scale, IM_COL32_WHITE);
     }
     if (c.toggle) {
       Box box = boxOf(c.toggle->rect, screen);
-      canvas.AddRectFilled(box.min, box.max, IM_COL32(30, 30, 40, 180), 6.0f);
-      float inset = std::min(box.size().x, box.size().y) * 0.2f;
-      if (c.toggle->checked())
-        canvas.AddRectFilled({box.min.x + inset, box.min.y + inset}, {box.max.x - inset, box.max.y - inset},
-                             IM_COL32(80, 200, 90, 240), 4.0f);
-      canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 220), 6.0f, 0, 2.0f);
+      if (c.image && PictureIcons::knows(c.image->picture)) {
+        // A switch shown by its picture: framed in green while on, struck through while off.
+        bool on = c.toggle->checked();
+        canvas.AddRect(box.min, box.max, on ? IM_COL32(80, 200, 90, 255) : IM_COL32(150, 150, 160, 200), 6.0f,
+                       0, 3.0f);
+        if (!on)
+          canvas.AddLine(box.min, box.max, IM_COL32(220, 60, 50, 255), std::max(box.size().x * 0.06f, 2.0f));
+      } else {
+        canvas.AddRectFilled(box.min, box.max, IM_COL32(30, 30, 40, 180), 6.0f);
+        float inset = std::min(box.size().x, box.size().y) * 0.2f;
+        if (c.toggle->checked())
+          canvas.AddRectFilled({box.min.x + inset, box.min.y + inset}, {box.max.x - inset, box.max.y - inset},
+                               IM_COL32(80, 200, 90, 240), 4.0f);
+        canvas.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 220), 6.0f, 0, 2.0f);
+      }
     }
     if (c.dropdown) {
       Box box = boxOf(c.dropdown->rect, screen);
@@ -219,6 +180,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
   ImGui::PopStyleVar();
   const ImGuiIO& io = ImGui::GetIO();
+  const float dragThreshold = std::max(6.0f, 0.012f * screen.y);
   pointerTaken_ = false;
   auto hit = [&](const void* id, const Box& box) {
     ImGui::PushID(id);
@@ -232,7 +194,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   // the rest of this frame's list is not touched again.
   bool acted = false;
   for (auto it = controls.rbegin(); it != controls.rend() && !acted; ++it) {
-    const Controls& c = *it;
+    const ScreenControls& c = *it;
     if (c.button) {
       hit(c.button, boxOf(c.button->rect, screen));
       if (ImGui::IsItemActivated()) acted = c.button->press();
@@ -328,11 +290,30 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       event.position = gamePoint(io.MousePos, screen);
       event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
       event.pointerId = -1;
-      if (ImGui::IsItemActivated()) acted = c.drag->beginDrag(event);
-      if (ImGui::IsItemActive() && !ImGui::IsItemActivated() &&
-          (event.delta.x != 0.0f || event.delta.y != 0.0f))
-        acted = c.drag->drag(event);
-      if (ImGui::IsItemDeactivated()) acted = c.drag->endDrag(event) || acted;
+      if (ImGui::IsItemActivated()) swipe_ = {c.drag, event.position, false};
+      const bool mine = swipe_.area == c.drag;
+      // A drag starts once the pointer has gone a little way, with the movement so far: a swipe's
+      // direction, never the press frame's standing still.
+      auto begin = [&] {
+        const glm::vec2 moved = event.position - swipe_.from;
+        if (swipe_.begun || glm::length(moved) < dragThreshold) return false;
+        swipe_.begun = true;
+        engine::PointerEvent first = event;
+        first.delta = moved;
+        return c.drag->beginDrag(first);
+      };
+      if (mine && ImGui::IsItemActive()) {
+        if (swipe_.begun && (event.delta.x != 0.0f || event.delta.y != 0.0f)) {
+          acted = c.drag->drag(event);
+        } else {
+          acted = begin();
+        }
+      }
+      if (mine && ImGui::IsItemDeactivated()) {
+        acted = begin() || acted;  // a swipe quicker than a frame
+        if (swipe_.begun) acted = c.drag->endDrag(event) || acted;
+        swipe_ = {};
+      }
     }
   }
   ImGui::End();

@@ -36,6 +36,12 @@ class ControlOverlay {
   ImFont* font_;
   bool pointerTaken_ = false;
   std::string editing_;  // the input field's text as ImGui edits it
+  // The drag area the pointer went down on, where, and whether its drag has begun.
+  struct Swipe {
+    const void* area = nullptr;
+    glm::vec2 from{0.0f};
+    bool begun = false;
+  } swipe_;
 };
 
 }  // namespace app

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -11,7 +14,10 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include "app/window/GameFonts.h"
+#include "app/window/UrlOpener.h"
 #include "app/window/core/Screenshot.h"
+#include "menu/FrameRateSetting.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
@@ -25,15 +31,45 @@ namespace app {
 
 namespace {
 
-constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float fontPixels = 48.0f;  // made large once, drawn at each text's own size
-constexpr float panelPixels = 17.0f;
 constexpr double fixedFrame = 1.0 / 60.0;
+
+// What the user interface drew: its vertices, indices and the commands that drew them.
+void addInterface(FrameSignature& signature, const ImDrawData& data) {
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
+    signature.add(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+    signature.add(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+      signature.add(command.ClipRect);
+      signature.add(command.TextureId);
+      for (unsigned int value : {command.VtxOffset, command.IdxOffset, command.ElemCount})
+        signature.add(value);
+    }
+  }
+}
+
+// Starts SDL's video on the kinds of display the environment names. Left to itself, SDL tries every
+// driver it has and, when no display answers, settles for one that draws nowhere (offscreen).
+bool startVideo(std::string& error) {
+  std::string drivers;
+  std::string named;
+  for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  // SDL_VIDEODRIVER in the environment still wins over this hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  error = "no display answers at " + (named.empty() ? std::string("the SDL_VIDEODRIVER given") : named);
+  return false;
+}
 
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, engine::Console& console, WindowOptions options)
-    : world_(world), console_(console), options_(std::move(options)) {}
+    : world_(world), console_(console), options_(std::move(options)), reloader_(options_.scenesFolder) {}
 
 GameWindow::~GameWindow() {
   scene_.reset();
@@ -51,6 +87,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(std::string& error) {
+  if (!startVideo(error)) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -69,8 +106,9 @@ bool GameWindow::open(std::string& error) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   ScreenSizes::offer(window_, world_);
-  // A run of a fixed number of frames goes as fast as it can; a player gets the display's rate.
-  SDL_GL_SetSwapInterval(options_.frames >= 0 || !options_.screenshot.empty() ? 0 : 1);
+  UrlOpener::connect(world_, true);
+  // A run of a fixed number of frames goes as fast as it can; a player's frames are paced (pace()).
+  SDL_GL_SetSwapInterval(0);
 
   scene_ = std::make_unique<SceneRenderer>();
   if (!scene_->init(error)) return false;
@@ -81,21 +119,14 @@ bool GameWindow::open(std::string& error) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   ImGui::StyleColorsDark();
-  ImFont* font = nullptr;
-  if (std::filesystem::exists(fontFile)) {
-    // Latin with the extended letters of Turkish (ı, ş, ğ, İ ...).
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
-    font = io.Fonts->AddFontFromFileTTF(fontFile, fontPixels, nullptr, ranges);
-    // Panels (adverts, the debug overlay) read better at a size of their own.
-    io.FontDefault = io.Fonts->AddFontFromFileTTF(fontFile, panelPixels, nullptr, ranges);
-  } else {
-    io.Fonts->AddFontDefault();
-  }
+  const GameFonts fonts = GameFonts::addTo(*io.Fonts);
+  io.FontDefault = fonts.panels;
+  ImFont* font = fonts.texts;
+  textFont_ = font;
   ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
   ads_ = AdOverlay(font);
-  sound_ = std::make_unique<SoundPlayer>();
   input_ = std::make_unique<InputBridge>();
   pads_ = std::make_unique<Gamepads>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
@@ -103,6 +134,7 @@ bool GameWindow::open(std::string& error) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   });
+  sound_ = std::make_unique<SoundPlayer>(world_.log());
   return true;
 }
 
@@ -111,11 +143,19 @@ bool GameWindow::pollEvents() {
   engine::Input& input = world_.of<engine::Input>();
   const glm::vec2 screen(size_);
   bool typing = ImGui::GetIO().WantTextInput;
+  glm::ivec2 points{0};
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const glm::vec2 windowPoints(points);
   bool open = true;
   while (SDL_PollEvent(&event)) {
+    // A tilting device reports all the time; only the player's own doings keep the frame rate up.
+    if (event.type != SDL_SENSORUPDATE) sawInput_ = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
+    pointer_.handle(event, screen, windowPoints);
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
+      reloadAsked_ = true;
     // Minimised, the game is in the background as on a phone: the app pauses and resumes.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -172,14 +212,52 @@ void GameWindow::drawFrame(bool loading) {
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  pointer_.apply(ImGui::GetIO());
   ImGui::NewFrame();
   const glm::vec2 screen(size_);
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
   debug_.draw(world_, console_);
+  reloader_.draw(textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+  FrameSignature picture = scene_->signature();
+  addInterface(picture, *ImGui::GetDrawData());
+  picture_ = picture.value();
+}
+
+void GameWindow::followFrameRateSetting() {
+  const int cap = FrameRateSetting::storedCap(world_.prefs());
+  if (cap == frameRateCap_) return;
+  frameRateCap_ = cap;
+  const bool vsync = cap != 0 && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync) SDL_GL_SetSwapInterval(0);
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  pacer_.setActiveRate(FramePacer::limiterRate(cap, refresh, vsync));
+}
+
+void GameWindow::pace() {
+  followFrameRateSetting();
+  const double wait = pacer_.waitBefore(secondsNow());
+  if (wait <= 0.0) return;
+  if (!pacer_.idle()) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    return;
+  }
+  // Idle, any event of the player's starts the next frame at once.
+  const double until = secondsNow() + wait;
+  for (double left = wait; left > 0.0; left = until - secondsNow()) {
+    SDL_FlushEvent(SDL_SENSORUPDATE);
+    if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+  }
+}
+
+double GameWindow::secondsNow() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 bool GameWindow::saveScreenshot() {
@@ -198,14 +276,17 @@ bool GameWindow::saveScreenshot() {
 }
 
 int GameWindow::run() {
-  using Clock = std::chrono::steady_clock;
   // A picture needs a drawn frame: without a count (or with 0) it is taken of the first.
   const long frames = !options_.screenshot.empty() && options_.frames < 1 ? 1 : options_.frames;
   const bool fixed = frames >= 0;
   SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
-  auto last = Clock::now();
+  double last = secondsNow();
   for (long frame = 0; !fixed || frame < frames; ++frame) {
+    if (!fixed) pace();
+    sawInput_ = false;
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
+    reloader_.frame(world_, secondsNow(), reloadAsked_);
+    reloadAsked_ = false;
     driveOrFocus();
     screenSizes_.follow(window_, world_);
     fitCameras();
@@ -214,15 +295,18 @@ int GameWindow::run() {
       drawFrame(true);
       SDL_GL_SwapWindow(window_);
     }
-    auto now = Clock::now();
-    double wall = std::chrono::duration<double>(now - last).count();
+    const double now = secondsNow();
+    const double wall = now - last;
     last = now;
-    world_.step(static_cast<float>(fixed ? fixedFrame : std::min(wall, 0.1)));
+    world_.step(static_cast<float>(fixed ? fixedFrame : std::min(wall, pacer_.longestFrame())));
     sound_->update(world_);
     debug_.update(world_, wall);
     drawFrame(false);
     if (fixed && frame + 1 == frames && !options_.screenshot.empty() && !saveScreenshot()) return 1;
     SDL_GL_SwapWindow(window_);
+    if (fixed) continue;
+    const bool minimised = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    pacer_.frameDrawn({secondsNow(), picture_, sawInput_, minimised, world_.time().timeScale == 0.0f});
   }
   world_.application().quit();
   return 0;

@@ -3,8 +3,12 @@
 // on the wall clock (a fixed 1/60 s per frame when a number of frames is asked, so a screenshot is
 // the same on every run), draws the scene, the on-screen controls, the adverts and the debug overlay,
 // plays the sound and takes the player's input: keyboard, mouse, touches, gamepads, wheels and pedals
-// drive a level, and where none is driven the arrows and the pad move a focus over the controls.
+// drive a level, and where none is driven the arrows and the pad move a focus over the controls. A
+// player's frames are paced (FramePacer) by the stored frame-rate cap; a run of a fixed number of
+// frames goes as fast as it can.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,12 +21,17 @@
 #include "app/window/Gamepads.h"
 #include "app/window/InputBridge.h"
 #include "app/window/KeyboardInput.h"
+#include "app/window/PointerFeed.h"
+#include "app/window/SceneReloader.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
 #include "app/window/core/CrashWatch.h"
+#include "app/window/core/FramePacer.h"
 #include "app/window/core/LevelDriver.h"
+
+struct ImFont;
 
 namespace engine {
 class Console;
@@ -50,6 +59,11 @@ class GameWindow {
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
+  // Waits before a frame as the pacer says; an idle wait ends at the player's first event.
+  void pace();
+  // Swap interval and limiter for the stored cap, whenever it changes.
+  void followFrameRateSetting();
+  double secondsNow() const;  // on the steady clock, since the window was made
 
   engine::World& world_;
   engine::Console& console_;
@@ -63,14 +77,23 @@ class GameWindow {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<InputBridge> input_;
   std::unique_ptr<Gamepads> pads_;
+  PointerFeed pointer_;
   AdOverlay ads_;
   DebugOverlay debug_;
   KeyboardInput keyboard_;
   LevelDriver driver_;
   CrashWatch crashes_;
   ScreenSizes screenSizes_;
+  SceneReloader reloader_;
+  bool reloadAsked_ = false;  // F5 since the last frame
+  ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  FramePacer pacer_;
+  int frameRateCap_ = -1;      // the cap the pacing follows; -1 before the first frame
+  bool sawInput_ = false;      // an event of the player's came since the last frame
+  std::uint64_t picture_ = 0;  // the digest of the last frame drawn
 };
 
 }  // namespace app

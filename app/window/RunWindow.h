@@ -1,5 +1,8 @@
 #pragma once
-// The desktop front-end's entry points for the executable.
+// The desktop front-end's entry point for the executable.
+
+#include <optional>
+#include <string>
 
 #include "app/window/WindowOptions.h"
 
@@ -10,9 +13,9 @@ class World;
 
 namespace app {
 
-// True when a display is there to open a window on (SDL's video starts).
-bool displayAvailable();
-// Runs the game in a window until the player quits (or the frames run out); the exit code.
-int runWindow(engine::World& world, engine::Console& console, const WindowOptions& options);
+// Runs the game in a window until the player quits (or the frames run out): the exit code. When no
+// window can open, nothing has run: the result is empty and `why` says what the system refused.
+std::optional<int> runWindow(engine::World& world, engine::Console& console, const WindowOptions& options,
+                             std::string& why);
 
 }  // namespace app

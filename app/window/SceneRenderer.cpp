@@ -1,5 +1,7 @@
 #include "app/window/SceneRenderer.h"
 
+#include <cstdint>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/SceneObject.h"
@@ -200,6 +202,8 @@ void SceneRenderer::dropStaleTargets() {
 }
 
 void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
+  signature_.clear();
+  signature_.add(screen);
   dropStaleTargets();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
@@ -251,6 +255,11 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   glCullFace(list.invertCulling ? GL_FRONT : GL_BACK);
   glm::mat4 viewProjection = list.projection * list.worldToCamera;
   if (!list.target) lastScreenViewProjection_ = viewProjection;
+  signature_.add(reinterpret_cast<std::uintptr_t>(list.target.get()));
+  signature_.add(list.clearMode);
+  signature_.add(background);
+  signature_.add(viewProjection);
+  signature_.add(list.invertCulling);
   glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(uLightDirection_, 1, glm::value_ptr(sunDirection));
   glUniform2fv(uViewport_, 1, glm::value_ptr(viewport_));
@@ -310,6 +319,10 @@ void SceneRenderer::drawTrails(const engine::World& world, const glm::mat4& view
 
 void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model,
                              const glm::vec4& colour, bool lit, GLuint reflection) {
+  for (GLuint value : {mesh.vao, static_cast<GLuint>(mesh.count), mode, static_cast<GLuint>(lit), reflection})
+    signature_.add(value);
+  signature_.add(model);
+  signature_.add(colour);
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -328,6 +341,7 @@ void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& 
 
 void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const glm::vec4& colour,
                                 bool lit) {
+  signature_.add(vertices.data(), vertices.size() * sizeof(MeshVertex));
   glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                vertices.data(), GL_STREAM_DRAW);

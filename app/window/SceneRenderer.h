@@ -14,6 +14,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "app/window/core/FrameSignature.h"
 #include "app/window/core/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/render/DrawList.h"
@@ -38,6 +39,8 @@ class SceneRenderer {
   void draw(const engine::World& world, const glm::ivec2& screen);
   // Lines seen through the last camera that drew to the screen this frame (the debug overlay).
   void drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen);
+  // A digest of what was drawn since the last draw() began, lines included.
+  const FrameSignature& signature() const { return signature_; }
 
  private:
   struct GpuMesh {
@@ -74,6 +77,7 @@ class SceneRenderer {
   std::map<const engine::RenderTexture*, Target> targets_;
   glm::mat4 lastScreenViewProjection_{1.0f};
   glm::vec2 viewport_{1.0f};
+  FrameSignature signature_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/kit/VehicleDrive.h"
 
@@ -16,8 +17,17 @@ constexpr double twoPi = 6.283185307179586;
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+SoundPlayer::SoundPlayer(engine::Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.write(std::string("sound: no audio (") + SDL_GetError() + "); the game plays silently");
+    return;
+  }
+  // 0: the driver lists its devices and there are none. -1 (it cannot tell): try the default one.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    log.write("sound: no audio device; the game plays silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   SDL_AudioSpec want{};
   want.freq = rate_;
   want.format = AUDIO_F32SYS;
@@ -28,6 +38,8 @@ SoundPlayer::SoundPlayer() {
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
+    log.write(std::string("sound: the audio device does not open (") + SDL_GetError() +
+              "); the game plays silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

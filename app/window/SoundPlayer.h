@@ -5,7 +5,9 @@
 // plays, unmuted, sounds at its volume; its clip name says which tone ("horn", "engine", anything
 // else ambient). The truck's controller adds its engine.
 //
-// Without an audio device (a server, CI under Xvfb) it stays silent and the game runs on.
+// Without an audio device (a server, CI under Xvfb) it stays silent, says so in one line of the log,
+// and the game runs on. It asks SDL whether there is a device before opening one: opening none makes
+// the audio library print its own errors on the terminal.
 
 #include <array>
 #include <cstdint>
@@ -13,14 +15,15 @@
 #include <SDL.h>
 
 namespace engine {
+class Log;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
 class SoundPlayer {
  public:
-  SoundPlayer();
+  explicit SoundPlayer(engine::Log& log);
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
   ~SoundPlayer();

@@ -2,6 +2,7 @@
 // How the desktop window runs: its size, and for tests a fixed number of frames with a screenshot of
 // the last one.
 
+#include <filesystem>
 #include <string>
 
 namespace app {
@@ -13,6 +14,8 @@ struct WindowOptions {
   long frames = -1;
   // Where the last frame's picture goes (PNG); without frames, the first frame's. Empty: no picture.
   std::string screenshot;
+  // Where the scene files are: the running scene is loaded again when its file changes there.
+  std::filesystem::path scenesFolder;
 };
 
 }  // namespace app

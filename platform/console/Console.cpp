@@ -55,6 +55,8 @@ const std::vector<Console::Command>& Console::table() {
       {{"echo", "echo <text>", "prints the text (to mark places in the output)"}, &Console::echo},
       {{"quit", "quit", "ends the run"}, &Console::quit},
       {{"load", "load <scene name or build index>", "loads a scene now"}, &Console::load},
+      {{"reload", "reload", "loads the running scene again from its file (a file that fails keeps it)"},
+       &Console::reload},
       {{"step", "step [frames] [seconds]", "runs frames (default 1 frame of 1/60 s)"}, &Console::step},
       {{"realtime", "realtime <seconds>", "moves the real-time clock on without running a frame"},
        &Console::realtime},
@@ -232,6 +234,15 @@ void Console::load(const ConsoleArgs& args) {
     throw ConsoleError(fmt::format("no scene '{}'", scene));
   if (!world_.loadSceneNow(index))
     throw ConsoleError(fmt::format("scene '{}' was not loaded (see the log)", scene));
+}
+
+void Console::reload(const ConsoleArgs& args) {
+  args.atMost(0);
+  const int index = world_.scenes().activeSceneIndex();
+  if (index < 0) throw ConsoleError("no scene is running");
+  if (!world_.loadSceneNow(index))
+    throw ConsoleError(fmt::format("scene '{}' kept: its file did not load (see the log)",
+                                   world_.scenes().activeSceneName()));
 }
 
 void Console::step(const ConsoleArgs& args) {

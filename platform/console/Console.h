@@ -74,6 +74,7 @@ class Console {
   void echo(const ConsoleArgs&);
   void quit(const ConsoleArgs&);
   void load(const ConsoleArgs&);
+  void reload(const ConsoleArgs&);
   void step(const ConsoleArgs&);
   void realtime(const ConsoleArgs&);
   void timescale(const ConsoleArgs&);

@@ -23,7 +23,13 @@ class BuildListReader {
   bool read(const json& root, std::vector<SceneEntry>& out) {
     if (!root.is_object()) return fail("", "a build list is a JSON object, not " + describeJson(root));
     for (const auto& [key, member] : root.items()) {
-      if (key != "scenes") return fail("/" + key, "unknown key '" + key + "' (a build list holds scenes)");
+      if (key == "$schema") {
+        // For editors that check the file (build.schema.json).
+        if (!member.is_string())
+          return fail("/$schema", "expected the name of a schema file, got " + describeJson(member));
+      } else if (key != "scenes") {
+        return fail("/" + key, "unknown key '" + key + "' (a build list holds $schema, scenes)");
+      }
     }
     auto scenes = root.find("scenes");
     if (scenes == root.end() || !scenes->is_array()) return fail("", "a build list has a list \"scenes\"");

@@ -1,7 +1,8 @@
 #pragma once
 // The build list file (scenes/build.json): each scene's index, file and the names it loads by.
 //
-//   {"scenes": [
+//   {"$schema": "build.schema.json",   // for editors; any name is taken
+//    "scenes": [
 //     {"index": 0, "name": "Menu", "file": "menu.json"},
 //     {"index": 1, "name": "Garage", "file": "garage.json", "aliases": ["garage"]}
 //   ]}

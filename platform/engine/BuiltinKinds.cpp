@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SchemaWriter.h"
 
 namespace engine {
 
@@ -39,6 +40,18 @@ bool readFloat(const json& value, float& out, LoadContext& context) {
   return true;
 }
 
+// What readFloat accepts.
+json floatSchema() {
+  return json{{"type", "number"},
+              {"minimum", -static_cast<double>(FLT_MAX)},
+              {"maximum", static_cast<double>(FLT_MAX)}};
+}
+
+// What readFloats<n> accepts: n numbers (or from `least` to n).
+json floatsSchema(int n, int least) {
+  return json{{"type", "array"}, {"items", floatSchema()}, {"minItems", least}, {"maxItems", n}};
+}
+
 template <int n>
 bool readFloats(const json& value, float* out, LoadContext& context, const char* what) {
   if (!value.is_array() || value.size() != n) {
@@ -61,6 +74,7 @@ class BoolKind final : public ValueKind<bool> {
     return true;
   }
   void encode(const bool& value, json& out) const override { out = value; }
+  void schema(json& out, SchemaWriter&) const override { out = json{{"type", "boolean"}}; }
 };
 
 template <class I>
@@ -88,6 +102,11 @@ class IntegerKind final : public ValueKind<I> {
     return true;
   }
   void encode(const I& value, json& out) const override { out = value; }
+  void schema(json& out, SchemaWriter&) const override {
+    out = json{{"type", "integer"},
+               {"minimum", std::numeric_limits<I>::min()},
+               {"maximum", std::numeric_limits<I>::max()}};
+  }
 
  private:
   const char* name_;
@@ -100,6 +119,7 @@ class FloatKind final : public ValueKind<float> {
     return readFloat(value, out, context);
   }
   void encode(const float& value, json& out) const override { out = floatJson(value); }
+  void schema(json& out, SchemaWriter&) const override { out = floatSchema(); }
 };
 
 class DoubleKind final : public ValueKind<double> {
@@ -111,6 +131,7 @@ class DoubleKind final : public ValueKind<double> {
     return true;
   }
   void encode(const double& value, json& out) const override { out = value; }
+  void schema(json& out, SchemaWriter&) const override { out = json{{"type", "number"}}; }
 };
 
 class StringKind final : public ValueKind<std::string> {
@@ -122,6 +143,7 @@ class StringKind final : public ValueKind<std::string> {
     return true;
   }
   void encode(const std::string& value, json& out) const override { out = value; }
+  void schema(json& out, SchemaWriter&) const override { out = json{{"type", "string"}}; }
 };
 
 template <int n>
@@ -141,6 +163,7 @@ class VectorKind final : public ValueKind<glm::vec<n, float>> {
     out = json::array();
     for (int i = 0; i < n; ++i) out.push_back(floatJson(value[i]));
   }
+  void schema(json& out, SchemaWriter&) const override { out = floatsSchema(n, n); }
 };
 
 int hexDigit(char c) {
@@ -172,6 +195,11 @@ class ColourKind final : public ValueKind<glm::vec4> {
   }
   void encode(const glm::vec4& value, json& out) const override {
     out = json::array({floatJson(value.r), floatJson(value.g), floatJson(value.b), floatJson(value.a)});
+  }
+  void schema(json& out, SchemaWriter&) const override {
+    out = json{
+        {"anyOf", json::array({json{{"type", "string"}, {"pattern", "^#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"}},
+                               floatsSchema(4, 3)})}};
   }
 
  private:
@@ -205,6 +233,7 @@ class RotationKind final : public ValueKind<glm::quat> {
     glm::vec3 degrees = eulerFromQuat(value);
     out = json::array({floatJson(degrees.x), floatJson(degrees.y), floatJson(degrees.z)});
   }
+  void schema(json& out, SchemaWriter&) const override { out = floatsSchema(3, 3); }
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ void ComponentRegistry::insertKind(const std::type_info& type, std::unique_ptr<F
 }
 
 void ComponentRegistry::insertSection(ResourceSection section) {
-  static constexpr std::string_view reserved[] = {"include", "templates", "objects"};
+  static constexpr std::string_view reserved[] = {"$schema", "include", "templates", "objects"};
   for (std::string_view name : reserved) {
     if (section.name == name)
       throw std::logic_error("'" + section.name + "' is not a resource section's name");

@@ -42,10 +42,14 @@ template <class R>
 using ResourceMaker = std::function<bool(std::string_view name, const nlohmann::json& entry,
                                          std::shared_ptr<R>& out, LoadContext&)>;
 
+// Writes the JSON Schema of one entry of a file section (what its ResourceMaker accepts).
+using ResourceSchema = std::function<void(nlohmann::json& out, SchemaWriter& writer)>;
+
 // A file section of named resources ("materials"), type-erased.
 struct ResourceSection {
   std::string name;
   std::function<bool(std::string_view, const nlohmann::json&, std::shared_ptr<void>&, LoadContext&)> make;
+  ResourceSchema schema;
 };
 
 class ComponentRegistry {
@@ -105,9 +109,10 @@ class ComponentRegistry {
     insertKind(typeid(V), std::move(kind));
   }
   // Registers a section of named resources and the kind of std::shared_ptr<R> fields that name them.
-  // `nameOf` gives a resource's name back for printing (optional).
+  // `schema` describes an entry as `make` reads it; `nameOf` gives a resource's name back for printing
+  // (optional).
   template <class R>
-  void addResources(std::string section, std::string kindName, ResourceMaker<R> make,
+  void addResources(std::string section, std::string kindName, ResourceMaker<R> make, ResourceSchema schema,
                     std::function<std::string(const R&)> nameOf = {}) {
     ResourceSection entry{section,
                           [make = std::move(make)](std::string_view name, const nlohmann::json& value,
@@ -116,7 +121,8 @@ class ComponentRegistry {
                             if (!make(name, value, made, context)) return false;
                             out = std::move(made);
                             return true;
-                          }};
+                          },
+                          std::move(schema)};
     insertSection(std::move(entry));
     addKind<std::shared_ptr<R>>(
         std::make_unique<ResourceKind<R>>(std::move(kindName), std::move(section), std::move(nameOf)));
@@ -202,6 +208,11 @@ const ValueKind<V>& ComponentRegistry::kindFor() {
 template <class T>
 std::string HandleKind<T>::name() const {
   return "reference to " + registry_.typeName(typeid(T));
+}
+
+template <class T>
+void HandleKind<T>::schema(nlohmann::json& out, SchemaWriter& writer) const {
+  referenceSchema(out, registry_.typeName(typeid(T)), referenceQueryFor<T>(), writer);
 }
 
 }  // namespace engine

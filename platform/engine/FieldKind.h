@@ -1,7 +1,8 @@
 #pragma once
 // Field kinds: how values of one C++ type are read from a scene file (JSON), written back (for the
-// console and round trips), and pointed into a copy when a template is copied. The registry knows a
-// kind per type; libraries add their own (the render library adds materials).
+// console and round trips), described as a JSON Schema (for editors of scene files), and pointed into
+// a copy when a template is copied. The registry knows a kind per type; libraries add their own (the
+// render library adds materials).
 
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/engine/LoadContext.h"
 
 namespace engine {
+
+class SchemaWriter;
 
 class FieldKind {
  public:
@@ -22,6 +25,8 @@ class FieldKind {
   virtual std::string name() const = 0;
   // True when values refer to objects or components, so copies of templates must remap them.
   virtual bool holdsReferences() const { return false; }
+  // Writes into `out` the JSON Schema of the values decode accepts (as near as a schema can say it).
+  virtual void schema(nlohmann::json& out, SchemaWriter& writer) const = 0;
 };
 
 template <class V>

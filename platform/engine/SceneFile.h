@@ -2,6 +2,7 @@
 // Scenes as data files. A scene file is JSON:
 //
 //   {
+//     "$schema": "scene.schema.json",               // for editors (SceneSchema.h); any name is taken
 //     "include": ["templates/trucks.json"],         // files of shared templates and materials
 //     "materials": {"Paint": {"color": "#ff0000"}},  // named resources (sections the libraries register)
 //     "templates": [ <object>, ... ],                // kept out of the live scene, copied at run time

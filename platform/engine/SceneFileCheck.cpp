@@ -71,13 +71,17 @@ class SceneChecker {
     bool included = document > 0;
     for (const auto& [key, member] : root.items()) {
       PlaceGuard place(context_, key);
-      if (key == "include" || key == "templates" || (key == "objects" && !included)) {
+      if (key == "$schema") {
+        // For editors that check the file; the loader only sees that it is a name.
+        if (!member.is_string())
+          return fail("expected the name of a schema file, got " + describeJson(member));
+      } else if (key == "include" || key == "templates" || (key == "objects" && !included)) {
         if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
       } else if (registry().section(key)) {
         if (!member.is_object())
           return fail("expected an object of named entries, got " + describeJson(member));
       } else {
-        std::string known = included ? "include, templates" : "include, templates, objects";
+        std::string known = included ? "$schema, include, templates" : "$schema, include, templates, objects";
         for (const ResourceSection& section : registry().sections()) known += ", " + section.name;
         return fail("unknown key '" + key + "'" + (key == "objects" ? " in an included file" : "") +
                     " (a file holds " + known + ")");

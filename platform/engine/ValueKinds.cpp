@@ -123,6 +123,54 @@ bool decodeEnum(const json& value, const EnumTable& table, long long& out, LoadC
                       (value.is_string() ? "\"" + value.get<std::string>() + "\"" : describeJson(value)));
 }
 
+json& listSchema(json& out) {
+  out = json{{"type", "array"}, {"items", json::object()}};
+  return out["items"];
+}
+
+void referenceSchema(json& out, const std::string& targetName, const ReferenceQuery& query,
+                     SchemaWriter& writer) {
+  writer.shared(out, "references", targetName, [&](json& definition) {
+    json path;
+    writer.path(path);
+    json named = json{{"object", path}, {"template", path}};
+    if (!query.wantsObject()) {
+      // The component types a reference may name: those that fit the handle.
+      const ComponentRegistry& registry = writer.registry();
+      json fitting = json::array();
+      if (query.accepts(registry.transformPrototype())) fitting.push_back("Transform");
+      for (const auto& type : registry.types()) {
+        if (query.accepts(type->prototype())) fitting.push_back(type->name());
+      }
+      named["component"] = json{{"enum", std::move(fitting)}};
+    }
+    json form = json{{"type", "object"},
+                     {"properties", std::move(named)},
+                     {"oneOf", json::array({json{{"required", json::array({"object"})}},
+                                            json{{"required", json::array({"template"})}}})},
+                     {"additionalProperties", false}};
+    definition = json{{"anyOf", json::array({json{{"type", "null"}}, std::move(path), std::move(form)})}};
+  });
+}
+
+void enumSchema(json& out, const EnumTable& table, SchemaWriter& writer) {
+  writer.shared(out, "kinds", table.name, [&](json& definition) {
+    json values = json::array();
+    for (const auto& entry : table.values) values.push_back(entry.first);
+    for (const auto& entry : table.values) values.push_back(entry.second);
+    definition = json{{"enum", std::move(values)}};
+  });
+}
+
+json& structSchema(json& out) {
+  out = json{{"type", "object"}, {"properties", json::object()}, {"additionalProperties", false}};
+  return out["properties"];
+}
+
+void resourceSchema(json& out) {
+  out = json{{"type", json::array({"string", "null"})}};
+}
+
 void encodeEnum(long long value, const EnumTable& table, json& out) {
   for (const auto& [name, number] : table.values) {
     if (number == value) {

@@ -16,6 +16,7 @@
 #include "platform/engine/FieldKind.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SchemaWriter.h"
 
 namespace engine {
 
@@ -48,6 +49,16 @@ struct EnumTable {
 };
 bool decodeEnum(const nlohmann::json& value, const EnumTable& table, long long& out, LoadContext& context);
 void encodeEnum(long long value, const EnumTable& table, nlohmann::json& out);
+
+// Schemas: a list whose items `listSchema` gives back to be written; a reference as the resolver reads
+// it (a path, an object form, or null); an enumeration's names and values; a struct's members, whose
+// object of properties `structSchema` gives back; a resource's name.
+nlohmann::json& listSchema(nlohmann::json& out);
+void referenceSchema(nlohmann::json& out, const std::string& targetName, const ReferenceQuery& query,
+                     SchemaWriter& writer);
+void enumSchema(nlohmann::json& out, const EnumTable& table, SchemaWriter& writer);
+nlohmann::json& structSchema(nlohmann::json& out);
+void resourceSchema(nlohmann::json& out);
 
 // The query a Handle<T> field makes.
 template <class T>
@@ -88,6 +99,9 @@ class ListKind final : public ValueKind<std::vector<E>> {
     makeList(out);
     for (std::size_t i = 0; i < value.size(); ++i) element_.encode(value[i], appendElement(out));
   }
+  void schema(nlohmann::json& out, SchemaWriter& writer) const override {
+    writer.value(listSchema(out), element_);
+  }
   void remap(std::vector<E>& value, const CloneMap& copies) const override {
     if constexpr (!std::is_same_v<E, bool>) {
       for (E& item : value) element_.remap(item, copies);
@@ -114,6 +128,7 @@ class HandleKind final : public ValueKind<Handle<T>> {
   void encode(const Handle<T>& value, nlohmann::json& out) const override {
     encodeReference(value.get(), referenceQueryFor<T>(), registry_, out);
   }
+  void schema(nlohmann::json& out, SchemaWriter& writer) const override;
   void remap(Handle<T>& value, const CloneMap& copies) const override {
     T* target = value.get();
     if (!target) return;
@@ -139,6 +154,7 @@ class EnumKind final : public ValueKind<E> {
   void encode(const E& value, nlohmann::json& out) const override {
     encodeEnum(static_cast<long long>(value), table_, out);
   }
+  void schema(nlohmann::json& out, SchemaWriter& writer) const override { enumSchema(out, table_, writer); }
 
  private:
   EnumTable table_;
@@ -176,6 +192,12 @@ class StructKind final : public ValueKind<S> {
   void remap(S& value, const CloneMap& copies) const override {
     for (const auto& m : members_) m->remap(value, copies);
   }
+  void schema(nlohmann::json& out, SchemaWriter& writer) const override {
+    writer.shared(out, "kinds", name_, [&](nlohmann::json& definition) {
+      nlohmann::json& properties = structSchema(definition);
+      for (const auto& m : members_) writer.value(addMember(properties, m->name), m->kind());
+    });
+  }
 
   template <class V>
   void declare(std::string memberName, const ValueKind<V>& kind, V S::*member) {
@@ -190,23 +212,25 @@ class StructKind final : public ValueKind<S> {
     virtual bool decode(const nlohmann::json& value, S& out, LoadContext& context) const = 0;
     virtual void encode(const S& value, nlohmann::json& out) const = 0;
     virtual void remap(S& value, const CloneMap& copies) const = 0;
+    virtual const FieldKind& kind() const = 0;
     std::string name;
   };
   template <class V>
   struct Member final : MemberBase {
-    Member(std::string memberName, const ValueKind<V>& valueKind, V S::*pointer)
-        : MemberBase(std::move(memberName)), kind(valueKind), member(pointer) {}
-    bool holdsReferences() const override { return kind.holdsReferences(); }
+    Member(std::string memberName, const ValueKind<V>& kind, V S::*pointer)
+        : MemberBase(std::move(memberName)), valueKind(kind), member(pointer) {}
+    bool holdsReferences() const override { return valueKind.holdsReferences(); }
     bool decode(const nlohmann::json& value, S& out, LoadContext& context) const override {
       PlaceGuard place(context, this->name);
       V decoded{};
-      if (!kind.decode(value, decoded, context)) return false;
+      if (!valueKind.decode(value, decoded, context)) return false;
       out.*member = std::move(decoded);
       return true;
     }
-    void encode(const S& value, nlohmann::json& out) const override { kind.encode(value.*member, out); }
-    void remap(S& value, const CloneMap& copies) const override { kind.remap(value.*member, copies); }
-    const ValueKind<V>& kind;
+    void encode(const S& value, nlohmann::json& out) const override { valueKind.encode(value.*member, out); }
+    void remap(S& value, const CloneMap& copies) const override { valueKind.remap(value.*member, copies); }
+    const FieldKind& kind() const override { return valueKind; }
+    const ValueKind<V>& valueKind;
     V S::*member;
   };
   std::string name_;
@@ -233,6 +257,7 @@ class ResourceKind final : public ValueKind<std::shared_ptr<R>> {
       makeNull(out);
     }
   }
+  void schema(nlohmann::json& out, SchemaWriter&) const override { resourceSchema(out); }
 
  private:
   std::string kindName_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SchemaWriter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FlareLayer.h"
 #include "platform/render/Layers.h"
@@ -49,6 +50,12 @@ class LayerMaskKind final : public ValueKind<LayerMask> {
     return true;
   }
   void encode(const LayerMask& value, json& out) const override { out = value.bits; }
+  void schema(json& out, SchemaWriter&) const override {
+    json bits = {{"type", "integer"}, {"minimum", 0}, {"maximum", 0xFFFFFFFFu}};
+    json layers = {{"type", "array"},
+                   {"items", {{"type", "integer"}, {"minimum", 0}, {"maximum", layerCount - 1}}}};
+    out = {{"anyOf", json::array({std::move(bits), std::move(layers)})}};
+  }
 };
 
 bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json& entry,
@@ -92,6 +99,18 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
   }
   out = std::move(material);
   return true;
+}
+
+// What makeMaterial reads.
+void materialSchema(ComponentRegistry& registry, json& out, SchemaWriter& writer) {
+  const FieldKind& colour = registry.kindFor<glm::vec4>();
+  json& properties = structSchema(out);
+  writer.value(properties["color"], colour);
+  properties["textures"] = {{"type", "array"}, {"items", {{"type", "string"}}}};
+  properties["colors"] = {{"type", "object"}};
+  writer.value(properties["colors"]["additionalProperties"], colour);
+  properties["floats"] = {{"type", "object"}};
+  writer.value(properties["floats"]["additionalProperties"], registry.kindFor<float>());
 }
 
 void describeRenderer(TypeBuilder<Renderer>& t) {
@@ -142,6 +161,7 @@ void registerRenderTypes(ComponentRegistry& registry) {
         "materials", "material",
         [&registry](std::string_view name, const json& entry, std::shared_ptr<Material>& out,
                     LoadContext& context) { return makeMaterial(registry, name, entry, out, context); },
+        [&registry](json& out, SchemaWriter& writer) { materialSchema(registry, out, writer); },
         [](const Material& material) { return material.name(); });
   }
   if (!registry.findKind<ClearMode>()) {

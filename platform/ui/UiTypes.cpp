@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BackButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
@@ -71,6 +72,7 @@ void registerUiTypes(ComponentRegistry& registry) {
   registry.add<DragArea>();
   registry.add<Animator>();
   registry.add<PanelSwitch>();
+  registry.add<BackButton>();
 }
 
 }  // namespace engine

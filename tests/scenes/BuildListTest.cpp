@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/engine/BuildList.h"
+#include "scenes/BadInputTables.h"
 #include "scenes/SceneTestSupport.h"
 
 namespace scene_test {
@@ -30,16 +31,6 @@ TEST_F(BuildList, GivesEachSceneItsIndexAndNames) {
   EXPECT_EQ(world.find("GarageRoot"), nullptr);
 }
 
-struct BadList {
-  const char* label;
-  const char* text;
-  const char* message;
-};
-
-void PrintTo(const BadList& bad, std::ostream* out) {
-  *out << bad.label;
-}
-
 class BadBuildLists : public SceneTest, public ::testing::WithParamInterface<BadList> {};
 
 TEST_P(BadBuildLists, FailWithOneMessageAndKeepTheListAsItWas) {
@@ -58,36 +49,7 @@ TEST_P(BadBuildLists, FailWithOneMessageAndKeepTheListAsItWas) {
   std::filesystem::remove_all(folder.parent_path());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadBuildLists,
-    ::testing::Values(
-        BadList{"syntax", R"({"scenes": [)",
-                "scenes/build.json: line 1, column 13: syntax error while parsing value - unexpected end of "
-                "input; expected '[', '{', or a literal"},
-        BadList{"no scenes", R"({})", "scenes/build.json: top level: a build list has a list \"scenes\""},
-        BadList{"unknown key", R"({"scenes": [], "levels": []})",
-                "scenes/build.json: /levels: unknown key 'levels' (a build list holds scenes)"},
-        BadList{"index out of range", R"({"scenes": [{"index": 1, "name": "Menu", "file": "menu.json"}]})",
-                "scenes/build.json: /scenes/0/index: expected an index from 0 to 0"},
-        BadList{
-            "index twice",
-            R"({"scenes": [{"index": 0, "name": "Menu", "file": "menu.json"}, {"index": 0, "name": "Other", "file": "menu.json"}]})",
-            "scenes/build.json: /scenes/1/index: index 0 is given twice"},
-        BadList{
-            "name twice",
-            R"({"scenes": [{"index": 0, "name": "Menu", "file": "menu.json"}, {"index": 1, "name": "Other", "file": "menu.json", "aliases": ["Menu"]}]})",
-            "scenes/build.json: /scenes/1/aliases/0: the name 'Menu' is given twice"},
-        BadList{"missing name", R"({"scenes": [{"index": 0, "file": "menu.json"}]})",
-                "scenes/build.json: /scenes/0: a scene needs \"name\""},
-        BadList{"missing file", R"({"scenes": [{"index": 0, "name": "Menu", "file": "garage.json"}]})",
-                "scenes/build.json: /scenes/0/file: no file 'garage.json' in the scenes folder"},
-        BadList{"file outside the folder",
-                R"({"scenes": [{"index": 0, "name": "Menu", "file": "../menu.json"}]})",
-                "scenes/build.json: /scenes/0/file: '../menu.json' is not a file of the scenes folder"},
-        BadList{"unknown scene key",
-                R"({"scenes": [{"index": 0, "name": "Menu", "file": "menu.json", "alias": "m"}]})",
-                "scenes/build.json: /scenes/0/alias: unknown key 'alias' (a scene has index, name, file, "
-                "aliases)"}));
+INSTANTIATE_TEST_SUITE_P(Table, BadBuildLists, ::testing::ValuesIn(badBuildLists));
 
 }  // namespace
 }  // namespace scene_test

@@ -93,6 +93,9 @@ void registerSceneTestTypes(engine::ComponentRegistry& registry) {
         out = std::move(paint);
         return true;
       },
+      [&registry](nlohmann::json& out, engine::SchemaWriter& writer) {
+        writer.value(engine::structSchema(out)["color"], *registry.findKind<glm::vec4>());
+      },
       [](const Paint& paint) { return paint.name; });
   registry.addStruct<Frame>("Frame")
       .member("offset", &Frame::offset)

@@ -1,0 +1,56 @@
+#pragma once
+// What the window draws over the scene, object by object: every live on-screen control of the
+// objects that are active, in scene order (later objects are drawn on top and take the pointer
+// first). The overlay draws from this list and the layout check measures it, so what is checked is
+// what the player sees.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/PixelRect.h"
+
+namespace engine {
+class Button;
+class DragArea;
+class Dropdown;
+class Image;
+class InputField;
+class SceneObject;
+class Slider;
+class SteerDial;
+class Text;
+class Text3D;
+class Toggle;
+class World;
+}  // namespace engine
+
+namespace app {
+
+struct ScreenControls {
+  engine::SceneObject* object = nullptr;
+  engine::Image* image = nullptr;
+  engine::Button* button = nullptr;
+  engine::Toggle* toggle = nullptr;
+  engine::Dropdown* dropdown = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::InputField* field = nullptr;
+  engine::SteerDial* dial = nullptr;
+  engine::DragArea* drag = nullptr;
+  engine::Text* text = nullptr;
+  engine::Text3D* text3d = nullptr;
+
+  // A control the player works (not a picture, a text or a drag area).
+  bool interactive() const { return button || toggle || dropdown || slider || field || dial; }
+  // A picture that is not a control: a panel's background (it may carry the panel's caption).
+  bool backdrop() const { return image && !interactive() && !drag; }
+
+  // Every live control of the world's active objects, in drawing order.
+  static std::vector<ScreenControls> gather(engine::World& world);
+};
+
+// The control's own screen rectangles, one for each part the object has (picture, button, text ...),
+// in pixels with the origin at the bottom-left.
+std::vector<engine::PixelRect> rectsOf(const ScreenControls& controls, const glm::vec2& screen);
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "platform/ui/BackButton.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+bool BackButton::pressTopmost(World& world) {
+  const std::vector<BackButton*> all = world.findAll<BackButton>();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    Button* button = (*it)->getComponent<Button>();
+    if (button && button->usable()) return button->click();
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// The back key: when Escape goes down, the topmost back button of the screen is pressed (pauses a
+// level and resumes it, closes the open panel, goes back from a menu screen). Once per press, before
+// the frame's updates, so what the press opens is not pressed in the same frame.
+
+#include "platform/engine/Subsystem.h"
+
+namespace engine {
+
+class BackKey : public Subsystem {
+ public:
+  void beforeFrame(World& world) override;
+};
+
+}  // namespace engine
