@@ -8,8 +8,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -78,7 +80,10 @@ std::vector<FocusTarget> ControlFocus::reachable(const World& world, const glm::
     ++order;
     if (std::optional<FocusTarget> target = controlOn(*object, screen))
       candidates.push_back({*target, order, object.get()});
-    if (const Image* image = object->getComponent<Image>(); image && image->isLive() && image->color.a > 0.0f)
+    // A picture that is no control's face: a panel's background.
+    const Image* image = object->getComponent<Image>();
+    if (image && image->isLive() && image->color.a > 0.0f && !controlOn(*object, screen) &&
+        !object->getComponent<InputField>() && !object->getComponent<DragArea>())
       covers.push_back({image->rect.pixelRect(screen), order, object.get()});
   }
   std::vector<FocusTarget> targets;

@@ -4,9 +4,9 @@
 // the focused control as a player's tap does: a button is pressed, let go and clicked, a toggle
 // flips, a dropdown takes its next entry, a slider its next step (both start again after the last).
 //
-// Reachable are the live buttons that can be used, toggles, dropdowns and sliders, unless a picture
-// drawn later (a panel's backdrop) covers their middle; pictures that belong to the control itself
-// (its face, a lock over it) do not count.
+// Reachable are the live buttons that can be used, toggles, dropdowns and sliders, unless a panel's
+// background drawn later (a picture on an object without a control) covers their middle; pictures
+// that belong to the control itself (a lock over it) do not count.
 //
 // Installed in the world by the game, so the window moves and draws the same focus; it forgets the
 // focused control when a scene goes. Rectangles are those on a screen of `screen` pixels.
@@ -41,6 +41,8 @@ class ControlFocus : public Subsystem {
   bool take(World& world, const glm::vec2& screen, FocusStep step);
   // The focused control while it is reachable.
   std::optional<FocusTarget> focused(const World& world, const glm::vec2& screen) const;
+  // Puts the focus on `control` (nullptr: nowhere).
+  void setFocused(Component* control) { focus_ = control; }
   void clear() { focus_.reset(); }
 
   void sceneUnloaded(World&) override { clear(); }
