@@ -25,12 +25,6 @@ constexpr float sidewaysWeight = 2.0f;
 // A slider's step when it does not take whole numbers: a tenth of its range.
 constexpr float sliderSteps = 10.0f;
 
-struct Candidate {
-  FocusTarget target;
-  std::size_t order;  // drawing order of its object
-  const SceneObject* object;
-};
-
 // The rectangle of a control the focus can take; nullptr for any other component.
 const ScreenRect* focusRect(const Component& c) {
   if (auto* b = dynamic_cast<const Button*>(&c)) return b->usable() ? &b->rect : nullptr;
@@ -47,6 +41,17 @@ std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2&
     if (const ScreenRect* rect = focusRect(*c)) return FocusTarget{c.get(), rect->pixelRect(screen)};
   }
   return std::nullopt;
+}
+
+// A picture that is no part of a control (no face, no lock over a button): a panel's background.
+bool isPanelBackground(const SceneObject& object, const glm::vec2& screen) {
+  const Image* image = object.getComponent<Image>();
+  if (!image || !image->isLive() || !(image->color.a > 0.0f)) return false;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const SceneObject& o = t->object();
+    if (controlOn(o, screen) || o.getComponent<InputField>() || o.getComponent<DragArea>()) return false;
+  }
+  return true;
 }
 
 glm::vec2 directionOf(FocusStep step) {
@@ -66,36 +71,45 @@ glm::vec2 directionOf(FocusStep step) {
 
 }  // namespace
 
-std::vector<FocusTarget> ControlFocus::reachable(const World& world, const glm::vec2& screen) {
-  std::vector<Candidate> candidates;
-  struct Cover {
+ControlFocus::Screen ControlFocus::scan(const World& world, const glm::vec2& screen) {
+  struct Candidate {
+    FocusTarget target;
+    std::size_t order;  // drawing order of its object
+  };
+  struct Background {
     PixelRect rect;
     std::size_t order;
-    const SceneObject* object;
   };
-  std::vector<Cover> covers;
+  std::vector<Candidate> candidates;
+  std::vector<Background> backgrounds;
   std::size_t order = 0;
   for (const auto& object : world.objects()) {
     if (!object->isAlive() || !object->effectiveActive()) continue;
     ++order;
     if (std::optional<FocusTarget> target = controlOn(*object, screen))
-      candidates.push_back({*target, order, object.get()});
-    // A picture that is no control's face: a panel's background.
-    const Image* image = object->getComponent<Image>();
-    if (image && image->isLive() && image->color.a > 0.0f && !controlOn(*object, screen) &&
-        !object->getComponent<InputField>() && !object->getComponent<DragArea>())
-      covers.push_back({image->rect.pixelRect(screen), order, object.get()});
+      candidates.push_back({*target, order});
+    if (isPanelBackground(*object, screen)) {
+      backgrounds.push_back({object->getComponent<Image>()->rect.pixelRect(screen), order});
+    }
   }
-  std::vector<FocusTarget> targets;
+  Screen found;
+  const std::size_t topPanel = backgrounds.empty() ? 0 : backgrounds.back().order;
+  std::optional<std::size_t> firstOnTop;
   for (const Candidate& c : candidates) {
     const glm::vec2 middle = c.target.rect.center();
-    const bool covered = std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
-      return cover.order > c.order && cover.rect.contains(middle) &&
-             !cover.object->transform().isChildOf(c.object->transform());
+    const bool covered = std::any_of(backgrounds.begin(), backgrounds.end(), [&](const Background& b) {
+      return b.order > c.order && b.rect.contains(middle);
     });
-    if (!covered) targets.push_back(c.target);
+    if (covered) continue;
+    if (c.order > topPanel && !firstOnTop) firstOnTop = found.targets.size();
+    found.targets.push_back(c.target);
   }
-  return targets;
+  found.first = firstOnTop.value_or(0);
+  return found;
+}
+
+std::vector<FocusTarget> ControlFocus::reachable(const World& world, const glm::vec2& screen) {
+  return scan(world, screen).targets;
 }
 
 std::optional<FocusTarget> ControlFocus::focused(const World& world, const glm::vec2& screen) const {
@@ -107,21 +121,19 @@ std::optional<FocusTarget> ControlFocus::focused(const World& world, const glm::
 }
 
 bool ControlFocus::take(World& world, const glm::vec2& screen, FocusStep step) {
-  const std::vector<FocusTarget> targets = reachable(world, screen);
+  const Screen now = scan(world, screen);
   Component* control = focus_.get();
-  const bool shown = control && std::any_of(targets.begin(), targets.end(),
+  const bool shown = control && std::any_of(now.targets.begin(), now.targets.end(),
                                             [control](const FocusTarget& t) { return t.control == control; });
   // Nothing focused on the screen (the first step, a panel opened over the control, the control gone):
   // the step only shows the focus, on the screen's first control.
-  if (!shown) return focusFirst(targets);
+  if (!shown) {
+    if (now.targets.empty()) return false;
+    focus_ = now.targets[now.first].control;
+    return true;
+  }
   if (step == FocusStep::press) return press(*control);
-  return move(targets, directionOf(step));
-}
-
-bool ControlFocus::focusFirst(const std::vector<FocusTarget>& targets) {
-  if (targets.empty()) return false;
-  focus_ = targets.front().control;
-  return true;
+  return move(now.targets, directionOf(step));
 }
 
 bool ControlFocus::move(const std::vector<FocusTarget>& targets, const glm::vec2& direction) {

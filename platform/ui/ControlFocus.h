@@ -5,12 +5,14 @@
 // flips, a dropdown takes its next entry, a slider its next step (both start again after the last).
 //
 // Reachable are the live buttons that can be used, toggles, dropdowns and sliders, unless a panel's
-// background drawn later (a picture on an object without a control) covers their middle; pictures
-// that belong to the control itself (a lock over it) do not count.
+// background drawn later (a picture that is no part of a control) covers their middle. The screen's
+// first control, where the focus shows up, is the first one of the topmost panel (the first drawn
+// after the last background), else the first of all.
 //
 // Installed in the world by the game, so the window moves and draws the same focus; it forgets the
 // focused control when a scene goes. Rectangles are those on a screen of `screen` pixels.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -48,7 +50,13 @@ class ControlFocus : public Subsystem {
   void sceneUnloaded(World&) override { clear(); }
 
  private:
-  bool focusFirst(const std::vector<FocusTarget>& targets);
+  // The reachable controls and which is the screen's first: the first drawn over the topmost
+  // panel's background, or the first of all.
+  struct Screen {
+    std::vector<FocusTarget> targets;
+    std::size_t first = 0;
+  };
+  static Screen scan(const World& world, const glm::vec2& screen);
   bool move(const std::vector<FocusTarget>& targets, const glm::vec2& direction);
   static bool press(Component& control);
 

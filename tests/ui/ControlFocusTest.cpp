@@ -108,6 +108,19 @@ TEST_F(ControlFocusTest, APanelDrawnOverControlsHidesThemButAControlsOwnPictures
   EXPECT_EQ(clicked, "") << "steps that only show the focus press nothing";
 }
 
+TEST_F(ControlFocusTest, TheFocusShowsUpOnTheTopmostPanel) {
+  button("Pause", 800, 450);  // in a corner, beside the panel
+  engine::SceneObject& paused = world.createObject("Paused");
+  picture("Backdrop", at(0, 0, 700, 480), &paused);
+  button("Resume", 0, 40, &paused);
+  button("Menu", 0, -60, &paused);
+  EXPECT_EQ(step(FocusStep::down), "Resume");
+  EXPECT_EQ(step(FocusStep::up), "Pause") << "what the panel leaves uncovered stays in reach";
+  paused.setActive(false);
+  focus.clear();
+  EXPECT_EQ(step(FocusStep::down), "Pause");
+}
+
 TEST_F(ControlFocusTest, APressWorksTheFocusedControlAsATapDoes) {
   engine::Button& go = button("Go", 0, 300);
   int pressed = 0, released = 0;
