@@ -18,6 +18,15 @@ constexpr Uint16 rumbleLow = 0x6000;
 constexpr Uint16 rumbleHigh = 0xC000;
 constexpr Uint32 rumbleMilliseconds = 250;
 
+// The buttons that work the menus, and the focus steps they make.
+constexpr std::pair<SDL_GameControllerButton, engine::FocusStep> menuButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::FocusStep::up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::FocusStep::down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::FocusStep::left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::FocusStep::right},
+    {SDL_CONTROLLER_BUTTON_A, engine::FocusStep::press},
+};
+
 // The axes a device without a mapping uses when the player chose none.
 constexpr int ownSteerAxis = 0;
 constexpr int ownThrottleAxis = 1;
@@ -129,34 +138,16 @@ void Gamepads::handle(const SDL_Event& event, engine::Input& input) {
       Device* device = find(event.cbutton.which);
       if (!device) break;
       const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-      switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_START:
-        case SDL_CONTROLLER_BUTTON_B: {
-          const auto other = event.cbutton.button == SDL_CONTROLLER_BUTTON_START
-                                 ? SDL_CONTROLLER_BUTTON_B
-                                 : SDL_CONTROLLER_BUTTON_START;
-          device->escapeHeld = down || button(device->pad, other);
-          reportEscape(input);
-          break;
-        }
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-          if (down) steps_.push_back(engine::FocusStep::up);
-          break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-          if (down) steps_.push_back(engine::FocusStep::down);
-          break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-          if (down) steps_.push_back(engine::FocusStep::left);
-          break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-          if (down) steps_.push_back(engine::FocusStep::right);
-          break;
-        case SDL_CONTROLLER_BUTTON_A:
-          if (down) steps_.push_back(engine::FocusStep::press);
-          break;
-        default:
-          break;
+      const auto which = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+      if (which == SDL_CONTROLLER_BUTTON_START || which == SDL_CONTROLLER_BUTTON_B) {
+        // Either of the two holds the back key down.
+        const auto other =
+            which == SDL_CONTROLLER_BUTTON_START ? SDL_CONTROLLER_BUTTON_B : SDL_CONTROLLER_BUTTON_START;
+        device->escapeHeld = down || button(device->pad, other);
+        reportEscape(input);
       }
+      for (const auto& [menuButton, step] : menuButtons)
+        if (down && which == menuButton) steps_.push_back(step);
       break;
     }
     default:

@@ -43,14 +43,17 @@ std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2&
   return std::nullopt;
 }
 
+bool hasControl(const SceneObject& o) {
+  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Dropdown>() ||
+         o.getComponent<Slider>() || o.getComponent<InputField>() || o.getComponent<DragArea>();
+}
+
 // A picture that is no part of a control (no face, no lock over a button): a panel's background.
-bool isPanelBackground(const SceneObject& object, const glm::vec2& screen) {
+bool isPanelBackground(const SceneObject& object) {
   const Image* image = object.getComponent<Image>();
   if (!image || !image->isLive() || !(image->color.a > 0.0f)) return false;
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    const SceneObject& o = t->object();
-    if (controlOn(o, screen) || o.getComponent<InputField>() || o.getComponent<DragArea>()) return false;
-  }
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (hasControl(t->object())) return false;
   return true;
 }
 
@@ -88,7 +91,7 @@ ControlFocus::Screen ControlFocus::scan(const World& world, const glm::vec2& scr
     ++order;
     if (std::optional<FocusTarget> target = controlOn(*object, screen))
       candidates.push_back({*target, order});
-    if (isPanelBackground(*object, screen)) {
+    if (isPanelBackground(*object)) {
       backgrounds.push_back({object->getComponent<Image>()->rect.pixelRect(screen), order});
     }
   }
