@@ -171,6 +171,7 @@ int playReplay(const Options& options) {
   replayOptions.scenesDir = options.scenesDir;
   replayOptions.dataDir = options.dataDir;
   replayOptions.strict = options.strict;
+  replayOptions.screen = {options.windowWidth, options.windowHeight};
   const replay::ReplayRunResult result = replay::playRecording(replayOptions, printLine);
   std::fflush(stdout);
   if (!result.ran) return result.filesDiffer ? 3 : 2;

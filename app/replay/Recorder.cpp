@@ -153,6 +153,23 @@ void Recorder::drive(const engine::VehicleDrive* truck, const engine::ForkPlatfo
   }
 }
 
+void Recorder::pad(const app::DriveCommands& c) {
+  if (c == pad_) return;
+  pad_ = c;
+  put("pad ");
+  for (float value : {c.forward, c.back, c.steer}) {
+    put(value);
+    put(" ");
+  }
+  for (bool held : {c.steerFromAxis, c.handBrake, c.forksUp, c.forksDown, c.horn}) put(held ? "1 " : "0 ");
+  buffer_.pop_back();
+  endLine();
+}
+
+void Recorder::driverKey(std::string_view name, bool down) {
+  line("driverkey " + consoleQuoted(name) + (down ? " down" : " up"));
+}
+
 void Recorder::key(std::string_view name, bool down) {
   if (fromConsole()) return;
   line("key " + consoleQuoted(name) + (down ? " down" : " up"));

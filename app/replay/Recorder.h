@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/window/core/DriveCommands.h"
 #include "platform/input/InputReports.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ class Recorder final : public engine::InputReports {
   // The autopilot's commands as they stand on the truck's controller and its forks (either may be
   // missing), written when they changed: a replay gives them again before every frame.
   void drive(const engine::VehicleDrive* truck, const engine::ForkPlatform* forks);
+  // The pads' and wheels' commands this frame, written when they changed: a replay gives them to
+  // the window's driving before every frame until the next such line.
+  void pad(const app::DriveCommands& commands);
+  // A key as the window's driving hears it (before the player's bindings name it for the game).
+  void driverKey(std::string_view name, bool down);
   std::uint64_t framesSeen() const { return frames_; }
 
   void key(std::string_view name, bool down) override;
@@ -81,6 +87,7 @@ class Recorder final : public engine::InputReports {
   // The autopilot's last commands written (its commands stand until it gives others).
   float drive_[3] = {0.0f, 0.0f, 0.0f};
   int forks_ = 0;
+  app::DriveCommands pad_;
   bool driven_ = false;
   std::uint64_t frames_ = 0;
   std::uint64_t checkEvery_ = 1;

@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/console/CommandLine.h"
+
 namespace replay {
 
 constexpr int formatVersion = 1;
@@ -33,8 +35,7 @@ constexpr int formatVersion = 1;
 // same into `out`, which has room for 32 characters, giving the end of what was written.
 std::string exactNumber(float value);
 char* appendNumber(char* out, float value);
-// In double quotes as the console reads them: \\ and \" escaped, control bytes as \xNN.
-std::string consoleQuoted(std::string_view text);
+using engine::consoleQuoted;
 
 // FNV-1a, 64 bits, over bytes; as 16 hex digits.
 std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);

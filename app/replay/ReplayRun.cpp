@@ -5,7 +5,7 @@
 
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
-#include "app/window/core/KeyboardDriver.h"
+#include "app/window/core/LevelDriver.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -52,10 +52,14 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
     run.filesDiffer = true;
     if (options.strict) return run;
   }
-  app::KeyboardDriver keys;
+  // The window's driving, on the screen size the window opens with (the focus's steps were
+  // recorded as what they did, so only the level's driving depends on it).
+  app::LevelDriver driver;
   replayer->begin(world, console,
-                  {[&keys](std::string_view key, bool down) { keys.setKey(key, down); },
-                   [&keys, &world] { keys.apply(world); }},
+                  {[&driver](std::string_view key, bool down) { driver.setKey(key, down); },
+                   [&driver, &world, &options](const app::DriveCommands& pad) {
+                     driver.frame(world, options.screen, pad, {});
+                   }},
                   options.strict);
   run.replay = replayer->playAll();
   run.ran = true;

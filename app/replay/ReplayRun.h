@@ -4,7 +4,9 @@
 // folder is given), the game's console, and the window's keyboard driving done again as recorded.
 
 #include <filesystem>
+
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +19,10 @@ namespace replay {
 
 struct ReplayRunOptions {
   std::filesystem::path recording;
-  std::filesystem::path scenesDir;  // holds build.json
-  std::filesystem::path dataDir;    // empty: a temporary folder, removed at the end
-  bool strict = false;              // stop at the first difference (and at scene files that differ)
+  std::filesystem::path scenesDir;    // holds build.json
+  std::filesystem::path dataDir;      // empty: a temporary folder, removed at the end
+  bool strict = false;                // stop at the first difference (and at scene files that differ)
+  glm::vec2 screen{1280.0f, 720.0f};  // the window's size the level's driving sees
 };
 
 struct ReplayRunResult {

@@ -206,10 +206,25 @@ Replayer::Step Replayer::stepOf(std::string_view line) {
     const std::string_view what = word();
     if (what == "drive" && numbers(step, 3)) step.kind = Step::Kind::autopilotDrive;
     if (what == "forks" && numbers(step, 2)) step.kind = Step::Kind::autopilotForks;
-  } else if (first == "key") {
+  } else if (first == "pad") {
+    float v[8] = {};
+    bool read = true;
+    for (float& value : v) read = read && parsedFloat(word(), value);
+    if (read && ends()) {
+      step.kind = Step::Kind::pad;
+      step.pad = {.forward = v[0],
+                  .back = v[1],
+                  .steer = v[2],
+                  .steerFromAxis = v[3] != 0.0f,
+                  .handBrake = v[4] != 0.0f,
+                  .forksUp = v[5] != 0.0f,
+                  .forksDown = v[6] != 0.0f,
+                  .horn = v[7] != 0.0f};
+    }
+  } else if (first == "key" || first == "driverkey") {
     const std::vector<std::string> w = wordsOf(line);
     if (w.size() == 3) {
-      step.kind = Step::Kind::key;
+      step.kind = first == "key" ? Step::Kind::key : Step::Kind::driverKey;
       step.down = w[2] == "down";
       step.line = w[1];
       return step;
@@ -243,7 +258,7 @@ void Replayer::play(const Step& step) {
           forks->raise((*autopilotForks_)[0]);
           forks->lower((*autopilotForks_)[1]);
         }
-      if (hooks_.beforeFrame) hooks_.beforeFrame();
+      if (hooks_.beforeFrame) hooks_.beforeFrame(pad_);
       world_->step(step.values[0]);
       return;
     case Step::Kind::autopilotDrive:
@@ -253,8 +268,13 @@ void Replayer::play(const Step& step) {
       autopilotForks_ = std::array<bool, 2>{step.values[0] != 0.0f, step.values[1] != 0.0f};
       return;
     case Step::Kind::key:
-      if (hooks_.key) hooks_.key(step.line, step.down);
       console_->execute("key " + consoleQuoted(step.line) + (step.down ? " down" : " up"));
+      return;
+    case Step::Kind::driverKey:
+      if (hooks_.key) hooks_.key(step.line, step.down);
+      return;
+    case Step::Kind::pad:
+      pad_ = step.pad;
       return;
     case Step::Kind::console:
       console_->execute(step.line);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window/core/DriveCommands.h"
 #include "platform/engine/Handle.h"
 #include "platform/kit/ForkPlatform.h"
 #include "platform/kit/VehicleDrive.h"
@@ -29,7 +30,8 @@ namespace replay {
 // What the window does each frame besides the world's own step, done again in a replay.
 struct FrameHooks {
   std::function<void(std::string_view key, bool down)> key;  // a key the window's driving hears
-  std::function<void()> beforeFrame;                         // the window's driving, before a frame
+  // The window's driving before a frame, with the pads' standing commands.
+  std::function<void(const app::DriveCommands& pad)> beforeFrame;
 };
 
 struct ReplayResult {
@@ -72,12 +74,14 @@ class Replayer {
   // A line of the run, read once: frames, checks and the autopilot's commands are played without
   // going through the console, the rest through it.
   struct Step {
-    enum class Kind { console, key, frame, check, end, autopilotDrive, autopilotForks } kind = Kind::console;
+    enum class Kind { console, key, driverKey, frame, check, end, autopilotDrive, autopilotForks, pad };
+    Kind kind = Kind::console;
     std::string line;
     float values[3] = {0.0f, 0.0f, 0.0f};
     std::uint64_t hash = 0;
     std::uint64_t frame = 0;  // a check's or the end's frame number
     bool down = false;        // a key's
+    app::DriveCommands pad;   // a pad line's
   };
 
   Replayer() = default;
@@ -96,6 +100,7 @@ class Replayer {
   // The autopilot's standing commands, given again before every frame, and what they command.
   std::optional<std::array<float, 3>> autopilotDrive_;
   std::optional<std::array<bool, 2>> autopilotForks_;
+  app::DriveCommands pad_;  // the pads' standing commands
   engine::Handle<engine::VehicleDrive> truck_;
   engine::Handle<engine::ForkPlatform> forks_;
   engine::Console* console_ = nullptr;

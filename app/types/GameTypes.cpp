@@ -32,6 +32,7 @@
 #include "platform/review/ReviewCommands.h"
 #include "platform/review/ReviewSdk.h"
 #include "platform/ui/BackKey.h"
+#include "platform/ui/ControlFocus.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -64,6 +65,7 @@ void installGameSubsystems(engine::World& world, const engine::ComponentRegistry
   world.install(std::make_unique<engine::AdSdk>(world));
   world.install(std::make_unique<engine::GameServices>(world));
   world.install(std::make_unique<engine::ReviewSdk>(world));
+  world.install(std::make_unique<engine::ControlFocus>());
   engine::useRegistry(world, registry);
   // The graphics level in use lasts from run to run.
   engine::QualityLevels& quality = world.quality();

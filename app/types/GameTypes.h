@@ -10,8 +10,9 @@ class World;
 void registerGameTypes(engine::ComponentRegistry& registry);
 
 // Sets up a game world: every subsystem the game uses (device input, physics, the cameras' draw
-// lists unless nothing will show them, the advertising, game-services and review SDKs, and the scene
-// runtime of `registry`). Components and the front-end reach them with world.of<T>().
+// lists unless nothing will show them, the advertising, game-services and review SDKs, the focus of
+// the pad and arrow keys on the on-screen controls, and the scene runtime of `registry`). Components and the
+// front-end reach them with world.of<T>().
 void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry,
                            bool drawLists = true);
 

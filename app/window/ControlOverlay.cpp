@@ -14,6 +14,7 @@
 #include <imgui_internal.h>  // GetActiveID: is the field being edited
 #include <imgui_stdlib.h>
 
+#include "app/window/FocusRing.h"
 #include "platform/console/ConsoleFormat.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -169,6 +170,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       }
     }
   }
+
+  drawFocusRing(world, screen);
 
   pointerTaken_ = false;
   if (!takesInput_) return;  // a replay plays the recorded controls itself

@@ -1,5 +1,6 @@
 #include "app/window/GameWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,10 +20,14 @@
 #include "app/window/UrlOpener.h"
 #include "app/window/core/Screenshot.h"
 #include "menu/FrameRateSetting.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KeyBindings.h"
+#include "platform/kit/WheelSetup.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/ControlFocus.h"
 
 namespace app {
 
@@ -78,6 +83,7 @@ GameWindow::~GameWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   sound_.reset();
+  pads_.reset();
   input_.reset();
   SDL_Quit();
 }
@@ -123,15 +129,17 @@ bool GameWindow::open(std::string& error) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
   controls_->setRecorder(options_.recorder);
+  keyboard_.setRecorder(options_.recorder);
   if (replay::Replayer* replayer = options_.replayer) {
     controls_->setTakesInput(false);
     replayer->begin(world_, console_,
-                    {[this](std::string_view key, bool down) { keys_.setKey(key, down); },
-                     [this] { keys_.apply(world_); }},
+                    {[this](std::string_view key, bool down) { driver_.setKey(key, down); },
+                     [this](const DriveCommands& pad) { driver_.frame(world_, glm::vec2(size_), pad, {}); }},
                     options_.strict);
   }
   ads_ = AdOverlay(font);
   input_ = std::make_unique<InputBridge>();
+  pads_ = std::make_unique<Gamepads>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
   world_.log().setSink([](std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -173,10 +181,30 @@ bool GameWindow::pollEvents() {
         world_.application().setPaused(away);
       }
     }
-    input_->handle(event, input, keys_, screen, overControl_, typing);
+    // A click or a touch takes over from the pad's focus.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      if (auto* focus = world_.tryOf<engine::ControlFocus>()) focus->clear();
+    }
+    pads_->handle(event, input);
+    keyboard_.handle(event, world_, driver_, typing);
+    input_->handle(event, input, screen, overControl_);
   }
-  input_->endOfEvents(input, keys_);
+  input_->endOfEvents(input);
   return open;
+}
+
+void GameWindow::driveOrFocus() {
+  world_.of<engine::Input>().setDeviceAxes(pads_->axes());
+  std::vector<engine::FocusStep> steps = keyboard_.takeMenuSteps();
+  for (engine::FocusStep step : pads_->takeMenuSteps()) steps.push_back(step);
+  const DriveCommands pad = pads_->driving(engine::WheelSetup::stored(world_.prefs()));
+  std::function<void(const std::string&)> record;
+  if (replay::Recorder* recorder = options_.recorder) {
+    recorder->pad(pad);
+    record = [recorder](const std::string& line) { recorder->line(line); };
+  }
+  driver_.frame(world_, glm::vec2(size_), pad, steps, record);
+  if (crashes_.crashed(world_)) pads_->rumble();
 }
 
 void GameWindow::fitCameras() {
@@ -270,7 +298,7 @@ int GameWindow::run() {
     if (reloader_.frame(world_, secondsNow(), reloadAsked_) && options_.recorder)
       options_.recorder->line("reload");
     reloadAsked_ = false;
-    keys_.apply(world_);
+    if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
     screenSizes_.follow(window_, world_);
     fitCameras();
     if (world_.scenes().loadPending()) {

@@ -2,8 +2,10 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context that runs the world's frame loop
 // on the wall clock (a fixed 1/60 s per frame when a number of frames is asked, so a screenshot is
 // the same on every run), draws the scene, the on-screen controls, the adverts and the debug overlay,
-// plays the sound and takes the player's input. A player's frames are paced (FramePacer) by the
-// stored frame-rate cap; a run of a fixed number of frames goes as fast as it can.
+// plays the sound and takes the player's input: keyboard, mouse, touches, gamepads, wheels and pedals
+// drive a level, and where none is driven the arrows and the pad move a focus over the controls. A
+// player's frames are paced (FramePacer) by the stored frame-rate cap; a run of a fixed number of
+// frames goes as fast as it can.
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +18,9 @@
 #include "app/window/AdOverlay.h"
 #include "app/window/ControlOverlay.h"
 #include "app/window/DebugOverlay.h"
+#include "app/window/Gamepads.h"
 #include "app/window/InputBridge.h"
+#include "app/window/KeyboardInput.h"
 #include "app/window/PointerFeed.h"
 #include "app/window/ReplayControls.h"
 #include "app/window/SceneReloader.h"
@@ -24,8 +28,9 @@
 #include "app/window/ScreenSizes.h"
 #include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
+#include "app/window/core/CrashWatch.h"
 #include "app/window/core/FramePacer.h"
-#include "app/window/core/KeyboardDriver.h"
+#include "app/window/core/LevelDriver.h"
 
 struct ImFont;
 
@@ -50,6 +55,8 @@ class GameWindow {
 
  private:
   bool pollEvents();  // false once the player closes the window
+  // The frame's devices to the level's driving, or their steps to the focus over the controls.
+  void driveOrFocus();
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
@@ -70,10 +77,13 @@ class GameWindow {
   std::unique_ptr<ControlOverlay> controls_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<InputBridge> input_;
+  std::unique_ptr<Gamepads> pads_;
   PointerFeed pointer_;
   AdOverlay ads_;
   DebugOverlay debug_;
-  KeyboardDriver keys_;
+  KeyboardInput keyboard_;
+  LevelDriver driver_;
+  CrashWatch crashes_;
   ScreenSizes screenSizes_;
   SceneReloader reloader_;
   ReplayControls replayControls_;

@@ -1,9 +1,5 @@
 #include "app/window/InputBridge.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "app/window/core/KeyboardDriver.h"
 #include "platform/input/Input.h"
 
 namespace app {
@@ -23,12 +19,6 @@ InputBridge::~InputBridge() {
   SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
-std::string InputBridge::keyName(SDL_Keycode key) {
-  std::string name = SDL_GetKeyName(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name;
-}
-
 int InputBridge::fingerFor(SDL_FingerID id, bool create) {
   auto it = fingers_.find(id);
   if (it != fingers_.end()) return it->second;
@@ -36,20 +26,10 @@ int InputBridge::fingerFor(SDL_FingerID id, bool create) {
   return fingers_[id] = nextFinger_++;
 }
 
-void InputBridge::handle(const SDL_Event& event, engine::Input& input, KeyboardDriver& keys,
-                         const glm::vec2& screen, bool overControl, bool typing) {
+void InputBridge::handle(const SDL_Event& event, engine::Input& input, const glm::vec2& screen,
+                         bool overControl) {
   auto point = [&](float x, float y) { return glm::vec2(x, screen.y - y); };
   switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      bool down = event.type == SDL_KEYDOWN;
-      if (down && (typing || event.key.repeat)) break;
-      std::string name = keyName(event.key.keysym.sym);
-      if (name.empty()) break;
-      input.setKey(name, down);
-      keys.setKey(name, down);
-      break;
-    }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.setMousePosition(point(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
@@ -107,18 +87,10 @@ void InputBridge::handle(const SDL_Event& event, engine::Input& input, KeyboardD
   }
 }
 
-void InputBridge::endOfEvents(engine::Input& input, const KeyboardDriver& keys) {
+void InputBridge::endOfEvents(engine::Input& input) {
   input.setAxis("pointer x", mouseMove_.x);
   input.setAxis("pointer y", mouseMove_.y);
   input.setAxis("scroll", scroll_);
-  auto axis = [&](std::initializer_list<const char*> minus, std::initializer_list<const char*> plus) {
-    float value = 0.0f;
-    for (const char* k : minus) value -= keys.held(k) ? 1.0f : 0.0f;
-    for (const char* k : plus) value += keys.held(k) ? 1.0f : 0.0f;
-    return std::clamp(value, -1.0f, 1.0f);
-  };
-  input.setAxis("steer", axis({"left", "a"}, {"right", "d"}));
-  input.setAxis("drive", axis({"down", "s"}, {"up", "w"}));
   mouseMove_ = glm::vec2(0.0f);
   scroll_ = 0.0f;
 }

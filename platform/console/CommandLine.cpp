@@ -1,5 +1,7 @@
 #include "platform/console/CommandLine.h"
 
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -55,6 +57,23 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, 
     words.push_back(std::move(word));
   }
   return words;
+}
+
+std::string consoleQuoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+      out += buffer;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
 }
 
 }  // namespace engine

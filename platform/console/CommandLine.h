@@ -13,4 +13,7 @@ namespace engine {
 // The words of `line`, or nothing (with `error` set) for an unclosed quote.
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, std::string& error);
 
+// `text` as one word of a command line, in double quotes: \\ and \" escaped, control bytes as \xNN.
+std::string consoleQuoted(std::string_view text);
+
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ControlFocus.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -66,7 +67,7 @@ const std::vector<Console::Command>& Console::table() {
        &Console::prefs},
       {{"press",
         "press <path> click | down | up | toggle <on> | choose <index> | slide <value> | type <text> | "
-        "endedit | drag begin|move|end <dx> <dy> [<x> <y>]",
+        "endedit | drag begin|move|end <dx> <dy> [<x> <y>] | tap",
         "works a control as a player would"},
        &Console::press},
       {{"call", "call <path> <Type> <action> [argument]", "calls a public action of a component"},
@@ -369,6 +370,18 @@ void Console::press(const ConsoleArgs& args) {
                  : phase == "end"  ? area.endDrag(event)
                                    : throw ConsoleError(fmt::format("no drag phase '{}'", phase));
     if (!taken) throw refused("drag area");
+  } else if (how == "tap") {
+    args.atMost(2);
+    SceneObject& target = object(args, 0);
+    Component* focusable = nullptr;
+    for (Component* c : {static_cast<Component*>(target.getComponent<Button>()),
+                         static_cast<Component*>(target.getComponent<Toggle>()),
+                         static_cast<Component*>(target.getComponent<Dropdown>()),
+                         static_cast<Component*>(target.getComponent<Slider>())})
+      if (!focusable) focusable = c;
+    if (!focusable)
+      throw ConsoleError(fmt::format("'{}' is no button, toggle, dropdown or slider", pathOf(target)));
+    if (!ControlFocus::press(*focusable)) throw refused("control");
   } else {
     throw ConsoleError(fmt::format("no way to press '{}'", how));
   }

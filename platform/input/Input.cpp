@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/World.h"
 
@@ -71,6 +72,12 @@ void Input::setAxis(std::string_view name, float value) {
   } else {
     found->second = value;
   }
+}
+
+void Input::setDeviceAxes(DeviceAxes axes) {
+  if (axes == reported_.device) return;
+  reported_.device = std::move(axes);
+  deviceChanged_ = true;
 }
 
 float Input::axis(std::string_view name) const {
@@ -173,6 +180,8 @@ void Input::sampleInput(World&) {
   frame_.acceleration = reported_.acceleration;
   if (axesChanged_) frame_.axes = reported_.axes;  // copied only when set: most frames change none
   axesChanged_ = false;
+  if (deviceChanged_) frame_.device = reported_.device;
+  deviceChanged_ = false;
   sampleTouches();
 }
 

@@ -18,6 +18,8 @@
 //   "pointer x", "pointer y"             pointer movement this frame
 //   "scroll"                             scroll this frame, + away from the player
 // Acceleration is in units of gravity along the device's axes (x right, y up the screen, z out of it).
+// A game device (a steering wheel, pedals, a pad) shows its own axes as they read, -1 .. 1 each, so
+// the settings screen can show them and the player can pick which axis does what.
 
 #include <map>
 #include <string>
@@ -33,6 +35,14 @@
 
 namespace engine {
 
+// The axes of the game device the window drives with, as they read.
+struct DeviceAxes {
+  std::string name;           // the device's own name; empty while there is none
+  std::vector<float> values;  // -1 .. 1, in the device's order
+
+  friend bool operator==(const DeviceAxes&, const DeviceAxes&) = default;
+};
+
 class Input : public Subsystem {
  public:
   // --- Reported by the devices (any time) --------------------------------------------------------
@@ -41,6 +51,7 @@ class Input : public Subsystem {
   void setMousePosition(const glm::vec2& position);
   void setAxis(std::string_view name, float value);
   void setAcceleration(const glm::vec3& acceleration);
+  void setDeviceAxes(DeviceAxes axes);
   // A finger goes down, moves, is lifted or is taken away by the system. Each returns false, and
   // changes nothing, when it does not fit the finger's state (down twice, moved while up ...).
   bool touchBegan(int fingerId, const glm::vec2& position);
@@ -58,6 +69,7 @@ class Input : public Subsystem {
   const glm::vec2& mousePosition() const { return frame_.mousePosition; }
   float axis(std::string_view name) const;
   const glm::vec3& acceleration() const { return frame_.acceleration; }
+  const DeviceAxes& deviceAxes() const { return frame_.device; }
   // Touches in the order their fingers went down.
   // Touch `index` of this frame; throws std::out_of_range outside [0, touches().size()).
   const Touch& touch(int index) const;
@@ -74,6 +86,7 @@ class Input : public Subsystem {
     glm::vec2 mousePosition{0.0f};
     glm::vec3 acceleration{0.0f};
     std::map<std::string, float, std::less<>> axes;
+    DeviceAxes device;
   };
   enum class FingerChange { began, ended, canceled };
   struct FingerReport {
@@ -99,6 +112,7 @@ class Input : public Subsystem {
   Values reported_;
   Values frame_;
   bool axesChanged_ = false;
+  bool deviceChanged_ = false;
   std::vector<Finger> fingers_;  // in the order they went down
   std::vector<Touch> touches_;
 };

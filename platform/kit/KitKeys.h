@@ -37,6 +37,27 @@ struct KitKeys {
   static constexpr std::string_view timeMode = "TimeMode";
   // int: the graphics level last applied, restored when the game starts; the kit's own key.
   static constexpr std::string_view graphicsLevel = "KitGraphicsLevel";
+  // string, one per action of the driving keys: the player's keys for it, separated by tabs (empty:
+  // no key); missing: the action's default keys. The kit's own keys.
+  static constexpr std::string_view keyDrive = "KitKeyDrive";
+  static constexpr std::string_view keyReverse = "KitKeyReverse";
+  static constexpr std::string_view keySteerLeft = "KitKeySteerLeft";
+  static constexpr std::string_view keySteerRight = "KitKeySteerRight";
+  static constexpr std::string_view keyHandBrake = "KitKeyHandBrake";
+  static constexpr std::string_view keyForksUp = "KitKeyForksUp";
+  static constexpr std::string_view keyForksDown = "KitKeyForksDown";
+  static constexpr std::string_view keyHorn = "KitKeyHorn";
+  static constexpr std::string_view keyCameraLeft = "KitKeyCameraLeft";
+  static constexpr std::string_view keyCameraRight = "KitKeyCameraRight";
+  static constexpr std::string_view keyRestart = "KitKeyRestart";
+  // int: the steering wheel's axis that steers, throttles or brakes, from 0 (-1: none; missing: the
+  // device's own layout); and 1 when it runs the other way. The kit's own keys.
+  static constexpr std::string_view axisSteer = "KitAxisSteer";
+  static constexpr std::string_view axisThrottle = "KitAxisThrottle";
+  static constexpr std::string_view axisBrake = "KitAxisBrake";
+  static constexpr std::string_view axisSteerInverted = "KitAxisSteerInverted";
+  static constexpr std::string_view axisThrottleInverted = "KitAxisThrottleInverted";
+  static constexpr std::string_view axisBrakeInverted = "KitAxisBrakeInverted";
   static constexpr int owned = 3;  // ownership value of a bought item
 };
 

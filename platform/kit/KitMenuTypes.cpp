@@ -1,6 +1,7 @@
 #include "platform/kit/KitMenuTypes.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/kit/ControlsPanel.h"
 #include "platform/kit/LevelCompletePanel.h"
 #include "platform/kit/LevelSelect.h"
 #include "platform/kit/PlayCounters.h"
@@ -18,6 +19,7 @@ void registerKitMenuTypes(ComponentRegistry& registry) {
   registry.add<LevelSelect>();
   registry.add<PlayCounters>();
   registry.add<StartPose>();
+  registry.add<ControlsPanel>();
 }
 
 }  // namespace engine

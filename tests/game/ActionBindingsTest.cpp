@@ -38,6 +38,7 @@ const std::map<std::string, std::string> raisedByCode = {
     {"PlayCounters.levelPassed", "the kit counts a pass when its level-complete panel opens"},
     {"PlayCounters.levelFailed", "the kit counts a failure when a level's time runs out"},
     {"PlayCounters.collision", "the kit's count of collisions"},
+    {"ControlsPanel.takeKey", "the window hands it the key pressed while a row of the panel waits"},
 };
 
 struct SceneCall {

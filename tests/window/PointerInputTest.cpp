@@ -16,14 +16,16 @@
 #include "app/window/ControlOverlay.h"
 #include "app/window/GameFonts.h"
 #include "app/window/InputBridge.h"
+#include "app/window/KeyboardInput.h"
 #include "app/window/PointerFeed.h"
-#include "app/window/core/KeyboardDriver.h"
+#include "app/window/core/LevelDriver.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/kit/CameraSwitcher.h"
+#include "platform/kit/KeyBindings.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/ScreenRect.h"
@@ -67,10 +69,11 @@ class WindowInput : public ::testing::Test {
     engine::Input& input = world.of<engine::Input>();
     for (const SDL_Event& event : events) {
       pointer.handle(event, screen, screen);
-      bridge.handle(event, input, keys, screen, overControl, false);
+      keyboard.handle(event, world, driver, false);
+      bridge.handle(event, input, screen, overControl);
     }
-    bridge.endOfEvents(input, keys);
-    keys.apply(world);
+    bridge.endOfEvents(input);
+    driver.apply(world, driver.keyCommands(engine::KeyBindings::stored(world.prefs())));
     world.step(1.0f / 60.0f);
     pointer.apply(ImGui::GetIO());
     ImGui::NewFrame();
@@ -116,7 +119,8 @@ class WindowInput : public ::testing::Test {
   std::unique_ptr<app::ControlOverlay> overlay;
   app::PointerFeed pointer;
   app::InputBridge bridge;
-  app::KeyboardDriver keys;
+  app::KeyboardInput keyboard;
+  app::LevelDriver driver;
   bool overControl = false;
   engine::ComponentRegistry registry;
   engine::World world;
