@@ -213,6 +213,7 @@ void BulletScene::build() {
   }
   ownersChanged_ = false;
   for (auto& body : bodies_) {
+    if (body->shapeDirty) reshape(*body);
     if (body->massDirty) updateMass(*body);
     if (body->vehicleDirty) rebuildVehicle(*body);
   }
@@ -232,10 +233,9 @@ void BulletScene::build() {
 void BulletScene::buildBody(BodyRecord& record) {
   RigidBody& component = *record.component;
   record.transform = &component.transform();
-  record.compound = std::make_unique<btCompoundShape>();
   record.centerOfMass = component.centerOfMass_;
   Pose pose = worldPose(component.transform());
-  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, record.compound.get());
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &noShape_);
   record.body = std::make_unique<btRigidBody>(info);
   record.body->setWorldTransform(record.comTransform(pose));
   record.body->setInterpolationWorldTransform(record.body->getWorldTransform());
@@ -275,14 +275,8 @@ void BulletScene::applyBodySettings(BodyRecord& record) {
   if (component.centerOfMass_ != record.centerOfMass) {
     // The object stays where it is; the body's frame (its centre of mass) moves under it.
     Pose pose = record.objectPose();
-    glm::vec3 shift = component.centerOfMass_ - record.centerOfMass;
     record.centerOfMass = component.centerOfMass_;
-    for (int i = 0; i < record.compound->getNumChildShapes(); ++i) {
-      btTransform child = translation(-shift) * record.compound->getChildTransform(i);
-      record.compound->updateChildTransform(i, child, false);
-    }
-    record.compound->recalculateLocalAabb();
-    body.setCollisionShape(record.compound.get());
+    record.shapeDirty = true;
     body.setWorldTransform(record.comTransform(pose));
     body.setInterpolationWorldTransform(body.getWorldTransform());
     // Cached contact points are kept in the body's frame, which just moved under them.
@@ -311,31 +305,60 @@ void BulletScene::dropCachedContacts(btRigidBody& body) {
 void BulletScene::updateMass(BodyRecord& record) {
   record.massDirty = false;
   btRigidBody& body = *record.body;
-  // A body made of one shape at its centre of mass uses that shape itself: cheaper contacts than
-  // the same shape inside a compound.
-  btCompoundShape& compound = *record.compound;
-  btCollisionShape* shape = &compound;
-  if (compound.getNumChildShapes() == 1 && compound.getChildTransform(0) == identityTransform) {
-    shape = compound.getChildShape(0);
-  }
-  if (body.getCollisionShape() != shape) {
-    body.setCollisionShape(shape);
-    // Contact algorithms cached for the pair depend on the shape's kind.
-    dropCachedContacts(body);
-  }
   if (record.kinematic) {
     body.setMassProps(0.0f, btVector3(0, 0, 0));
   } else {
     float mass = std::max(record.component->mass_, 1e-3f);
-    btVector3 inertia(0, 0, 0);
-    if (record.compound->getNumChildShapes() > 0) {
-      record.compound->calculateLocalInertia(mass, inertia);
+    btVector3 inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a body without shape: a 1 m ball
+    const btCollisionShape* shape = body.getCollisionShape();
+    if (shape->isCompound()) {
+      if (static_cast<const btCompoundShape*>(shape)->getNumChildShapes() > 0) {
+        shape->calculateLocalInertia(mass, inertia);
+      }
     } else {
-      inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a body without shape: a 1 m ball
+      // The inertia of its bounding box, as a compound gives it: a body moves the same in either form.
+      btCompoundShape bounds(false, 1);
+      bounds.addChildShape(identityTransform, const_cast<btCollisionShape*>(shape));
+      bounds.calculateLocalInertia(mass, inertia);
     }
     body.setMassProps(mass, inertia);
   }
   body.updateInertiaTensor();
+  if (body.isInWorld()) dynamics_->updateSingleAabb(&body);
+}
+
+void BulletScene::reshape(BodyRecord& record) {
+  record.shapeDirty = false;
+  ColliderRecord* solid = nullptr;
+  int solids = 0;
+  for (ColliderRecord* collider : record.colliders) {
+    if (collider->trigger) continue;
+    solid = collider;
+    ++solids;
+  }
+  btCollisionShape* shape = &noShape_;
+  // Contacts with the shape itself are cheaper than with the same shape inside a compound.
+  if (solids == 1 && record.shapeTransform(solid->local) == identityTransform) {
+    shape = solid->shape.shape.get();
+  } else if (solids > 0) {
+    if (!record.compound) record.compound = std::make_unique<btCompoundShape>();
+    btCompoundShape& compound = *record.compound;
+    while (compound.getNumChildShapes() > 0)
+      compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    for (ColliderRecord* collider : record.colliders) {
+      if (!collider->trigger)
+        compound.addChildShape(record.shapeTransform(collider->local), collider->shape.shape.get());
+    }
+    compound.recalculateLocalAabb();
+    shape = &compound;
+  }
+  btRigidBody& body = *record.body;
+  if (body.getCollisionShape() != shape) {
+    body.setCollisionShape(shape);
+    // Contact algorithms cached for the body's pairs depend on the shape's kind.
+    dropCachedContacts(body);
+  }
+  if (shape != record.compound.get()) record.compound.reset();
   if (body.isInWorld()) dynamics_->updateSingleAabb(&body);
 }
 
@@ -369,9 +392,8 @@ void BulletScene::attachCollider(ColliderRecord& record) {
     record.object->setWorldTransform(toBt(triggerPose(record)));
     dynamics_->addCollisionObject(record.object.get(), sensorGroup, sensorMask);
   } else if (owner) {
-    owner->compound->addChildShape(owner->shapeTransform(record.local), record.shape.shape.get());
+    owner->shapeDirty = true;
     owner->massDirty = true;
-    dynamics_->updateSingleAabb(owner->body.get());
   } else {
     record.fixedPose = worldPose(component.transform());
     record.object = std::make_unique<btCollisionObject>();
@@ -393,15 +415,18 @@ void BulletScene::detachCollider(ColliderRecord& record) {
     dynamics_->removeCollisionObject(record.object.get());
     record.object.reset();
   } else if (record.owner) {
-    btRigidBody& body = *record.owner->body;
+    BodyRecord& owner = *record.owner;
+    btRigidBody& body = *owner.body;
+    // The shape goes now: nothing may point at it until the next step gives the body its new form.
     if (body.getCollisionShape() == record.shape.shape.get()) {
-      body.setCollisionShape(record.owner->compound.get());
+      body.setCollisionShape(&noShape_);
       dropCachedContacts(body);
+    } else if (owner.compound) {
+      owner.compound->removeChildShape(record.shape.shape.get());
     }
-    record.owner->compound->removeChildShape(record.shape.shape.get());
-    record.owner->massDirty = true;
-    structureDirty_ = true;
-    if (record.owner->body->isInWorld()) dynamics_->updateSingleAabb(record.owner->body.get());
+    if (body.isInWorld()) dynamics_->updateSingleAabb(&body);
+    owner.shapeDirty = true;
+    owner.massDirty = true;
   }
   if (record.owner) {
     std::erase(record.owner->colliders, &record);
@@ -609,12 +634,19 @@ void BulletScene::beforeStep(float dt) {
       if (objectLocal == collider->objectLocal) continue;
       collider->objectLocal = objectLocal;
       collider->local = compose(objectLocal, shapeCentre(*collider->component));
-      btCompoundShape& compound = *record->compound;
-      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        if (compound.getChildShape(i) == collider->shape.shape.get()) {
-          compound.updateChildTransform(i, record->shapeTransform(collider->local), true);
-        }
+      btCompoundShape* compound = record->compound.get();
+      if (!compound) {
+        // The body's lone shape leaves the centre of mass: it needs a compound now.
+        reshape(*record);
+        continue;
       }
+      const btTransform placed = record->shapeTransform(collider->local);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        if (compound->getChildShape(i) == collider->shape.shape.get())
+          compound->updateChildTransform(i, placed, true);
+      }
+      // Back at the centre of mass, a lone shape is the body's shape again.
+      if (compound->getNumChildShapes() == 1 && placed == identityTransform) reshape(*record);
       dynamics_->updateSingleAabb(&body);
     }
     if (record->vehicle) {
@@ -770,8 +802,9 @@ ColliderRecord* BulletScene::colliderOf(const btCollisionObject* object, int chi
     return static_cast<ColliderRecord*>(object->getUserPointer());
   }
   if (object->getUserIndex() != bodyObject) return nullptr;
-  const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
-  const btCompoundShape& compound = *body->compound;
+  const btCollisionShape* shape = object->getCollisionShape();
+  if (!shape->isCompound()) return static_cast<ColliderRecord*>(shape->getUserPointer());
+  const auto& compound = *static_cast<const btCompoundShape*>(shape);
   if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) {
     if (compound.getNumChildShapes() != 1) return nullptr;
     childIndex = 0;

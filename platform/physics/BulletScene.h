@@ -132,11 +132,14 @@ struct BodyRecord {
   std::vector<ColliderRecord*> carried;  // solid colliders on child objects, which may move on the body
   std::unique_ptr<VehicleRecord> vehicle;
 
+  // The body's shape: its one solid collider's own shape when that sits at the centre of mass,
+  // otherwise a compound of all of them (only then is there one).
   std::unique_ptr<btCompoundShape> compound;
-  std::vector<ColliderRecord*> colliders;
+  std::vector<ColliderRecord*> colliders;  // solid ones and triggers riding on the body, as attached
   std::vector<WheelRecord*> wheels;
   bool vehicleDirty = false;
   bool massDirty = false;
+  bool shapeDirty = false;  // colliders came or went, or the centre of mass moved under them
   // Velocities as the last step began (taken only while something listens for collisions).
   btVector3 linearBefore{0, 0, 0};
   btVector3 angularBefore{0, 0, 0};
@@ -219,6 +222,8 @@ class BulletScene {
   void buildBody(BodyRecord& body);
   void applyBodySettings(BodyRecord& body);
   void updateMass(BodyRecord& body);
+  // Gives the body the form its solid colliders call for (see BodyRecord::compound).
+  void reshape(BodyRecord& body);
   template <class R, class C>
   static R& newRecord(std::vector<std::unique_ptr<R>>& records, C& component);
   template <class R>
@@ -257,6 +262,8 @@ class BulletScene {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  // The shape of every body without a solid collider: touches nothing.
+  btCompoundShape noShape_{false};
 
   // In creation order, so that every run builds and steps the same way.
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
