@@ -195,6 +195,11 @@ void BulletScene::jointSettingsChanged(JointRecord& record) {
 void BulletScene::build() {
   if (!structureDirty_) return;
   structureDirty_ = false;
+  // Colliders fixed in the world go in before the bodies: Bullet works through the pairs of bodies
+  // resting on the ground much faster when the ground came first.
+  for (auto& collider : colliders_) {
+    if (!collider->built && !collider->component->body()) attachCollider(*collider);
+  }
   for (auto& body : bodies_) {
     if (!body->body) {
       buildBody(*body);
