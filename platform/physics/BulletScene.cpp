@@ -114,6 +114,7 @@ void BulletScene::removeBody(BodyRecord& record) {
   for (ColliderRecord* collider : std::vector<ColliderRecord*>(record.colliders)) detachCollider(*collider);
   for (WheelRecord* wheel : std::vector<WheelRecord*>(record.wheels)) detachWheel(*wheel);
   if (record.body) dynamics_->removeRigidBody(record.body.get());
+  std::erase(drawn_, &record);
   forgetRecord(bodies_, record);
   structureDirty_ = true;
   ownersChanged_ = true;
@@ -248,6 +249,7 @@ void BulletScene::buildBody(BodyRecord& record) {
   record.body->setUserIndex(bodyObject);
   record.written = record.current = record.previous = pose;
   record.hasPrevious = false;
+  record.resting = false;
   record.kinematic = !component.kinematic_;  // forces applyBodySettings to add it
   applyBodySettings(record);
   if (!record.kinematic) {
@@ -749,14 +751,20 @@ void BulletScene::afterStep() {
     if (record->vehicle) readWheels(*record);
     // A body at rest (asleep, or a kinematic one left standing) has nothing to write.
     if (!record->kinematic && !record->body->isActive() && record->hasPrevious) {
+      if (record->resting) continue;
+      // Drawn where it came to rest from now on (it is still in the list from its last step awake).
       record->previous = record->current;
+      record->resting = true;
       continue;
     }
+    record->resting = false;
     Pose pose = record->objectPose();
     record->previous = record->hasPrevious ? record->current : pose;
     record->current = pose;
     record->hasPrevious = true;
-    if (!record->component->interpolate_) {
+    if (record->component->interpolate_) {
+      listDrawn(*record);
+    } else {
       Transform& t = *record->transform;
       t.setPose(pose.position, pose.rotation);
       record->written = worldPose(t);
@@ -764,16 +772,31 @@ void BulletScene::afterStep() {
   }
 }
 
+void BulletScene::listDrawn(BodyRecord& record) {
+  if (record.drawListed || !record.component->interpolate_) return;
+  record.drawListed = true;
+  drawn_.push_back(&record);
+}
+
 void BulletScene::writeInterpolated(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
-  for (auto& record : bodies_) {
-    if (!record->body || !record->component->interpolate_ || !record->hasPrevious) continue;
-    Transform& t = record->component->transform();
-    glm::vec3 position = glm::mix(record->previous.position, record->current.position, alpha);
-    glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
-    t.setPose(position, rotation);
-    record->written = worldPose(t);
+  std::size_t kept = 0;
+  for (BodyRecord* record : drawn_) {
+    if (record->component->interpolate_ && record->hasPrevious) {
+      Transform& t = *record->transform;
+      glm::vec3 position = glm::mix(record->previous.position, record->current.position, alpha);
+      glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
+      t.setPose(position, rotation);
+      record->written = worldPose(t);
+    }
+    // A body drawn where it rests stays drawn there until it moves again.
+    if (record->resting || !record->component->interpolate_) {
+      record->drawListed = false;
+    } else {
+      drawn_[kept++] = record;
+    }
   }
+  drawn_.resize(kept);
 }
 
 void BulletScene::step(World& world, float dt) {

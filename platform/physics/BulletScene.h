@@ -119,18 +119,20 @@ struct JointRecord {
   bool collisions = false;      // as built
 };
 
-struct BodyRecord {
-  // What every step reads first, together.
+// Starts on a cache line: what each step reads of a resting body is in the first one.
+struct alignas(64) BodyRecord {
   RigidBody* component = nullptr;
   Transform* transform = nullptr;     // the component's, at hand for each step
   std::unique_ptr<btRigidBody> body;  // built at the next step
-  bool kinematic = false;             // as built
+  std::unique_ptr<VehicleRecord> vehicle;
+  std::vector<ColliderRecord*> carried;  // solid colliders on child objects, which may move on the body
+  bool kinematic = false;                // as built
   bool hasPrevious = false;
+  bool resting = false;     // asleep since the step before last: previous is current, nothing to do
+  bool drawListed = false;  // in the scene's list of interpolating bodies to draw
   glm::vec3 centerOfMass{0.0f};
   Pose written;            // object placement last written to (or taken from) the Transform
   Pose previous, current;  // object placement after the step before last and after the last step
-  std::vector<ColliderRecord*> carried;  // solid colliders on child objects, which may move on the body
-  std::unique_ptr<VehicleRecord> vehicle;
 
   // The body's shape: its one solid collider's own shape when that sits at the centre of mass,
   // otherwise a compound of all of them (only then is there one).
@@ -248,6 +250,8 @@ class BulletScene {
 
   void beforeStep(float dt);
   void afterStep();
+  // Puts an interpolating body in the list writeInterpolated draws.
+  void listDrawn(BodyRecord& body);
   void readWheels(BodyRecord& body);
   void findTriggerContacts(std::vector<ContactPair>& out) const;
   void findCollisionContacts(std::vector<ContactPair>& out) const;
@@ -273,6 +277,8 @@ class BulletScene {
   // The colliders with an object of their own (fixed ones and trigger volumes), in creation order;
   // made again by each build.
   std::vector<ColliderRecord*> standalone_;
+  // Interpolating bodies that moved in the last steps, and so have placements to draw between them.
+  std::vector<BodyRecord*> drawn_;
   std::vector<const btCollisionObject*> triggerObjects_;  // their Bullet objects, by address
   bool structureDirty_ = false;
   bool triggerFlagsSet_ = false;

@@ -159,6 +159,32 @@ TEST_F(RigidBodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
   EXPECT_EQ(body.position().x, second);
 }
 
+// Frames of one step and of two: either way a drifting body that falls asleep (Bullet stops bodies
+// slower than 0.8 m/s after 2 s) is drawn where it stopped, and drawn moving again once woken.
+TEST_F(RigidBodyTest, InterpolatedBodyFallingAsleepIsDrawnWhereItStopped) {
+  for (float frame : {0.02f, 0.04f}) {
+    SCOPED_TRACE(frame);
+    engine::World w;
+    w.install(std::make_unique<engine::PhysicsWorld>()).setGravity({0, 0, 0});
+    engine::SceneObject& crate = w.createObject("crate");
+    auto& body = crate.addComponent<engine::RigidBody>();
+    body.setInterpolate(true);
+    body.setVelocity({0.5f, 0, 0});
+    crate.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
+    for (int i = 0; i < 400 && !body.isSleeping(); ++i) w.step(frame);
+    ASSERT_TRUE(body.isSleeping());
+    const glm::vec3 stopped = body.position();
+    EXPECT_GT(stopped.x, 0.9f);
+    EXPECT_EQ(crate.transform().position(), stopped);
+    w.step(frame);
+    EXPECT_EQ(crate.transform().position(), stopped);
+    body.setVelocity({0.5f, 0, 0});
+    w.step(frame);
+    w.step(frame);
+    EXPECT_GT(crate.transform().position().x, stopped.x) << "drawn moving again";
+  }
+}
+
 TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
   engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
   auto& body = *lift.getComponent<engine::RigidBody>();
