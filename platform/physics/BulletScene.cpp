@@ -79,18 +79,17 @@ BulletScene::~BulletScene() {
 
 // A new record for `component`, kept in `records`.
 template <class R, class C>
-R& BulletScene::newRecord(std::vector<std::unique_ptr<R>>& records, C& component) {
-  auto record = std::make_unique<R>();
-  record->component = &component;
-  records.push_back(std::move(record));
-  return *records.back();
+R& BulletScene::newRecord(RecordList<R>& records, C& component) {
+  R& record = records.add();
+  record.component = &component;
+  return record;
 }
 
 // Unlinks the record's component from it, then drops the record.
 template <class R>
-void BulletScene::forgetRecord(std::vector<std::unique_ptr<R>>& records, R& record) {
+void BulletScene::forgetRecord(RecordList<R>& records, R& record) {
   if (record.component) record.component->record_.reset();
-  std::erase_if(records, [&record](const std::unique_ptr<R>& r) { return r.get() == &record; });
+  records.remove(record);
 }
 
 // The first live, built rigid body on `component`'s object or above it.
@@ -230,7 +229,7 @@ void BulletScene::build() {
   triggerObjects_.clear();
   for (auto& collider : colliders_) {
     if (!collider->object) continue;
-    standalone_.push_back(collider.get());
+    standalone_.push_back(collider);
     if (collider->trigger) triggerObjects_.push_back(collider->object.get());
   }
   std::sort(triggerObjects_.begin(), triggerObjects_.end());
@@ -662,8 +661,8 @@ void BulletScene::beforeStep(float dt) {
       ignored.assign(1, &body);
       for (auto& joint : joints_) {
         if (!joint->constraint || !joint->bodyB) continue;
-        if (joint->bodyA == record.get()) ignored.push_back(joint->bodyB->body.get());
-        if (joint->bodyB == record.get()) ignored.push_back(joint->bodyA->body.get());
+        if (joint->bodyA == record) ignored.push_back(joint->bodyB->body.get());
+        if (joint->bodyB == record) ignored.push_back(joint->bodyA->body.get());
       }
       for (WheelRecord* wheel : record->wheels) {
         const Wheel& w = *wheel->component;
@@ -977,7 +976,7 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
     if (removals_ == removalsBefore) return true;
     auto built = [this](int id) {
       return std::any_of(colliders_.begin(), colliders_.end(),
-                         [id](const std::unique_ptr<ColliderRecord>& c) { return c->id == id && c->built; });
+                         [id](const ColliderRecord* c) { return c->id == id && c->built; });
     };
     if (!built(event.pair.firstId) || !built(event.pair.secondId)) return false;
     return event.phase == Callback::onTriggerEnd ||

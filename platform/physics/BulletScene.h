@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/physics/RecordList.h"
 #include "platform/physics/Wheel.h"
 
 namespace engine {
@@ -227,9 +228,9 @@ class BulletScene {
   // Gives the body the form its solid colliders call for (see BodyRecord::compound).
   void reshape(BodyRecord& body);
   template <class R, class C>
-  static R& newRecord(std::vector<std::unique_ptr<R>>& records, C& component);
+  static R& newRecord(RecordList<R>& records, C& component);
   template <class R>
-  static void forgetRecord(std::vector<std::unique_ptr<R>>& records, R& record);
+  static void forgetRecord(RecordList<R>& records, R& record);
   static BodyRecord* bodyAbove(const Component& component);
   // The collider's centre, scaled with its object, as a placement in the object's frame.
   static Pose shapeCentre(const PhysicsCollider& collider);
@@ -270,10 +271,10 @@ class BulletScene {
   btCompoundShape noShape_{false};
 
   // In creation order, so that every run builds and steps the same way.
-  std::vector<std::unique_ptr<BodyRecord>> bodies_;
-  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
-  std::vector<std::unique_ptr<WheelRecord>> wheels_;
-  std::vector<std::unique_ptr<JointRecord>> joints_;
+  RecordList<BodyRecord> bodies_;
+  RecordList<ColliderRecord> colliders_;
+  RecordList<WheelRecord> wheels_;
+  RecordList<JointRecord> joints_;
   // The colliders with an object of their own (fixed ones and trigger volumes), in creation order;
   // made again by each build.
   std::vector<ColliderRecord*> standalone_;
