@@ -8,18 +8,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Writes "collide <other object's name>" for each collision enter.
-class CollisionLog : public engine::Component {
- public:
-  explicit CollisionLog(Lines& lines) : lines_(&lines) {}
-  void onCollisionBegin(engine::Collider& other) override {
-    lines_->push_back("collide " + other.object().name());
-  }
-
- private:
-  Lines* lines_;
-};
-
 class BodyShapeTest : public PhysicsTest {
  protected:
   // A part with a 1 m box on a child object of `body`, at `local` in the body's frame.

@@ -11,20 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Writes "collide <other object's name>" for each collision enter, and keeps the impact speeds.
-class CollisionLog : public engine::Component {
- public:
-  explicit CollisionLog(Lines& lines) : lines_(&lines) {}
-  void onCollisionBegin(engine::Collider& other) override {
-    lines_->push_back("collide " + other.object().name());
-    speeds.push_back(world().of<engine::PhysicsWorld>().impactSpeed());
-  }
-  std::vector<float> speeds;
-
- private:
-  Lines* lines_;
-};
-
 class CollisionEventsTest : public PhysicsTest {
  protected:
   CollisionEventsTest() { physics.setGravity({0, 0, 0}); }

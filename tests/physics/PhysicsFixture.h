@@ -30,6 +30,20 @@ class TriggerLog : public engine::Component {
   std::vector<std::string>* lines_;
 };
 
+// Writes "collide <other object's name>" for each collision enter, and keeps the impact speeds.
+class CollisionLog : public engine::Component {
+ public:
+  explicit CollisionLog(std::vector<std::string>& lines) : lines_(&lines) {}
+  void onCollisionBegin(engine::Collider& other) override {
+    lines_->push_back("collide " + other.object().name());
+    speeds.push_back(world().of<engine::PhysicsWorld>().impactSpeed());
+  }
+  std::vector<float> speeds;
+
+ private:
+  std::vector<std::string>* lines_;
+};
+
 class PhysicsTest : public ::testing::Test {
  protected:
   engine::World world;
