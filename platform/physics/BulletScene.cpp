@@ -316,7 +316,7 @@ void BulletScene::updateMass(BodyRecord& record) {
   } else {
     float mass = std::max(record.component->mass_, 1e-3f);
     btVector3 inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a body without shape: a 1 m ball
-    const btCollisionShape* shape = body.getCollisionShape();
+    btCollisionShape* shape = body.getCollisionShape();
     if (shape->isCompound()) {
       if (static_cast<const btCompoundShape*>(shape)->getNumChildShapes() > 0) {
         shape->calculateLocalInertia(mass, inertia);
@@ -324,7 +324,7 @@ void BulletScene::updateMass(BodyRecord& record) {
     } else {
       // The inertia of its bounding box, as a compound gives it: a body moves the same in either form.
       btCompoundShape bounds(false, 1);
-      bounds.addChildShape(identityTransform, const_cast<btCollisionShape*>(shape));
+      bounds.addChildShape(identityTransform, shape);
       bounds.calculateLocalInertia(mass, inertia);
     }
     body.setMassProps(mass, inertia);
@@ -762,19 +762,14 @@ void BulletScene::afterStep() {
     record->current = pose;
     record->hasPrevious = true;
     if (record->component->interpolate_) {
-      listDrawn(*record);
+      if (!record->drawListed) drawn_.push_back(record);
+      record->drawListed = true;
     } else {
       Transform& t = *record->transform;
       t.setPose(pose.position, pose.rotation);
       record->written = worldPose(t);
     }
   }
-}
-
-void BulletScene::listDrawn(BodyRecord& record) {
-  if (record.drawListed || !record.component->interpolate_) return;
-  record.drawListed = true;
-  drawn_.push_back(&record);
 }
 
 void BulletScene::writeInterpolated(float alpha) {

@@ -251,8 +251,6 @@ class BulletScene {
 
   void beforeStep(float dt);
   void afterStep();
-  // Puts an interpolating body in the list writeInterpolated draws.
-  void listDrawn(BodyRecord& body);
   void readWheels(BodyRecord& body);
   void findTriggerContacts(std::vector<ContactPair>& out) const;
   void findCollisionContacts(std::vector<ContactPair>& out) const;
