@@ -129,13 +129,18 @@ bool GameWindow::open(std::string& error) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
   controls_->setRecorder(options_.recorder);
+  if (options_.recorder) options_.recorder->line("replay driving window");
   keyboard_.setRecorder(options_.recorder);
   if (replay::Replayer* replayer = options_.replayer) {
     controls_->setTakesInput(false);
-    replayer->begin(world_, console_,
-                    {[this](std::string_view key, bool down) { driver_.setKey(key, down); },
-                     [this](const DriveCommands& pad) { driver_.frame(world_, glm::vec2(size_), pad, {}); }},
-                    options_.strict);
+    replay::FrameHooks hooks;
+    if (replayer->windowDriving()) {
+      hooks.key = [this](std::string_view key, bool down) { driver_.setKey(key, down); };
+      hooks.beforeFrame = [this](const DriveCommands& pad) {
+        driver_.frame(world_, glm::vec2(size_), pad, {});
+      };
+    }
+    replayer->begin(world_, console_, std::move(hooks), options_.strict);
   }
   ads_ = AdOverlay(font);
   input_ = std::make_unique<InputBridge>();

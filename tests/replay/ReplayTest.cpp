@@ -170,6 +170,7 @@ TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
     std::unique_ptr<replay::Recorder> recorder =
         replay::Recorder::start(world, &console, scenesFolder, options.seed, file, error);
     ASSERT_NE(recorder, nullptr) << error;
+    recorder->line("replay driving window");
     console.execute("load \"Cargo Level\"");
     console.execute("step 5");
     console.execute("press \"Canvas/Pause\" click");
