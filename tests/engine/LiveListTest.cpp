@@ -1,5 +1,5 @@
-// Live lists (World::findLive, findFirstLive): whatever happens to the scene, they hold exactly the live components
-// of their type, in the order findAll gives.
+// Live lists (World::findLive, findFirstLive): whatever happens to the scene, they hold exactly the live
+// components of their type, in the order findAll gives.
 
 #include <random>
 #include <string>
