@@ -112,7 +112,7 @@ bool GameWindow::open(std::string& error) {
   // A run of a fixed number of frames goes as fast as it can; a player's frames are paced (pace()).
   SDL_GL_SetSwapInterval(0);
 
-  scene_ = std::make_unique<SceneRenderer>();
+  scene_ = std::make_unique<SceneRenderer>(options_.scenesFolder / "models", world_.log());
   if (!scene_->init(error)) return false;
 
   IMGUI_CHECKVERSION();
