@@ -1,0 +1,69 @@
+// The game's own models: every file in the models folder reads without an error, and every model a
+// scene or template names is there, so no renderer of the game falls back to its shape by mistake.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/window/core/ModelFile.h"
+#include "app/window/core/ModelLibrary.h"
+
+namespace windowcore_test {
+namespace {
+
+const std::filesystem::path scenes = TRUCK_SCENES_DIR;
+
+// The model names of every renderer in `value` (a scene file's objects and templates, at any depth).
+void namedModels(const nlohmann::json& value, std::set<std::string>& out) {
+  if (value.is_object()) {
+    if (value.value("type", "") == "Renderer" && value.contains("fields") &&
+        value["fields"].contains("model"))
+      out.insert(value["fields"]["model"].get<std::string>());
+    for (const auto& [key, child] : value.items()) namedModels(child, out);
+  } else if (value.is_array()) {
+    for (const auto& child : value) namedModels(child, out);
+  }
+}
+
+TEST(GameModelsTest, EveryModelFileReads) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(scenes / "models")) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".json" || path.filename().string().find(".schema.") != std::string::npos)
+      continue;
+    SCOPED_TRACE(path.filename().string());
+    ++files;
+    EXPECT_TRUE(app::ModelLibrary::validName(path.stem().string()));
+    std::string error;
+    std::optional<app::Model> model = app::ModelFile::read(path, error);
+    ASSERT_TRUE(model) << error;
+    for (const app::ModelPart& part : model->parts) EXPECT_FALSE(part.vertices.empty()) << part.name;
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(GameModelsTest, EveryModelTheScenesNameIsThere) {
+  std::set<std::string> named;
+  for (const auto& folder : {scenes, scenes / "templates"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() != ".json" || name.find("schema") != std::string::npos) continue;
+      std::ifstream in(entry.path());
+      namedModels(nlohmann::json::parse(in), named);
+    }
+  }
+  EXPECT_FALSE(named.empty());
+  for (const std::string& name : named) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(app::ModelLibrary::validName(name));
+    EXPECT_TRUE(std::filesystem::is_regular_file(scenes / "models" / (name + ".json")));
+  }
+}
+
+}  // namespace
+}  // namespace windowcore_test
