@@ -143,10 +143,11 @@ def truck(number, t):
     ]
     horn_y = cab_top + 0.12
     horns = [
-        cylinder("Horn 0", [0.6, horn_y, cab["z"]], [0.2, 0.2, 0.4], "Brass"),
-        cylinder("Horn 1", [0.6, horn_y, cab["z"]], [0.6, 0.2, 0.6], "Brass", active=False),
-        cylinder("Horn 2", [0.0, horn_y, cab["z"]], [1.4, 0.25, 0.5], "Chrome", active=False),
-        cylinder("Horn 3", [-0.5, horn_y + 0.05, cab["z"]], [0.35, 0.3, 0.9], "Chrome", active=False),
+        cylinder("Horn 0", [0.6, horn_y, cab["z"]], [0.2, 0.2, 0.4], "Brass", model="horn_trumpet"),
+        cylinder("Horn 1", [0.6, horn_y, cab["z"]], [0.6, 0.2, 0.6], "Brass", active=False, model="horn_twin"),
+        cylinder("Horn 2", [0.0, horn_y, cab["z"]], [1.4, 0.25, 0.5], "Chrome", active=False, model="horn_triple"),
+        cylinder("Horn 3", [-0.5, horn_y + 0.05, cab["z"]], [0.35, 0.3, 0.9], "Chrome", active=False,
+                 model="horn_trumpet"),
     ]
     fork_z = front + 0.3
     # The tines' colliders are twice as thick as they look, all of it above their underside: a crash
