@@ -80,8 +80,7 @@ glm::vec3 rgb(const glm::vec4& colour) {
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [shape, mesh] : shapes_) release(mesh);
-  for (auto& [model, parts] : models_)
-    for (ModelMesh& part : parts) release(part.mesh);
+  forgetModels();
   release(dynamic_);
   for (auto& [key, target] : targets_) release(target);
   if (program_) glDeleteProgram(program_);
@@ -124,6 +123,13 @@ bool SceneRenderer::init(std::string& error) {
     shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
   dynamic_ = upload({}, GL_DYNAMIC_DRAW);
   return true;
+}
+
+void SceneRenderer::forgetModels() {
+  for (auto& [model, parts] : models_)
+    for (ModelMesh& part : parts) release(part.mesh);
+  models_.clear();
+  library_.clear();
 }
 
 const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const engine::Renderer& renderer) {

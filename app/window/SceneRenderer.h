@@ -42,6 +42,8 @@ class SceneRenderer {
   void draw(const engine::World& world, const glm::ivec2& screen);
   // Lines seen through the last camera that drew to the screen this frame (the debug overlay).
   void drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen);
+  // Drops every model read so far: the next frame reads their files again.
+  void forgetModels();
   // A digest of what was drawn since the last draw() began, lines included.
   const FrameSignature& signature() const { return signature_; }
 
