@@ -127,6 +127,10 @@ def truck(number, t):
                 ],
             })
 
+    # Mudguards over the wheels, on the body (they neither turn nor steer with the wheels).
+    fenders = [box(f"Mudguard {w['name'][6:]}", [w["position"][0], round(radius + 0.06, 3), w["position"][2]],
+                   [0.5, 0.22, round(radius * 2 + 0.3, 3)], "Black Metal", model="mudguard") for w in wheels]
+
     stack_x, stack_z = -(half - 0.15), cab["z"] - cab["depth"] / 2 - 0.15
     exhausts = [
         box("Exhaust 0", [stack_x, cab_top - 0.3, stack_z], [0.15, 1.2, 0.15], "Chrome", model="exhaust_pipe"),
@@ -231,6 +235,7 @@ def truck(number, t):
               for e in t["extras"]],
             mast,
             *wheels,
+            {"name": "Mudguards", "children": fenders},
             {"name": "Exhausts", "children": exhausts},
             {"name": "Guards", "children": guards},
             {"name": "Horns", "children": horns},
