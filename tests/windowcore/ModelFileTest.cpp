@@ -149,7 +149,9 @@ TEST(ModelFileTest, BadFilesSayWhereAndWhat) {
   };
   const Case cases[] = {
       {"", "not JSON"},
+      {R"({"parts": [], "parts": []})", "not JSON"},
       {R"({"parts": [)", "not JSON"},
+      {R"({"parts": [{"pieces": [{"shape": "box", "at": [0, 0, -0.1e3002]}]}]})", "not JSON"},
       {"[1, 2]", "the file: must be an object"},
       {R"({"parts": []})", "needs \"parts\""},
       {R"({"parts": [{"pieces": [{"shape": "box"}]}], "scale": 2})", "unknown key \"scale\""},
@@ -251,8 +253,8 @@ TEST_F(ModelLibraryTest, AModelThatCannotBeHadIsOneLogLineAndNoModel) {
     const char* line;
   };
   const Case cases[] = {
-      {"missing", "no such file"}, {"broken", "\"torus\" is none of"},
-      {"folder", "no such file"},  {"../models-escape", "not a model name"},
+      {"missing", "No such file"}, {"broken", "\"torus\" is none of"},
+      {"folder", "is a folder"},   {"../models-escape", "not a model name"},
       {"", "not a model name"},    {"crate.json", "not a model name"},
   };
   app::ModelLibrary library(folder_, log_);

@@ -1,14 +1,13 @@
 #include "app/window/core/ModelFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/window/core/ModelBuilder.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/Transform.h"
 
 namespace app {
@@ -246,10 +245,9 @@ Model model(const json& document) {
 
 std::optional<Model> ModelFile::parse(std::string_view text, std::string& error) {
   json document;
-  try {
-    document = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    error = std::string("not JSON: ") + e.what();
+  std::string why;
+  if (!engine::parseJson(text, document, why)) {
+    error = "not JSON: " + why;
     return std::nullopt;
   }
   try {
@@ -261,23 +259,9 @@ std::optional<Model> ModelFile::parse(std::string_view text, std::string& error)
 }
 
 std::optional<Model> ModelFile::read(const std::filesystem::path& file, std::string& error) {
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(file, code)) {
-    error = "no such file";
-    return std::nullopt;
-  }
-  if (std::filesystem::file_size(file, code) > maxFileBytes) {
-    error = "larger than " + std::to_string(maxFileBytes / (1u << 20)) + " MB";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  return parse(text.str(), error);
+  std::string text;
+  if (!engine::readTextFile(file, maxFileBytes, text, error)) return std::nullopt;
+  return parse(text, error);
 }
 
 }  // namespace app

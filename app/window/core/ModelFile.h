@@ -15,7 +15,9 @@
 // are) and moved to "at"; "mirror" adds its reflection through x = 0. A mesh piece gives its own
 // triangles (normals left out: each triangle's own; uvs left out: zero; triangles left out: the
 // positions three at a time). Unknown keys are errors, so a misspelt one never goes unnoticed.
-// A bad file gives no model and an error naming the place in it and what is wrong.
+// The text is read as every data file of the game is (engine::parseJson: comments allowed, a key
+// given twice refused). A bad file gives no model and an error naming the place in it and what is
+// wrong.
 
 #include <filesystem>
 #include <optional>
@@ -32,7 +34,7 @@ class ModelFile {
   static std::optional<Model> read(const std::filesystem::path& file, std::string& error);
 
   // Bounds that keep a broken or hostile file from costing much memory or time.
-  static constexpr std::uintmax_t maxFileBytes = 2u << 20;
+  static constexpr std::size_t maxFileBytes = std::size_t{2} << 20;
   static constexpr std::size_t maxVertices = 200000;
   static constexpr int maxSegments = 64;
 };
