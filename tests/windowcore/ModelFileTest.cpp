@@ -153,6 +153,8 @@ TEST(ModelFileTest, BadFilesSayWhereAndWhat) {
       {R"({"parts": [)", "not JSON"},
       {R"({"parts": [{"pieces": [{"shape": "box", "at": [0, 0, -0.1e3002]}]}]})", "not JSON"},
       {"[1, 2]", "the file: must be an object"},
+      {"{\"parts\": [{\"pieces\": [{\"shape\": \"box\"}]}], \"a\\nb\": 1}", "unknown key \"a\\x0Ab\""},
+      {"{\"parts\": [], \"a\\nb\": 1, \"a\\nb\": 2}", "the key \"a\\x0Ab\" is given twice"},
       {R"({"parts": []})", "needs \"parts\""},
       {R"({"parts": [{"pieces": [{"shape": "box"}]}], "scale": 2})", "unknown key \"scale\""},
       {R"({"parts": [7]})", "parts[0]: must be an object"},

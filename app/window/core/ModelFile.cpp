@@ -253,7 +253,7 @@ std::optional<Model> ModelFile::parse(std::string_view text, std::string& error)
   try {
     return model(document);
   } catch (const Bad& bad) {
-    error = bad.what;
+    error = engine::oneLine(bad.what);  // it may quote a key or a shape name holding a line break
     return std::nullopt;
   }
 }
