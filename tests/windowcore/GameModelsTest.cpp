@@ -1,10 +1,12 @@
-// The game's own models: every file in the models folder reads without an error, and every model a
-// scene or template names is there, so no renderer of the game falls back to its shape by mistake.
+// The game's own models: every file in the models folder reads without an error, every model a scene
+// or template names is there (so no renderer of the game falls back to its shape by mistake), and the
+// trucks' paint, which the player picks, lands on their body parts and nowhere else.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -62,6 +64,46 @@ TEST(GameModelsTest, EveryModelTheScenesNameIsThere) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(app::ModelLibrary::validName(name));
     EXPECT_TRUE(std::filesystem::is_regular_file(scenes / "models" / (name + ".json")));
+  }
+}
+
+// Each truck renderer's model parts with the material each takes ("" for the part's own colour).
+TEST(GameModelsTest, TheTrucksPaintGoesOnTheirBodiesOnly) {
+  std::ifstream in(scenes / "templates" / "trucks.json");
+  const nlohmann::json trucks = nlohmann::json::parse(in);
+  for (const nlohmann::json& truck : trucks["templates"]) {
+    const std::string name = truck["name"];
+    SCOPED_TRACE(name);
+    std::set<std::string> painted;  // "object/part"
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
+      for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+        if (component["type"] != "Renderer" || !component["fields"].contains("model")) continue;
+        const nlohmann::json& fields = component["fields"];
+        std::string error;
+        std::optional<app::Model> model =
+            app::ModelFile::read(scenes / "models" / (fields["model"].get<std::string>() + ".json"), error);
+        ASSERT_TRUE(model) << error;
+        for (const app::ModelPart& part : model->parts) {
+          const auto slot = static_cast<std::size_t>(part.material);
+          const std::string taken = part.material >= 0 && slot < fields["materials"].size()
+                                        ? fields["materials"][slot].get<std::string>()
+                                        : "";
+          const std::string where = object["name"].get<std::string>() + "/" + part.name;
+          if (taken.rfind("TruckPaint", 0) == 0) painted.insert(where);
+          for (const char* own : {"Glass", "Window", "Lamps", "Tail Lamps", "Indicators"})
+            EXPECT_TRUE(part.name != own || taken.empty()) << where << " takes " << taken;
+          if (part.name == "Tyre") {
+            EXPECT_EQ(taken, "TruckTyre") << where;
+          }
+        }
+      }
+      for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) walk(child);
+    };
+    walk(truck);
+    EXPECT_TRUE(painted.count("Chassis/Deck"));
+    EXPECT_TRUE(painted.count("Cab/Body"));
+    const std::set<std::string> bodies = {"Chassis/Deck", "Cab/Body", "Bonnet/Bonnet", "Sleeper/Roof"};
+    for (const std::string& part : painted) EXPECT_TRUE(bodies.count(part)) << part << " takes the paint";
   }
 }
 
