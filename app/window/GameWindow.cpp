@@ -112,7 +112,7 @@ bool GameWindow::open(std::string& error) {
   // A run of a fixed number of frames goes as fast as it can; a player's frames are paced (pace()).
   SDL_GL_SetSwapInterval(0);
 
-  scene_ = std::make_unique<SceneRenderer>();
+  scene_ = std::make_unique<SceneRenderer>(options_.scenesFolder / "models", world_.log());
   if (!scene_->init(error)) return false;
 
   IMGUI_CHECKVERSION();
@@ -300,8 +300,10 @@ int GameWindow::run() {
     if (!fixed) pace();
     sawInput_ = false;
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
-    if (reloader_.frame(world_, secondsNow(), reloadAsked_) && options_.recorder)
-      options_.recorder->line("reload");
+    if (reloader_.frame(world_, secondsNow(), reloadAsked_)) {
+      scene_->forgetModels();  // a reload (F5) reads the model files again too
+      if (options_.recorder) options_.recorder->line("reload");
+    }
     reloadAsked_ = false;
     if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
     screenSizes_.follow(window_, world_);

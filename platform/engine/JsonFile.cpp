@@ -180,7 +180,8 @@ bool parseJson(std::string_view text, json& out, std::string& error, const JsonL
       json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true, true);
   if (refused) *refused = builder.refused();
   if (!parsed) {
-    error = builder.error().empty() ? "not valid JSON" : builder.error();
+    // A refused key is quoted in the message: it may hold a line break of its own.
+    error = builder.error().empty() ? "not valid JSON" : oneLine(builder.error());
     return false;
   }
   out = std::move(root);
