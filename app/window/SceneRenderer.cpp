@@ -80,6 +80,7 @@ glm::vec3 rgb(const glm::vec4& colour) {
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [shape, mesh] : shapes_) release(mesh);
+  forgetModels();
   release(dynamic_);
   for (auto& [key, target] : targets_) release(target);
   if (program_) glDeleteProgram(program_);
@@ -122,6 +123,26 @@ bool SceneRenderer::init(std::string& error) {
     shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
   dynamic_ = upload({}, GL_DYNAMIC_DRAW);
   return true;
+}
+
+void SceneRenderer::forgetModels() {
+  for (auto& [model, parts] : models_)
+    for (ModelMesh& part : parts) release(part.mesh);
+  models_.clear();
+  library_.clear();
+}
+
+const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const engine::Renderer& renderer) {
+  const Model* model = renderer.model.empty() ? nullptr : library_.find(renderer.model);
+  if (!model) return nullptr;
+  auto [entry, added] = models_.try_emplace(model);
+  if (!added) return &entry->second;
+  for (const ModelPart& part : model->parts) {
+    std::vector<MeshVertex> vertices;
+    for (const ModelVertex& v : part.vertices) vertices.push_back({v.position, v.normal});
+    entry->second.push_back({upload(vertices, GL_STATIC_DRAW), &part});
+  }
+  return &entry->second;
 }
 
 SceneRenderer::GpuMesh SceneRenderer::upload(const std::vector<MeshVertex>& vertices, GLenum usage) const {
@@ -279,7 +300,12 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
         reflection = targets_[texture.get()].colour;
     }
     glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
-    // A named mesh stands in as a box of its size until the game ships mesh files.
+    if (const std::vector<ModelMesh>* parts = modelOf(*renderer)) {
+      for (const ModelMesh& part : *parts)
+        drawMesh(part.mesh, GL_TRIANGLES, model, Model::colourOn(*part.part, *renderer), true, reflection);
+      continue;
+    }
+    // The "mesh" shape without a model stands in as a box of its size.
     engine::MeshShape shape =
         renderer->shape == engine::MeshShape::mesh ? engine::MeshShape::box : renderer->shape;
     drawMesh(shapes_[shape], GL_TRIANGLES, model, colour, true, reflection);

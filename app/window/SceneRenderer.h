@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "app/window/core/FrameSignature.h"
+#include "app/window/core/ModelLibrary.h"
 #include "app/window/core/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/render/DrawList.h"
@@ -27,7 +28,9 @@ namespace app {
 
 class SceneRenderer {
  public:
-  SceneRenderer() = default;
+  // Models are read from `modelsFolder`; what cannot be read is said in `log`.
+  SceneRenderer(std::filesystem::path modelsFolder, engine::Log& log)
+      : library_(std::move(modelsFolder), log) {}
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
@@ -39,6 +42,8 @@ class SceneRenderer {
   void draw(const engine::World& world, const glm::ivec2& screen);
   // Lines seen through the last camera that drew to the screen this frame (the debug overlay).
   void drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen);
+  // Drops every model read so far: the next frame reads their files again.
+  void forgetModels();
   // A digest of what was drawn since the last draw() began, lines included.
   const FrameSignature& signature() const { return signature_; }
 
@@ -57,6 +62,13 @@ class SceneRenderer {
     int side = 0;
   };
 
+  struct ModelMesh {
+    GpuMesh mesh;
+    const ModelPart* part = nullptr;
+  };
+
+  // The uploaded parts of the renderer's model, or nullptr when it names none that can be read.
+  const std::vector<ModelMesh>* modelOf(const engine::Renderer& renderer);
   GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage) const;
   void release(GpuMesh& mesh) const;
   void release(Target& target) const;
@@ -73,6 +85,8 @@ class SceneRenderer {
   GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColour_ = -1, uLit_ = -1;
   GLint uReflection_ = -1, uHasReflection_ = -1, uViewport_ = -1, uLightDirection_ = -1, uSky_ = -1;
   std::map<engine::MeshShape, GpuMesh> shapes_;
+  ModelLibrary library_;
+  std::map<const Model*, std::vector<ModelMesh>> models_;
   GpuMesh dynamic_;  // trails and lines, refilled per use
   std::map<const engine::RenderTexture*, Target> targets_;
   glm::mat4 lastScreenViewProjection_{1.0f};
