@@ -39,6 +39,26 @@ struct Recorded {
   std::uint64_t frames = 0;
 };
 
+// The game's world and console as `truckgame --headless` sets them up (seed 7, the store in `data`).
+struct GameRun {
+  GameRun(const fs::path& data, const fs::path& scenes) {
+    registerGameTypes(registry);
+    engine::WorldOptions options;
+    options.seed = seed;
+    options.prefsFile = data / engine::prefsFileName;
+    world = std::make_unique<engine::World>(options);
+    installGameSubsystems(*world, registry);
+    console = std::make_unique<engine::Console>(*world, registry, [](std::string_view) {});
+    addGameCommands(*console, *world);
+    std::string error;
+    EXPECT_TRUE(engine::loadBuildList(*world, registry, scenes / "build.json", error)) << error;
+  }
+  static constexpr std::uint64_t seed = 7;
+  engine::ComponentRegistry registry;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::Console> console;
+};
+
 class Replays : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,28 +70,19 @@ class Replays : public ::testing::Test {
 
   // Runs a console script as `truckgame --headless --exec SCRIPT --record FILE` does.
   Recorded record(const fs::path& script, const fs::path& file, const fs::path& scenes = scenesFolder) {
-    engine::ComponentRegistry registry;
-    registerGameTypes(registry);
-    engine::WorldOptions options;
-    options.seed = 7;
-    options.prefsFile = work / "data" / engine::prefsFileName;
-    engine::World world(options);
-    installGameSubsystems(world, registry);
-    engine::Console console(world, registry, [](std::string_view) {});
-    addGameCommands(console, world);
+    GameRun run(work / "data", scenes);
     std::string error;
-    EXPECT_TRUE(engine::loadBuildList(world, registry, scenes / "build.json", error)) << error;
     Recorded recorded;
     {
       std::unique_ptr<replay::Recorder> recorder =
-          replay::Recorder::start(world, &console, scenes, options.seed, file, error);
+          replay::Recorder::start(*run.world, run.console.get(), scenes, GameRun::seed, file, error);
       EXPECT_NE(recorder, nullptr) << error;
       std::ifstream in(script);
-      console.run(in);
+      run.console->run(in);
       recorded.frames = recorder->framesSeen();
     }
-    recorded.store = world.prefs().rows();
-    recorded.log.assign(world.log().tail().begin(), world.log().tail().end());
+    recorded.store = run.world->prefs().rows();
+    recorded.log.assign(run.world->log().tail().begin(), run.world->log().tail().end());
     return recorded;
   }
 
@@ -154,21 +165,14 @@ TEST_F(Replays, ARunThatGoesAnotherWayIsToldAtItsFirstFrame) {
 // press did, and plays back to the same placements.
 TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
   const fs::path file = work / "pad.replay";
-  engine::ComponentRegistry registry;
-  registerGameTypes(registry);
-  engine::WorldOptions options;
-  options.seed = 7;
-  options.prefsFile = work / "data" / engine::prefsFileName;
-  engine::World world(options);
-  installGameSubsystems(world, registry);
-  engine::Console console(world, registry, [](std::string_view) {});
-  addGameCommands(console, world);
+  GameRun run(work / "data", scenesFolder);
+  engine::World& world = *run.world;
+  engine::Console& console = *run.console;
   std::string error;
-  ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   glm::vec3 driven{0.0f};
   {
     std::unique_ptr<replay::Recorder> recorder =
-        replay::Recorder::start(world, &console, scenesFolder, options.seed, file, error);
+        replay::Recorder::start(world, &console, scenesFolder, GameRun::seed, file, error);
     ASSERT_NE(recorder, nullptr) << error;
     recorder->line("replay driving window");
     console.execute("load \"Cargo Level\"");
