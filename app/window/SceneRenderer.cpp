@@ -289,7 +289,6 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   light_.fogDistance = std::min(light_.look.fogDistance, quality_.drawDistance);
   light_.shadowMatrix = shadowMatrix_;
   light_.shadowMap = shadowed_ ? shadows_.depthTexture() : 0;
-  light_.shadowSide = shadows_.side();
   signature_.add(reinterpret_cast<std::uintptr_t>(list.target.get()));
   signature_.add(list.clearMode);
   signature_.add(background);
@@ -309,7 +308,6 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(list.invertCulling ? GL_FRONT : GL_BACK);
-  shader_.use();
   shader_.setView(viewProjection, viewport, light_);
 
   later_.clear();
@@ -326,6 +324,10 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
       later_.push_back({&mesh, model, look, distance});
     else
       drawMesh(mesh, GL_TRIANGLES, model, look);
+  }
+  if (list.clearMode == engine::ClearMode::sky) {
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
+    shader_.forget();
   }
   // See-through things over the rest, without hiding each other: far ones first. Trails are flat on
   // the ground: drawn from both sides so a mirrored view shows them too.
@@ -387,7 +389,6 @@ void SceneRenderer::drawLines(const std::vector<engine::DebugLine>& lines, const
   if (lines.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
-  shader_.use();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   shader_.setView(lastScreenViewProjection_, glm::vec2(screen), ViewLight{});

@@ -1,13 +1,16 @@
 #include "app/window/SceneShader.h"
 
+#include <string>
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace app {
 
 namespace {
 
-constexpr const char* vertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+// One program per kind of draw, with or without shadows and a reflection: the software renderer
+// runs both sides of every branch, so each program holds only what its draws need.
+constexpr const char* vertexSource = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
@@ -31,13 +34,13 @@ void main() {
   vLocalNormal = aNormal;
   vColour = aColour;
   vUv = aUv;
-  vShadow = (uShadowMatrix * world).xyz;
+  // Looked up a little off the surface, so a face the sun grazes does not shadow itself.
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
   gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* fragmentSource = R"(#version 330 core
-in vec3 vNormal;
+constexpr const char* fragmentSource = R"(in vec3 vNormal;
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vLocalNormal;
@@ -45,29 +48,27 @@ in vec4 vColour;
 in vec2 vUv;
 in vec3 vShadow;
 uniform vec4 uColour;
-uniform int uKind;  // 0 unlit, 1 lit, 2 pictured, 3 road, 4 glow, 5 decal
 uniform vec3 uSize;
 uniform sampler2D uPicture;
 uniform vec3 uPictureMean;
 uniform float uTile;
 uniform sampler2D uReflection;
-uniform int uHasReflection;
 uniform vec2 uViewport;
 uniform vec3 uToSun, uSunColour, uAmbientAbove, uAmbientBelow, uFogColour, uEye;
 uniform float uFogDistance;
 uniform sampler2DShadow uShadow;
-uniform int uHasShadow;
-uniform float uShadowTexel;
 out vec4 fragColour;
 
 // Where the picture lies: a road across its width and along its longer side; any other surface
 // on the plane its face mostly faces, the top in world metres so neighbouring pieces line up.
 vec2 surfaceUv() {
-  if (uKind == 3) {
+#if KIND == 3
+  {
     bool alongZ = uSize.z >= uSize.x;
     float across = alongZ ? vLocal.x / uSize.x : vLocal.z / uSize.z;
     return vec2(across + 0.5, (alongZ ? vLocal.z : vLocal.x) / uTile);
   }
+#endif
   vec3 n = abs(vLocalNormal);
   if (n.y >= n.x && n.y >= n.z) return vWorld.xz / uTile;
   if (n.x >= n.z) return vLocal.zy / uTile;
@@ -75,29 +76,33 @@ vec2 surfaceUv() {
 }
 
 float sunlight() {
-  if (uHasShadow == 0) return 1.0;
-  if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-  float lit = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 offset = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;
-    lit += texture(uShadow, vec3(vShadow.xy + offset, vShadow.z - 0.0008));
-  }
-  // Fades out toward the map's edge, so its end is not a line on the ground.
+#if SHADOW == 0
+  return 1.0;
+#else
+  // One filtered look-up: the sampler blends the answers of four texels. Outside the map, and
+  // fading toward its edge so its end is no line on the ground, the sun shines.
+  vec3 at = clamp(vShadow, 0.0, 1.0);
+  float lit = texture(uShadow, vec3(at.xy, at.z - 0.0008));
   vec2 edge = min(vShadow.xy, 1.0 - vShadow.xy);
-  return mix(1.0, lit * 0.25, smoothstep(0.0, 0.08, min(edge.x, edge.y)));
+  return mix(1.0, lit, smoothstep(0.0, 0.08, min(edge.x, edge.y)) * step(vShadow.z, 1.0));
+#endif
 }
 
 void main() {
   vec3 colour = uColour.rgb * vColour.rgb;
   float alpha = uColour.a * vColour.a;
-  if (uKind == 2 || uKind == 3) colour *= texture(uPicture, surfaceUv()).rgb / uPictureMean;
-  if (uKind == 5) {
-    vec4 picture = texture(uPicture, vUv);
-    colour *= picture.rgb;
-    alpha *= picture.a;
-  }
-  float fog = 1.0 - exp(-3.0 * pow(distance(vWorld, uEye) / uFogDistance, 2.0));
-  if (uKind == 4) {
+#if KIND == 2 || KIND == 3
+  colour *= texture(uPicture, surfaceUv()).rgb / uPictureMean;
+#endif
+#if KIND == 5
+  vec4 picture = texture(uPicture, vUv);
+  colour *= picture.rgb;
+  alpha *= picture.a;
+#endif
+  vec3 away = (vWorld - uEye) / uFogDistance;
+  float fog = 1.0 - exp2(-4.3 * dot(away, away));
+#if KIND == 4
+  {
     // A pad that shines in its colour: brightest at its rim, see-through in the middle.
     vec2 across = abs(vLocal.xz / max(uSize.xz, vec2(0.001))) * 2.0;
     float rim = smoothstep(0.7, 1.0, max(across.x, across.y));
@@ -105,95 +110,142 @@ void main() {
     fragColour = vec4(mix(colour, uFogColour, fog), (0.35 + 0.55 * rim) * max(alpha, 0.6));
     return;
   }
-  if (uKind != 0) {
+#endif
+#if KIND != 0
+  {
     vec3 n = normalize(vNormal);
-    float sun = max(dot(n, uToSun), 0.0) * sunlight();
+    float lit = sunlight() * step(0.0, dot(n, uToSun));
+    float sun = max(dot(n, uToSun), 0.0) * lit;
     vec3 sky = mix(uAmbientBelow, uAmbientAbove, 0.5 + 0.5 * n.y);
-    // A little shine off the sun, for paint and glass.
+    colour *= sky + uSunColour * sun;
+#if KIND == 1
+    // A little shine off the sun, for paint and glass (the ground's surfaces are matte).
     vec3 toEye = normalize(uEye - vWorld);
-    float shine = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), 40.0) * 0.15 * step(0.0, dot(n, uToSun));
-    colour = colour * (sky + uSunColour * sun) + uSunColour * shine * sunlight();
+    float shine = max(dot(n, normalize(uToSun + toEye)), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;  // to the 32nd
+    colour += uSunColour * (shine * 0.15 * lit);
+#endif
   }
+#endif
+#if REFLECTION == 1
   // The reflection was drawn with this view's projection: it lines up with the screen position.
-  if (uHasReflection == 1) colour = mix(colour, texture(uReflection, gl_FragCoord.xy / uViewport).rgb, 0.85);
-  if (uKind != 0) colour = mix(colour, uFogColour, fog);
+  colour = mix(colour, texture(uReflection, gl_FragCoord.xy / uViewport).rgb, 0.85);
+#endif
+#if KIND != 0
+  colour = mix(colour, uFogColour, fog);
+#endif
   fragColour = vec4(colour, alpha);
 }
 )";
 
+std::string prefix(const SceneShader::Variant& variant) {
+  return "#version 330 core\n#define KIND " + std::to_string(variant.kind) + "\n#define SHADOW " +
+         std::to_string(variant.shadow ? 1 : 0) + "\n#define REFLECTION " +
+         std::to_string(variant.reflection ? 1 : 0) + "\n";
+}
+
 }  // namespace
 
 bool SceneShader::init(std::string& error) {
-  if (!program_.build("scene", vertexSource, fragmentSource, error)) return false;
-  program_.find({{&uModel_, "uModel"},
-                 {&uViewProjection_, "uViewProjection"},
-                 {&uNormalMatrix_, "uNormalMatrix"},
-                 {&uColour_, "uColour"},
-                 {&uKind_, "uKind"},
-                 {&uSize_, "uSize"},
-                 {&uPicture_, "uPicture"},
-                 {&uPictureMean_, "uPictureMean"},
-                 {&uTile_, "uTile"},
-                 {&uReflection_, "uReflection"},
-                 {&uHasReflection_, "uHasReflection"},
-                 {&uViewport_, "uViewport"},
-                 {&uToSun_, "uToSun"},
-                 {&uSunColour_, "uSunColour"},
-                 {&uAmbientAbove_, "uAmbientAbove"},
-                 {&uAmbientBelow_, "uAmbientBelow"},
-                 {&uFogColour_, "uFogColour"},
-                 {&uFogDistance_, "uFogDistance"},
-                 {&uEye_, "uEye"},
-                 {&uShadowMatrix_, "uShadowMatrix"},
-                 {&uShadow_, "uShadow"},
-                 {&uHasShadow_, "uHasShadow"},
-                 {&uShadowTexel_, "uShadowTexel"}});
-  use();
+  // The commonest program now, so a driver that refuses the shader says so at start.
+  return compile({static_cast<int>(DrawLook::Kind::lit), false, false}, error) != nullptr;
+}
+
+SceneShader::Program* SceneShader::compile(const Variant& variant, std::string& error) {
+  auto [at, added] = programs_.try_emplace(variant.key());
+  Program& program = at->second;
+  if (!added) return program.gl.id() ? &program : nullptr;
+  const std::string head = prefix(variant);
+  const std::string vertex = head + vertexSource, fragment = head + fragmentSource;
+  if (!program.gl.build("scene", vertex.c_str(), fragment.c_str(), error)) return nullptr;
+  Uniforms& u = program.uniforms;
+  program.gl.find({{&u.model, "uModel"},
+                   {&u.viewProjection, "uViewProjection"},
+                   {&u.normalMatrix, "uNormalMatrix"},
+                   {&u.colour, "uColour"},
+                   {&u.size, "uSize"},
+                   {&u.picture, "uPicture"},
+                   {&u.pictureMean, "uPictureMean"},
+                   {&u.tile, "uTile"},
+                   {&u.reflection, "uReflection"},
+                   {&u.viewport, "uViewport"},
+                   {&u.toSun, "uToSun"},
+                   {&u.sunColour, "uSunColour"},
+                   {&u.ambientAbove, "uAmbientAbove"},
+                   {&u.ambientBelow, "uAmbientBelow"},
+                   {&u.fogColour, "uFogColour"},
+                   {&u.fogDistance, "uFogDistance"},
+                   {&u.eye, "uEye"},
+                   {&u.shadowMatrix, "uShadowMatrix"},
+                   {&u.shadow, "uShadow"}});
+  program.gl.use();
   // Texture units: 0 the surface picture, 1 a reflection, 2 the shadow map.
-  glUniform1i(uPicture_, 0);
-  glUniform1i(uReflection_, 1);
-  glUniform1i(uShadow_, 2);
-  // A mesh without colours per vertex draws in the material's colour alone.
-  glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
-  return true;
+  glUniform1i(u.picture, 0);
+  glUniform1i(u.reflection, 1);
+  glUniform1i(u.shadow, 2);
+  current_ = nullptr;
+  return &program;
 }
 
 void SceneShader::setView(const glm::mat4& viewProjection, const glm::vec2& viewport,
-                          const ViewLight& light) const {
-  const SkyLook& look = light.look;
-  const glm::vec3 sun = look.sunColour * look.sunStrength * glm::smoothstep(-0.05f, 0.15f, look.toSun.y);
-  const glm::vec3 above = look.ambientAbove(), below = look.ambientBelow();
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform2fv(uViewport_, 1, glm::value_ptr(viewport));
-  glUniform3fv(uToSun_, 1, glm::value_ptr(look.toSun));
-  glUniform3fv(uSunColour_, 1, glm::value_ptr(sun));
-  glUniform3fv(uAmbientAbove_, 1, glm::value_ptr(above));
-  glUniform3fv(uAmbientBelow_, 1, glm::value_ptr(below));
-  glUniform3fv(uFogColour_, 1, glm::value_ptr(look.fogColour));
-  glUniform1f(uFogDistance_, light.fogDistance);
-  glUniform3fv(uEye_, 1, glm::value_ptr(light.eye));
-  glUniformMatrix4fv(uShadowMatrix_, 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
-  glUniform1i(uHasShadow_, light.shadowMap ? 1 : 0);
-  glUniform1f(uShadowTexel_, light.shadowSide > 0 ? 1.0f / static_cast<float>(light.shadowSide) : 0.0f);
+                          const ViewLight& light) {
+  viewProjection_ = viewProjection;
+  viewport_ = viewport;
+  light_ = light;
+  ++view_;
+  current_ = nullptr;
+  // A mesh without colours per vertex draws in the material's colour alone.
+  glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, light.shadowMap);
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneShader::setDraw(const glm::mat4& model, const DrawLook& look) const {
+void SceneShader::sendView(Program& program) const {
+  const Uniforms& u = program.uniforms;
+  const SkyLook& look = light_.look;
+  const glm::vec3 sun = look.sunColour * look.sunStrength * glm::smoothstep(-0.05f, 0.15f, look.toSun.y);
+  const glm::vec3 above = look.ambientAbove(), below = look.ambientBelow();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform2fv(u.viewport, 1, glm::value_ptr(viewport_));
+  glUniform3fv(u.toSun, 1, glm::value_ptr(look.toSun));
+  glUniform3fv(u.sunColour, 1, glm::value_ptr(sun));
+  glUniform3fv(u.ambientAbove, 1, glm::value_ptr(above));
+  glUniform3fv(u.ambientBelow, 1, glm::value_ptr(below));
+  glUniform3fv(u.fogColour, 1, glm::value_ptr(look.fogColour));
+  glUniform1f(u.fogDistance, light_.fogDistance);
+  glUniform3fv(u.eye, 1, glm::value_ptr(light_.eye));
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(light_.shadowMatrix));
+  program.view = view_;
+}
+
+void SceneShader::setDraw(const glm::mat4& model, const DrawLook& look) {
+  const Variant variant{static_cast<int>(look.kind),
+                        light_.shadowMap != 0 && look.kind != DrawLook::Kind::unlit, look.reflection != 0};
+  std::string error;
+  Program* program = compile(variant, error);
+  if (!program) return;  // a variant the driver refuses draws nothing (the commonest one was tried at start)
+  if (program != current_) {
+    program->gl.use();
+    current_ = program;
+  }
+  if (program->view != view_) sendView(*program);
+  const Uniforms& u = program->uniforms;
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(uColour_, 1, glm::value_ptr(look.colour));
-  glUniform1i(uKind_, static_cast<int>(look.kind));
-  glUniform3fv(uSize_, 1, glm::value_ptr(look.size));
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4fv(u.colour, 1, glm::value_ptr(look.colour));
+  glUniform3fv(u.size, 1, glm::value_ptr(look.size));
   if (look.picture) {
-    glUniform3fv(uPictureMean_, 1, glm::value_ptr(look.pictureMean));
-    glUniform1f(uTile_, look.tile);
+    glUniform3fv(u.pictureMean, 1, glm::value_ptr(look.pictureMean));
+    glUniform1f(u.tile, look.tile);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, look.picture);
   }
-  glUniform1i(uHasReflection_, look.reflection ? 1 : 0);
   if (look.reflection) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, look.reflection);

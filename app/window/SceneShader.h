@@ -5,6 +5,7 @@
 // translucent pad. Meshes give it positions, normals and optionally colours and uvs per vertex
 // (MeshVertex's layout: attributes 0 to 3).
 
+#include <map>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -22,7 +23,6 @@ struct ViewLight {
   float fogDistance = 700.0f;
   glm::mat4 shadowMatrix{1.0f};  // world to the shadow map's texture space (0 to 1)
   GLuint shadowMap = 0;          // 0: no shadows
-  int shadowSide = 0;
 };
 
 // What one draw is.
@@ -41,19 +41,45 @@ struct DrawLook {
 
 class SceneShader {
  public:
+  // Which program a draw takes.
+  struct Variant {
+    int kind = 1;
+    bool shadow = false;
+    bool reflection = false;
+    int key() const { return kind * 4 + (shadow ? 2 : 0) + (reflection ? 1 : 0); }
+  };
+
+  // Builds the commonest program; false, with `error`, when the driver refuses it.
   bool init(std::string& error);
-  void use() const { program_.use(); }
-  void setView(const glm::mat4& viewProjection, const glm::vec2& viewport, const ViewLight& light) const;
-  void setDraw(const glm::mat4& model, const DrawLook& look) const;
+  // The view every following draw shares, until the next call.
+  void setView(const glm::mat4& viewProjection, const glm::vec2& viewport, const ViewLight& light);
+  // Takes the draw's program (built the first time it is needed) and sets what the draw is.
+  void setDraw(const glm::mat4& model, const DrawLook& look);
+  // The next draw sets its program again (another pass used its own in between).
+  void forget() { current_ = nullptr; }
 
  private:
-  GlProgram program_;
-  GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColour_ = -1, uKind_ = -1, uSize_ = -1;
-  GLint uPicture_ = -1, uPictureMean_ = -1, uTile_ = -1, uReflection_ = -1, uHasReflection_ = -1,
-        uViewport_ = -1;
-  GLint uToSun_ = -1, uSunColour_ = -1, uAmbientAbove_ = -1, uAmbientBelow_ = -1, uFogColour_ = -1;
-  GLint uFogDistance_ = -1, uEye_ = -1, uShadowMatrix_ = -1, uShadow_ = -1, uHasShadow_ = -1,
-        uShadowTexel_ = -1;
+  struct Uniforms {
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, colour = -1, size = -1, picture = -1;
+    GLint pictureMean = -1, tile = -1, reflection = -1, viewport = -1, toSun = -1, sunColour = -1;
+    GLint ambientAbove = -1, ambientBelow = -1, fogColour = -1, fogDistance = -1, eye = -1;
+    GLint shadowMatrix = -1, shadow = -1;
+  };
+  struct Program {
+    GlProgram gl;
+    Uniforms uniforms;
+    unsigned view = 0;  // the view its uniforms hold
+  };
+
+  Program* compile(const Variant& variant, std::string& error);
+  void sendView(Program& program) const;
+
+  std::map<int, Program> programs_;
+  Program* current_ = nullptr;
+  unsigned view_ = 0;
+  glm::mat4 viewProjection_{1.0f};
+  glm::vec2 viewport_{1.0f};
+  ViewLight light_;
 };
 
 }  // namespace app

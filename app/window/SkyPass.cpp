@@ -8,37 +8,46 @@ namespace {
 
 constexpr const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
-out vec2 vClip;
+uniform mat4 uInverse;
+// The ray through each corner: the sky's colour depends on its direction alone, which varies
+// linearly across the screen, so the fragments only normalise it.
+out vec3 vRay;
 void main() {
-  vClip = aCorner;
+  vec4 near = uInverse * vec4(aCorner, -1.0, 1.0);
+  vec4 far = uInverse * vec4(aCorner, 1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  // On the far plane: drawn after the scene, only where nothing else was.
   gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
 constexpr const char* fragmentSource = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverse;
+in vec3 vRay;
 uniform vec3 uZenith, uHorizon, uToSun, uSunColour, uFogColour;
 uniform float uSunStrength, uCloudCover;
 uniform sampler2D uClouds;
 out vec4 fragColour;
 void main() {
-  vec4 near = uInverse * vec4(vClip, -1.0, 1.0);
-  vec4 far = uInverse * vec4(vClip, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  vec3 dir = normalize(vRay);
   float up = dir.y;
   vec3 colour = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
   // Below the horizon (past the ground's edge): the haze of the fog.
   colour = mix(colour, uFogColour, smoothstep(0.0, -0.08, up));
   float toSun = max(dot(dir, uToSun), 0.0);
   vec3 sun = uSunColour * uSunStrength;
-  colour += sun * (pow(toSun, 8.0) * 0.18 + pow(toSun, 90.0) * 0.5);
+  float glow = toSun * toSun;
+  glow *= glow;
+  glow *= glow;  // toSun to the 8th
+  float halo = glow * glow;
+  halo *= halo;
+  halo *= halo;  // to the 64th
+  colour += sun * (glow * 0.18 + halo * 0.5);
   // Clouds on a flat layer overhead: thicker toward the horizon, lit by the sun from behind.
   if (up > 0.0 && uCloudCover > 0.0) {
     vec2 layer = dir.xz / (up + 0.12) * 0.18;
-    float noise = texture(uClouds, layer).a * 0.7 + texture(uClouds, layer * 3.1 + 0.37).a * 0.3;
+    float noise = texture(uClouds, layer).a;
     float cloud = smoothstep(1.0 - uCloudCover, 1.25 - uCloudCover * 0.9, noise);
-    vec3 shade = mix(vec3(0.95), uHorizon * 0.8, 0.35 + 0.4 * uCloudCover) + sun * pow(toSun, 4.0) * 0.25;
+    vec3 shade = mix(vec3(0.95), uHorizon * 0.8, 0.35 + 0.4 * uCloudCover) + sun * glow * 0.25;
     colour = mix(colour, shade, cloud * smoothstep(0.0, 0.12, up));
   }
   colour += sun * smoothstep(0.9993, 0.9997, toSun) * (1.0 - uCloudCover * 0.8);
@@ -78,8 +87,10 @@ bool SkyPass::init(std::string& error) {
 }
 
 void SkyPass::draw(const SkyLook& look, const glm::mat4& viewProjection, GLuint clouds) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   program_.use();
   const glm::mat4 inverse = glm::inverse(viewProjection);

@@ -20,7 +20,8 @@ class SkyPass {
   ~SkyPass();
 
   bool init(std::string& error);
-  // Fills the view behind everything (writes no depth). `clouds` is the cloud noise texture.
+  // Fills the view where nothing else was drawn (on the far plane, writing no depth): drawn after
+  // the opaque things, so only the sky that shows is shaded. `clouds` is the cloud noise texture.
   void draw(const SkyLook& look, const glm::mat4& viewProjection, GLuint clouds);
 
  private:

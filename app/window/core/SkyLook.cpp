@@ -24,7 +24,7 @@ float numberOr(const engine::Material& sky, const char* name, float fallback) {
 
 SkyLook SkyLook::of(const engine::Material* sky, const glm::vec4& background) {
   SkyLook look;
-  float height = 50.0f, turn = 200.0f;
+  float height = 48.0f, turn = 140.0f;
   if (sky) {
     look.zenith = glm::clamp(glm::vec3(sky->color()), 0.0f, 1.0f);
     look.horizon = glm::mix(look.zenith, glm::vec3(1.0f), 0.45f);

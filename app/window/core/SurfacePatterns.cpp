@@ -17,9 +17,13 @@ std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
   return h;
 }
 
+// `period` is a power of two: the wrap is a mask (a look-up here is most of a picture's cost).
 float lattice(int x, int y, int period, std::uint32_t seed) {
-  auto wrap = [period](int v) { return static_cast<std::uint32_t>(((v % period) + period) % period); };
-  return static_cast<float>(hash(wrap(x), wrap(y), seed) & 0xffffu) / 65535.0f;
+  const auto mask = static_cast<std::uint32_t>(period - 1);
+  return static_cast<float>(
+             hash(static_cast<std::uint32_t>(x) & mask, static_cast<std::uint32_t>(y) & mask, seed) &
+             0xffffu) /
+         65535.0f;
 }
 
 // Octaves of noise summed, each twice as fine and half as strong; `period` is the coarsest's.
@@ -57,7 +61,7 @@ glm::vec4 shade(Pattern pattern, glm::vec2 uv, float fine, float coarse) {
         return {kerb * (0.85f + 0.3f * coarse), 1.0f};
       }
       const glm::vec3 paint(0.92f, 0.92f, 0.88f);
-      const bool edgeLine = edge > 0.07f && edge < 0.095f;
+      const bool edgeLine = edge > 0.07f && edge < 0.086f;
       const bool centreDash = std::abs(across - 0.5f) < 0.012f && uv.y < 0.5f;
       if (edgeLine || centreDash) return {mix(glm::vec3(c), paint, 0.75f + 0.25f * coarse), 1.0f};
       return c;
@@ -70,7 +74,7 @@ glm::vec4 shade(Pattern pattern, glm::vec2 uv, float fine, float coarse) {
     case Pattern::concrete: {
       glm::vec3 c = glm::vec3(0.62f, 0.62f, 0.60f) * (0.85f + 0.25f * coarse + 0.1f * fine);
       const float toJoint = std::min(std::min(uv.x, 1.0f - uv.x), std::min(uv.y, 1.0f - uv.y));
-      if (toJoint < 0.012f) c *= 0.55f;  // the joint between slabs
+      if (toJoint < 0.01f) c *= 0.72f;  // the joint between slabs
       return {c, 1.0f};
     }
     case Pattern::skid: {
@@ -111,13 +115,13 @@ Picture SurfacePatterns::make(Pattern pattern, int side) {
   picture.rgba.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4);
   const auto seed = static_cast<std::uint32_t>(pattern) * 7919u;
   // Coarse blotches over the whole picture, fine grain at a few pixels.
-  const int coarsePeriod = pattern == Pattern::clouds ? 4 : 6;
+  const int coarsePeriod = pattern == Pattern::clouds ? 4 : 8;
   const int finePeriod = std::max(side / 4, 4);
   std::size_t i = 0;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const glm::vec2 uv = (glm::vec2(x, y) + 0.5f) / static_cast<float>(side);
-      const float coarse = layered(uv * static_cast<float>(coarsePeriod), coarsePeriod, 4, seed);
+      const float coarse = layered(uv * static_cast<float>(coarsePeriod), coarsePeriod, 3, seed);
       const float fine = layered(uv * static_cast<float>(finePeriod), finePeriod, 2, seed + 101u);
       const glm::vec4 c = glm::clamp(shade(pattern, uv, fine, coarse), 0.0f, 1.0f);
       for (int k = 0; k < 4; ++k) picture.rgba[i++] = static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));

@@ -24,7 +24,7 @@ class SurfacePatterns {
  public:
   // The same pattern and side give the same picture. `side` is a power of two from 16.
   static Picture make(Pattern pattern, int side);
-  // Smooth noise from 0 to 1 that repeats every `period` units in x and y.
+  // Smooth noise from 0 to 1 that repeats every `period` units in x and y (a power of two).
   static float noise(glm::vec2 point, int period, std::uint32_t seed);
 };
 
