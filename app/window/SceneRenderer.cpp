@@ -20,8 +20,8 @@ namespace {
 
 // The shadow map covers this far either side of the spot ahead of the camera, and this deep along
 // the sun's rays.
-constexpr float shadowReach = 40.0f;
-constexpr float shadowDepth = 200.0f;
+constexpr float shadowReach = 30.0f;
+constexpr float shadowDepth = 60.0f;
 // A skid mark fades over the last seconds of its lifetime and along its oldest points.
 constexpr float trailFadeSeconds = 3.0f;
 constexpr int trailFadePoints = 12;

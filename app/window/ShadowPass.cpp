@@ -31,6 +31,7 @@ bool ShadowPass::init(std::string& error) {
 
 void ShadowPass::resize(int side) {
   if (side == side_) return;
+  drawnSide_ = 0;  // a new map shows nothing yet
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (depth_) glDeleteTextures(1, &depth_);
   framebuffer_ = depth_ = 0;
@@ -62,6 +63,17 @@ void ShadowPass::resize(int side) {
 void ShadowPass::draw(const std::vector<Caster>& casters, const glm::mat4& lightMatrix, int side) {
   resize(side);
   if (!side_) return;
+  // The same casters in the same places, seen the same way: the map from last time still holds.
+  FrameSignature drawn;
+  drawn.add(lightMatrix);
+  for (const Caster& caster : casters) {
+    drawn.add(caster.vao);
+    drawn.add(caster.count);
+    drawn.add(caster.model);
+  }
+  if (drawn.value() == drawn_ && side_ == drawnSide_) return;
+  drawn_ = drawn.value();
+  drawnSide_ = side_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, side_, side_);
   glClear(GL_DEPTH_BUFFER_BIT);
