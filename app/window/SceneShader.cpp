@@ -50,7 +50,7 @@ in vec3 vShadow;
 uniform vec4 uColour;
 uniform vec3 uSize;
 uniform sampler2D uPicture;
-uniform vec3 uPictureMean;
+uniform vec3 uPictureScale;  // 1 / the picture's mean colour
 uniform float uTile;
 uniform sampler2D uReflection;
 uniform vec2 uViewport;
@@ -92,7 +92,7 @@ void main() {
   vec3 colour = uColour.rgb * vColour.rgb;
   float alpha = uColour.a * vColour.a;
 #if KIND == 2 || KIND == 3
-  colour *= texture(uPicture, surfaceUv()).rgb / uPictureMean;
+  colour *= texture(uPicture, surfaceUv()).rgb * uPictureScale;
 #endif
 #if KIND == 5
   vec4 picture = texture(uPicture, vUv);
@@ -169,7 +169,7 @@ SceneShader::Program* SceneShader::compile(const Variant& variant, std::string& 
                    {&u.colour, "uColour"},
                    {&u.size, "uSize"},
                    {&u.picture, "uPicture"},
-                   {&u.pictureMean, "uPictureMean"},
+                   {&u.pictureScale, "uPictureScale"},
                    {&u.tile, "uTile"},
                    {&u.reflection, "uReflection"},
                    {&u.viewport, "uViewport"},
@@ -241,7 +241,8 @@ void SceneShader::setDraw(const glm::mat4& model, const DrawLook& look) {
   glUniform4fv(u.colour, 1, glm::value_ptr(look.colour));
   glUniform3fv(u.size, 1, glm::value_ptr(look.size));
   if (look.picture) {
-    glUniform3fv(u.pictureMean, 1, glm::value_ptr(look.pictureMean));
+    const glm::vec3 scale = 1.0f / look.pictureMean;
+    glUniform3fv(u.pictureScale, 1, glm::value_ptr(scale));
     glUniform1f(u.tile, look.tile);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, look.picture);

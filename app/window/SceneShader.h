@@ -61,7 +61,7 @@ class SceneShader {
  private:
   struct Uniforms {
     GLint model = -1, viewProjection = -1, normalMatrix = -1, colour = -1, size = -1, picture = -1;
-    GLint pictureMean = -1, tile = -1, reflection = -1, viewport = -1, toSun = -1, sunColour = -1;
+    GLint pictureScale = -1, tile = -1, reflection = -1, viewport = -1, toSun = -1, sunColour = -1;
     GLint ambientAbove = -1, ambientBelow = -1, fogColour = -1, fogDistance = -1, eye = -1;
     GLint shadowMatrix = -1, shadow = -1;
   };

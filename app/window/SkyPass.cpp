@@ -30,7 +30,7 @@ out vec4 fragColour;
 void main() {
   vec3 dir = normalize(vRay);
   float up = dir.y;
-  vec3 colour = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+  vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
   // Below the horizon (past the ground's edge): the haze of the fog.
   colour = mix(colour, uFogColour, smoothstep(0.0, -0.08, up));
   float toSun = max(dot(dir, uToSun), 0.0);
