@@ -55,12 +55,14 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
   // The window's driving, on the screen size the window opens with (the focus's steps were
   // recorded as what they did, so only the level's driving depends on it).
   app::LevelDriver driver;
-  replayer->begin(world, console,
-                  {[&driver](std::string_view key, bool down) { driver.setKey(key, down); },
-                   [&driver, &world, &options](const app::DriveCommands& pad) {
-                     driver.frame(world, options.screen, pad, {});
-                   }},
-                  options.strict);
+  FrameHooks hooks;
+  if (replayer->windowDriving()) {
+    hooks.key = [&driver](std::string_view key, bool down) { driver.setKey(key, down); };
+    hooks.beforeFrame = [&driver, &world, &options](const app::DriveCommands& pad) {
+      driver.frame(world, options.screen, pad, {});
+    };
+  }
+  replayer->begin(world, console, std::move(hooks), options.strict);
   run.replay = replayer->playAll();
   run.ran = true;
   run.store = world.prefs().rows();

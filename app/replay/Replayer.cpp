@@ -54,6 +54,8 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
   replayer->lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   bool versioned = false;
   int number = 0;
+  std::string_view lastFrameText;
+  Step lastFrame;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line(text.data() + at, end - at);
@@ -61,7 +63,16 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
     ++number;
     if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines, read by stepOf
       if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+      // Most lines are frames of the same length: read once, copied after.
+      if (line == lastFrameText) {
+        replayer->lines_.push_back(lastFrame);
+        continue;
+      }
       Step step = stepOf(line);
+      if (step.kind == Step::Kind::frame) {
+        lastFrameText = line;
+        lastFrame = step;
+      }
       if (step.kind == Step::Kind::check) {
         replayer->seen_->checkFrames.push_back(step.frame);
         replayer->totalFrames_ = std::max(replayer->totalFrames_, step.frame);
@@ -95,6 +106,8 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
       replayer->files_.emplace_back(words[2], hash);
     } else if (words.size() == 3 && words[1] == "draw-lists") {
       replayer->drawLists_ = words[2] == "on";
+    } else if (words.size() == 3 && words[1] == "driving") {
+      replayer->windowDriving_ = words[2] == "window";
     } else if (words.size() == 3 && words[1] == "store") {
       // "empty" or the number of rows; the rows follow.
     } else if (words.size() == 5 && words[1] == "row") {

@@ -55,6 +55,9 @@ class Replayer {
   std::uint64_t seed() const { return seed_; }
   // Whether the recorded world made the cameras' draw lists (the demo does not).
   bool drawLists() const { return drawLists_; }
+  // Whether the window's driving ran in the recorded run (a recording made in the window), so the
+  // replay runs it too; the demo and console scripts drive without it.
+  bool windowDriving() const { return windowDriving_; }
   // One line naming the scene files that differ from the recording's, or empty when all match.
   std::string mismatch(const std::filesystem::path& scenesFolder) const;
 
@@ -91,6 +94,7 @@ class Replayer {
 
   std::uint64_t seed_ = 0;
   bool drawLists_ = true;
+  bool windowDriving_ = false;
   std::vector<std::pair<std::string, std::uint64_t>> files_;
   std::vector<std::string> storeRows_;  // "replay row ..." lines
   std::vector<Step> lines_;             // the run

@@ -112,7 +112,7 @@ bool GameWindow::open(std::string& error) {
   // A run of a fixed number of frames goes as fast as it can; a player's frames are paced (pace()).
   SDL_GL_SetSwapInterval(0);
 
-  scene_ = std::make_unique<SceneRenderer>();
+  scene_ = std::make_unique<SceneRenderer>(options_.scenesFolder / "models", world_.log());
   if (!scene_->init(error)) return false;
 
   IMGUI_CHECKVERSION();
@@ -129,13 +129,18 @@ bool GameWindow::open(std::string& error) {
   ImGui_ImplOpenGL3_Init("#version 330 core");
   controls_ = std::make_unique<ControlOverlay>(font);
   controls_->setRecorder(options_.recorder);
+  if (options_.recorder) options_.recorder->line("replay driving window");
   keyboard_.setRecorder(options_.recorder);
   if (replay::Replayer* replayer = options_.replayer) {
     controls_->setTakesInput(false);
-    replayer->begin(world_, console_,
-                    {[this](std::string_view key, bool down) { driver_.setKey(key, down); },
-                     [this](const DriveCommands& pad) { driver_.frame(world_, glm::vec2(size_), pad, {}); }},
-                    options_.strict);
+    replay::FrameHooks hooks;
+    if (replayer->windowDriving()) {
+      hooks.key = [this](std::string_view key, bool down) { driver_.setKey(key, down); };
+      hooks.beforeFrame = [this](const DriveCommands& pad) {
+        driver_.frame(world_, glm::vec2(size_), pad, {});
+      };
+    }
+    replayer->begin(world_, console_, std::move(hooks), options_.strict);
   }
   ads_ = AdOverlay(font);
   input_ = std::make_unique<InputBridge>();
@@ -295,8 +300,10 @@ int GameWindow::run() {
     if (!fixed) pace();
     sawInput_ = false;
     if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
-    if (reloader_.frame(world_, secondsNow(), reloadAsked_) && options_.recorder)
-      options_.recorder->line("reload");
+    if (reloader_.frame(world_, secondsNow(), reloadAsked_)) {
+      scene_->forgetModels();  // a reload (F5) reads the model files again too
+      if (options_.recorder) options_.recorder->line("reload");
+    }
     reloadAsked_ = false;
     if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
     screenSizes_.follow(window_, world_);

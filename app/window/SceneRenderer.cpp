@@ -51,6 +51,7 @@ float radiusOf(const glm::mat4& model) {
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [shape, mesh] : shapes_) release(mesh);
+  forgetModels();
   release(dynamic_);
   for (auto& [key, target] : targets_) release(target);
 }
@@ -63,6 +64,27 @@ bool SceneRenderer::init(std::string& error) {
     shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
   dynamic_ = upload({}, GL_DYNAMIC_DRAW);
   return true;
+}
+
+void SceneRenderer::forgetModels() {
+  for (auto& [model, parts] : models_)
+    for (ModelMesh& part : parts) release(part.mesh);
+  models_.clear();
+  library_.clear();
+}
+
+const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const engine::Renderer& renderer) {
+  const Model* model = renderer.model.empty() ? nullptr : library_.find(renderer.model);
+  if (!model) return nullptr;
+  auto [entry, added] = models_.try_emplace(model);
+  if (!added) return &entry->second;
+  for (const ModelPart& part : model->parts) {
+    std::vector<MeshVertex> vertices;
+    for (const ModelVertex& v : part.vertices)
+      vertices.push_back({v.position, v.normal, glm::vec4(1.0f), v.uv});
+    entry->second.push_back({upload(vertices, GL_STATIC_DRAW), &part});
+  }
+  return &entry->second;
 }
 
 SceneRenderer::GpuMesh SceneRenderer::upload(const std::vector<MeshVertex>& vertices, GLenum usage) const {
@@ -149,11 +171,22 @@ void SceneRenderer::dropStaleTargets() {
   }
 }
 
-const SceneRenderer::GpuMesh& SceneRenderer::meshOf(const engine::Renderer& renderer) {
-  // A named mesh stands in as a box of its size until the game ships mesh files.
+const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const engine::Renderer& renderer) {
+  // The "mesh" shape without a model stands in as a box of its size.
   engine::MeshShape shape =
       renderer.shape == engine::MeshShape::mesh ? engine::MeshShape::box : renderer.shape;
   return shapes_[shape];
+}
+
+template <class Draw>
+void SceneRenderer::forEachMesh(const engine::Renderer& renderer, Draw&& draw) {
+  if (const std::vector<ModelMesh>* parts = modelOf(renderer)) {
+    for (const ModelMesh& part : *parts)
+      draw(part.mesh, glm::clamp(Model::colourOn(*part.part, renderer), 0.0f, 1.0f));
+    return;
+  }
+  const engine::Material* first = renderer.material();
+  draw(shapeOf(renderer), first ? glm::clamp(first->color(), 0.0f, 1.0f) : glm::vec4(1.0f));
 }
 
 void SceneRenderer::applyQuality(const engine::World& world) {
@@ -221,10 +254,11 @@ void SceneRenderer::drawShadows(const engine::DrawList& list) {
     const engine::Renderer* renderer = item.renderer.get();
     if (!renderer || renderer->shape == engine::MeshShape::plane) continue;  // the ground takes shadows only
     const engine::Material* material = renderer->material();
-    if (material && (material->surface() == engine::Surface::glow || material->color().a < 0.99f)) continue;
-    const GpuMesh& mesh = meshOf(*renderer);
-    casters.push_back(
-        {mesh.vao, mesh.count, item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size)});
+    if (material && material->surface() == engine::Surface::glow) continue;
+    const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      if (colour.a >= 0.99f) casters.push_back({mesh.vao, mesh.count, model});
+    });
   }
   shadows_.draw(casters, lightMatrix, side);
   // From clip space to the map's texture space.
@@ -318,12 +352,14 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
     // Past the draw distance (the fog has hidden it by then) nothing is drawn.
     const float distance = glm::distance(glm::vec3(model[3]), light_.eye);
     if (distance - radiusOf(model) > quality_.drawDistance) continue;
-    const DrawLook look = lookOf(*renderer, list);
-    const GpuMesh& mesh = meshOf(*renderer);
-    if (look.kind == DrawLook::Kind::glow || look.colour.a < 0.99f)
-      later_.push_back({&mesh, model, look, distance});
-    else
-      drawMesh(mesh, GL_TRIANGLES, model, look);
+    DrawLook look = lookOf(*renderer, list);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      look.colour = colour;
+      if (look.kind == DrawLook::Kind::glow || colour.a < 0.99f)
+        later_.push_back({&mesh, model, look, distance});
+      else
+        drawMesh(mesh, GL_TRIANGLES, model, look);
+    });
   }
   if (list.clearMode == engine::ClearMode::sky) {
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);

@@ -23,6 +23,7 @@
 #include "app/window/SkyPass.h"
 #include "app/window/SurfaceTextures.h"
 #include "app/window/core/FrameSignature.h"
+#include "app/window/core/ModelLibrary.h"
 #include "app/window/core/RenderQuality.h"
 #include "app/window/core/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
@@ -37,7 +38,9 @@ namespace app {
 
 class SceneRenderer {
  public:
-  SceneRenderer() = default;
+  // Models are read from `modelsFolder`; what cannot be read is said in `log`.
+  SceneRenderer(std::filesystem::path modelsFolder, engine::Log& log)
+      : library_(std::move(modelsFolder), log) {}
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
@@ -50,6 +53,8 @@ class SceneRenderer {
   void draw(const engine::World& world, const glm::ivec2& screen);
   // Lines seen through the last camera that drew to the screen this frame (the debug overlay).
   void drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen);
+  // Drops every model read so far: the next frame reads their files again.
+  void forgetModels();
   // A digest of what was drawn since the last draw() began, lines included.
   const FrameSignature& signature() const { return signature_; }
 
@@ -75,13 +80,24 @@ class SceneRenderer {
     float distance;
   };
 
+  struct ModelMesh {
+    GpuMesh mesh;
+    const ModelPart* part = nullptr;
+  };
+
+  // The uploaded parts of the renderer's model, or nullptr when it names none that can be read.
+  const std::vector<ModelMesh>* modelOf(const engine::Renderer& renderer);
   GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage) const;
   void release(GpuMesh& mesh) const;
   void release(Target& target) const;
   Target* targetFor(const std::shared_ptr<engine::RenderTexture>& texture);
   void dropStaleTargets();
-  // The mesh a renderer is drawn with.
-  const GpuMesh& meshOf(const engine::Renderer& renderer);
+  // The shape a renderer without a model is drawn as.
+  const GpuMesh& shapeOf(const engine::Renderer& renderer);
+  // Calls `draw(mesh, colour)` for each mesh the renderer is drawn with: its model's parts, each
+  // in its colour, or its shape in the first material's colour.
+  template <class Draw>
+  void forEachMesh(const engine::Renderer& renderer, Draw&& draw);
   void applyQuality(const engine::World& world);
   void drawShadows(const engine::DrawList& list);
   void drawList(const engine::World& world, const engine::DrawList& list, const glm::ivec2& screen);
@@ -96,6 +112,8 @@ class SceneRenderer {
   SurfaceTextures surfaces_;
   ScreenSamples samples_;
   std::map<engine::MeshShape, GpuMesh> shapes_;
+  ModelLibrary library_;
+  std::map<const Model*, std::vector<ModelMesh>> models_;
   GpuMesh dynamic_;  // trails and lines, refilled per use
   std::map<const engine::RenderTexture*, Target> targets_;
   int level_ = -1;  // the graphics level the settings below are from (-1: none yet)

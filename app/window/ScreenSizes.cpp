@@ -35,6 +35,9 @@ void ScreenSizes::offer(SDL_Window* window, engine::World& world) {
 }
 
 void ScreenSizes::follow(SDL_Window* window, engine::World& world) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  world.application().setScreenSize({width, height});
   const int chosen = world.prefs().getInt("Resolution", -1);
   if (chosen == applied_) return;
   const bool first = applied_ == -2;

@@ -33,6 +33,9 @@ class Application {
   };
   const std::vector<ScreenSize>& screenSizes() const { return screenSizes_; }
   void setScreenSizes(std::vector<ScreenSize> sizes) { screenSizes_ = std::move(sizes); }
+  // The window's size now (the window sets it; 0 x 0 without one).
+  const ScreenSize& screenSize() const { return screenSize_; }
+  void setScreenSize(ScreenSize size) { screenSize_ = size; }
 
   // The player left (true) or came back (false): components hear onAppPause; leaving saves.
   void setPaused(bool paused);
@@ -43,6 +46,7 @@ class Application {
   UrlSink urlSink_;
   std::string lastUrl_;
   std::vector<ScreenSize> screenSizes_{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
+  ScreenSize screenSize_;
   bool quitRequested_ = false;
   bool paused_ = false;
 };

@@ -47,7 +47,7 @@ class BuildListReader {
 
  private:
   bool fail(const std::string& place, const std::string& what) {
-    error_ = fileName_ + ": " + (place.empty() ? std::string("top level") : place) + ": " + what;
+    error_ = oneLine(fileName_ + ": " + (place.empty() ? std::string("top level") : place) + ": " + what);
     return false;
   }
 

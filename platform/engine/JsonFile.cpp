@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -179,7 +180,8 @@ bool parseJson(std::string_view text, json& out, std::string& error, const JsonL
       json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true, true);
   if (refused) *refused = builder.refused();
   if (!parsed) {
-    error = builder.error().empty() ? "not valid JSON" : builder.error();
+    // A refused key is quoted in the message: it may hold a line break of its own.
+    error = builder.error().empty() ? "not valid JSON" : oneLine(builder.error());
     return false;
   }
   out = std::move(root);
@@ -195,6 +197,21 @@ bool readJsonFile(const std::filesystem::path& path, const std::string& name, js
     return false;
   }
   return true;
+}
+
+std::string oneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      line += hex;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return line;
 }
 
 }  // namespace engine

@@ -33,4 +33,7 @@ bool parseJson(std::string_view text, nlohmann::json& out, std::string& error, c
 bool readJsonFile(const std::filesystem::path& path, const std::string& name, nlohmann::json& out,
                   std::string& error, const JsonLimits& limits = {});
 
+// A message as one line: control characters (a key that holds a line break, say) as \xNN.
+std::string oneLine(std::string_view text);
+
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonFile.h"
+
 namespace engine {
 
 bool LoadContext::fail(std::string what) {
   if (error_.empty()) {
     std::string where = place();
-    error_ = (where.empty() ? std::string("top level") : where) + ": " + what;
+    error_ = oneLine((where.empty() ? std::string("top level") : where) + ": " + what);
     reason_ = std::move(what);
   }
   return false;

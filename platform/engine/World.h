@@ -126,6 +126,15 @@ class World {
   void findLive(std::vector<T*>& out) const {
     findLive(out, [](const T&) { return true; });
   }
+  // The component findFirst<T> gives, from the type's live list (see findLive): for look-ups made
+  // every frame, which then cost nothing for the rest of the scene.
+  template <class T>
+  T* findFirstLive() const {
+    for (Component* c : liveList(typeid(T), &isA<T>).walk()) {
+      if (c->live_) return static_cast<T*>(c);
+    }
+    return nullptr;
+  }
   // Every live object of the scene (and survivors), in creation order; destroyed ones are skipped
   // by isAlive() until the end of the frame.
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }

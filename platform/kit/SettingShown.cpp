@@ -1,11 +1,16 @@
 #include "platform/kit/SettingShown.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/World.h"
 
 namespace engine {
+
+namespace {
+constexpr std::string_view resolutionKey = "Resolution";  // the settings screen's stored choice
+}
 
 void QualityShown::onFrame() {
   const QualityLevels& quality = world().quality();
@@ -27,6 +32,18 @@ void ResolutionChoices::fill() {
     names.push_back(std::to_string(size.width) + " x " + std::to_string(size.height));
   }
   if (names != dropdown->options()) dropdown->setOptions(std::move(names));
+}
+
+void ResolutionChoices::onFrame() {
+  if (!dropdown || world().prefs().hasKey(resolutionKey)) return;
+  const Application::ScreenSize now = world().application().screenSize();
+  const auto& sizes = world().application().screenSizes();
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i].width == now.width && sizes[i].height == now.height) {
+      if (dropdown->value() != static_cast<int>(i)) dropdown->setValueWithoutNotify(static_cast<int>(i));
+      return;
+    }
+  }
 }
 
 void ResolutionChoices::describe(TypeBuilder<ResolutionChoices>& t) {

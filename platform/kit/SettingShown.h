@@ -29,6 +29,8 @@ class ResolutionChoices : public Component {
   void onCreate() override { fill(); }
   // Again as the scene starts: a window opened after the scene was built knows its display's sizes.
   void onStart() override { fill(); }
+  // Until the player has chosen a size, the list shows the window's own.
+  void onFrame() override;
   void fill();
 
   static void describe(TypeBuilder<ResolutionChoices>& t);

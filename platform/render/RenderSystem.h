@@ -6,8 +6,8 @@
 // render into a texture first, then by increasing depth, in creation order otherwise. Headless
 // that runs the before-drawn callbacks and records the DrawLists; the window draws from them.
 
+#include <cstddef>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 #include "platform/engine/Subsystem.h"
@@ -31,14 +31,35 @@ class RenderSystem : public Subsystem {
   bool invertCulling() const { return invertCulling_; }
   void setInvertCulling(bool invert) { invertCulling_ = invert; }
 
+  // The draw lists of a frame, seen as DrawLists (range-for, size(), [i]).
+  class FrameDraws {
+   public:
+    using Lists = std::vector<std::shared_ptr<const DrawList>>;
+    class Iterator {
+     public:
+      explicit Iterator(Lists::const_iterator at) : at_(at) {}
+      const DrawList& operator*() const { return **at_; }
+      Iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+     private:
+      Lists::const_iterator at_;
+    };
+    explicit FrameDraws(const Lists& lists) : lists_(&lists) {}
+    std::size_t size() const { return lists_->size(); }
+    const DrawList& operator[](std::size_t i) const { return *(*lists_)[i]; }
+    Iterator begin() const { return Iterator(lists_->begin()); }
+    Iterator end() const { return Iterator(lists_->end()); }
+
+   private:
+    const Lists* lists_;
+  };
   // Every camera render of the current frame (and of renders asked between frames since), in the
-  // order they finished: a reflection rendered while a camera draws comes before that camera. A
-  // view of DrawLists (range-for, size(), [i]).
-  auto frameDraws() const {
-    return frameDraws_ |
-           std::views::transform(
-               [](const std::shared_ptr<const DrawList>& list) -> const DrawList& { return *list; });
-  }
+  // order they finished: a reflection rendered while a camera draws comes before that camera.
+  FrameDraws frameDraws() const { return FrameDraws(frameDraws_); }
   // Called by Camera::render.
   void recordDraw(std::shared_ptr<const DrawList> draw) { frameDraws_.push_back(std::move(draw)); }
 

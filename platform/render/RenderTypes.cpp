@@ -133,7 +133,7 @@ void describeRenderer(TypeBuilder<Renderer>& t) {
   t.field("materials", &Renderer::materials);
   t.field("shape", &Renderer::shape);
   t.field("size", &Renderer::size);
-  t.field("meshName", &Renderer::meshName);
+  t.field("model", &Renderer::model);
   t.field("layer", &Renderer::layer);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Draws its object with a list of materials. The shape is a stand-in for real meshes: the window
-// draws a primitive of `size` (metres, centred on the object) or the named mesh. A disabled renderer
-// draws nothing.
+// Draws its object with a list of materials: the window draws the named model at `size` (metres,
+// centred on the object), or, where none is named or it cannot be read, the shape at that size. A
+// disabled renderer draws nothing.
 
 #include <memory>
 #include <string>
@@ -22,8 +22,8 @@ class Renderer : public Component {
   std::vector<std::shared_ptr<Material>> materials;
   MeshShape shape = MeshShape::box;
   glm::vec3 size{1.0f};
-  std::string meshName;  // for MeshShape::mesh
-  int layer = 0;         // 0 to 31: cameras whose culling mask leaves it out do not draw it
+  std::string model;  // a file of the models folder, without ".json"; empty: the shape
+  int layer = 0;      // 0 to 31: cameras whose culling mask leaves it out do not draw it
 
   // The first material, or nullptr when there is none.
   Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }

@@ -1,5 +1,5 @@
-// Live lists (World::findLive): whatever happens to the scene, they hold exactly the live components
-// of their type, in the order findAll gives.
+// Live lists (World::findLive, findFirstLive): whatever happens to the scene, they hold exactly the live
+// components of their type, in the order findAll gives.
 
 #include <random>
 #include <string>
@@ -100,7 +100,10 @@ TEST(LiveList, FollowsEveryChangeOfTheSceneInFindAllOrder) {
         world.step(0.02f);
         break;
     }
-    ASSERT_EQ(live<Shown>(world), expectedLive<Shown>(world)) << "after change " << change;
+    const std::vector<Shown*> expected = expectedLive<Shown>(world);
+    ASSERT_EQ(live<Shown>(world), expected) << "after change " << change;
+    ASSERT_EQ(world.findFirstLive<Shown>(), expected.empty() ? nullptr : expected.front())
+        << "after change " << change;
     if (change >= 1500) {
       ASSERT_EQ(live<ShownWithLight>(world), expectedLive<ShownWithLight>(world))
           << "after change " << change;

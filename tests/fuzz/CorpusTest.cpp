@@ -10,6 +10,7 @@
 
 #include "fuzz/BuildListFuzzInput.h"
 #include "fuzz/ConsoleFuzzInput.h"
+#include "fuzz/ModelFuzzInput.h"
 #include "fuzz/SceneFuzzInput.h"
 
 namespace {
@@ -41,6 +42,10 @@ TEST(FuzzCorpus, EveryConsoleScriptRunsWithoutFault) {
 
 TEST(FuzzCorpus, EveryBuildListIsReadWithoutFault) {
   runCorpus("buildlist", buildlist_fuzz::runBuildListInput);
+}
+
+TEST(FuzzCorpus, EveryModelFileIsReadWithoutFault) {
+  runCorpus("models", model_fuzz::runModelInput);
 }
 
 }  // namespace

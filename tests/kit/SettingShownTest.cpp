@@ -41,5 +41,27 @@ TEST(SettingShown, TheResolutionListIsTheSizesTheDisplayOffers) {
   EXPECT_EQ(dropdown.options(), (std::vector<std::string>{"1024 x 576", "2340 x 1080"}));
 }
 
+TEST(SettingShown, TheResolutionShownIsTheWindowsUntilThePlayerChoosesOne) {
+  engine::World world;
+  world.application().setScreenSizes({{960, 540}, {1280, 720}, {1920, 1080}});
+  world.application().setScreenSize({1280, 720});
+  engine::SceneObject& control = world.createObject("Resolution");
+  auto& dropdown = control.addComponent<engine::Dropdown>();
+  int changes = 0;
+  dropdown.onValueChanged.add([&](int) { ++changes; });
+  control.addComponent<engine::ResolutionChoices>().dropdown = dropdown;
+  world.step(0.02f);
+  EXPECT_EQ(dropdown.value(), 1) << "the window is 1280 x 720";
+  world.application().setScreenSize({1000, 700});  // a size the list does not hold: shown as it was
+  world.step(0.02f);
+  EXPECT_EQ(dropdown.value(), 1);
+  world.prefs().setInt("Resolution", 2);
+  dropdown.setValue(2);
+  world.application().setScreenSize({1280, 720});
+  world.step(0.02f);
+  EXPECT_EQ(dropdown.value(), 2) << "a stored choice is shown as chosen";
+  EXPECT_EQ(changes, 1) << "only the player's choice acted";
+}
+
 }  // namespace
 }  // namespace kit_test

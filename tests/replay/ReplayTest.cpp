@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
 #include "app/types/GameTypes.h"
+#include "app/window/core/LevelDriver.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
@@ -24,6 +26,7 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Persistence.h"
+#include "platform/ui/ControlFocus.h"
 
 namespace {
 
@@ -146,6 +149,56 @@ TEST_F(Replays, ARunThatGoesAnotherWayIsToldAtItsFirstFrame) {
       std::find(output.begin(), output.end(),
                 "replay: frame 31 is not as recorded (the placements differ); the run went another way"),
       output.end());
+}
+
+// The window's devices as the window gives them before each frame: a pad drives the level, a press of
+// the focus resumes it from the Paused panel. The recording keeps the pad's commands and what the
+// press did, and plays back to the same placements.
+TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
+  const fs::path file = work / "pad.replay";
+  engine::ComponentRegistry registry;
+  registerGameTypes(registry);
+  engine::WorldOptions options;
+  options.seed = 7;
+  options.prefsFile = work / "data" / engine::prefsFileName;
+  engine::World world(options);
+  installGameSubsystems(world, registry);
+  engine::Console console(world, registry, [](std::string_view) {});
+  addGameCommands(console, world);
+  std::string error;
+  ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
+  glm::vec3 driven{0.0f};
+  {
+    std::unique_ptr<replay::Recorder> recorder =
+        replay::Recorder::start(world, &console, scenesFolder, options.seed, file, error);
+    ASSERT_NE(recorder, nullptr) << error;
+    recorder->line("replay driving window");
+    console.execute("load \"Cargo Level\"");
+    console.execute("step 5");
+    console.execute("press \"Canvas/Pause\" click");
+    app::LevelDriver driver;
+    const auto record = [&recorder](const std::string& line) { recorder->line(line); };
+    for (int frame = 0; frame < 120; ++frame) {
+      app::DriveCommands pad;
+      if (frame >= 10) pad = {.forward = 1.0f, .steer = 0.5f, .steerFromAxis = true};
+      std::vector<engine::FocusStep> steps;
+      if (frame == 3 || frame == 4) steps = {engine::FocusStep::press};  // shows the focus, then presses
+      recorder->pad(pad);
+      driver.frame(world, {1280.0f, 720.0f}, pad, steps, record);
+      recorder->frame(1.0f / 60.0f);
+      world.step(1.0f / 60.0f);
+    }
+    driven = world.find("Truck")->transform().position();
+  }
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("press \"Canvas/Paused/Resume\" tap"), std::string::npos) << "the focus pressed Resume";
+  EXPECT_NE(text.find("pad 1 0 0.5 1 0 0 0 0"), std::string::npos);
+  const replay::ReplayRunResult replayed = play(file);
+  ASSERT_TRUE(replayed.ran);
+  EXPECT_EQ(replayed.replay.differs, -1) << (output.empty() ? "" : output.back());
+  EXPECT_EQ(replayed.replay.frames, 125u);
+  EXPECT_GT(glm::length(driven), 1.0f) << "the pad drove the truck once the level was resumed";
 }
 
 TEST(ReplayWords, QuotedTextReadsBackAsWritten) {

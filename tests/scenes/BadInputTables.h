@@ -53,6 +53,10 @@ inline const BadFile badFiles[] = {
             "scenes/bad.json: /objets: unknown key 'objets' (a file holds $schema, include, templates, "
             "objects, materials)",
             true},
+    BadFile{"a key with a tab stays one line", R"({"obj\tects": []})",
+            "scenes/bad.json: /obj\\x09ects: unknown key 'obj\\x09ects' (a file holds $schema, include, "
+            "templates, objects, materials)",
+            true},
     BadFile{"object without a name", OBJECTS(R"({"tag": "Player"})"),
             "scenes/bad.json: /objects/1: an object needs a \"name\"", true},
     BadFile{"name with a slash", OBJECTS(R"({"name": "a/b"})"),
@@ -223,6 +227,9 @@ inline const BadList badBuildLists[] = {
     BadList{"no scenes", R"({})", "scenes/build.json: top level: a build list has a list \"scenes\"", true},
     BadList{"unknown key", R"({"scenes": [], "levels": []})",
             "scenes/build.json: /levels: unknown key 'levels' (a build list holds $schema, scenes)", true},
+    BadList{"a key with a line break stays one line", R"({"sce\nes": []})",
+            "scenes/build.json: /sce\\x0Aes: unknown key 'sce\\x0Aes' (a build list holds $schema, scenes)",
+            true},
     BadList{"index out of range", R"({"scenes": [{"index": 1, "name": "Menu", "file": "menu.json"}]})",
             "scenes/build.json: /scenes/0/index: expected an index from 0 to 0", false},
     BadList{

@@ -111,13 +111,14 @@ def main():
     # The committed schemas: sound, and the scene schema as the game makes it now.
     scene_schema_file = os.path.join(root, "scenes", "scene.schema.json")
     build_schema_file = os.path.join(root, "scenes", "build.schema.json")
+    model_schema_file = os.path.join(root, "scenes", "models", "model.schema.json")
     made = subprocess.run([args.game, "--scene-schema"], capture_output=True, text=True, check=True).stdout
     with open(scene_schema_file, encoding="utf-8") as f:
         committed = f.read()
     check.expect(committed == made, "scenes/scene.schema.json",
                  "differs from what `truckgame --scene-schema` prints; write that into it")
     schemas = {}
-    for name, path in (("scene", scene_schema_file), ("build", build_schema_file)):
+    for name, path in (("scene", scene_schema_file), ("build", build_schema_file), ("model", model_schema_file)):
         with open(path, encoding="utf-8") as f:
             schema = parse(f.read())
         Draft202012Validator.check_schema(schema)
@@ -132,8 +133,10 @@ def main():
             if path.endswith(".schema.json"):
                 continue
             is_build_list = os.path.basename(path) == "build.json"
-            validate(schemas["build" if is_build_list else "scene"], path,
-                     (build_schema_file if is_build_list else scene_schema_file) if named else None)
+            is_model = os.path.dirname(path) == os.path.dirname(model_schema_file)
+            kind = "build" if is_build_list else "model" if is_model else "scene"
+            files = {"build": build_schema_file, "model": model_schema_file, "scene": scene_schema_file}
+            validate(schemas[kind], path, files[kind] if named else None)
     for path in json_files(os.path.join(root, "tests", "scenes", "fixtures")):
         validate(schemas["build"] if os.path.basename(path) == "build.json" else test_types, path)
 

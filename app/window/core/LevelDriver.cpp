@@ -62,7 +62,8 @@ void LevelDriver::frame(engine::World& world, const glm::vec2& screen, const Dri
   auto* focus = world.tryOf<engine::ControlFocus>();
   const bool pressed = std::find(steps.begin(), steps.end(), engine::FocusStep::press) != steps.end();
   if (drivesLevel(world, screen)) {
-    commands = keyCommands(engine::KeyBindings::stored(world.prefs()));
+    // The bindings are read from the store only while a key is held.
+    if (!held_.empty()) commands = keyCommands(engine::KeyBindings::stored(world.prefs()));
     commands += pad;
     if (focus) focus->clear();
   } else if (auto* ads = world.tryOf<engine::AdSdk>(); ads && ads->screen()) {
@@ -87,13 +88,13 @@ void LevelDriver::frame(engine::World& world, const glm::vec2& screen, const Dri
 }
 
 bool LevelDriver::drivesLevel(const engine::World& world, const glm::vec2& screen) {
-  if (const auto* driver = world.findFirst<InputSystem>(); driver && driver->isLive())
+  if (const auto* driver = world.findFirstLive<InputSystem>(); driver && driver->isLive())
     return world.time().timeScale > 0.0f;
   return engine::ControlFocus::reachable(world, screen).empty();
 }
 
 bool LevelDriver::turnWheel(engine::World& world, const DriveCommands& commands) {
-  engine::SteerDial* wheel = world.findFirst<engine::SteerDial>();
+  engine::SteerDial* wheel = world.findFirstLive<engine::SteerDial>();
   if (!wheel || !wheel->isLive()) {
     wheelHeld_ = false;
     return false;
@@ -142,7 +143,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
   const bool steer = commands.steer != 0.0f;
   const bool brake = commands.handBrake;
 
-  InputSystem* driver = world.findFirst<InputSystem>();
+  InputSystem* driver = world.findFirstLive<InputSystem>();
   if (driver && driver->isLive()) {
     if (throttle) {
       if (driver->reverse() != back) driver->ToggleReversing();
@@ -160,7 +161,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
       }
     }
     if (brake != braking_) driver->Brake(brake);
-  } else if (auto* truck = world.findFirst<engine::VehicleDrive>(); truck && truck->isLive()) {
+  } else if (auto* truck = world.findFirstLive<engine::VehicleDrive>(); truck && truck->isLive()) {
     const bool commanding = commands.forward > 0.0f || commands.back > 0.0f || steer || brake;
     if (commanding || commandingTruck_)
       truck->drive(std::clamp(commands.forward - commands.back, -1.0f, 1.0f),
@@ -171,7 +172,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
   steering_ = steer;
   braking_ = brake;
 
-  if (auto* forks = world.findFirst<engine::ForkPlatform>(); forks && forks->isLive()) {
+  if (auto* forks = world.findFirstLive<engine::ForkPlatform>(); forks && forks->isLive()) {
     if (commands.forksUp != raising_) forks->raise(commands.forksUp);
     if (commands.forksDown != lowering_) forks->lower(commands.forksDown);
   }
@@ -179,7 +180,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
   lowering_ = commands.forksDown;
 
   if (commands.horn && !horn_) {
-    if (auto* unit = world.findFirst<engine::HornUnit>(); unit && unit->isLive()) unit->sound();
+    if (auto* unit = world.findFirstLive<engine::HornUnit>(); unit && unit->isLive()) unit->sound();
   }
   horn_ = commands.horn;
 }
