@@ -10,7 +10,7 @@ namespace {
 // "Very Low", "Low", "Medium", "High", "Very High", "Ultra".
 constexpr RenderQuality levels[] = {
     {0, 0, 150.0f},    {1024, 0, 220.0f}, {1024, 0, 320.0f},
-    {2048, 2, 450.0f}, {2048, 4, 650.0f}, {4096, 4, 1000.0f},
+    {1024, 0, 450.0f}, {2048, 2, 650.0f}, {2048, 4, 1000.0f},
 };
 
 }  // namespace
