@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/Persistence.h"
 
 namespace replay {
 
@@ -30,6 +31,8 @@ std::uint64_t placementHash(engine::World& world) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (const auto& object : world.objects()) {
     if (!object->isAlive()) continue;
+    const engine::Persistence kept = engine::persistenceOf(*object);
+    if (kept.hidden && kept.notSaved) continue;
     const engine::Transform& t = object->transform();
     const glm::vec3& p = t.localPosition();
     const glm::quat& r = t.localRotation();

@@ -1,9 +1,12 @@
 #include "app/window/SceneRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/core/ShadowFrame.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/TrailMark.h"
@@ -15,65 +18,33 @@ namespace app {
 
 namespace {
 
-constexpr const char* vertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-void main() {
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
+// The shadow map covers this far either side of the spot ahead of the camera, and this deep along
+// the sun's rays.
+constexpr float shadowReach = 30.0f;
+constexpr float shadowDepth = 60.0f;
+// A skid mark fades over the last seconds of its lifetime and along its oldest points.
+constexpr float trailFadeSeconds = 3.0f;
+constexpr int trailFadePoints = 12;
 
-constexpr const char* fragmentSource = R"(#version 330 core
-in vec3 vNormal;
-uniform vec4 uColour;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform sampler2D uReflection;
-uniform int uHasReflection;
-uniform vec2 uViewport;
-uniform int uSky;
-out vec4 fragColour;
-void main() {
-  vec3 colour = uColour.rgb;
-  // The sky: its colour overhead, paler toward the horizon.
-  if (uSky == 1) colour = mix(mix(colour, vec3(1.0), 0.45), colour, clamp(gl_FragCoord.y / uViewport.y * 1.6 - 0.3, 0.0, 1.0));
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLightDirection), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    colour *= 0.25 + 0.15 * sky + 0.7 * sun;
-  }
-  // The reflection was drawn with this view's projection: it lines up with the screen position.
-  if (uHasReflection == 1) colour = mix(colour, texture(uReflection, gl_FragCoord.xy / uViewport).rgb, 0.85);
-  fragColour = vec4(colour, 1.0);
-}
-)";
-
-const glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.55f));
-
-GLuint compile(GLenum kind, const char* source, std::string& error) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = std::string("shader: ") + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+glm::vec3 eyeOf(const engine::DrawList& list) {
+  return glm::vec3(glm::inverse(list.worldToCamera)[3]);
 }
 
-glm::vec3 rgb(const glm::vec4& colour) {
-  return glm::clamp(glm::vec3(colour), 0.0f, 1.0f);
+// The camera looks down its own -z; the world-to-camera matrix flips z, so that is +z there.
+glm::vec3 forwardOf(const engine::DrawList& list) {
+  return glm::normalize(glm::vec3(glm::inverse(list.worldToCamera) * glm::vec4(0, 0, -1, 0)));
+}
+
+// A view that clears to a colour fogs into it; one that clears to the sky into the sky's haze.
+SkyLook skyOf(const engine::DrawList& list) {
+  return list.clearMode == engine::ClearMode::sky ? SkyLook::of(list.sky.get(), glm::vec4(0.0f))
+                                                  : SkyLook::of(nullptr, list.backgroundColor);
+}
+
+// Half the diagonal of the box a unit shape fills once placed.
+float radiusOf(const glm::mat4& model) {
+  return 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))));
 }
 
 }  // namespace
@@ -83,41 +54,11 @@ SceneRenderer::~SceneRenderer() {
   forgetModels();
   release(dynamic_);
   for (auto& [key, target] : targets_) release(target);
-  if (program_) glDeleteProgram(program_);
 }
 
 bool SceneRenderer::init(std::string& error) {
-  GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
-  GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
-  if (!fragment) {
-    if (vertex) glDeleteShader(vertex);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "the scene shader does not link";
-    return false;
-  }
-  const std::pair<GLint*, const char*> uniforms[] = {
-      {&uModel_, "uModel"},
-      {&uViewProjection_, "uViewProjection"},
-      {&uNormalMatrix_, "uNormalMatrix"},
-      {&uColour_, "uColour"},
-      {&uLit_, "uLit"},
-      {&uReflection_, "uReflection"},
-      {&uHasReflection_, "uHasReflection"},
-      {&uViewport_, "uViewport"},
-      {&uLightDirection_, "uLightDirection"},
-      {&uSky_, "uSky"},
-  };
-  for (auto [location, name] : uniforms) *location = glGetUniformLocation(program_, name);
+  if (!shader_.init(error) || !sky_.init(error) || !shadows_.init(error)) return false;
+  surfaces_.make();
   for (engine::MeshShape shape : {engine::MeshShape::box, engine::MeshShape::cylinder,
                                   engine::MeshShape::sphere, engine::MeshShape::plane})
     shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
@@ -139,7 +80,8 @@ const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const engine
   if (!added) return &entry->second;
   for (const ModelPart& part : model->parts) {
     std::vector<MeshVertex> vertices;
-    for (const ModelVertex& v : part.vertices) vertices.push_back({v.position, v.normal});
+    for (const ModelVertex& v : part.vertices)
+      vertices.push_back({v.position, v.normal, glm::vec4(1.0f), v.uv});
     entry->second.push_back({upload(vertices, GL_STATIC_DRAW), &part});
   }
   return &entry->second;
@@ -153,12 +95,19 @@ SceneRenderer::GpuMesh SceneRenderer::upload(const std::vector<MeshVertex>& vert
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                vertices.data(), usage);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  struct Attribute {
+    GLint size;
+    std::size_t offset;
+  };
+  const Attribute attributes[] = {{3, offsetof(MeshVertex, position)},
+                                  {3, offsetof(MeshVertex, normal)},
+                                  {4, offsetof(MeshVertex, colour)},
+                                  {2, offsetof(MeshVertex, uv)}};
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(attributes[i].offset));
+  }
   glBindVertexArray(0);
   mesh.count = static_cast<GLsizei>(vertices.size());
   return mesh;
@@ -222,10 +171,39 @@ void SceneRenderer::dropStaleTargets() {
   }
 }
 
+const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const engine::Renderer& renderer) {
+  // The "mesh" shape without a model stands in as a box of its size.
+  engine::MeshShape shape =
+      renderer.shape == engine::MeshShape::mesh ? engine::MeshShape::box : renderer.shape;
+  return shapes_[shape];
+}
+
+template <class Draw>
+void SceneRenderer::forEachMesh(const engine::Renderer& renderer, Draw&& draw) {
+  if (const std::vector<ModelMesh>* parts = modelOf(renderer)) {
+    for (const ModelMesh& part : *parts)
+      draw(part.mesh, glm::clamp(Model::colourOn(*part.part, renderer), 0.0f, 1.0f));
+    return;
+  }
+  const engine::Material* first = renderer.material();
+  draw(shapeOf(renderer), first ? glm::clamp(first->color(), 0.0f, 1.0f) : glm::vec4(1.0f));
+}
+
+void SceneRenderer::applyQuality(const engine::World& world) {
+  const engine::QualityLevels& levels = world.quality();
+  if (levels.level() == level_) return;
+  const bool first = level_ < 0;
+  level_ = levels.level();
+  quality_ = RenderQuality::ofLevel(level_);
+  // Anti-aliasing is one of the costly changes a level change may leave for later.
+  if (first || levels.lastChangeAppliedExpensive()) samplesWanted_ = quality_.samples;
+}
+
 void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   signature_.clear();
   signature_.add(screen);
   dropStaleTargets();
+  applyQuality(world);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
   glDisable(GL_SCISSOR_TEST);
@@ -233,15 +211,88 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   auto* system = world.tryOf<engine::RenderSystem>();
   if (!system) return;
-  glUseProgram(program_);
-  for (const engine::DrawList& list : system->frameDraws()) drawList(world, list, screen);
+  const auto& lists = system->frameDraws();
+  // The sun's shadows are fitted to the last view of the screen, the one the player looks through.
+  shadowed_ = false;
+  const engine::DrawList* screenView = nullptr;
+  for (const engine::DrawList& list : lists)
+    if (!list.target) screenView = &list;
+  if (screenView) drawShadows(*screenView);
+  screenFramebuffer_ = samples_.prepare(screen, samplesWanted_);
+  signature_.add(samples_.samples());
+  if (screenFramebuffer_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const engine::DrawList& list : lists) drawList(world, list, screen);
+  samples_.resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);
   glUseProgram(0);
+}
+
+void SceneRenderer::drawShadows(const engine::DrawList& list) {
+  const int side = quality_.shadowSide;
+  signature_.add(side);
+  if (side <= 0) return;
+  const SkyLook look = skyOf(list);
+  if (look.toSun.y < 0.05f) return;  // a sun at the horizon casts no shadow worth its cost
+  glm::vec3 ahead = forwardOf(list);
+  ahead.y = 0.0f;
+  ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0.0f);
+  glm::vec3 focus = eyeOf(list) + ahead * (shadowReach * 0.5f);
+  focus.y = 0.0f;
+  const glm::mat4 lightMatrix = ShadowFrame::fit(focus, look.toSun, shadowReach, shadowDepth, side);
+  std::vector<ShadowPass::Caster> casters;
+  for (const engine::DrawItem& item : list.items) {
+    const engine::Renderer* renderer = item.renderer.get();
+    if (!renderer || renderer->shape == engine::MeshShape::plane) continue;  // the ground takes shadows only
+    const engine::Material* material = renderer->material();
+    if (material && material->surface() == engine::Surface::glow) continue;
+    const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      if (colour.a >= 0.99f) casters.push_back({mesh.vao, mesh.count, model});
+    });
+  }
+  shadows_.draw(casters, lightMatrix, side);
+  // From clip space to the map's texture space.
+  const glm::mat4 toTexture =
+      glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  shadowMatrix_ = toTexture * lightMatrix;
+  shadowed_ = shadows_.side() > 0;
+  signature_.add(shadowMatrix_);
+}
+
+DrawLook SceneRenderer::lookOf(const engine::Renderer& renderer, const engine::DrawList& list) {
+  DrawLook look;
+  look.size = renderer.size;
+  const engine::Material* first = renderer.material();
+  if (first) {
+    look.colour = glm::clamp(first->color(), 0.0f, 1.0f);
+    if (first->surface() == engine::Surface::glow) look.kind = DrawLook::Kind::glow;
+    if (auto pattern = SurfaceTextures::patternOf(first->surface())) {
+      const SurfaceTextures::Entry& entry = surfaces_.of(*pattern);
+      look.kind = *pattern == Pattern::road ? DrawLook::Kind::road : DrawLook::Kind::pictured;
+      look.picture = entry.texture;
+      look.pictureMean = entry.mean;
+      look.tile = entry.tile;
+    }
+  }
+  for (const auto& material : renderer.materials) {
+    if (!material) continue;
+    auto texture = std::dynamic_pointer_cast<engine::RenderTexture>(material->texture("_ReflectionTex"));
+    // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
+    if (texture && texture != list.target && targets_.count(texture.get()) &&
+        targets_[texture.get()].texture.lock() == texture)
+      look.reflection = targets_[texture.get()].colour;
+  }
+  return look;
 }
 
 void SceneRenderer::drawList(const engine::World& world, const engine::DrawList& list,
@@ -253,139 +304,130 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     size = {target->side, target->side};
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
   }
   glViewport(0, 0, size.x, size.y);
-  viewport_ = glm::vec2(size);
+  const glm::vec2 viewport(size);
 
   glm::vec4 background = list.backgroundColor;
   bool clearColour =
       list.clearMode == engine::ClearMode::solidColor || list.clearMode == engine::ClearMode::sky;
-  if (list.clearMode == engine::ClearMode::sky && list.sky) background = list.sky->color();
   if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
   if (list.clearMode != engine::ClearMode::nothing)
     glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-  if (list.clearMode == engine::ClearMode::sky && list.sky) drawSky(background);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  // The world-to-camera matrix turns the game's axes into OpenGL's by flipping z, which turns every
-  // triangle's winding around on the screen: front faces show clockwise.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  glCullFace(list.invertCulling ? GL_FRONT : GL_BACK);
   glm::mat4 viewProjection = list.projection * list.worldToCamera;
   if (!list.target) lastScreenViewProjection_ = viewProjection;
+  light_.look = skyOf(list);
+  light_.eye = eyeOf(list);
+  light_.fogDistance = std::min(light_.look.fogDistance, quality_.drawDistance);
+  light_.shadowMatrix = shadowMatrix_;
+  light_.shadowMap = shadowed_ ? shadows_.depthTexture() : 0;
   signature_.add(reinterpret_cast<std::uintptr_t>(list.target.get()));
   signature_.add(list.clearMode);
   signature_.add(background);
   signature_.add(viewProjection);
   signature_.add(list.invertCulling);
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(uLightDirection_, 1, glm::value_ptr(sunDirection));
-  glUniform2fv(uViewport_, 1, glm::value_ptr(viewport_));
+  signature_.add(light_.look);
+  signature_.add(light_.fogDistance);
+  if (list.clearMode == engine::ClearMode::sky)
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
 
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The world-to-camera matrix turns the game's axes into OpenGL's by flipping z, which turns every
+  // triangle's winding around on the screen: front faces show clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(list.invertCulling ? GL_FRONT : GL_BACK);
+  shader_.setView(viewProjection, viewport, light_);
+
+  later_.clear();
   for (const engine::DrawItem& item : list.items) {
     const engine::Renderer* renderer = item.renderer.get();
     if (!renderer) continue;
-    glm::vec4 colour{1.0f};
-    GLuint reflection = 0;
-    if (const engine::Material* first = renderer->material()) colour = first->color();
-    for (const auto& material : renderer->materials) {
-      if (!material) continue;
-      auto texture = std::dynamic_pointer_cast<engine::RenderTexture>(material->texture("_ReflectionTex"));
-      // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
-      if (texture && texture != list.target && targets_.count(texture.get()) &&
-          targets_[texture.get()].texture.lock() == texture)
-        reflection = targets_[texture.get()].colour;
-    }
-    glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
-    if (const std::vector<ModelMesh>* parts = modelOf(*renderer)) {
-      for (const ModelMesh& part : *parts)
-        drawMesh(part.mesh, GL_TRIANGLES, model, Model::colourOn(*part.part, *renderer), true, reflection);
-      continue;
-    }
-    // The "mesh" shape without a model stands in as a box of its size.
-    engine::MeshShape shape =
-        renderer->shape == engine::MeshShape::mesh ? engine::MeshShape::box : renderer->shape;
-    drawMesh(shapes_[shape], GL_TRIANGLES, model, colour, true, reflection);
+    const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    // Past the draw distance (the fog has hidden it by then) nothing is drawn.
+    const float distance = glm::distance(glm::vec3(model[3]), light_.eye);
+    if (distance - radiusOf(model) > quality_.drawDistance) continue;
+    DrawLook look = lookOf(*renderer, list);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      look.colour = colour;
+      if (look.kind == DrawLook::Kind::glow || colour.a < 0.99f)
+        later_.push_back({&mesh, model, look, distance});
+      else
+        drawMesh(mesh, GL_TRIANGLES, model, look);
+    });
   }
-  // Trails are flat on the ground: drawn from both sides so a mirrored view shows them too.
+  if (list.clearMode == engine::ClearMode::sky) {
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
+    shader_.forget();
+  }
+  // See-through things over the rest, without hiding each other: far ones first. Trails are flat on
+  // the ground: drawn from both sides so a mirrored view shows them too.
   glDisable(GL_CULL_FACE);
-  drawTrails(world, viewProjection);
-}
-
-void SceneRenderer::drawSky(const glm::vec4& colour) {
-  // A quad over the whole view in clip space, behind everything and writing no depth.
-  const glm::vec3 corners[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-  std::vector<MeshVertex> quad;
-  for (int i : {0, 1, 2, 0, 2, 3}) quad.push_back({corners[i], {0, 0, 1}});
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  const glm::mat4 identity{1.0f};
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniform2fv(uViewport_, 1, glm::value_ptr(viewport_));
-  glUniform1i(uSky_, 1);
-  drawDynamic(quad, GL_TRIANGLES, colour, false);
-  glUniform1i(uSky_, 0);
+  drawTrails(world);
+  std::sort(later_.begin(), later_.end(),
+            [](const Later& a, const Later& b) { return a.distance > b.distance; });
+  for (const Later& draw : later_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
   glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
-void SceneRenderer::drawTrails(const engine::World& world, const glm::mat4& viewProjection) {
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+void SceneRenderer::drawTrails(const engine::World& world) {
   std::vector<MeshVertex> strip;
   std::vector<engine::TrailMark*> marks;
   world.findLive(marks);
+  const double now = world.time().time;
   for (const engine::TrailMark* mark : marks) {
     if (mark->points.size() < 2) continue;
-    std::vector<MeshVertex> part = ShapeMesh::trail(mark->points, mark->width, 0.03f);
+    const float opacity = mark->opacityAt(now, trailFadeSeconds);
+    if (opacity <= 0.0f) continue;
+    std::vector<MeshVertex> part =
+        ShapeMesh::trail(mark->points, mark->width, 0.03f, opacity, trailFadePoints);
     strip.insert(strip.end(), part.begin(), part.end());
   }
-  if (!strip.empty()) drawDynamic(strip, GL_TRIANGLES, {0.08f, 0.08f, 0.08f, 1.0f}, false);
+  if (strip.empty()) return;
+  DrawLook look;
+  look.kind = DrawLook::Kind::decal;
+  look.colour = {0.35f, 0.35f, 0.35f, 0.9f};
+  look.picture = surfaces_.of(Pattern::skid).texture;
+  drawDynamic(strip, GL_TRIANGLES, look);
 }
 
-void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model,
-                             const glm::vec4& colour, bool lit, GLuint reflection) {
-  for (GLuint value : {mesh.vao, static_cast<GLuint>(mesh.count), mode, static_cast<GLuint>(lit), reflection})
+void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look) {
+  for (GLuint value : {mesh.vao, static_cast<GLuint>(mesh.count), mode, static_cast<GLuint>(look.kind),
+                       look.picture, look.reflection})
     signature_.add(value);
   signature_.add(model);
-  signature_.add(colour);
-  glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glm::vec3 shade = rgb(colour);
-  glUniform4f(uColour_, shade.r, shade.g, shade.b, 1.0f);
-  glUniform1i(uLit_, lit ? 1 : 0);
-  glUniform1i(uHasReflection_, reflection ? 1 : 0);
-  if (reflection) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, reflection);
-    glUniform1i(uReflection_, 0);
-  }
+  signature_.add(look.colour);
+  shader_.setDraw(model, look);
   glBindVertexArray(mesh.vao);
   glDrawArrays(mode, 0, mesh.count);
 }
 
-void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const glm::vec4& colour,
-                                bool lit) {
+void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look) {
   signature_.add(vertices.data(), vertices.size() * sizeof(MeshVertex));
   glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                vertices.data(), GL_STREAM_DRAW);
   GpuMesh mesh = dynamic_;
   mesh.count = static_cast<GLsizei>(vertices.size());
-  drawMesh(mesh, mode, glm::mat4(1.0f), colour, lit, 0);
+  drawMesh(mesh, mode, glm::mat4(1.0f), look);
 }
 
 void SceneRenderer::drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen) {
   if (lines.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
-  glUseProgram(program_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(lastScreenViewProjection_));
+  shader_.setView(lastScreenViewProjection_, glm::vec2(screen), ViewLight{});
   // One draw per colour run keeps the shader simple (a flat colour per draw).
   std::size_t begin = 0;
   while (begin < lines.size()) {
@@ -396,7 +438,10 @@ void SceneRenderer::drawLines(const std::vector<engine::DebugLine>& lines, const
       vertices.push_back({lines[end].to, {0, 1, 0}});
       ++end;
     }
-    drawDynamic(vertices, GL_LINES, lines[begin].colour, false);
+    DrawLook look;
+    look.kind = DrawLook::Kind::unlit;
+    look.colour = glm::clamp(glm::vec4(glm::vec3(lines[begin].colour), 1.0f), 0.0f, 1.0f);
+    drawDynamic(vertices, GL_LINES, look);
     begin = end;
   }
   glBindVertexArray(0);

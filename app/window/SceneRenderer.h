@@ -1,10 +1,13 @@
 #pragma once
 // Draws what the world's cameras rendered this frame (the RenderSystem's DrawLists, in the order they
-// finished) with OpenGL 3.3 core: renderers as lit boxes, cylinders, spheres and planes in their main
-// colour, the sky colour behind them, skid-mark trails on the ground, and mirrors showing the render
-// texture their material holds under "_ReflectionTex". Cameras that render into a texture draw into an
-// offscreen buffer of that texture's size, so a mirror's reflection is ready before the viewing camera
-// draws the mirror.
+// finished) with OpenGL 3.3 core. Each frame: the sun's shadow map around the screen camera's view,
+// then each list: its sky (SkyPass), its renderers lit by that sky's sun and light (SceneShader) with
+// their materials' surface pictures (SurfaceTextures), the skid marks as fading strips, and
+// translucent things (a glowing target pad) last, far to near. Mirrors show the render texture their
+// material holds under "_ReflectionTex"; cameras that render into a texture draw into an offscreen
+// buffer of that texture's size, so a mirror's reflection is ready before the viewing camera draws
+// the mirror. The graphics level sets the shadow map's size, anti-aliasing and the draw distance
+// (RenderQuality).
 
 #include <map>
 #include <memory>
@@ -14,15 +17,22 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "app/window/SceneShader.h"
+#include "app/window/ScreenSamples.h"
+#include "app/window/ShadowPass.h"
+#include "app/window/SkyPass.h"
+#include "app/window/SurfaceTextures.h"
 #include "app/window/core/FrameSignature.h"
 #include "app/window/core/ModelLibrary.h"
+#include "app/window/core/RenderQuality.h"
 #include "app/window/core/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/render/DrawList.h"
 
 namespace engine {
 class World;
-}
+class Renderer;
+}  // namespace engine
 
 namespace app {
 
@@ -35,7 +45,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
 
-  // Compiles the shader and uploads the shapes; false, with `error`, when the driver refuses.
+  // Compiles the shaders, makes the surface pictures and uploads the shapes; false, with `error`,
+  // when the driver refuses.
   bool init(std::string& error);
   // Draws every camera render of this frame onto a screen of `screen` pixels (nothing drawn: the
   // screen is cleared to black).
@@ -61,6 +72,13 @@ class SceneRenderer {
     GLuint depth = 0;
     int side = 0;
   };
+  // A translucent draw waiting for the opaque ones, with its distance from the eye.
+  struct Later {
+    const GpuMesh* mesh;
+    glm::mat4 model;
+    DrawLook look;
+    float distance;
+  };
 
   struct ModelMesh {
     GpuMesh mesh;
@@ -74,23 +92,39 @@ class SceneRenderer {
   void release(Target& target) const;
   Target* targetFor(const std::shared_ptr<engine::RenderTexture>& texture);
   void dropStaleTargets();
+  // The shape a renderer without a model is drawn as.
+  const GpuMesh& shapeOf(const engine::Renderer& renderer);
+  // Calls `draw(mesh, colour)` for each mesh the renderer is drawn with: its model's parts, each
+  // in its colour, or its shape in the first material's colour.
+  template <class Draw>
+  void forEachMesh(const engine::Renderer& renderer, Draw&& draw);
+  void applyQuality(const engine::World& world);
+  void drawShadows(const engine::DrawList& list);
   void drawList(const engine::World& world, const engine::DrawList& list, const glm::ivec2& screen);
-  void drawSky(const glm::vec4& colour);
-  void drawTrails(const engine::World& world, const glm::mat4& viewProjection);
-  void drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const glm::vec4& colour, bool lit,
-                GLuint reflection);
-  void drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const glm::vec4& colour, bool lit);
+  DrawLook lookOf(const engine::Renderer& renderer, const engine::DrawList& list);
+  void drawTrails(const engine::World& world);
+  void drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look);
+  void drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look);
 
-  GLuint program_ = 0;
-  GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColour_ = -1, uLit_ = -1;
-  GLint uReflection_ = -1, uHasReflection_ = -1, uViewport_ = -1, uLightDirection_ = -1, uSky_ = -1;
+  SceneShader shader_;
+  SkyPass sky_;
+  ShadowPass shadows_;
+  SurfaceTextures surfaces_;
+  ScreenSamples samples_;
   std::map<engine::MeshShape, GpuMesh> shapes_;
   ModelLibrary library_;
   std::map<const Model*, std::vector<ModelMesh>> models_;
   GpuMesh dynamic_;  // trails and lines, refilled per use
   std::map<const engine::RenderTexture*, Target> targets_;
+  int level_ = -1;  // the graphics level the settings below are from (-1: none yet)
+  RenderQuality quality_;
+  int samplesWanted_ = 0;
+  glm::mat4 shadowMatrix_{1.0f};
+  bool shadowed_ = false;  // this frame has a shadow map
+  GLuint screenFramebuffer_ = 0;
+  ViewLight light_;
+  std::vector<Later> later_;
   glm::mat4 lastScreenViewProjection_{1.0f};
-  glm::vec2 viewport_{1.0f};
   FrameSignature signature_;
 };
 

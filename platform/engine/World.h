@@ -157,6 +157,7 @@ class World {
   Random& random() { return random_; }
   Application& application() { return application_; }
   QualityLevels& quality() { return quality_; }
+  const QualityLevels& quality() const { return quality_; }
   NumberFormat& numberFormat() { return numberFormat_; }
 
   // --- Subsystems --------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/kit/TrailMark.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 void TrailMark::onStart() {
   points.clear();
   points.push_back(transform().position());
+  startedAt = world().time().time;
   if (lifetime > 0.0f) world().destroy(object(), lifetime);
 }
 
@@ -16,6 +19,12 @@ void TrailMark::onLateFrame() {
   points.push_back(here);
   const auto limit = static_cast<std::size_t>(maxPoints > 1 ? maxPoints : 2);
   if (points.size() > limit) points.erase(points.begin(), points.begin() + (points.size() - limit));
+}
+
+float TrailMark::opacityAt(double now, float fade) const {
+  if (lifetime <= 0.0f || fade <= 0.0f) return 1.0f;
+  const double left = static_cast<double>(lifetime) - (now - startedAt);
+  return static_cast<float>(std::clamp(left / static_cast<double>(fade), 0.0, 1.0));
 }
 
 void TrailMark::describe(TypeBuilder<TrailMark>& t) {

@@ -18,6 +18,10 @@ class TrailMark : public Component {
   int maxPoints = 512;            // the oldest points go first beyond this
   float lifetime = 0.0f;          // seconds until the mark removes itself; 0 or less: it stays
   std::vector<glm::vec3> points;  // world positions, oldest first
+  double startedAt = 0.0;         // the game clock when the mark began
+
+  // How much of the mark still shows: 1, fading to 0 over the last `fade` seconds of its lifetime.
+  float opacityAt(double now, float fade) const;
 
   void onStart() override;
   void onLateFrame() override;

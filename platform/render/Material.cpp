@@ -16,6 +16,11 @@ const T* Material::get(std::string_view name) const {
   return found == properties_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+const std::vector<std::string>& Material::surfaceNames() {
+  static const std::vector<std::string> names = {"plain", "asphalt", "road", "grass", "concrete", "glow"};
+  return names;
+}
+
 std::vector<std::string> Material::propertyNames() const {
   std::vector<std::string> names;
   for (const auto& entry : properties_) names.push_back(entry.first);

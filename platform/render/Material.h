@@ -20,6 +20,11 @@
 
 namespace engine {
 
+// What a surface is made of, so the window can lay a texture of that kind over it (plain: the
+// colour alone). A road runs along the longer side of its renderer, markings down the middle and
+// kerbs at the edges; glow is a translucent pad that shines in its colour.
+enum class Surface { plain, asphalt, road, grass, concrete, glow };
+
 class Material {
  public:
   Material() = default;
@@ -31,6 +36,11 @@ class Material {
   // The main colour (tint) of the surface.
   const glm::vec4& color() const { return color_; }
   void setColor(const glm::vec4& color) { color_ = color; }
+
+  Surface surface() const { return surface_; }
+  void setSurface(Surface surface) { surface_ = surface; }
+  // The surfaces' names as scene files write them, in the enumeration's order.
+  static const std::vector<std::string>& surfaceNames();
 
   // Declares a property with its starting value (redeclaring replaces kind and value).
   void declareTexture(std::string name, std::shared_ptr<Texture> texture = nullptr);
@@ -62,6 +72,7 @@ class Material {
 
   std::string name_;
   glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
+  Surface surface_ = Surface::plain;
   std::map<std::string, Value, std::less<>> properties_;
 };
 

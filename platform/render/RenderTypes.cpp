@@ -1,5 +1,6 @@
 #include "platform/render/RenderTypes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,12 @@ class LayerMaskKind final : public ValueKind<LayerMask> {
   }
 };
 
+std::string joinedSurfaceNames() {
+  std::string joined;
+  for (const std::string& name : Material::surfaceNames()) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
 bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json& entry,
                   std::shared_ptr<Material>& out, LoadContext& context) {
   if (!entry.is_object()) return context.fail("expected a material {\"color\": ..., \"textures\": [...]}");
@@ -70,6 +77,12 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
       glm::vec4 main{1.0f};
       if (!colour.decode(value, main, context)) return false;
       material->setColor(main);
+    } else if (key == "surface") {
+      const auto& names = Material::surfaceNames();
+      auto found =
+          value.is_string() ? std::find(names.begin(), names.end(), value.get<std::string>()) : names.end();
+      if (found == names.end()) return context.fail("a surface is one of " + joinedSurfaceNames());
+      material->setSurface(static_cast<Surface>(found - names.begin()));
     } else if (key == "textures") {
       if (!value.is_array()) return context.fail("expected a list of texture property names");
       for (std::size_t i = 0; i < value.size(); ++i) {
@@ -94,7 +107,8 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
       });
       if (!ok) return false;
     } else {
-      return context.fail("unknown key '" + key + "' (a material has color, textures, colors, floats)");
+      return context.fail("unknown key '" + key +
+                          "' (a material has color, surface, textures, colors, floats)");
     }
   }
   out = std::move(material);
@@ -106,6 +120,7 @@ void materialSchema(ComponentRegistry& registry, json& out, SchemaWriter& writer
   const FieldKind& colour = registry.kindFor<glm::vec4>();
   json& properties = structSchema(out);
   writer.value(properties["color"], colour);
+  properties["surface"] = {{"enum", Material::surfaceNames()}};
   properties["textures"] = {{"type", "array"}, {"items", {{"type", "string"}}}};
   properties["colors"] = {{"type", "object"}};
   writer.value(properties["colors"]["additionalProperties"], colour);

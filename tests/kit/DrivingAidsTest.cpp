@@ -57,5 +57,19 @@ TEST(TrailMark, RemovesItselfAfterItsLifetime) {
   EXPECT_FALSE(handle);
 }
 
+TEST(TrailMark, FadesOverTheEndOfItsLifetime) {
+  engine::World world;
+  world.step(0.5f);  // the mark starts later than the clock
+  auto& trail = world.createObject("skid").addComponent<engine::TrailMark>();
+  trail.lifetime = 4.0f;
+  world.step(0.02f);
+  const double start = trail.startedAt;
+  EXPECT_GT(start, 0.0);
+  const std::pair<double, float> cases[] = {{0.0, 1.0f}, {3.0, 1.0f}, {3.5, 0.5f}, {4.0, 0.0f}, {9.0, 0.0f}};
+  for (auto [age, opacity] : cases) EXPECT_NEAR(trail.opacityAt(start + age, 1.0f), opacity, 1e-6f) << age;
+  trail.lifetime = 0.0f;  // a mark that stays never fades
+  EXPECT_EQ(trail.opacityAt(start + 100.0, 1.0f), 1.0f);
+}
+
 }  // namespace
 }  // namespace kit_test

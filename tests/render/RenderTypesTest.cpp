@@ -61,11 +61,26 @@ TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
   EXPECT_TRUE(made->hasProperty("_ReflectionTex"));
   EXPECT_EQ(made->color("_SpecColor"), glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(made->floatValue("_Shininess"), 0.25f);
+  EXPECT_EQ(made->surface(), engine::Surface::plain);
+}
+
+TEST_F(RenderTypes, MaterialsNameWhatTheirSurfaceIsMadeOf) {
+  const std::pair<const char*, engine::Surface> cases[] = {
+      {"plain", engine::Surface::plain},       {"asphalt", engine::Surface::asphalt},
+      {"road", engine::Surface::road},         {"grass", engine::Surface::grass},
+      {"concrete", engine::Surface::concrete}, {"glow", engine::Surface::glow},
+  };
+  for (auto [name, surface] : cases) {
+    std::shared_ptr<engine::Material> made;
+    ASSERT_TRUE(material(json{{"surface", name}}, made)) << name;
+    EXPECT_EQ(made->surface(), surface) << name;
+  }
 }
 
 TEST_F(RenderTypes, BadMaterialsFailWithoutMakingOne) {
-  for (const char* text : {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_MainTex"})",
-                           R"({"textures": [3]})", R"({"floats": {"_Glow": "bright"}})"}) {
+  for (const char* text :
+       {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_MainTex"})", R"({"textures": [3]})",
+        R"({"floats": {"_Glow": "bright"}})", R"({"surface": "lava"})", R"({"surface": 2})"}) {
     std::shared_ptr<engine::Material> made;
     std::string error;
     EXPECT_FALSE(material(json::parse(text), made, &error)) << text;

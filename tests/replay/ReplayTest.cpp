@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay/PlacementHash.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/Persistence.h"
 #include "platform/ui/ControlFocus.h"
 
 namespace {
@@ -217,3 +219,27 @@ TEST(ReplayWords, QuotedTextReadsBackAsWritten) {
 }
 
 }  // namespace
+
+namespace replay_test {
+namespace {
+
+TEST(PlacementHash, FollowsTheGamesObjectsButNotTheRenderingsOwn) {
+  engine::World world;
+  engine::SceneObject& truck = world.createObject("Truck");
+  engine::SceneObject& reflection = world.createObject("Mirror Camera");
+  engine::setPersistence(reflection, {.hidden = true, .notSaved = true});
+  const std::uint64_t start = replay::placementHash(world);
+  reflection.transform().setPosition({3, 1, 2});
+  EXPECT_EQ(replay::placementHash(world), start) << "a window-only helper moved";
+  truck.transform().setPosition({0, 0, 1});
+  EXPECT_NE(replay::placementHash(world), start);
+  // Hidden alone, or only kept out of saves, an object still counts.
+  engine::SceneObject& listed = world.createObject("Marker");
+  engine::setPersistence(listed, {.hidden = true, .notSaved = false});
+  const std::uint64_t before = replay::placementHash(world);
+  listed.transform().setPosition({1, 0, 0});
+  EXPECT_NE(replay::placementHash(world), before);
+}
+
+}  // namespace
+}  // namespace replay_test

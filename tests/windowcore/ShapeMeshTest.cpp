@@ -80,5 +80,24 @@ TEST(ShapeMeshTest, TrailLiesFlatUnderItsPointsAtItsWidth) {
   EXPECT_NEAR(std::abs(strip[0].position.x), 0.2f, 1e-6f);
 }
 
+TEST(ShapeMeshTest, TrailsFadeInAlongTheirOldestPointsAndRunTheirPictureAcross) {
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < 6; ++i) points.push_back({0, 0, static_cast<float>(i)});
+  std::vector<app::MeshVertex> strip = app::ShapeMesh::trail(points, 0.5f, 0.0f, 0.8f, 4);
+  ASSERT_EQ(strip.size(), 30u);
+  // Each segment's two triangles: corners at the older point (i - 1) and the newer one (i).
+  auto alphaAtZ = [&](float z) {
+    for (const app::MeshVertex& v : strip)
+      if (std::abs(v.position.z - z) < 1e-6f) return v.colour.a;
+    return -1.0f;
+  };
+  const float expected[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.8f};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(alphaAtZ(static_cast<float>(i)), expected[i], 1e-6f) << i;
+  for (const app::MeshVertex& v : strip) {
+    EXPECT_TRUE(v.uv.x == 0.0f || v.uv.x == 1.0f);
+    EXPECT_NEAR(v.uv.y, v.position.z / 0.5f, 1e-5f) << "one picture per width travelled";
+  }
+}
+
 }  // namespace
 }  // namespace windowcore_test

@@ -1,5 +1,6 @@
 #include "app/window/core/ShapeMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -11,7 +12,8 @@ constexpr float pi = 3.14159265358979f;
 
 // A quad from four corners in counter-clockwise order seen from the side `normal` points to.
 void quad(std::vector<MeshVertex>& out, const glm::vec3 (&c)[4], const glm::vec3& normal) {
-  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({c[i], normal});
+  const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({c[i], normal, glm::vec4(1.0f), uv[i]});
 }
 
 void box(std::vector<MeshVertex>& out) {
@@ -92,9 +94,17 @@ std::vector<MeshVertex> ShapeMesh::make(engine::MeshShape shape) {
   return out;
 }
 
-std::vector<MeshVertex> ShapeMesh::trail(const std::vector<glm::vec3>& points, float width, float lift) {
+std::vector<MeshVertex> ShapeMesh::trail(const std::vector<glm::vec3>& points, float width, float lift,
+                                         float opacity, int fadePoints) {
   std::vector<MeshVertex> out;
   const glm::vec3 up{0.0f, 1.0f, 0.0f};
+  auto alphaAt = [&](std::size_t i) {
+    const float ramp =
+        fadePoints > 0 ? std::min(static_cast<float>(i) / static_cast<float>(fadePoints), 1.0f) : 1.0f;
+    return opacity * ramp;
+  };
+  float travelled = 0.0f;
+  const float perV = width > 0.0f ? 1.0f / width : 1.0f;
   for (std::size_t i = 1; i < points.size(); ++i) {
     glm::vec3 along = points[i] - points[i - 1];
     along.y = 0.0f;
@@ -102,8 +112,16 @@ std::vector<MeshVertex> ShapeMesh::trail(const std::vector<glm::vec3>& points, f
     glm::vec3 side = glm::normalize(glm::cross(up, along)) * (width * 0.5f);
     glm::vec3 a = points[i - 1] + up * lift;
     glm::vec3 b = points[i] + up * lift;
+    const float va = travelled * perV;
+    travelled += glm::length(along);
+    const float vb = travelled * perV;
+    const glm::vec4 ca(1.0f, 1.0f, 1.0f, alphaAt(i - 1)), cb(1.0f, 1.0f, 1.0f, alphaAt(i));
     // side = up x along points right of travel; the quad winds counter-clockwise from above.
-    quad(out, {a - side, b - side, b + side, a + side}, up);
+    const MeshVertex corners[4] = {{a - side, up, ca, {0, va}},
+                                   {b - side, up, cb, {0, vb}},
+                                   {b + side, up, cb, {1, vb}},
+                                   {a + side, up, ca, {1, va}}};
+    for (int k : {0, 1, 2, 0, 2, 3}) out.push_back(corners[k]);
   }
   return out;
 }

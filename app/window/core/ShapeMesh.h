@@ -11,9 +11,13 @@
 
 namespace app {
 
+// What the scene shader takes per vertex: the colour multiplies the material's, the uv places a
+// picture (the stand-in shapes give each face the whole of it).
 struct MeshVertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  glm::vec4 colour{1.0f};
+  glm::vec2 uv{0.0f};
 };
 
 class ShapeMesh {
@@ -21,8 +25,11 @@ class ShapeMesh {
   // Three vertices per triangle. A named mesh the window does not know is drawn as a box.
   static std::vector<MeshVertex> make(engine::MeshShape shape);
   // A strip on the ground under `points` (a skid mark), `width` across, lifted by `lift`; two
-  // triangles per segment, facing up. Fewer than two points give nothing.
-  static std::vector<MeshVertex> trail(const std::vector<glm::vec3>& points, float width, float lift);
+  // triangles per segment, facing up. Fewer than two points give nothing. Its vertices' alpha is
+  // `opacity`, thinning to nothing over the oldest `fadePoints` points; u runs 0 to 1 across, v along
+  // (one per `width` travelled).
+  static std::vector<MeshVertex> trail(const std::vector<glm::vec3>& points, float width, float lift,
+                                       float opacity = 1.0f, int fadePoints = 0);
 };
 
 }  // namespace app
