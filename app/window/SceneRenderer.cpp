@@ -58,6 +58,11 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::init(std::string& error) {
   if (!shader_.init(error) || !sky_.init(error) || !shadows_.init(error)) return false;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
+                      renderer.find("softpipe") != std::string::npos ||
+                      renderer.find("swrast") != std::string::npos;
   surfaces_.make();
   for (engine::MeshShape shape : {engine::MeshShape::box, engine::MeshShape::cylinder,
                                   engine::MeshShape::sphere, engine::MeshShape::plane})
@@ -196,7 +201,7 @@ void SceneRenderer::applyQuality(const engine::World& world) {
   level_ = levels.level();
   quality_ = RenderQuality::ofLevel(level_);
   // Anti-aliasing is one of the costly changes a level change may leave for later.
-  if (first || levels.lastChangeAppliedExpensive()) samplesWanted_ = quality_.samples;
+  if (first || levels.lastChangeAppliedExpensive()) samplesWanted_ = softwareRenderer_ ? 0 : quality_.samples;
 }
 
 void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {

@@ -119,6 +119,10 @@ class SceneRenderer {
   int level_ = -1;  // the graphics level the settings below are from (-1: none yet)
   RenderQuality quality_;
   int samplesWanted_ = 0;
+  // A renderer that draws on the processor (Mesa's llvmpipe, softpipe): extra samples cost it 7 to
+  // 10 ms a frame at 1280 x 720, which would take the top graphics levels under 60 frames a second,
+  // so it draws without them.
+  bool softwareRenderer_ = false;
   glm::mat4 shadowMatrix_{1.0f};
   bool shadowed_ = false;  // this frame has a shadow map
   GLuint screenFramebuffer_ = 0;
