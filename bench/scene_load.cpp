@@ -131,14 +131,22 @@ void readAndCheck(benchmark::State& state) {
   }
 }
 
+// A world whose build list holds the folder's big scene.
+struct BigSceneWorld {
+  explicit BigSceneWorld(const SceneFolder& folder) {
+    registry.add<Part>();
+    registry.add<Light>();
+    world.scenes().setBuildList({engine::SceneEntry{
+        "Big", {}, std::make_shared<engine::SceneFile>(registry, folder.scenes(), "big.json")}});
+  }
+  engine::ComponentRegistry registry;
+  engine::World world;
+};
+
 void loadScene(benchmark::State& state) {
   SceneFolder folder(static_cast<int>(state.range(0)));
-  engine::ComponentRegistry registry;
-  registry.add<Part>();
-  registry.add<Light>();
-  engine::World world;
-  world.scenes().setBuildList({engine::SceneEntry{
-      "Big", {}, std::make_shared<engine::SceneFile>(registry, folder.scenes(), "big.json")}});
+  BigSceneWorld big(folder);
+  engine::World& world = big.world;
   for (auto _ : state) {
     if (!world.loadSceneNow(0)) state.SkipWithError("the scene did not load");
   }
@@ -150,12 +158,8 @@ void loadScene(benchmark::State& state) {
 // loadOverParse is the median of those ratios.
 void loadOverParse(benchmark::State& state) {
   SceneFolder folder(static_cast<int>(state.range(0)));
-  engine::ComponentRegistry registry;
-  registry.add<Part>();
-  registry.add<Light>();
-  engine::World world;
-  world.scenes().setBuildList({engine::SceneEntry{
-      "Big", {}, std::make_shared<engine::SceneFile>(registry, folder.scenes(), "big.json")}});
+  BigSceneWorld big(folder);
+  engine::World& world = big.world;
   using Clock = std::chrono::steady_clock;
   auto timed = [](auto&& work) {
     Clock::time_point start = Clock::now();
