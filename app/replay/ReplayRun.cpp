@@ -56,12 +56,8 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
   // recorded as what they did, so only the level's driving depends on it).
   app::LevelDriver driver;
   FrameHooks hooks;
-  if (replayer->windowDriving()) {
-    hooks.key = [&driver](std::string_view key, bool down) { driver.setKey(key, down); };
-    hooks.beforeFrame = [&driver, &world, &options](const app::DriveCommands& pad) {
-      driver.frame(world, options.screen, pad, {});
-    };
-  }
+  if (replayer->windowDriving())
+    hooks = windowDrivingHooks(driver, world, [&options] { return options.screen; });
   replayer->begin(world, console, std::move(hooks), options.strict);
   run.replay = replayer->playAll();
   run.ran = true;

@@ -9,6 +9,7 @@
 #include "app/replay/FrameWatch.h"
 #include "app/replay/PlacementHash.h"
 #include "app/replay/ReplayFormat.h"
+#include "app/window/core/LevelDriver.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
@@ -36,6 +37,16 @@ bool parsedFloat(std::string_view text, float& out) {
 }
 
 }  // namespace
+
+FrameHooks windowDrivingHooks(app::LevelDriver& driver, engine::World& world,
+                              std::function<glm::vec2()> screen) {
+  FrameHooks hooks;
+  hooks.key = [&driver](std::string_view key, bool down) { driver.setKey(key, down); };
+  hooks.beforeFrame = [&driver, &world, screen = std::move(screen)](const app::DriveCommands& pad) {
+    driver.frame(world, screen(), pad, {});
+  };
+  return hooks;
+}
 
 std::string summaryLine(const ReplayResult& result) {
   if (result.differs < 0) return fmt::format("replay: {} frames, every one as recorded", result.frames);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "app/window/core/DriveCommands.h"
 #include "platform/engine/Handle.h"
 #include "platform/kit/ForkPlatform.h"
@@ -25,6 +27,10 @@ class Console;
 class World;
 }  // namespace engine
 
+namespace app {
+class LevelDriver;
+}
+
 namespace replay {
 
 // What the window does each frame besides the world's own step, done again in a replay.
@@ -33,6 +39,11 @@ struct FrameHooks {
   // The window's driving before a frame, with the pads' standing commands.
   std::function<void(const app::DriveCommands& pad)> beforeFrame;
 };
+
+// The hooks that run the window's driving in a replay: `driver` hears the recorded keys and drives
+// with the recorded pads' commands on a screen of `screen()` pixels.
+FrameHooks windowDrivingHooks(app::LevelDriver& driver, engine::World& world,
+                              std::function<glm::vec2()> screen);
 
 struct ReplayResult {
   std::uint64_t frames = 0;   // frames played

@@ -134,12 +134,8 @@ bool GameWindow::open(std::string& error) {
   if (replay::Replayer* replayer = options_.replayer) {
     controls_->setTakesInput(false);
     replay::FrameHooks hooks;
-    if (replayer->windowDriving()) {
-      hooks.key = [this](std::string_view key, bool down) { driver_.setKey(key, down); };
-      hooks.beforeFrame = [this](const DriveCommands& pad) {
-        driver_.frame(world_, glm::vec2(size_), pad, {});
-      };
-    }
+    if (replayer->windowDriving())
+      hooks = replay::windowDrivingHooks(driver_, world_, [this] { return glm::vec2(size_); });
     replayer->begin(world_, console_, std::move(hooks), options_.strict);
   }
   ads_ = AdOverlay(font);

@@ -373,12 +373,7 @@ void Console::press(const ConsoleArgs& args) {
   } else if (how == "tap") {
     args.atMost(2);
     SceneObject& target = object(args, 0);
-    Component* focusable = nullptr;
-    for (Component* c : {static_cast<Component*>(target.getComponent<Button>()),
-                         static_cast<Component*>(target.getComponent<Toggle>()),
-                         static_cast<Component*>(target.getComponent<Dropdown>()),
-                         static_cast<Component*>(target.getComponent<Slider>())})
-      if (!focusable) focusable = c;
+    Component* focusable = ControlFocus::controlOf(target);
     if (!focusable)
       throw ConsoleError(fmt::format("'{}' is no button, toggle, dropdown or slider", pathOf(target)));
     if (!ControlFocus::press(*focusable)) throw refused("control");

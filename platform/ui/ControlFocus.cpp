@@ -167,6 +167,16 @@ bool ControlFocus::move(const std::vector<FocusTarget>& targets, const glm::vec2
   return true;
 }
 
+Component* ControlFocus::controlOf(SceneObject& object) {
+  for (const auto& c : object.components()) {
+    Component* component = c.get();
+    if (dynamic_cast<Button*>(component) || dynamic_cast<Toggle*>(component) ||
+        dynamic_cast<Dropdown*>(component) || dynamic_cast<Slider*>(component))
+      return component;
+  }
+  return nullptr;
+}
+
 bool ControlFocus::press(Component& control) {
   if (auto* button = dynamic_cast<Button*>(&control)) {
     if (button->press()) button->release();

@@ -48,6 +48,8 @@ class ControlFocus : public Subsystem {
   void clear() { focus_.reset(); }
   // Works a control as a press of the focus does; false when it does not take it.
   static bool press(Component& control);
+  // The control on `object` a press works: its first button, toggle, dropdown or slider, or nullptr.
+  static Component* controlOf(SceneObject& object);
 
   void sceneUnloaded(World&) override { clear(); }
 
