@@ -40,16 +40,16 @@ class DrawnScene {
       engine::SceneObject& object = world_.createObject("drawn", i % groupSize == 0 ? nullptr : group);
       if (i % groupSize == 0) group = &object.transform();
       object.transform().setLocalPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
-      auto& renderer = object.addComponent<engine::Renderer>();
+      auto& renderer = object.add<engine::Renderer>();
       renderer.materials = {paint, trim};
       renderer.layer = i % 10 == 3 ? hiddenLayer : 0;
-      if (i % 10 == 7) object.addComponent<DrawCounter>();
+      if (i % 10 == 7) object.add<DrawCounter>();
     }
-    for (int i = 0; i < passiveObjects; ++i) world_.createObject("passive").addComponent<PassiveComponent>();
-    world_.createObject("player camera").addComponent<engine::Camera>();
-    auto& second = world_.createObject("second camera").addComponent<engine::Camera>();
+    for (int i = 0; i < passiveObjects; ++i) world_.createObject("passive").add<PassiveComponent>();
+    world_.createObject("player camera").add<engine::Camera>();
+    auto& second = world_.createObject("second camera").add<engine::Camera>();
     second.depth = 1.0f;
-    second.cullingMask = engine::LayerMask::everything().without(hiddenLayer);
+    second.drawnLayers = engine::LayerMask::everything().without(hiddenLayer);
     world_.step(0.02f);  // start steps
   }
 

@@ -47,8 +47,8 @@ void worldFrame(benchmark::State& state) {
   engine::World world;
   for (int i = 0; i < 1000; ++i) {
     engine::SceneObject& object = world.createObject("object");
-    object.addComponent<TickingComponent>();
-    for (int c = 0; c < passivePerObject; ++c) object.addComponent<PassiveComponent>();
+    object.add<TickingComponent>();
+    for (int c = 0; c < passivePerObject; ++c) object.add<PassiveComponent>();
   }
   world.step(0.02f);  // start steps
   for (auto _ : state) {

@@ -98,16 +98,16 @@ class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
     long long index = static_cast<long long>(world().time().physicsTime / step + 0.5);
-    getComponent<engine::RigidBody>()->movePosition(platformStart + glm::vec3(platformOffset(index), 0, 0));
+    component<engine::RigidBody>()->movePosition(platformStart + glm::vec3(platformOffset(index), 0, 0));
   }
 };
 
 void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
   engine::SceneObject& box = world.createObject("box");
   box.transform().setPosition(at);
-  auto& body = box.addComponent<engine::RigidBody>();
+  auto& body = box.add<engine::RigidBody>();
   body.setMass(crateMass);
-  box.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+  box.add<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   if (sliding) {
     body.setFriction(0.0f);
     body.setVelocity(slidingVelocity);
@@ -118,7 +118,7 @@ void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
 class LayerYard {
  public:
   LayerYard(int boxes, bool awake) : physics_(world_.install(std::make_unique<engine::PhysicsWorld>())) {
-    world_.createObject("ground").addComponent<engine::PlaneCollider>();
+    world_.createObject("ground").add<engine::PlaneCollider>();
     engine::SceneObject& truck =
         world_.copyOf(engine::buildTruckTemplate(world_), truckStart, glm::quat(1, 0, 0, 0));
     engine::SceneObject& trailer = world_.copyOf(engine::buildTrailerTemplate(world_),
@@ -129,17 +129,17 @@ class LayerYard {
     for (int i = 0; i < 5; ++i) {
       engine::SceneObject& zone = world_.createObject("zone");
       zone.transform().setPosition(zonePosition(i));
-      auto& volume = zone.addComponent<engine::BoxCollider>();
+      auto& volume = zone.add<engine::BoxCollider>();
       volume.setSize({2.5f, 2.0f, 2.5f});
       volume.setTrigger(true);
     }
     engine::SceneObject& platform = world_.createObject("platform");
     platform.transform().setPosition(platformStart);
-    platform.addComponent<engine::RigidBody>().setKinematic(true);
-    platform.addComponent<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
-    platform.addComponent<Shuttle>();
+    platform.add<engine::RigidBody>().setKinematic(true);
+    platform.add<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
+    platform.add<Shuttle>();
     for (int i = 0; i < boxes; ++i) addBox(world_, boxPosition(i), awake);
-    drive_ = truck.getComponent<engine::VehicleDrive>();
+    drive_ = truck.component<engine::VehicleDrive>();
     drive_->drive(throttle, steer, false);
   }
 

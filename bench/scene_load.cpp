@@ -75,7 +75,7 @@ std::string sceneText(int objectCount) {
             {{"type", "Light"}, {"fields", {{"colour", "#ffcc80"}, {"range", 12.5}, {"shadows", true}}}});
       }
       children.push_back({{"name", "Item" + std::to_string(i)},
-                          {"tag", i % 10 == 0 ? "Cargo" : "Untagged"},
+                          {"tag", i % 10 == 0 ? "Cargo" : ""},
                           {"position", {i * 1.0, 0.0, group * 2.0}},
                           {"rotation", {0.0, i * 7.5, 0.0}},
                           {"scale", {1.0, 1.0, 1.0}},

@@ -18,10 +18,10 @@ engine::Routine CameraMove::StartRoutine() {
   x = angles.y;
   y = angles.x;
   // Physics must never turn the camera.
-  if (auto* body = getComponent<engine::RigidBody>()) body->setFreezeRotation(true);
-  co_await engine::WaitSeconds{0.3};
+  if (auto* body = component<engine::RigidBody>()) body->setLockRotation(true);
+  co_await engine::Sleep{0.3};
   if (!isGarage) {
-    engine::SceneObject* player = world().findWithTag(Tags::player);
+    engine::SceneObject* player = world().findTagged(Tags::player);
     if (!player) co_return;
     target = engine::Handle<engine::Transform>(player->transform());
   }
@@ -29,7 +29,7 @@ engine::Routine CameraMove::StartRoutine() {
 }
 
 void CameraMove::onFrame() {
-  if (!canDrag || !target || !getComponent<engine::Camera>()) return;
+  if (!canDrag || !target || !component<engine::Camera>()) return;
   const engine::Input& input = world().of<engine::Input>();
   auto axis = [&input](std::string_view name) { return input.axis(name); };
   int touches = static_cast<int>(input.touches().size());
@@ -37,7 +37,7 @@ void CameraMove::onFrame() {
   distance = distance + axis("scroll") * distance;
   distance = engine::MathUtil::clamp(distance, minDistance, maxDistance);
 
-  if (touches == 1 && input.touch(0).phase == engine::TouchPhase::moved) {
+  if (touches == 1 && input.touch(0).stage == engine::FingerStage::moved) {
     touch = input.touch(0);
     x += touch.movement.x * xSpeed * 0.02f;
     y -= touch.movement.y * ySpeed * 0.02f;
@@ -46,7 +46,7 @@ void CameraMove::onFrame() {
   if (touches >= 2) {
     const engine::Touch& first = input.touch(0);
     const engine::Touch& second = input.touch(1);
-    if (first.phase == engine::TouchPhase::moved || second.phase == engine::TouchPhase::moved) {
+    if (first.stage == engine::FingerStage::moved || second.stage == engine::FingerStage::moved) {
       curDist = glm::distance(first.position, second.position);
       float d = glm::length(first.movement - second.movement);
       if (curDist > lastDist) {
@@ -70,7 +70,7 @@ void CameraMove::onFrame() {
   glm::quat rotation = engine::quatFromEuler(glm::vec3(y, x, 0.0f));
   glm::vec3 position =
       rotation * glm::vec3(0.0f, 0.0f, -distance) + target->position() + glm::vec3(0.0f, yOffset, 0.0f);
-  float t = engine::MathUtil::clamp01(static_cast<float>(cameraSpeed));
+  float t = glm::clamp(static_cast<float>(cameraSpeed), 0.0f, 1.0f);
   glm::vec3 current = transform().position();
   transform().setPosition(current + (position - current) * t);
   transform().setRotation(rotation);

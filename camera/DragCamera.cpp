@@ -5,7 +5,7 @@ void DragCamera::onStart() {
 }
 
 engine::Routine DragCamera::CheckCamera() {
-  co_await engine::EndOfFrame{};
+  co_await engine::FrameEnd{};
   if (!cm) setEnabled(false);
 }
 

@@ -64,7 +64,7 @@ MirrorReflection::MirrorReflection(const MirrorReflection& other)
       m_ReflectLayers(other.m_ReflectLayers) {}
 
 void MirrorReflection::beforeDrawn() {
-  auto* rend = getComponent<engine::Renderer>();
+  auto* rend = component<engine::Renderer>();
   if (!enabled() || !rend || !rend->material() || !rend->enabled()) return;
 
   auto* cam = dynamic_cast<engine::Camera*>(world().currentCamera());
@@ -92,7 +92,7 @@ void MirrorReflection::beforeDrawn() {
   glm::vec4 clipPlane = CameraSpacePlane(*reflectionCamera, pos, normal, 1.0f);
   reflectionCamera->setProjectionMatrix(cam->obliqueProjection(clipPlane));
 
-  reflectionCamera->cullingMask = m_ReflectLayers.without(unreflectedLayer);
+  reflectionCamera->drawnLayers = m_ReflectLayers.without(unreflectedLayer);
   reflectionCamera->renderTarget = m_ReflectionTexture;
 
   scope.setInvertCulling(true);
@@ -112,7 +112,7 @@ void MirrorReflection::beforeDrawn() {
   scope.finish();
 }
 
-void MirrorReflection::onDisable() {
+void MirrorReflection::onSwitchOff() {
   if (m_ReflectionTexture) {
     m_ReflectionTexture->destroyNow();
     m_ReflectionTexture.reset();
@@ -141,9 +141,9 @@ engine::Camera* MirrorReflection::makeReflectionTargets(engine::Camera& currentC
   std::string name =
       "Mirror Refl Camera id" + std::to_string(id()) + " for " + std::to_string(currentCamera.id());
   engine::SceneObject& object = world().createObject(std::move(name));
-  auto& camera = object.addComponent<engine::Camera>();
-  object.addComponent<engine::Sky>();
-  object.addComponent<engine::FlareLayer>();
+  auto& camera = object.add<engine::Camera>();
+  object.add<engine::Sky>();
+  object.add<engine::FlareLayer>();
   camera.setEnabled(false);
   object.transform().setPose(transform().position(), transform().rotation());
   engine::setPersistence(object, {.hidden = true, .notSaved = true});
@@ -157,8 +157,8 @@ void MirrorReflection::copyViewSettings(const engine::Camera& src, engine::Camer
   dest->clearMode = src.clearMode;
   dest->backgroundColor = src.backgroundColor;
   if (src.clearMode == engine::ClearMode::sky) {
-    auto* sky = src.getComponent<engine::Sky>();
-    auto* mysky = dest->getComponent<engine::Sky>();
+    auto* sky = src.component<engine::Sky>();
+    auto* mysky = dest->component<engine::Sky>();
     if (!sky || !sky->material) {
       if (mysky) mysky->setEnabled(false);
     } else if (mysky) {
@@ -166,12 +166,12 @@ void MirrorReflection::copyViewSettings(const engine::Camera& src, engine::Camer
       mysky->material = sky->material;
     }
   }
-  dest->farClipPlane = src.farClipPlane;
-  dest->nearClipPlane = src.nearClipPlane;
+  dest->farDistance = src.farDistance;
+  dest->nearDistance = src.nearDistance;
   dest->orthographic = src.orthographic;
   dest->fieldOfView = src.fieldOfView;
   dest->aspect = src.aspect;
-  dest->orthographicSize = src.orthographicSize;
+  dest->orthoHalfHeight = src.orthoHalfHeight;
 }
 
 glm::mat4 MirrorReflection::CalculateReflectionMatrix(const glm::vec4& plane) {

@@ -37,7 +37,7 @@ class MirrorReflection : public engine::Component {
   static constexpr int unreflectedLayer = 4;
 
   void beforeDrawn() override;
-  void onDisable() override;
+  void onSwitchOff() override;
 
   // The matrix that mirrors points in the plane (a, b, c, d), with (a, b, c) of unit length.
   static glm::mat4 CalculateReflectionMatrix(const glm::vec4& plane);

@@ -26,7 +26,7 @@ void Rotate90Degrees::onCreate() {
   lookAtVector = glm::vec3(0.0f, lookAtHeight, 0.0f);
   // Drags on this object reach the component as they would any drag handler on it: only while it
   // is active and enabled.
-  if (auto* area = getComponent<engine::DragArea>()) {
+  if (auto* area = component<engine::DragArea>()) {
     dragArea_ = engine::Handle<engine::DragArea>(area);
     engine::Handle<Rotate90Degrees> self(this);
     beginDragListener_ = area->onBeginDrag.add([self](engine::PointerEvent event) {
@@ -38,7 +38,7 @@ void Rotate90Degrees::onCreate() {
   }
 }
 
-void Rotate90Degrees::onDestroy() {
+void Rotate90Degrees::onRemove() {
   if (engine::DragArea* area = dragArea_.get()) {
     area->onBeginDrag.remove(beginDragListener_);
     area->onDrag.remove(dragListener_);
@@ -95,17 +95,17 @@ void Rotate90Degrees::onLateFrame() {
   engine::SceneObject* cameraObject = _camera.get();
   if (!target || !cameraObject) return;
   engine::Transform& cam = cameraObject->transform();
-  const float dt = world().time().deltaTime;
+  const float dt = world().time().frameTime;
 
   wantedHeight = target->position().y + height;
   currentHeight = cam.position().y;
   wantedRotationAngle = target->angles().y;
   currentRotationAngle = cam.angles().y;
-  currentRotationAngle = engine::MathUtil::smoothDampAngle(currentRotationAngle, wantedRotationAngle,
-                                                           yVelocity, rotationSnapTime, dt);
+  currentRotationAngle = engine::MathUtil::springAngle(currentRotationAngle, wantedRotationAngle, yVelocity,
+                                                       rotationSnapTime, dt);
   currentHeight = engine::MathUtil::lerp(currentHeight, wantedHeight, heightDamping * dt);
   wantedPosition = glm::vec3(target->position().x, currentHeight, target->position().z);
-  usedDistance = engine::MathUtil::smoothDampAngle(usedDistance, distance, zVelocity, distanceSnapTime, dt);
+  usedDistance = engine::MathUtil::springAngle(usedDistance, distance, zVelocity, distanceSnapTime, dt);
   wantedPosition += engine::angleAxis(currentRotationAngle, worldUp) * glm::vec3(0.0f, 0.0f, -usedDistance);
   cam.setPosition(wantedPosition);
   cam.lookAt(target->position() + lookAtVector, worldUp);

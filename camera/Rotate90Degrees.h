@@ -32,7 +32,7 @@ class Rotate90Degrees : public engine::Component {
   void onCreate() override;
   void onFrame() override;
   void onLateFrame() override;
-  void onDestroy() override;
+  void onRemove() override;
 
   // Drags on this object's DragArea arrive here (they can also be called directly).
   void OnBeginDrag(const engine::PointerEvent& eventData);

@@ -17,7 +17,7 @@ void TimerScript::onFrame() {
 }
 
 void TimerScript::Timer() {
-  TimerValue -= world().time().deltaTime;
+  TimerValue -= world().time().frameTime;
   if (TimerValue > 0.0f) return;
   TimerValue = 0.0f;
   // The level's own manager when the scene names none.

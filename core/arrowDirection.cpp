@@ -12,7 +12,7 @@ void arrowDirection::onCreate() {
 void arrowDirection::onFrame() {
   // Looked up even when the last target is gone: each delivered piece is destroyed, and the arrow
   // has to find the next one.
-  if (engine::SceneObject* found = world().findWithTag(isFinish ? Tags::finish : Tags::cargo)) {
+  if (engine::SceneObject* found = world().findTagged(isFinish ? Tags::finish : Tags::cargo)) {
     target = found->transform();
   }
   if (target) transform().lookAt(target->position());

@@ -15,7 +15,7 @@ void cargoFinish::onStart() {
 
 void cargoFinish::onFrame() {
   if (!isCargo || !isForklift) return;
-  timeDown -= world().time().deltaTime;
+  timeDown -= world().time().frameTime;
   if (timeDown <= 0.0f) CargoHere();
 }
 

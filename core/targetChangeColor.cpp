@@ -31,7 +31,7 @@ void targetChangeColor::onTriggerBegin(engine::Collider& other) {
   world().prefs().setInt(Keys::sayi, sayi);
   world().prefs().save();
   for (const engine::Handle<engine::Renderer>& part : _rend) {
-    if (auto* box = object().getComponent<engine::BoxCollider>()) {
+    if (auto* box = object().component<engine::BoxCollider>()) {
       // Off at once, so no further trigger event comes from it in this frame either.
       box->setEnabled(false);
       world().destroy(*box);

@@ -38,18 +38,17 @@ engine::Routine InputSystem::startUp() {
     default:
       break;
   }
-  co_await engine::EndOfFrame{};
+  co_await engine::FrameEnd{};
   controller = world().findFirst<engine::VehicleDrive>();
 }
 
 void InputSystem::onFrame() {
   if (!controller) return;
-  const float dt = world().time().deltaTime;
+  const float dt = world().time().frameTime;
   if (accelInput) {
     const glm::vec3 a = world().of<engine::Input>().acceleration();
     // A smoothing time of nothing follows the reading at once (and still stands still in a pause).
-    const float f =
-        accelSmooth > 0.0f ? engine::MathUtil::clamp01(dt / accelSmooth) : (dt > 0.0f ? 1.0f : 0.0f);
+    const float f = accelSmooth > 0.0f ? glm::clamp(dt / accelSmooth, 0.0f, 1.0f) : (dt > 0.0f ? 1.0f : 0.0f);
     curAc += (a - curAc) * f;
     steerInput = engine::MathUtil::clamp(curAc.x * accelSensibility, -1.0f, 1.0f);
   }
@@ -67,7 +66,7 @@ void InputSystem::ThrottleRelease() {
 
 void InputSystem::Steer(bool state) {
   const float target = state ? 1.0f : -1.0f;
-  const float t = engine::MathUtil::clamp01(10.0f * world().time().deltaTime);
+  const float t = glm::clamp(10.0f * world().time().frameTime, 0.0f, 1.0f);
   steerInput = steerInput + (target - steerInput) * t;
 }
 

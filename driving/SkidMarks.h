@@ -28,7 +28,9 @@ class SkidMarks : public engine::Component {
 
  protected:
   // The wheel's ground contact after the last physics step; false in the air.
-  virtual bool groundContact(engine::WheelHit& hit) const { return CorrespondingCollider->groundHit(hit); }
+  virtual bool groundContact(engine::GroundContact& hit) const {
+    return CorrespondingCollider->groundHit(hit);
+  }
 
  private:
   void step();

@@ -8,15 +8,15 @@
 
 void Trailer::SetActive(bool state) {
   isActive = state;
-  if (auto* light = getComponent<engine::GuideLight>()) light->setEnabled(state);
-  if (auto* joint = getComponent<engine::Joint>()) joint->setEnableCollision(state);
+  if (auto* light = component<engine::GuideLight>()) light->setEnabled(state);
+  if (auto* joint = component<engine::Joint>()) joint->setEnableCollision(state);
 }
 
 void Trailer::onStart() {
   if (!Wheel_Colliders.empty() && Wheel_Colliders.front()) {
     if (engine::RigidBody* body = Wheel_Colliders.front()->body()) body->setCenterOfMass(centerOfMass);
   }
-  rigid = getComponent<engine::RigidBody>();
+  rigid = component<engine::RigidBody>();
   if (rigid) rigid->setInterpolate(true);
   modelTurns_.clear();
   for (const auto& model : Wheel_Transforms) {

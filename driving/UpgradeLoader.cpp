@@ -23,7 +23,7 @@ void UpgradeLoader::onStart() {
       scene.find(SceneNames::menuPart) != std::string::npos) {
     return;
   }
-  truck = getComponent<engine::VehicleDrive>();
+  truck = component<engine::VehicleDrive>();
   engine::PrefStore& prefs = world().prefs();
   const int n = prefs.getInt(Keys::truckId);
   applyLevel(enginePower, prefs.getInt(compositeKey(Keys::engine, n)), truck->enginePower);

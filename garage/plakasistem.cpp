@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void plakasistem::onCreate() {
-  if (engine::InputField* field = yazi.get()) field->setCharacterLimit(plateLength);
+  if (engine::InputField* field = yazi.get()) field->setMaxLength(plateLength);
 }
 
 void plakasistem::SaveUsername() {

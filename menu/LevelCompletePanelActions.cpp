@@ -12,7 +12,7 @@ void LevelCompletePanelActions::kalitele() {
 }
 
 void LevelCompletePanelActions::Continuemap2() {
-  if (auto* panel = getComponent<engine::LevelCompletePanel>()) panel->showLoading();
+  if (auto* panel = component<engine::LevelCompletePanel>()) panel->showLoading();
   engine::PrefStore& prefs = world().prefs();
   int next = addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1);
   // Past the map's last level the map starts again from its first, so the reloaded map always has

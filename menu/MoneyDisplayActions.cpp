@@ -9,7 +9,7 @@ void MoneyDisplayActions::addCoins(int amount) {
   engine::PrefStore& prefs = world().prefs();
   prefs.setInt(Keys::coins, addClamped(prefs.getInt(Keys::coins), amount));
   // The label follows the stored balance, so the player sees what was added.
-  if (auto* display = getComponent<engine::MoneyDisplay>()) display->refresh();
+  if (auto* display = component<engine::MoneyDisplay>()) display->refresh();
 }
 
 void MoneyDisplayActions::bir() {

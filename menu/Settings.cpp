@@ -34,7 +34,7 @@ void Settings::Set_AmplifyColor() {
 }
 
 engine::Routine Settings::AmbiantSound_Save() {
-  co_await engine::EndOfFrame{};
+  co_await engine::FrameEnd{};
   const bool on = AmbientSound->checked();
   world().prefs().setInt(Keys::ambientSound, onOff(on));
   // The screen's scene carries a SettingsLoader; without one only the stored choice changes.
@@ -42,12 +42,12 @@ engine::Routine Settings::AmbiantSound_Save() {
 }
 
 engine::Routine Settings::Shaft_Save() {
-  co_await engine::EndOfFrame{};
+  co_await engine::FrameEnd{};
   world().prefs().setInt(Keys::shaft, onOff(Shaft->checked()));
 }
 
 engine::Routine Settings::amplifyColor_Save() {
-  co_await engine::EndOfFrame{};
+  co_await engine::FrameEnd{};
   world().prefs().setInt(Keys::amplifyColor, onOff(amplifyColor->checked()));
 }
 

@@ -16,8 +16,8 @@ void SettingsLoader::applyAmbient(bool on) {
 void SettingsLoader::onStart() {
   applyAmbient(world().prefs().getInt(Keys::ambientSound) == StoredValues::on);
   if (!mainCamera) {
-    if (engine::SceneObject* tagged = world().findWithTag(Tags::mainCamera)) {
-      mainCamera = tagged->getComponent<engine::Camera>();
+    if (engine::SceneObject* tagged = world().findTagged(Tags::mainCamera)) {
+      mainCamera = tagged->component<engine::Camera>();
     }
   }
 }

@@ -215,7 +215,7 @@ def truck(number, t):
             *loaders,
             {"type": "ColorPicker", "fields": {"renk": paint, "mini": trim, "Colors": PALETTE}},
             *[{"type": "plakacek", "fields": {"plaka": template_ref(f"{name}/{p['name']}", "Text3D")}} for p in plates],
-            {"type": "AudioSource", "fields": {"playOnEnable": False, "clipLength": 1.2}},
+            {"type": "AudioSource", "fields": {"autoPlay": False, "clipLength": 1.2}},
             {"type": "HornUnit", "fields": {
                 "source": template_ref(name, "AudioSource"), "hornSounds": ["horn-short", "horn-air", "horn-tune", "horn-deep"]}},
         ],

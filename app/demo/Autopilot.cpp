@@ -62,9 +62,9 @@ std::string_view Autopilot::phaseName(Phase phase) {
 
 bool Autopilot::findTruck() {
   if (vehicle_ && fork_) return true;
-  engine::SceneObject* truck = world_.findWithTag("Player");
+  engine::SceneObject* truck = world_.findTagged("Player");
   if (!truck) return false;
-  engine::VehicleDrive* vehicle = truck->getComponent<engine::VehicleDrive>();
+  engine::VehicleDrive* vehicle = truck->component<engine::VehicleDrive>();
   engine::ForkPlatform* fork = truck->findInChildren<engine::ForkPlatform>();
   if (!vehicle || !fork) return false;
   truck_ = truck;
@@ -249,7 +249,7 @@ void Autopilot::carry(const Pose& pose, engine::SceneObject& piece) {
     setPhase(Phase::lineUp);
     return;
   }
-  engine::SceneObject* zone = world_.findWithTag("Finish");
+  engine::SceneObject* zone = world_.findTagged("Finish");
   if (!zone) {
     stop();
     return;

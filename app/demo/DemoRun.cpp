@@ -24,7 +24,7 @@ constexpr std::uint64_t demoCheckEvery = 25;  // frames: half a second of game t
 
 std::string textOf(const engine::World& world, std::string_view path) {
   engine::SceneObject* object = world.find(path);
-  engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
+  engine::Text* text = object ? object->component<engine::Text>() : nullptr;
   return text ? text->text : std::string();
 }
 

@@ -205,10 +205,10 @@ void Recorder::acceleration(const glm::vec3& acceleration) {
        exactNumber(acceleration.z));
 }
 
-void Recorder::touch(int fingerId, TouchChange change, const glm::vec2& position) {
+void Recorder::touch(int finger, TouchChange change, const glm::vec2& position) {
   if (fromConsole()) return;
   static constexpr const char* names[] = {"began", "moved", "ended", "canceled"};
-  std::string text = fmt::format("touch {} {}", fingerId, names[static_cast<int>(change)]);
+  std::string text = fmt::format("touch {} {}", finger, names[static_cast<int>(change)]);
   if (change == TouchChange::began || change == TouchChange::moved)
     text += " " + exactNumber(position.x) + " " + exactNumber(position.y);
   line(text);

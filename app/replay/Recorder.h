@@ -62,7 +62,7 @@ class Recorder final : public engine::InputReports {
   void mousePosition(const glm::vec2& position) override;
   void axis(std::string_view name, float value) override;
   void acceleration(const glm::vec3& acceleration) override;
-  void touch(int fingerId, TouchChange change, const glm::vec2& position) override;
+  void touch(int finger, TouchChange change, const glm::vec2& position) override;
 
  private:
   Recorder(engine::World& world, engine::Console* console) : world_(world), console_(console) {}

@@ -18,7 +18,7 @@ void addDriverCommands(engine::Console& console) {
         args.atMost(4);
         const std::string& path = args.text(0, "the wheel's path");
         engine::SceneObject* object = c.findObject(path);
-        engine::SteerDial* wheel = object ? object->getComponent<engine::SteerDial>() : nullptr;
+        engine::SteerDial* wheel = object ? object->component<engine::SteerDial>() : nullptr;
         if (!wheel) throw engine::ConsoleError(fmt::format("no steering wheel at '{}'", path));
         const std::string& how = args.text(1, "press, drag or release");
         glm::vec2 at{0.0f};

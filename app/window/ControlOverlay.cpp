@@ -293,7 +293,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
       ImGui::SetWindowFontScale(1.0f);
       ImGui::PopFont();
       if (ImGui::IsItemActive()) pointerTaken_ = true;
-      if (ImGui::IsItemDeactivated()) acted = record(c.field->endEdit(), *c.object, "endedit") || acted;
+      if (ImGui::IsItemDeactivated()) acted = record(c.field->submit(), *c.object, "submit") || acted;
       ImGui::PopID();
     }
     if (c.dial) {

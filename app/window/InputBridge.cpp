@@ -19,7 +19,7 @@ InputBridge::~InputBridge() {
   SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
-int InputBridge::fingerFor(SDL_FingerID id, bool create) {
+int InputBridge::fingerFor(SdlFinger id, bool create) {
   auto it = fingers_.find(id);
   if (it != fingers_.end()) return it->second;
   if (!create) return -1;
@@ -63,7 +63,7 @@ void InputBridge::handle(const SDL_Event& event, engine::Input& input, const glm
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       glm::vec2 at = point(event.tfinger.x * screen.x, event.tfinger.y * screen.y);
-      int finger = fingerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      int finger = fingerFor(fingerOf(event.tfinger), event.type == SDL_FINGERDOWN);
       if (finger < 0) break;
       if (event.type == SDL_FINGERDOWN) {
         input.touchBegan(finger, at);
@@ -71,7 +71,7 @@ void InputBridge::handle(const SDL_Event& event, engine::Input& input, const glm
         input.touchMoved(finger, at);
       } else {
         input.touchEnded(finger);
-        fingers_.erase(event.tfinger.fingerId);
+        fingers_.erase(fingerOf(event.tfinger));
       }
       break;
     }

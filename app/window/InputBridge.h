@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/window/SdlFinger.h"
+
 namespace engine {
 class Input;
 }
@@ -28,10 +30,10 @@ class InputBridge {
   void endOfEvents(engine::Input& input);
 
  private:
-  int fingerFor(SDL_FingerID id, bool create);
+  int fingerFor(SdlFinger id, bool create);
 
   SDL_Sensor* accelerometer_ = nullptr;
-  std::map<SDL_FingerID, int> fingers_;
+  std::map<SdlFinger, int> fingers_;
   int nextFinger_ = 1;
   bool mouseFinger_ = false;
   glm::vec2 mouseMove_{0.0f};

@@ -48,7 +48,7 @@ bool related(const engine::SceneObject& a, const engine::SceneObject& b) {
 
 // The texts a button shows as its label: its own and its children's.
 bool hasLabel(const engine::SceneObject& object) {
-  if (const auto* text = object.getComponent<engine::Text>(); text && text->isLive() && !text->text.empty())
+  if (const auto* text = object.component<engine::Text>(); text && text->isLive() && !text->text.empty())
     return true;
   for (const engine::Transform* child : object.transform().children())
     if (child->object().effectiveActive() && hasLabel(child->object())) return true;

@@ -30,9 +30,9 @@ void PointerFeed::handle(const SDL_Event& event, const glm::vec2& windowPixels,
     case SDL_FINGERUP: {
       if (event.type == SDL_FINGERDOWN && !fingerDown_) {
         fingerDown_ = true;
-        finger_ = event.tfinger.fingerId;
+        finger_ = fingerOf(event.tfinger);
       }
-      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
+      if (!fingerDown_ || fingerOf(event.tfinger) != finger_) break;
       position_ = glm::vec2(event.tfinger.x, event.tfinger.y) * windowPixels;
       known_ = true;
       if (event.type != SDL_FINGERMOTION) press(event.type == SDL_FINGERDOWN);

@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/window/SdlFinger.h"
+
 struct ImGuiIO;
 
 namespace app {
@@ -27,7 +29,7 @@ class PointerFeed {
   bool down_ = false;          // the button or finger as it is now
   bool pressedSince_ = false;  // went down since the last frame (shown down for one frame at least)
   bool known_ = false;         // a position has been reported
-  SDL_FingerID finger_ = 0;    // the finger that is the pointer, while one is down
+  SdlFinger finger_ = 0;       // the finger that is the pointer, while one is down
   bool fingerDown_ = false;
 };
 

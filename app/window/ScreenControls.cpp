@@ -19,7 +19,7 @@ namespace {
 
 template <class T>
 T* live(engine::SceneObject& object) {
-  T* c = object.getComponent<T>();
+  T* c = object.component<T>();
   return c && c->isLive() ? c : nullptr;
 }
 

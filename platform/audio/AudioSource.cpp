@@ -56,8 +56,8 @@ double AudioSource::time() const {
   return loop && clipLength > 0.0f ? std::fmod(elapsed, static_cast<double>(clipLength)) : elapsed;
 }
 
-void AudioSource::onEnable() {
-  if (playOnEnable) play();
+void AudioSource::onSwitchOn() {
+  if (autoPlay) play();
 }
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
@@ -66,7 +66,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.field("clipLength", &AudioSource::clipLength);
   t.field("loop", &AudioSource::loop);
   t.field("mute", &AudioSource::mute);
-  t.field("playOnEnable", &AudioSource::playOnEnable);
+  t.field("autoPlay", &AudioSource::autoPlay);
   t.property("volume", &AudioSource::volume, &AudioSource::setVolume);
   // For buttons: a horn plays on a press, a radio stops on a click.
   t.action("play", &AudioSource::play);

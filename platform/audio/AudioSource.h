@@ -3,7 +3,7 @@
 // its state; the window plays the clip from it.
 //
 // A source plays only while enabled on an active object: play() on a disabled source does nothing,
-// disabling stops it, and enabling starts it when playOnEnable is set. A non-looping clip counts as
+// disabling stops it, and enabling starts it when autoPlay is set. A non-looping clip counts as
 // playing for clipLength seconds of the real-time clock (sound runs on while the game is paused);
 // with no known length (0) it plays until stopped. Muted, a source still plays, silently.
 
@@ -20,7 +20,7 @@ class AudioSource : public Component {
   float clipLength = 0.0f;  // seconds; 0 = unknown
   bool loop = false;
   bool mute = false;
-  bool playOnEnable = true;
+  bool autoPlay = true;
 
   float volume() const { return volume_; }
   // Clamped to [0, 1]; not-a-number is ignored.
@@ -36,8 +36,8 @@ class AudioSource : public Component {
   // Seconds into the clip (0 when not playing or paused).
   double time() const;
 
-  void onEnable() override;
-  void onDisable() override { stop(); }
+  void onSwitchOn() override;
+  void onSwitchOff() override { stop(); }
 
   static void describe(TypeBuilder<AudioSource>& t);
 

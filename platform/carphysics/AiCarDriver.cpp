@@ -10,7 +10,7 @@
 namespace engine {
 
 void AiCarDriver::onStart() {
-  body_ = Handle<RigidBody>(getComponent<RigidBody>());
+  body_ = Handle<RigidBody>(component<RigidBody>());
   wheels_ = findWheels(object());
 }
 

@@ -17,9 +17,9 @@ float finiteOr0(float v) {
 
 void CarPhysics::setPlayerInput(float throttle, float brake, float steer, float handbrake) {
   playerThrottle_ = MathUtil::clamp(finiteOr0(throttle), -1.0f, 1.0f);
-  playerBrake_ = MathUtil::clamp01(finiteOr0(brake));
+  playerBrake_ = glm::clamp(finiteOr0(brake), 0.0f, 1.0f);
   playerSteer_ = MathUtil::clamp(finiteOr0(steer), -1.0f, 1.0f);
-  playerHandbrake_ = MathUtil::clamp01(finiteOr0(handbrake));
+  playerHandbrake_ = glm::clamp(finiteOr0(handbrake), 0.0f, 1.0f);
 }
 
 float CarPhysics::forwardSpeed() const {
@@ -29,12 +29,12 @@ float CarPhysics::forwardSpeed() const {
 
 float CarPhysics::enginePitch() const {
   if (!engineRunning) return 0.0f;
-  float share = topSpeed > 0.0f ? MathUtil::clamp01(std::abs(forwardSpeed()) / topSpeed) : 0.0f;
+  float share = topSpeed > 0.0f ? glm::clamp(std::abs(forwardSpeed()) / topSpeed, 0.0f, 1.0f) : 0.0f;
   return MathUtil::lerp(minEnginePitch, maxEnginePitch, share);
 }
 
 void CarPhysics::onStart() {
-  body_ = Handle<RigidBody>(getComponent<RigidBody>());
+  body_ = Handle<RigidBody>(component<RigidBody>());
   wheels_ = findWheels(object());
 }
 
@@ -53,8 +53,8 @@ void CarPhysics::onFrame() {
 
 void CarPhysics::onPhysicsStep() {
   const float throttle = MathUtil::clamp(finiteOr0(throttleInput), -1.0f, 1.0f);
-  const float brake = MathUtil::clamp01(finiteOr0(brakeInput));
-  const float handbrake = MathUtil::clamp01(finiteOr0(handbrakeInput));
+  const float brake = glm::clamp(finiteOr0(brakeInput), 0.0f, 1.0f);
+  const float handbrake = glm::clamp(finiteOr0(handbrakeInput), 0.0f, 1.0f);
   const float steer = MathUtil::clamp(finiteOr0(steerInput), -1.0f, 1.0f);
   const bool belowTop = std::abs(forwardSpeed()) < topSpeed;
   const float drive = engineRunning && belowTop ? throttle * maxMotorTorque : 0.0f;

@@ -67,7 +67,7 @@ const std::vector<Console::Command>& Console::table() {
        &Console::prefs},
       {{"press",
         "press <path> click | down | up | toggle <on> | choose <index> | slide <value> | type <text> | "
-        "endedit | drag begin|move|end <dx> <dy> [<x> <y>] | tap",
+        "submit | drag begin|move|end <dx> <dy> [<x> <y>] | tap",
         "works a control as a player would"},
        &Console::press},
       {{"call", "call <path> <Type> <action> [argument]", "calls a public action of a component"},
@@ -204,7 +204,7 @@ SceneObject& Console::object(const ConsoleArgs& args, int index) const {
 Component& Console::component(SceneObject& target, const std::string& typeName) const {
   const ComponentInfo* info = registry_.find(typeName);
   if (!info) throw ConsoleError(fmt::format("no component type '{}'", typeName));
-  for (const auto& c : target.components()) {
+  for (const auto& c : target.allComponents()) {
     if (c->isAlive() && info->describes(*c)) return *c;
   }
   throw ConsoleError(fmt::format("'{}' has no {}", pathOf(target), typeName));
@@ -213,7 +213,7 @@ Component& Console::component(SceneObject& target, const std::string& typeName) 
 template <class T>
 T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) const {
   SceneObject& target = object(args, index);
-  T* found = target.getComponent<T>();
+  T* found = target.component<T>();
   if (!found) throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
   return *found;
 }
@@ -354,9 +354,9 @@ void Console::press(const ConsoleArgs& args) {
     args.atMost(3);
     InputField& field = control<InputField>(args, 0, "input field");
     if (!field.type(args.has(2) ? args.text(2, "the text") : std::string())) throw refused("input field");
-  } else if (how == "endedit") {
+  } else if (how == "submit") {
     args.atMost(2);
-    if (!control<InputField>(args, 0, "input field").endEdit()) throw refused("input field");
+    if (!control<InputField>(args, 0, "input field").submit()) throw refused("input field");
   } else if (how == "drag") {
     args.atMost(7);
     DragArea& area = control<DragArea>(args, 0, "drag area");
@@ -446,13 +446,13 @@ void Console::printCommand(const ConsoleArgs& args) {
     args.atMost(2);
     SceneObject& target = object(args, 1);
     std::string text;
-    if (auto* label = target.getComponent<Text>()) {
+    if (auto* label = target.component<Text>()) {
       text = label->text;
-    } else if (auto* label3d = target.getComponent<Text3D>()) {
+    } else if (auto* label3d = target.component<Text3D>()) {
       text = label3d->text;
-    } else if (auto* field = target.getComponent<InputField>()) {
+    } else if (auto* field = target.component<InputField>()) {
       text = field->text();
-    } else if (auto* dropdown = target.getComponent<Dropdown>()) {
+    } else if (auto* dropdown = target.component<Dropdown>()) {
       text = dropdown->shownText();
     } else {
       throw ConsoleError(fmt::format("'{}' shows no text", pathOf(target)));

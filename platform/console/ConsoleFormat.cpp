@@ -72,13 +72,15 @@ std::string pathOf(const SceneObject& object) {
 
 std::string objectLine(const SceneObject& object, const ComponentRegistry& registry) {
   std::string types;
-  for (const auto& c : object.components()) {
+  for (const auto& c : object.allComponents()) {
     if (!c->isAlive() || c.get() == &object.transform()) continue;
     const ComponentInfo* info = registry.find(*c->type().info);
     types += (types.empty() ? "" : ", ") + (info ? info->name() : registry.typeName(*c->type().info));
   }
-  return fmt::format("{} id {} active {}/{} tag {} [{}]", pathOf(object), object.id(), object.ownActive(),
-                     object.effectiveActive(), object.tag(), types);
+  // An object without a tag leaves the tag out.
+  const std::string tag = object.tag().empty() ? std::string() : " tag " + object.tag();
+  return fmt::format("{} id {} active {}/{}{} [{}]", pathOf(object), object.id(), object.ownActive(),
+                     object.effectiveActive(), tag, types);
 }
 
 std::string cameraLine(const Camera& camera) {
@@ -87,9 +89,8 @@ std::string cameraLine(const Camera& camera) {
       "{} "
       "target {} view {} projection {}",
       camera.id(), camera.enabled(), number(camera.depth), clearModeName(camera.clearMode),
-      camera.cullingMask.bits, number(camera.fieldOfView), number(camera.nearClipPlane),
-      number(camera.farClipPlane), number(camera.aspect), camera.orthographic,
-      number(camera.orthographicSize),
+      camera.drawnLayers.bits, number(camera.fieldOfView), number(camera.nearDistance),
+      number(camera.farDistance), number(camera.aspect), camera.orthographic, number(camera.orthoHalfHeight),
       camera.renderTarget ? textureLine(camera.renderTarget.get()) : std::string("screen"),
       matrix(camera.viewMatrix()), matrix(camera.projectionMatrix()));
 }

@@ -22,7 +22,7 @@ class Component;
 
 enum class Callback : std::uint8_t {
   onCreate,          // created (once, when its object is first active)
-  onEnable,          // enabled while its object is active
+  onSwitchOn,        // enabled while its object is active
   onStart,           // before its first per-frame step (frame step 2)
   onFrame,           // per frame (step 4)
   onLateFrame,       // late per frame (step 6)
@@ -32,8 +32,8 @@ enum class Callback : std::uint8_t {
   onTriggerEnd,      // ... stopped touching it
   onCollisionBegin,  // two solid colliders started touching (once, until they have parted)
   beforeDrawn,       // its object is about to be drawn for the current camera (step 7)
-  onDisable,         // disabled, deactivated or about to be destroyed
-  onDestroy,         // destroyed
+  onSwitchOff,       // disabled, deactivated or about to be destroyed
+  onRemove,          // destroyed
   onAppPause,        // the application was paused or resumed
   count
 };
@@ -73,7 +73,7 @@ class Component : public Entity {
   bool isLive() const { return live_; }
 
   template <class T>
-  T* getComponent() const;
+  T* component() const;
 
   // Starts a routine owned by this component; its first step runs before this returns.
   RoutineHandle startRoutine(Routine routine);
@@ -82,7 +82,7 @@ class Component : public Entity {
 
   // Callbacks (see Callback). Override the ones the component needs.
   virtual void onCreate() {}
-  virtual void onEnable() {}
+  virtual void onSwitchOn() {}
   virtual void onStart() {}
   virtual void onFrame() {}
   virtual void onLateFrame() {}
@@ -92,8 +92,8 @@ class Component : public Entity {
   virtual void onTriggerEnd(Collider&) {}
   virtual void onCollisionBegin(Collider&) {}
   virtual void beforeDrawn() {}
-  virtual void onDisable() {}
-  virtual void onDestroy() {}
+  virtual void onSwitchOff() {}
+  virtual void onRemove() {}
   virtual void onAppPause(bool /*paused*/) {}
 
  private:
@@ -104,10 +104,10 @@ class Component : public Entity {
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
-  bool awoken_ = false;
+  bool created_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;            // onEnable has run and onDisable has not since
+  bool live_ = false;            // onSwitchOn has run and onSwitchOff has not since
   std::uint32_t liveLists_ = 0;  // the world's live lists (LiveList::bit) it is an entry of
 };
 
@@ -119,7 +119,7 @@ constexpr CallbackMask callbacksOf() {
   if constexpr (!std::is_same_v<decltype(&T::name), decltype(&Component::name)>) \
     mask |= callbackBit(Callback::name);
   ENGINE_CALLBACK(onCreate)
-  ENGINE_CALLBACK(onEnable)
+  ENGINE_CALLBACK(onSwitchOn)
   ENGINE_CALLBACK(onStart)
   ENGINE_CALLBACK(onFrame)
   ENGINE_CALLBACK(onLateFrame)
@@ -129,8 +129,8 @@ constexpr CallbackMask callbacksOf() {
   ENGINE_CALLBACK(onTriggerEnd)
   ENGINE_CALLBACK(onCollisionBegin)
   ENGINE_CALLBACK(beforeDrawn)
-  ENGINE_CALLBACK(onDisable)
-  ENGINE_CALLBACK(onDestroy)
+  ENGINE_CALLBACK(onSwitchOff)
+  ENGINE_CALLBACK(onRemove)
   ENGINE_CALLBACK(onAppPause)
 #undef ENGINE_CALLBACK
   return mask;

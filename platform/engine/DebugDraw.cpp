@@ -46,7 +46,7 @@ void DebugDraw::collect(const World& world) {
   lines_.clear();
   for (const auto& object : world.objects()) {
     if (!object->isAlive() || !object->effectiveActive()) continue;
-    for (const auto& component : object->components()) {
+    for (const auto& component : object->allComponents()) {
       if (!component->isAlive()) continue;
       if (const auto* drawer = dynamic_cast<const DrawsGizmos*>(component.get())) drawer->drawGizmos(*this);
     }

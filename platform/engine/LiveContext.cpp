@@ -62,7 +62,7 @@ bool LiveContext::resolve(const json& value, const ReferenceQuery& query, Entity
     if (!type && !isTransform)
       return fail("unknown component type '" + componentName->get<std::string>() + "'");
   }
-  for (const auto& c : object->components()) {
+  for (const auto& c : object->allComponents()) {
     if (!c->isAlive() || !query.accepts(*c)) continue;
     if (componentName && !(isTransform ? c.get() == &object->transform() : type->describes(*c))) continue;
     target = c.get();

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-float MathUtil::inverseLerp(float a, float b, float v) {
+float MathUtil::unmix(float a, float b, float v) {
   if (a == b) return 0.0f;
-  return clamp01((v - a) / (b - a));
+  return clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
 
 float MathUtil::repeat(float t, float length) {
@@ -15,25 +15,25 @@ float MathUtil::repeat(float t, float length) {
   return clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float MathUtil::deltaAngle(float current, float target) {
+float MathUtil::shortestTurn(float current, float target) {
   float delta = repeat(target - current, 360.0f);
   return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float MathUtil::moveTowards(float current, float target, float maxDelta) {
+float MathUtil::stepTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float MathUtil::smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
+float MathUtil::spring(float current, float target, float& velocity, float smoothTime, float frameTime) {
+  if (!(frameTime > 0.0f)) return current;
   smoothTime = smoothTime > minSmoothTime ? smoothTime : minSmoothTime;
   // Closed-form step of a critically damped spring; the polynomial approximates exp(-omega * dt).
   float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
+  float x = omega * frameTime;
   float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
   float offset = current - target;
-  float temp = (velocity + omega * offset) * deltaTime;
+  float temp = (velocity + omega * offset) * frameTime;
   velocity = (velocity - omega * temp) * decay;
   float result = target + (offset + temp) * decay;
   // A large step can carry the spring past the target: stop on it instead.
@@ -44,9 +44,8 @@ float MathUtil::smoothDamp(float current, float target, float& velocity, float s
   return result;
 }
 
-float MathUtil::smoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                                float deltaTime) {
-  return smoothDamp(current, current + deltaAngle(current, target), velocity, smoothTime, deltaTime);
+float MathUtil::springAngle(float current, float target, float& velocity, float smoothTime, float frameTime) {
+  return spring(current, current + shortestTurn(current, target), velocity, smoothTime, frameTime);
 }
 
 }  // namespace engine

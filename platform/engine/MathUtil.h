@@ -10,32 +10,28 @@ class MathUtil {
   // v limited to [lo, hi]. Never undefined: when lo > hi the result is lo for v < lo, else hi.
   static float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
   static int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-  static float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 
   // From a (t = 0) to b (t = 1); t is clamped to [0, 1].
-  static float lerp(float a, float b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
-  // From a to b, t taken as it is (t = 2 goes past b).
-  static float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+  static float lerp(float a, float b, float t) { return a + (b - a) * clamp(t, 0.0f, 1.0f); }
   // Where v lies between a and b, in [0, 1]; 0 when a == b.
-  static float inverseLerp(float a, float b, float v);
+  static float unmix(float a, float b, float v);
 
   // t wrapped into [0, length): repeat(370, 360) is 10, repeat(-10, 360) is 350. 0 when length <= 0.
   static float repeat(float t, float length);
   // Shortest signed turn in degrees from current to target, in (-180, 180].
-  static float deltaAngle(float current, float target);
+  static float shortestTurn(float current, float target);
   // current moved toward target by at most maxDelta, without passing it (a negative maxDelta
   // moves away).
-  static float moveTowards(float current, float target, float maxDelta);
+  static float stepTowards(float current, float target, float maxDelta);
 
   // Moves current toward target like a critically damped spring that takes about smoothTime seconds,
   // never overshooting the target. velocity is the spring's state: keep it between calls, start at
-  // 0. smoothTime is at least minSmoothTime. With deltaTime <= 0 it returns current and leaves
+  // 0. smoothTime is at least minSmoothTime. With frameTime <= 0 it returns current and leaves
   // velocity as it is. No speed limit.
-  static float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-  // smoothDamp for angles in degrees, along the shorter arc: 350 toward 10 goes up through 360.
-  // The result is not wrapped; it approaches current + deltaAngle(current, target).
-  static float smoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                               float deltaTime);
+  static float spring(float current, float target, float& velocity, float smoothTime, float frameTime);
+  // spring for angles in degrees, along the shorter arc: 350 toward 10 goes up through 360.
+  // The result is not wrapped; it approaches current + shortestTurn(current, target).
+  static float springAngle(float current, float target, float& velocity, float smoothTime, float frameTime);
 
   static constexpr float minSmoothTime = 0.0001f;
 };

@@ -87,7 +87,7 @@ bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Entity
                 (named.component ? (isTransform ? std::string("Transform") : type->name()) : wanted()));
   }
   if (built) {
-    for (const auto& c : built->components()) {
+    for (const auto& c : built->allComponents()) {
       if (!c->isAlive() || !accepts(query, *c->type().info, *c)) continue;
       if (named.component && !(isTransform ? c.get() == &built->transform() : type->describes(*c))) continue;
       target = c.get();

@@ -4,7 +4,7 @@
 //   engine::Routine Blink() {
 //     while (true) {
 //       lamp.setActive(!lamp.ownActive());
-//       co_await engine::WaitSeconds{0.5};
+//       co_await engine::Sleep{0.5};
 //     }
 //   }
 //   routine_ = startRoutine(Blink());
@@ -24,13 +24,13 @@ namespace engine {
 // Resume in the next frame, after the per-frame steps.
 struct NextFrame {};
 // Resume at the end of this frame, after rendering.
-struct EndOfFrame {};
+struct FrameEnd {};
 // Resume once this many seconds of the game clock (scaled) have passed.
-struct WaitSeconds {
+struct Sleep {
   double seconds = 0.0;
 };
 // Resume once this many seconds of the real-time clock have passed.
-struct WaitRealSeconds {
+struct SleepReal {
   double seconds = 0.0;
 };
 // Resume in the first frame (after the per-frame steps) in which `done` returns true, for example
@@ -43,7 +43,7 @@ struct WaitUntil {
   std::function<bool()> done;
 };
 
-using Wait = std::variant<NextFrame, EndOfFrame, WaitSeconds, WaitRealSeconds, WaitUntil>;
+using Wait = std::variant<NextFrame, FrameEnd, Sleep, SleepReal, WaitUntil>;
 
 class Routine {
  public:

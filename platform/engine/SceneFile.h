@@ -8,7 +8,7 @@
 //     "templates": [ <object>, ... ],                // kept out of the live scene, copied at run time
 //     "objects": [ <object>, ... ]                   // the live scene
 //   }
-//   <object>: {"name": "Panel", "tag": "Untagged", "active": true,
+//   <object>: {"name": "Panel", "tag": "Player", "active": true,
 //              "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],   // local; degrees
 //              "components": [{"type": "GameManager", "enabled": true,
 //                              "fields": {"moneyForOneCargo": 10, "panelGameOver": "Canvas/GameOver"},

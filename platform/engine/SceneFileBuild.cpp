@@ -17,7 +17,7 @@ namespace {
 }
 
 Component* builtComponent(SceneObject& object, const ComponentInfo& type) {
-  for (const auto& c : object.components()) {
+  for (const auto& c : object.allComponents()) {
     if (c->isAlive() && type.describes(*c)) return c.get();
   }
   return nullptr;

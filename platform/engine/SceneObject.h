@@ -40,9 +40,9 @@ class SceneObject final : public Entity {
 
   Transform& transform() const { return *transform_; }
 
-  // Adds a component; in a running scene it wakes at once (onCreate, onEnable) when the object is active.
+  // Adds a component; in a running scene it wakes at once (onCreate, onSwitchOn) when the object is active.
   template <class T, class... Args>
-  T& addComponent(Args&&... args) {
+  T& add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     attach(std::move(component), componentTypeOf<T>());
@@ -51,14 +51,14 @@ class SceneObject final : public Entity {
 
   // The first component of type T (or derived from it) on this object, or nullptr.
   template <class T>
-  T* getComponent() const {
+  T* component() const {
     for (const auto& c : components_) {
       if (auto* match = dynamic_cast<T*>(c.get()); match && match->isAlive()) return match;
     }
     return nullptr;
   }
   template <class T>
-  std::vector<T*> getComponents() const {
+  std::vector<T*> components() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (auto* match = dynamic_cast<T*>(c.get()); match && match->isAlive()) found.push_back(match);
@@ -69,7 +69,7 @@ class SceneObject final : public Entity {
   template <class T>
   T* findInChildren(bool includeInactive = false) const {
     if (!includeInactive && !effectiveActive_) return nullptr;
-    if (T* own = getComponent<T>()) return own;
+    if (T* own = component<T>()) return own;
     for (Transform* child : transform_->children()) {
       if (T* found = child->object().template findInChildren<T>(includeInactive)) return found;
     }
@@ -79,12 +79,12 @@ class SceneObject final : public Entity {
   template <class T>
   T* findInParents() const {
     for (Transform* t = transform_; t; t = t->parent()) {
-      if (T* found = t->object().template getComponent<T>()) return found;
+      if (T* found = t->object().template component<T>()) return found;
     }
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& allComponents() const { return components_; }
   // A live component of this object overrides onCollisionBegin.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
   // A live component of this object overrides onTriggerBegin, onTriggerTouch or onTriggerEnd.
@@ -99,7 +99,7 @@ class SceneObject final : public Entity {
 
   World* world_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_;
   bool ownActive_ = true;
   bool effectiveActive_ = true;
   bool template_ = false;
@@ -111,8 +111,8 @@ class SceneObject final : public Entity {
 };
 
 template <class T>
-T* Component::getComponent() const {
-  return object_->getComponent<T>();
+T* Component::component() const {
+  return object_->component<T>();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 Component* firstLive(const World& world, const ComponentInfo& type) {
   for (const auto& object : world.objects()) {
     if (!object->isAlive() || !object->effectiveActive()) continue;
-    for (const auto& c : object->components()) {
+    for (const auto& c : object->allComponents()) {
       if (c->isLive() && type.describes(*c)) return c.get();
     }
   }

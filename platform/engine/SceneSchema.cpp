@@ -93,7 +93,7 @@ class SchemaBuilder {
         {"type", "object"},
         {"properties",
          {{"name", {{"type", "string"}, {"pattern", "^[^/]+$"}, {"description", "not empty, without '/'"}}},
-          {"tag", {{"type", "string"}, {"description", "\"Untagged\" when not given"}}},
+          {"tag", {{"type", "string"}, {"description", "none (empty) when not given"}}},
           {"active", {{"type", "boolean"}, {"description", "true when not given"}}},
           {"position", placement("local position [x, y, z]")},
           {"rotation", placement("local Euler angles [x, y, z] in degrees")},

@@ -4,8 +4,8 @@
 namespace engine {
 
 struct Time {
-  float deltaTime = 0.0f;           // length of the last frame, scaled by timeScale
-  float realDeltaTime = 0.0f;       // length of the last frame on the real-time clock
+  float frameTime = 0.0f;           // length of the last frame, scaled by timeScale
+  float realFrameTime = 0.0f;       // length of the last frame on the real-time clock
   float physicsStep = 0.02f;        // length of one physics step
   float timeScale = 1.0f;           // 0 stops gameplay; frame steps still run
   double time = 0.0;                // game clock: scaled seconds since start

@@ -262,8 +262,7 @@ template <class T>
 const ComponentInfo& ComponentRegistry::add(void (*describe)(TypeBuilder<T>&)) {
   static_assert(std::is_default_constructible_v<T>, "the registry makes components without arguments");
   auto info = std::make_unique<ComponentInfo>(
-      typeid(T), [](SceneObject& object) -> Component& { return object.addComponent<T>(); },
-      std::make_unique<T>());
+      typeid(T), [](SceneObject& object) -> Component& { return object.add<T>(); }, std::make_unique<T>());
   TypeBuilder<T> builder(*this, *info);
   describe(builder);
   return insertType(std::move(info));

@@ -81,7 +81,7 @@ void encodeReference(const Entity* target, const ReferenceQuery& query, const Co
   const char* scope = object.isTemplate() ? "template" : "object";
   bool firstFit = true;
   if (component && query.accepts) {
-    for (const auto& c : object.components()) {
+    for (const auto& c : object.allComponents()) {
       if (c->isAlive() && query.accepts(*c)) {
         firstFit = c.get() == component;
         break;

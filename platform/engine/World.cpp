@@ -13,9 +13,9 @@ namespace {
 
 const char* callbackName(Callback callback) {
   static constexpr const char* names[] = {
-      "onCreate",      "onEnable",       "onStart",        "onFrame",      "onLateFrame",
+      "onCreate",      "onSwitchOn",     "onStart",        "onFrame",      "onLateFrame",
       "onPhysicsStep", "onTriggerBegin", "onTriggerTouch", "onTriggerEnd", "onCollisionBegin",
-      "beforeDrawn",   "onDisable",      "onDestroy",      "onAppPause"};
+      "beforeDrawn",   "onSwitchOff",    "onRemove",       "onAppPause"};
   static_assert(std::size(names) == static_cast<std::size_t>(Callback::count));
   return names[static_cast<std::size_t>(callback)];
 }
@@ -167,7 +167,7 @@ void World::keepAcrossLoads(SceneObject& object) {
 
 // --- Lookups ---------------------------------------------------------------------------------------
 
-SceneObject* World::findWithTag(std::string_view tag) const {
+SceneObject* World::findTagged(std::string_view tag) const {
   for (const auto& object : objects_) {
     if (object->isAlive() && object->effectiveActive_ && object->tag_ == tag) return object.get();
   }
@@ -245,15 +245,15 @@ void World::setEnabled(Component& component, bool enabled) {
 }
 
 void World::wake(Component& component) {
-  if (component.awoken_ || !component.isAlive() || !component.object_->effectiveActive_) return;
-  component.awoken_ = true;
+  if (component.created_ || !component.isAlive() || !component.object_->effectiveActive_) return;
+  component.created_ = true;
   if (component.type_->has(Callback::onAppPause)) pauseListeners_.push_back(&component);
   if (component.type_->has(Callback::onCreate))
     guarded(component, Callback::onCreate, [](Component& c) { c.onCreate(); });
 }
 
 void World::enable(Component& component) {
-  if (!component.isAlive() || component.live_ || !component.enabled_ || !component.awoken_ ||
+  if (!component.isAlive() || component.live_ || !component.enabled_ || !component.created_ ||
       !component.object_->effectiveActive_) {
     return;
   }
@@ -265,8 +265,8 @@ void World::enable(Component& component) {
     }
   }
   countContactListener(component, 1);
-  if (component.type_->has(Callback::onEnable)) {
-    guarded(component, Callback::onEnable, [](Component& c) { c.onEnable(); });
+  if (component.type_->has(Callback::onSwitchOn)) {
+    guarded(component, Callback::onSwitchOn, [](Component& c) { c.onSwitchOn(); });
   }
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
@@ -292,8 +292,8 @@ void World::disable(Component& component) {
     if (lists & 1u) liveLists_[i]->markStale();
   }
   countContactListener(component, -1);
-  if (component.type_->has(Callback::onDisable)) {
-    guarded(component, Callback::onDisable, [](Component& c) { c.onDisable(); });
+  if (component.type_->has(Callback::onSwitchOff)) {
+    guarded(component, Callback::onSwitchOff, [](Component& c) { c.onSwitchOff(); });
   }
 }
 
@@ -404,22 +404,22 @@ void World::runPhysics(float scaledSeconds) {
 
 void World::step(float frameSeconds) {
   frameSeconds = std::max(frameSeconds, 0.0f);
-  time_.realDeltaTime = frameSeconds;
-  time_.deltaTime = frameSeconds * std::max(time_.timeScale, 0.0f);
+  time_.realFrameTime = frameSeconds;
+  time_.frameTime = frameSeconds * std::max(time_.timeScale, 0.0f);
   time_.realTime += frameSeconds;
-  time_.time += time_.deltaTime;
+  time_.time += time_.frameTime;
   inFrame_ = true;
 
   for (const auto& s : subsystems_) s->sampleInput(*this);
   runStarts();
-  runPhysics(time_.deltaTime);
+  runPhysics(time_.frameTime);
   for (const auto& s : subsystems_) s->beforeFrame(*this);
   dispatch(frameSteps_, Callback::onFrame, [](Component& c) { c.onFrame(); });
-  resumeRoutines(RoutinePhase::afterUpdate);
+  resumeRoutines(RoutinePhase::afterFrame);
   dispatch(lateFrameSteps_, Callback::onLateFrame, [](Component& c) { c.onLateFrame(); });
   for (const auto& s : subsystems_) s->render(*this);
   setCurrentCamera(nullptr);
-  resumeRoutines(RoutinePhase::endOfFrame);
+  resumeRoutines(RoutinePhase::frameEnd);
   runDestroys();
   compact();
   ++time_.frame;
@@ -487,8 +487,8 @@ void World::resume(std::size_t index) {
   }
   // Between frames, "the next frame" is the coming one.
   slot.frame = inFrame_ ? time_.frame : time_.frame - 1;
-  if (const auto* w = std::get_if<WaitSeconds>(&promise.wait)) slot.deadline = time_.time + w->seconds;
-  if (const auto* w = std::get_if<WaitRealSeconds>(&promise.wait)) {
+  if (const auto* w = std::get_if<Sleep>(&promise.wait)) slot.deadline = time_.time + w->seconds;
+  if (const auto* w = std::get_if<SleepReal>(&promise.wait)) {
     slot.deadline = time_.realTime + w->seconds;
   }
 }
@@ -503,12 +503,12 @@ void World::resumeRoutines(RoutinePhase phase) {
     if (slot.finished) continue;
     const Wait& wait = slot.handle.promise().wait;
     bool due = false;
-    if (std::holds_alternative<EndOfFrame>(wait)) {
-      due = phase == RoutinePhase::endOfFrame;
-    } else if (phase == RoutinePhase::afterUpdate && slot.frame < time_.frame) {
+    if (std::holds_alternative<FrameEnd>(wait)) {
+      due = phase == RoutinePhase::frameEnd;
+    } else if (phase == RoutinePhase::afterFrame && slot.frame < time_.frame) {
       if (std::holds_alternative<NextFrame>(wait)) due = true;
-      if (std::holds_alternative<WaitSeconds>(wait)) due = time_.time >= slot.deadline;
-      if (std::holds_alternative<WaitRealSeconds>(wait)) due = time_.realTime >= slot.deadline;
+      if (std::holds_alternative<Sleep>(wait)) due = time_.time >= slot.deadline;
+      if (std::holds_alternative<SleepReal>(wait)) due = time_.realTime >= slot.deadline;
       if (const auto* until = std::get_if<WaitUntil>(&wait)) {
         if (!guardedCall([&] { due = !until->done || until->done(); }, [&] { return routineName(slot); })) {
           slot.finished = true;
@@ -587,8 +587,8 @@ void World::destroyObject(SceneObject& object) {
   for (SceneObject* o : hierarchy) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.awoken_ && c.isAlive() && c.type_->has(Callback::onDestroy)) {
-        guarded(c, Callback::onDestroy, [](Component& target) { target.onDestroy(); });
+      if (c.created_ && c.isAlive() && c.type_->has(Callback::onRemove)) {
+        guarded(c, Callback::onRemove, [](Component& target) { target.onRemove(); });
       }
     }
   }
@@ -612,8 +612,8 @@ void World::destroyComponent(Component& component) {
     return;
   }
   disable(component);
-  if (component.awoken_ && component.type_->has(Callback::onDestroy)) {
-    guarded(component, Callback::onDestroy, [](Component& c) { c.onDestroy(); });
+  if (component.created_ && component.type_->has(Callback::onRemove)) {
+    guarded(component, Callback::onRemove, [](Component& c) { c.onRemove(); });
   }
   stopRoutines(component);
   component.live_ = false;

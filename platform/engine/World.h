@@ -83,7 +83,7 @@ class World {
 
   // --- Lookups -----------------------------------------------------------------------------------
   // The first object active in the hierarchy that carries `tag`, or nullptr.
-  SceneObject* findWithTag(std::string_view tag) const;
+  SceneObject* findTagged(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // The first active object with this name, or with this path of names from a root ("a/b/c").
   SceneObject* find(std::string_view nameOrPath) const;
@@ -93,7 +93,7 @@ class World {
   T* findFirst() const {
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      for (T* c : object->getComponents<T>()) {
+      for (T* c : object->components<T>()) {
         if (c->enabled()) return c;
       }
     }
@@ -104,7 +104,7 @@ class World {
     std::vector<T*> found;
     for (const auto& object : objects_) {
       if (!object->isAlive() || !object->effectiveActive()) continue;
-      for (T* c : object->getComponents<T>()) {
+      for (T* c : object->components<T>()) {
         if (c->enabled()) found.push_back(c);
       }
     }
@@ -188,7 +188,7 @@ class World {
   }
 
   // --- Called by the platform --------------------------------------------------------------------
-  // Contact callbacks (onTriggerBegin/Stay/Exit, onCollisionBegin) to the live components of `receiver`.
+  // Contact callbacks (onTriggerBegin/Touch/End, onCollisionBegin) to the live components of `receiver`.
   void sendContact(Callback phase, SceneObject& receiver, Collider& other);
   // Some live component overrides onCollisionBegin: only then does the physics look for collisions.
   bool hasCollisionListeners() const { return collisionListeners_ > 0; }
@@ -210,14 +210,14 @@ class World {
     Component* owner = nullptr;
     Routine::CoroutineHandle handle;
     long long frame = 0;    // frame in which it last suspended
-    double deadline = 0.0;  // for WaitSeconds / WaitRealSeconds
+    double deadline = 0.0;  // for Sleep / SleepReal
     bool finished = false;
   };
   struct DelayedDestroy {
     Handle<Entity> target;
     double due = 0.0;
   };
-  enum class RoutinePhase { afterUpdate, endOfFrame };
+  enum class RoutinePhase { afterFrame, frameEnd };
 
   [[noreturn]] static void missingSubsystem(const std::type_info& type);
   [[noreturn]] static void refuseSecond(const std::type_info& type);

@@ -93,50 +93,50 @@ const Touch& Input::touch(int index) const {
   return touches_[static_cast<std::size_t>(index)];
 }
 
-Input::Finger* Input::finger(int id) {
+Input::Finger* Input::findFinger(int id) {
   auto found = std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
   return found == fingers_.end() ? nullptr : &*found;
 }
 
-bool Input::touchBegan(int fingerId, const glm::vec2& position) {
-  Finger* f = finger(fingerId);
+bool Input::touchBegan(int finger, const glm::vec2& position) {
+  Finger* f = findFinger(finger);
   if (!f) {
     f = &fingers_.emplace_back();
-    f->id = fingerId;
+    f->id = finger;
   }
   if (f->reportedDown) return false;
   f->reportedDown = true;
   f->position = position;
   f->reports.push_back({FingerChange::began, position});
-  if (listener_) listener_->touch(fingerId, InputReports::TouchChange::began, position);
+  if (listener_) listener_->touch(finger, InputReports::TouchChange::began, position);
   return true;
 }
 
-bool Input::touchMoved(int fingerId, const glm::vec2& position) {
-  Finger* f = finger(fingerId);
+bool Input::touchMoved(int finger, const glm::vec2& position) {
+  Finger* f = findFinger(finger);
   if (!f || !f->reportedDown) return false;
   f->position = position;
   // A finger that went down since the last frame shows its latest position in its began frame.
   if (!f->reports.empty()) f->reports.back().position = position;
-  if (listener_) listener_->touch(fingerId, InputReports::TouchChange::moved, position);
+  if (listener_) listener_->touch(finger, InputReports::TouchChange::moved, position);
   return true;
 }
 
-bool Input::touchEnded(int fingerId) {
-  return endTouch(fingerId, FingerChange::ended);
+bool Input::touchEnded(int finger) {
+  return endTouch(finger, FingerChange::ended);
 }
 
-bool Input::touchCanceled(int fingerId) {
-  return endTouch(fingerId, FingerChange::canceled);
+bool Input::touchCanceled(int finger) {
+  return endTouch(finger, FingerChange::canceled);
 }
 
-bool Input::endTouch(int fingerId, FingerChange change) {
-  Finger* f = finger(fingerId);
+bool Input::endTouch(int finger, FingerChange change) {
+  Finger* f = findFinger(finger);
   if (!f || !f->reportedDown) return false;
   f->reportedDown = false;
   f->reports.push_back({change, f->position});
   if (listener_)
-    listener_->touch(fingerId,
+    listener_->touch(finger,
                      change == FingerChange::ended ? InputReports::TouchChange::ended
                                                    : InputReports::TouchChange::canceled,
                      f->position);
@@ -147,23 +147,23 @@ void Input::sampleTouches() {
   touches_.clear();
   for (Finger& f : fingers_) {
     Touch touch;
-    touch.fingerId = f.id;
+    touch.finger = f.id;
     if (!f.reports.empty()) {
       const FingerReport report = f.reports.front();
       f.reports.erase(f.reports.begin());
       touch.position = report.position;
       if (report.change == FingerChange::began) {
-        touch.phase = TouchPhase::began;
+        touch.stage = FingerStage::began;
         f.down = true;
       } else {
-        touch.phase = report.change == FingerChange::ended ? TouchPhase::ended : TouchPhase::canceled;
+        touch.stage = report.change == FingerChange::ended ? FingerStage::ended : FingerStage::canceled;
         touch.movement = report.position - f.lastSampled;
         f.down = false;
       }
     } else if (f.down) {
       touch.position = f.position;
       touch.movement = f.position - f.lastSampled;
-      touch.phase = touch.movement == glm::vec2(0.0f) ? TouchPhase::stationary : TouchPhase::moved;
+      touch.stage = touch.movement == glm::vec2(0.0f) ? FingerStage::stationary : FingerStage::moved;
     } else {
       continue;
     }

@@ -54,10 +54,10 @@ class Input : public Subsystem {
   void setDeviceAxes(DeviceAxes axes);
   // A finger goes down, moves, is lifted or is taken away by the system. Each returns false, and
   // changes nothing, when it does not fit the finger's state (down twice, moved while up ...).
-  bool touchBegan(int fingerId, const glm::vec2& position);
-  bool touchMoved(int fingerId, const glm::vec2& position);
-  bool touchEnded(int fingerId);
-  bool touchCanceled(int fingerId);
+  bool touchBegan(int finger, const glm::vec2& position);
+  bool touchMoved(int finger, const glm::vec2& position);
+  bool touchEnded(int finger);
+  bool touchCanceled(int finger);
 
   // --- Read by the game (the state at this frame's sampling) -------------------------------------
   bool held(std::string_view name) const;
@@ -102,8 +102,8 @@ class Input : public Subsystem {
     std::vector<FingerReport> reports;  // down/up changes not yet shown, oldest first
   };
 
-  Finger* finger(int id);
-  bool endTouch(int fingerId, FingerChange change);
+  Finger* findFinger(int id);
+  bool endTouch(int finger, FingerChange change);
   void sampleTouches();
 
   InputReports* listener_ = nullptr;

@@ -19,7 +19,7 @@ class InputReports {
   virtual void axis(std::string_view name, float value) = 0;
   virtual void acceleration(const glm::vec3& acceleration) = 0;
   // Only the changes the model took (a finger down twice is refused and not heard).
-  virtual void touch(int fingerId, TouchChange change, const glm::vec2& position) = 0;
+  virtual void touch(int finger, TouchChange change, const glm::vec2& position) = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class TouchPhase {
+enum class FingerStage {
   began,       // the finger went down since the last frame
   moved,       // it moved since the last frame
   stationary,  // it rests
@@ -14,10 +14,10 @@ enum class TouchPhase {
 };
 
 struct Touch {
-  int fingerId = 0;
+  int finger = 0;
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left, y up
   glm::vec2 movement{0.0f};  // movement since the last frame, pixels (0 in the began frame)
-  TouchPhase phase = TouchPhase::began;
+  FingerStage stage = FingerStage::began;
 };
 
 }  // namespace engine

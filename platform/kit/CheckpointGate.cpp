@@ -15,7 +15,7 @@ void CheckpointGate::onCreate() {
 }
 
 void CheckpointGate::onFrame() {
-  phase_ = std::fmod(phase_ + pulseSpeed * world().time().deltaTime, 1.0f);
+  phase_ = std::fmod(phase_ + pulseSpeed * world().time().frameTime, 1.0f);
   const float swing = 1.0f + pulseAmount * std::sin(phase_ * glm::two_pi<float>());
   transform().setLocalScale(restScale_ * swing);
 }

@@ -20,7 +20,7 @@ bool CollisionCounter::isExempt(const Collider& other) const {
   if (other.object().hasTag(roadTag)) return true;
   if (other.transform().isChildOf(transform())) return true;  // its own object included
   for (const Handle<Wheel>& wheel : findWheels(object())) {
-    WheelHit ground;
+    GroundContact ground;
     if (wheel && wheel->groundHit(ground) && ground.collider.get() == &other) return true;
   }
   return false;
@@ -39,7 +39,7 @@ void CollisionCounter::judge(const glm::vec3& velocity) {
 }
 
 void CollisionCounter::onPhysicsStep() {
-  const RigidBody* body = getComponent<RigidBody>();
+  const RigidBody* body = component<RigidBody>();
   if (!body) return;
   const glm::vec3 velocity = body->velocity();
   if (watchUntil_ >= 0.0) judge(velocity);
@@ -47,7 +47,7 @@ void CollisionCounter::onPhysicsStep() {
 }
 
 void CollisionCounter::onCollisionBegin(Collider& other) {
-  const RigidBody* body = getComponent<RigidBody>();
+  const RigidBody* body = component<RigidBody>();
   if (!body || isExempt(other)) return;
   const double now = world().time().physicsTime;
   if (counted_ > 0 && now - lastCounted_ < minInterval) return;

@@ -53,7 +53,7 @@ class ControlsPanel : public Component {
   void onCreate() override;
   void onStart() override;
   void onFrame() override;
-  void onDisable() override { waiting_.reset(); }
+  void onSwitchOff() override { waiting_.reset(); }
 
   static void describe(TypeBuilder<ControlsPanel>& t);
 

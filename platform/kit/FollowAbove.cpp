@@ -6,7 +6,7 @@ namespace engine {
 
 void FollowAbove::onLateFrame() {
   if (!target_) {
-    SceneObject* truck = world().findWithTag("Player");
+    SceneObject* truck = world().findTagged("Player");
     if (!truck) return;
     target_ = truck->transform();
   }

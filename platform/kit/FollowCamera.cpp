@@ -7,15 +7,15 @@ namespace engine {
 
 void FollowCamera::onLateFrame() {
   if (!target_) {
-    SceneObject* truck = world().findWithTag("Player");
+    SceneObject* truck = world().findTagged("Player");
     if (!truck) return;
     target_ = truck->transform();
     placed_ = false;
   }
   const Transform& truck = *target_;
   const float wanted = truck.angles().y;
-  heading_ = placed_ ? heading_ + MathUtil::deltaAngle(heading_, wanted) *
-                                      MathUtil::clamp01(turnSpeed * world().time().deltaTime)
+  heading_ = placed_ ? heading_ + MathUtil::shortestTurn(heading_, wanted) *
+                                      glm::clamp(turnSpeed * world().time().frameTime, 0.0f, 1.0f)
                      : wanted;
   placed_ = true;
   const glm::vec3 behind = angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, -distance);

@@ -17,7 +17,7 @@ void GoalHint::onStart() {
 }
 
 Routine GoalHint::hideLater() {
-  co_await WaitRealSeconds{seconds};
+  co_await SleepReal{seconds};
   if (label) label->object().setActive(false);
 }
 

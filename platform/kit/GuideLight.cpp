@@ -15,12 +15,12 @@ void GuideLight::onFrame() {
   }
   side_ = transform().toLocal(aim->position()).x < 0.0f ? -1 : 1;
   const float period = 2.0f * flashInterval;
-  phase_ = period > 0.0f ? std::fmod(phase_ + world().time().deltaTime, period) : 0.0f;
+  phase_ = period > 0.0f ? std::fmod(phase_ + world().time().frameTime, period) : 0.0f;
   const bool lit = period <= 0.0f || phase_ < flashInterval;
   show(lit && side_ < 0, lit && side_ > 0);
 }
 
-void GuideLight::onDisable() {
+void GuideLight::onSwitchOff() {
   side_ = 0;
   show(false, false);
 }

@@ -22,7 +22,7 @@ class GuideLight : public Component {
   int flashingSide() const { return side_; }
 
   void onFrame() override;
-  void onDisable() override;
+  void onSwitchOff() override;
 
   static void describe(TypeBuilder<GuideLight>& t);
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void HoldRepeater::onFrame() {
-  if (const auto* button = getComponent<Button>(); button && button->pressed()) onHeld.invoke();
+  if (const auto* button = component<Button>(); button && button->pressed()) onHeld.invoke();
 }
 
 void HoldRepeater::describe(TypeBuilder<HoldRepeater>& t) {

@@ -20,7 +20,7 @@ void LevelCompletePanel::Continue() {
   world().scenes().loadScene(world().scenes().activeSceneIndex());
 }
 
-void LevelCompletePanel::onEnable() {
+void LevelCompletePanel::onSwitchOn() {
   if (recorded_) return;
   recorded_ = true;
   PrefStore& prefs = world().prefs();

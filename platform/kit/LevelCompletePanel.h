@@ -35,7 +35,7 @@ class LevelCompletePanel : public Component {
 
   // Shown: counts the pass of the chosen level and pays the coins, the first time only; the reward
   // and the new balance show at once.
-  void onEnable() override;
+  void onSwitchOn() override;
 
   static void describe(TypeBuilder<LevelCompletePanel>& t);
 

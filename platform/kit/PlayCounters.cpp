@@ -52,7 +52,7 @@ void PlayCounters::collision() {
   recordCollision(world().prefs());
 }
 
-void PlayCounters::onEnable() {
+void PlayCounters::onSwitchOn() {
   if (!failWhenShown || failCounted_) return;
   failCounted_ = true;
   levelFailed();

@@ -33,7 +33,7 @@ class PlayCounters : public Component {
   void levelFailed();
   void collision();
 
-  void onEnable() override;
+  void onSwitchOn() override;
 
   static void describe(TypeBuilder<PlayCounters>& t);
 

@@ -6,10 +6,10 @@
 namespace engine {
 
 void StartPose::placeTruck() {
-  SceneObject* truck = world().findWithTag("Player");
+  SceneObject* truck = world().findTagged("Player");
   if (!truck) return;
   truck->transform().setPose(transform().position(), transform().rotation());
-  if (RigidBody* body = truck->getComponent<RigidBody>()) {
+  if (RigidBody* body = truck->component<RigidBody>()) {
     body->setVelocity(glm::vec3(0.0f));
     body->setAngularVelocity(glm::vec3(0.0f));
   }

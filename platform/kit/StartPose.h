@@ -14,7 +14,7 @@ class StartPose : public Component {
   // Puts the truck here (nothing when the scene has none).
   void placeTruck();
 
-  void onEnable() override { placeTruck(); }
+  void onSwitchOn() override { placeTruck(); }
 
   static void describe(TypeBuilder<StartPose>& t);
 };

@@ -44,7 +44,7 @@ bool SteerDial::drag(const glm::vec2& fromCentre) {
     return true;
   }
   const float limit = maximumAngle > 0.0f ? maximumAngle : 0.0f;
-  angle_ = MathUtil::clamp(angle_ + MathUtil::deltaAngle(pointerAngle_, now), -limit, limit);
+  angle_ = MathUtil::clamp(angle_ + MathUtil::shortestTurn(pointerAngle_, now), -limit, limit);
   pointerAngle_ = now;
   return true;
 }
@@ -57,7 +57,7 @@ bool SteerDial::release() {
 
 void SteerDial::onFrame() {
   if (held_) return;
-  angle_ = MathUtil::moveTowards(angle_, 0.0f, std::fmax(returnSpeed, 0.0f) * world().time().deltaTime);
+  angle_ = MathUtil::stepTowards(angle_, 0.0f, std::fmax(returnSpeed, 0.0f) * world().time().frameTime);
 }
 
 void SteerDial::describe(TypeBuilder<SteerDial>& t) {

@@ -33,7 +33,7 @@ class SteerDial : public Component {
   bool release();
 
   void onFrame() override;
-  void onDisable() override { held_ = false; }
+  void onSwitchOff() override { held_ = false; }
 
   static void describe(TypeBuilder<SteerDial>& t);
 

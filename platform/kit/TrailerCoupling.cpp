@@ -12,13 +12,13 @@ void TrailerCoupling::onTriggerBegin(Collider& other) {
   if (coupled_ || !other.object().hasTag("Player")) return;
   SceneObject* towed = trailer.get();
   RigidBody* truckBody = other.object().findInParents<RigidBody>();
-  if (!towed || !truckBody || !towed->getComponent<RigidBody>()) return;
+  if (!towed || !truckBody || !towed->component<RigidBody>()) return;
   coupled_ = true;
-  auto& joint = towed->addComponent<PointJoint>();
+  auto& joint = towed->add<PointJoint>();
   joint.setAnchor(towEye);
   joint.setEnableCollision(false);
-  joint.setConnectedBody(truckBody);
-  if (auto* state = towed->getComponent<TowedTrailer>()) state->isActive = true;
+  joint.setOtherBody(truckBody);
+  if (auto* state = towed->component<TowedTrailer>()) state->isActive = true;
   if (Transform* parent = transform().parent()) {
     if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }

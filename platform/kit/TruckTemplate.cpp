@@ -14,7 +14,7 @@ namespace {
 
 void addBoxes(SceneObject& object, const std::vector<BoxPlacement>& boxes) {
   for (const BoxPlacement& box : boxes) {
-    auto& collider = object.addComponent<BoxCollider>();
+    auto& collider = object.add<BoxCollider>();
     collider.setCenter(box.center);
     collider.setSize(box.size);
   }
@@ -25,7 +25,7 @@ void addWheels(World& world, SceneObject& root, const std::vector<WheelPlacement
   for (const WheelPlacement& placement : wheels) {
     SceneObject& object = world.createObject(placement.name, &root.transform());
     object.transform().setLocalPosition(placement.position);
-    auto& wheel = object.addComponent<Wheel>();
+    auto& wheel = object.add<Wheel>();
     wheel.setRadius(radius);
     wheel.setSuspensionDistance(suspension);
     wheel.setSteered(placement.steered);
@@ -34,7 +34,7 @@ void addWheels(World& world, SceneObject& root, const std::vector<WheelPlacement
 }
 
 RigidBody& addBody(SceneObject& root, float mass, const glm::vec3& centerOfMass) {
-  auto& body = root.addComponent<RigidBody>();
+  auto& body = root.add<RigidBody>();
   body.setMass(mass);
   body.setCenterOfMass(centerOfMass);
   body.setAngularDamping(0.1f);
@@ -49,13 +49,13 @@ SceneObject& buildTruckTemplate(World& world, const TruckLayout& layout) {
   // Grippy, so that a load on the fork holds through a hard stop.
   addBody(truck, layout.mass, layout.centerOfMass).setFriction(1.0f);
   addBoxes(truck, layout.body);
-  truck.addComponent<VehicleDrive>();
+  truck.add<VehicleDrive>();
   addWheels(world, truck, layout.wheels, layout.wheelRadius, layout.suspensionDistance);
   SceneObject& fork = world.createObject("Fork", &truck.transform());
   fork.setTag("ForkPlatform");
   fork.transform().setLocalPosition(layout.forkPosition);
   addBoxes(fork, layout.fork);
-  auto& platform = fork.addComponent<ForkPlatform>();
+  auto& platform = fork.add<ForkPlatform>();
   platform.lowest = layout.forkPosition.y;
   return truck;
 }
@@ -75,10 +75,10 @@ glm::vec3 trailerPositionBehind(const SceneObject& truck, const TruckLayout& tru
 }
 
 PointJoint& coupleTrailer(SceneObject& trailer, SceneObject& truck, const TrailerLayout& trailerLayout) {
-  auto& joint = trailer.addComponent<PointJoint>();
+  auto& joint = trailer.add<PointJoint>();
   joint.setAnchor(trailerLayout.hitch);
   joint.setEnableCollision(false);
-  joint.setConnectedBody(truck.getComponent<RigidBody>());
+  joint.setOtherBody(truck.component<RigidBody>());
   return joint;
 }
 

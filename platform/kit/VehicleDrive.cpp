@@ -25,12 +25,12 @@ void VehicleDrive::drive(float throttle, float steer, bool handBrake) {
 }
 
 float VehicleDrive::forwardSpeed() const {
-  RigidBody* body = body_.get() ? body_.get() : getComponent<RigidBody>();
+  RigidBody* body = body_.get() ? body_.get() : component<RigidBody>();
   return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
 }
 
 void VehicleDrive::onStart() {
-  body_ = Handle<RigidBody>(getComponent<RigidBody>());
+  body_ = Handle<RigidBody>(component<RigidBody>());
   wheels_ = findWheels(object());
 }
 
@@ -49,7 +49,7 @@ void VehicleDrive::onPhysicsStep() {
   // Downhill or pushed past top speed: brake it back.
   if (std::abs(speed) > topSpeed + topSpeedFade) {
     float over = (std::abs(speed) - topSpeed - topSpeedFade) / topSpeedFade;
-    brakeTorque = std::max(brakeTorque, brakePower * MathUtil::clamp01(over * 0.25f));
+    brakeTorque = std::max(brakeTorque, brakePower * glm::clamp(over * 0.25f, 0.0f, 1.0f));
   }
   for (const Handle<Wheel>& handle : wheels_) {
     Wheel* wheel = handle.get();

@@ -30,14 +30,14 @@ void VehiclePicker::show(int truck) {
 const TruckModel* VehiclePicker::modelOf(int truck) const {
   if (truck < 0 || truck >= static_cast<int>(trucks.size())) return nullptr;
   const SceneObject* preview = trucks[static_cast<std::size_t>(truck)].get();
-  return preview ? preview->getComponent<TruckModel>() : nullptr;
+  return preview ? preview->component<TruckModel>() : nullptr;
 }
 
 std::string VehiclePicker::describeTruck(int truck) const {
   const TruckModel* model = modelOf(truck);
   if (!model) return {};
   std::string line = model->title;
-  if (const auto* drive = model->getComponent<VehicleDrive>()) {
+  if (const auto* drive = model->component<VehicleDrive>()) {
     line += fmt::format("\nEngine {:.0f}   Top speed {:.0f} km/h   Brakes {:.0f}", drive->enginePower,
                         std::round(drive->topSpeed * 3.6f), drive->brakePower);
   }

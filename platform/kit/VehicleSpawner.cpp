@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 void numberParts(SceneObject& object, int number) {
-  for (const auto& c : object.components()) {
+  for (const auto& c : object.allComponents()) {
     if (auto* part = dynamic_cast<TruckPart*>(c.get()); part && c->isAlive()) part->setTruckNumber(number);
   }
   for (Transform* child : object.transform().children()) numberParts(child->object(), number);
@@ -32,7 +32,7 @@ void VehicleSpawner::onCreate() {
   world().copyOnto(*chosen, object());
   numberParts(object(), number);
   if (display) {
-    if (auto* body = getComponent<RigidBody>()) body->setKinematic(true);
+    if (auto* body = component<RigidBody>()) body->setKinematic(true);
   }
 }
 

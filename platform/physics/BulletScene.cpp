@@ -95,7 +95,7 @@ void BulletScene::forgetRecord(RecordList<R>& records, R& record) {
 // The first live, built rigid body on `component`'s object or above it.
 BodyRecord* BulletScene::bodyAbove(const Component& component) {
   for (const Transform* t = &component.transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+    for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
     }
   }
@@ -172,7 +172,7 @@ void BulletScene::jointSettingsChanged(JointRecord& record) {
     return;
   }
   const Joint& joint = *record.component;
-  bool sameBody = (joint.connectedBody() ? joint.connectedBody()->record_.get() : nullptr) == record.bodyB;
+  bool sameBody = (joint.otherBody() ? joint.otherBody()->record_.get() : nullptr) == record.bodyB;
   if (sameBody && joint.enableCollision() != record.collisions) {
     // Bullet reads the collision setting when the constraint is added: add it again.
     dynamics_->removeConstraint(record.constraint.get());
@@ -298,7 +298,7 @@ void BulletScene::applyBodySettings(BodyRecord& record) {
   }
   body.setDamping(component.linearDamping_, component.angularDamping_);
   body.setFriction(component.friction_);
-  body.setAngularFactor(component.freezeRotation_ ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
+  body.setAngularFactor(component.lockRotation_ ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
   record.massDirty = true;
   structureDirty_ = true;
 }
@@ -460,7 +460,7 @@ void BulletScene::detachWheel(WheelRecord& record) {
   record.owner = nullptr;
   record.index = -1;
   record.grounded = false;
-  record.hit = WheelHit{};
+  record.hit = GroundContact{};
   record.groundObject = nullptr;
 }
 
@@ -514,8 +514,8 @@ void BulletScene::rebuildVehicle(BodyRecord& body) {
 
 void BulletScene::buildJoint(JointRecord& record) {
   Joint& joint = *record.component;
-  RigidBody* own = joint.getComponent<RigidBody>();
-  RigidBody* other = joint.connectedBody();
+  RigidBody* own = joint.component<RigidBody>();
+  RigidBody* other = joint.otherBody();
   BodyRecord* a = own && own->record_ ? own->record_.get() : nullptr;
   BodyRecord* b = other && other->record_ ? other->record_.get() : nullptr;
   if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
@@ -626,7 +626,7 @@ void BulletScene::beforeStep(float dt) {
         record->hasPrevious = false;
       }
       // Bullet's angular factor only filters impulses: a frozen body also loses any spin it was given.
-      if (component.freezeRotation_) body.setAngularVelocity(btVector3(0, 0, 0));
+      if (component.lockRotation_) body.setAngularVelocity(btVector3(0, 0, 0));
       if (component.force_ != glm::vec3(0.0f) || component.torque_ != glm::vec3(0.0f)) {
         body.applyCentralForce(toBt(component.force_));
         body.applyTorque(toBt(component.torque_));
@@ -723,7 +723,7 @@ void BulletScene::readWheels(BodyRecord& record) {
       wheel->hit.force = info.m_wheelsSuspensionForce;
       wheel->hit.sidewaysSlip = velocity.dot(axle) / std::max(along, 1.0f);
     } else {
-      wheel->hit = WheelHit{};
+      wheel->hit = GroundContact{};
       wheel->groundObject = nullptr;
       wheel->groundChild = -1;
     }

@@ -100,7 +100,7 @@ struct WheelRecord {
   BodyRecord* owner = nullptr;
   int index = -1;  // in the owner's vehicle
   bool grounded = false;
-  WheelHit hit;
+  GroundContact hit;
   Pose local;               // wheel placement in the owner object's frame after the last step (see wheelPose)
   bool localStale = false;  // the last step moved the wheel: `local` is worked out when asked for
   const btCollisionObject* groundObject = nullptr;

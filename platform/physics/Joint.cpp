@@ -7,16 +7,16 @@
 
 namespace engine {
 
-void Joint::onEnable() {
+void Joint::onSwitchOn() {
   record_.set(&world().of<PhysicsWorld>().scene().addJoint(*this));
 }
 
-void Joint::onDisable() {
+void Joint::onSwitchOff() {
   if (record_) world().of<PhysicsWorld>().scene().removeJoint(*record_.get());
 }
 
-void Joint::setConnectedBody(RigidBody* body) {
-  connectedBody_ = Handle<RigidBody>(body);
+void Joint::setOtherBody(RigidBody* body) {
+  otherBody_ = Handle<RigidBody>(body);
   settingsChanged();
 }
 
@@ -34,12 +34,12 @@ bool Joint::isBuilt() const {
   return record_ && record_->constraint;
 }
 
-void Joint::setConnectedBodyHandle(Handle<RigidBody> body) {
-  setConnectedBody(body.get());
+void Joint::setOtherBodyHandle(Handle<RigidBody> body) {
+  setOtherBody(body.get());
 }
 
 void Joint::describe(TypeBuilder<Joint>& t) {
-  t.property("connectedBody", &Joint::connectedBodyHandle, &Joint::setConnectedBodyHandle);
+  t.property("otherBody", &Joint::otherBodyHandle, &Joint::setOtherBodyHandle);
   t.property("anchor", &Joint::anchor, &Joint::setAnchor);
   t.property("enableCollision", &Joint::enableCollision, &Joint::setEnableCollision);
 }

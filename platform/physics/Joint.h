@@ -21,8 +21,8 @@ enum class JointKind { point, hinge, fixed };
 class Joint : public Component {
  public:
   // The other body; empty: the joint holds this body to the world.
-  RigidBody* connectedBody() const { return connectedBody_.get(); }
-  void setConnectedBody(RigidBody* body);
+  RigidBody* otherBody() const { return otherBody_.get(); }
+  void setOtherBody(RigidBody* body);
   // The joint's point in this object's local coordinates; the connected body is held at the world
   // point where it is when the joint is built.
   const glm::vec3& anchor() const { return anchor_; }
@@ -35,10 +35,10 @@ class Joint : public Component {
   bool isBuilt() const;
   virtual JointKind kind() const = 0;
 
-  void onEnable() override;
-  void onDisable() override;
+  void onSwitchOn() override;
+  void onSwitchOff() override;
 
-  // The fields every joint shares (connectedBody, anchor, enableCollision); the joints include them.
+  // The fields every joint shares (otherBody, anchor, enableCollision); the joints include them.
   static void describe(TypeBuilder<Joint>& t);
 
  protected:
@@ -48,10 +48,10 @@ class Joint : public Component {
   friend class BulletScene;
 
   // The connected body as scene files and the console name it: a reference to a RigidBody.
-  Handle<RigidBody> connectedBodyHandle() const { return connectedBody_; }
-  void setConnectedBodyHandle(Handle<RigidBody> body);
+  Handle<RigidBody> otherBodyHandle() const { return otherBody_; }
+  void setOtherBodyHandle(Handle<RigidBody> body);
 
-  Handle<RigidBody> connectedBody_;
+  Handle<RigidBody> otherBody_;
   glm::vec3 anchor_{0.0f};
   bool enableCollision_ = false;
   PhysicsLink<JointRecord> record_;

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-void PhysicsCollider::onEnable() {
+void PhysicsCollider::onSwitchOn() {
   record_.set(&world().of<PhysicsWorld>().scene().addCollider(*this));
 }
 
-void PhysicsCollider::onDisable() {
+void PhysicsCollider::onSwitchOff() {
   if (record_) world().of<PhysicsWorld>().scene().removeCollider(*record_.get());
 }
 
@@ -31,7 +31,7 @@ RigidBody* PhysicsCollider::body() const {
   // Not built yet (before the first physics step): the body it will belong to.
   if (fixedOnly()) return nullptr;
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+    for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive()) return body;
     }
   }

@@ -30,8 +30,8 @@ class PhysicsCollider : public Collider {
   // Built into the physics.
   bool isInPhysics() const;
 
-  void onEnable() override;
-  void onDisable() override;
+  void onSwitchOn() override;
+  void onSwitchOff() override;
 
   // Fills `out` with the Bullet shape, scaled by the object's world scale (physics internal).
   virtual void buildShape(ShapeData& out, const glm::vec3& scale) const = 0;

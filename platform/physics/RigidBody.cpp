@@ -13,11 +13,11 @@ BulletScene& sceneOf(const Component& c) {
 }
 }  // namespace
 
-void RigidBody::onEnable() {
+void RigidBody::onSwitchOn() {
   record_.set(&sceneOf(*this).addBody(*this));
 }
 
-void RigidBody::onDisable() {
+void RigidBody::onSwitchOff() {
   if (record_) sceneOf(*this).removeBody(*record_.get());
 }
 
@@ -36,8 +36,8 @@ void RigidBody::setCenterOfMass(const glm::vec3& local) {
   if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
 }
 
-void RigidBody::setFreezeRotation(bool freeze) {
-  freezeRotation_ = freeze;
+void RigidBody::setLockRotation(bool freeze) {
+  lockRotation_ = freeze;
   if (record_) sceneOf(*this).bodySettingsChanged(*record_.get());
 }
 
@@ -136,7 +136,7 @@ void RigidBody::describe(TypeBuilder<RigidBody>& t) {
   t.property("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic);
   t.property("centerOfMass", &RigidBody::centerOfMass, &RigidBody::setCenterOfMass);
   t.property("interpolate", &RigidBody::interpolate, &RigidBody::setInterpolate);
-  t.property("freezeRotation", &RigidBody::freezeRotation, &RigidBody::setFreezeRotation);
+  t.property("lockRotation", &RigidBody::lockRotation, &RigidBody::setLockRotation);
   t.property("linearDamping", &RigidBody::linearDamping, &RigidBody::setLinearDamping);
   t.property("angularDamping", &RigidBody::angularDamping, &RigidBody::setAngularDamping);
   t.property("friction", &RigidBody::friction, &RigidBody::setFriction);

@@ -30,8 +30,8 @@ class RigidBody final : public Component {
   bool interpolate() const { return interpolate_; }
   void setInterpolate(bool interpolate) { interpolate_ = interpolate; }
   // Physics never turns a body whose rotation is frozen.
-  bool freezeRotation() const { return freezeRotation_; }
-  void setFreezeRotation(bool freeze);
+  bool lockRotation() const { return lockRotation_; }
+  void setLockRotation(bool freeze);
   // Velocity damping per second, 0 to 1.
   float linearDamping() const { return linearDamping_; }
   void setLinearDamping(float damping);
@@ -64,8 +64,8 @@ class RigidBody final : public Component {
   bool isSleeping() const;
   void wakeUp();
 
-  void onEnable() override;
-  void onDisable() override;
+  void onSwitchOn() override;
+  void onSwitchOff() override;
 
   static void describe(TypeBuilder<RigidBody>& t);
 
@@ -74,7 +74,7 @@ class RigidBody final : public Component {
 
   // What every step reads, together.
   bool interpolate_ = false;
-  bool freezeRotation_ = false;
+  bool lockRotation_ = false;
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   glm::vec3 force_{0.0f};  // held until the next step applies them

@@ -17,7 +17,7 @@ BulletScene& sceneOf(const Component& c) {
 
 namespace {
 void collectWheels(const SceneObject& object, std::vector<Handle<Wheel>>& out) {
-  for (Wheel* wheel : object.getComponents<Wheel>()) out.emplace_back(wheel);
+  for (Wheel* wheel : object.components<Wheel>()) out.emplace_back(wheel);
   for (Transform* child : object.transform().children()) collectWheels(child->object(), out);
 }
 }  // namespace
@@ -28,11 +28,11 @@ std::vector<Handle<Wheel>> findWheels(const SceneObject& object) {
   return wheels;
 }
 
-void Wheel::onEnable() {
+void Wheel::onSwitchOn() {
   record_.set(&sceneOf(*this).addWheel(*this));
 }
 
-void Wheel::onDisable() {
+void Wheel::onSwitchOff() {
   if (record_) sceneOf(*this).removeWheel(*record_.get());
 }
 
@@ -65,7 +65,7 @@ bool Wheel::isGrounded() const {
   return record_ && record_->owner && record_->grounded;
 }
 
-bool Wheel::groundHit(WheelHit& hit) const {
+bool Wheel::groundHit(GroundContact& hit) const {
   if (!isGrounded()) return false;
   hit = record_->hit;
   return true;
@@ -91,7 +91,7 @@ RigidBody* Wheel::body() const {
   if (record_ && record_->owner) return record_->owner->component;
   // Not built yet (before the first physics step): the body it will belong to.
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (RigidBody* body : t->object().getComponents<RigidBody>()) {
+    for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive()) return body;
     }
   }

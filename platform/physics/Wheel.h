@@ -22,7 +22,7 @@ class RigidBody;
 struct WheelRecord;
 
 // The wheel's contact with the ground after the last physics step.
-struct WheelHit {
+struct GroundContact {
   Handle<Collider> collider;  // what the wheel stands on
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
@@ -68,7 +68,7 @@ class Wheel final : public Component {
   // Touching the ground after the last step.
   bool isGrounded() const;
   // The ground contact; false (and `hit` untouched) while the wheel is in the air.
-  bool groundHit(WheelHit& hit) const;
+  bool groundHit(GroundContact& hit) const;
   // Lateral slip of the tyre, 0 without ground contact.
   float sidewaysSlip() const;
   // Where the wheel is drawn: its centre and rotation (steer and roll included), following the
@@ -77,8 +77,8 @@ class Wheel final : public Component {
   // The body the wheel belongs to (before the first step: the one it will belong to), or nullptr.
   RigidBody* body() const;
 
-  void onEnable() override;
-  void onDisable() override;
+  void onSwitchOn() override;
+  void onSwitchOff() override;
 
   static void describe(TypeBuilder<Wheel>& t);
 

@@ -14,14 +14,14 @@ Camera::Camera(const Camera& other)
     : Component(other),
       clearMode(other.clearMode),
       backgroundColor(other.backgroundColor),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
+      nearDistance(other.nearDistance),
+      farDistance(other.farDistance),
       fieldOfView(other.fieldOfView),
       aspect(other.aspect),
       orthographic(other.orthographic),
-      orthographicSize(other.orthographicSize),
+      orthoHalfHeight(other.orthoHalfHeight),
       depth(other.depth),
-      cullingMask(other.cullingMask),
+      drawnLayers(other.drawnLayers),
       renderTarget(other.renderTarget) {}
 
 glm::mat4 Camera::viewMatrix() const {
@@ -34,8 +34,8 @@ glm::mat4 Camera::viewMatrix() const {
 
 glm::mat4 Camera::projectionMatrix() const {
   if (projection_) return *projection_;
-  return orthographic ? orthographicProjection(orthographicSize, aspect, nearClipPlane, farClipPlane)
-                      : perspectiveProjection(fieldOfView, aspect, nearClipPlane, farClipPlane);
+  return orthographic ? orthographicProjection(orthoHalfHeight, aspect, nearDistance, farDistance)
+                      : perspectiveProjection(fieldOfView, aspect, nearDistance, farDistance);
 }
 
 glm::mat4 Camera::obliqueProjection(const glm::vec4& cameraSpacePlane) const {
@@ -61,7 +61,7 @@ void Camera::render() {
   draw.backgroundColor = backgroundColor;
   draw.sky = nullptr;
   if (clearMode == ClearMode::sky) {
-    Sky* own = getComponent<Sky>();
+    Sky* own = component<Sky>();
     if (own && own->enabled() && own->material) {
       draw.sky = own->material;
     } else if (system) {
@@ -69,7 +69,7 @@ void Camera::render() {
     }
   }
   draw.target = renderTarget;
-  draw.cullingMask = cullingMask;
+  draw.drawnLayers = drawnLayers;
   draw.invertCulling = system && system->invertCulling();
   draw.pixelLights = world.quality().pixelLights();
 
@@ -77,7 +77,7 @@ void Camera::render() {
   // inside this one gets storage of its own: this one has taken visible_'s.)
   std::vector<Renderer*> visible = std::move(visible_);
   visible.clear();
-  world.findLive<Renderer>(visible, [this](const Renderer& r) { return cullingMask.contains(r.layer); });
+  world.findLive<Renderer>(visible, [this](const Renderer& r) { return drawnLayers.contains(r.layer); });
   Handle<Component> previousCamera(world.currentCamera());
   std::size_t drawn = 0;
   for (Renderer* renderer : visible) {

@@ -30,14 +30,14 @@ class Camera : public Component {
 
   ClearMode clearMode = ClearMode::sky;
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000.0f;
+  float nearDistance = 0.3f;
+  float farDistance = 1000.0f;
   float fieldOfView = 60.0f;    // vertical, degrees
   float aspect = 16.0f / 9.0f;  // width / height; the window sets it from its size
   bool orthographic = false;
-  float orthographicSize = 5.0f;  // half the height shown, world units
-  float depth = 0.0f;             // cameras render in increasing depth (texture cameras first)
-  LayerMask cullingMask = LayerMask::everything();
+  float orthoHalfHeight = 5.0f;  // half the height shown, world units
+  float depth = 0.0f;            // cameras render in increasing depth (texture cameras first)
+  LayerMask drawnLayers = LayerMask::everything();
   std::shared_ptr<RenderTexture> renderTarget;  // nullptr: the screen
 
   // World to camera space (camera looking down -z): from the placement unless set.

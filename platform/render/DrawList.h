@@ -39,7 +39,7 @@ struct DrawList {
   glm::vec4 backgroundColor{0.0f};
   std::shared_ptr<Material> sky;          // the sky cleared to, or nullptr
   std::shared_ptr<RenderTexture> target;  // nullptr: the screen
-  LayerMask cullingMask = LayerMask::everything();
+  LayerMask drawnLayers = LayerMask::everything();
   bool invertCulling = false;  // front faces culled instead of back faces
   int pixelLights = 0;
   std::vector<DrawItem> items;

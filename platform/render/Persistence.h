@@ -27,14 +27,14 @@ class ObjectPersistence : public Component {
 
 // Sets the persistence of `object` (adding an ObjectPersistence component when it has none).
 inline void setPersistence(SceneObject& object, Persistence persistence) {
-  ObjectPersistence* own = object.getComponent<ObjectPersistence>();
-  if (!own) own = &object.addComponent<ObjectPersistence>();
+  ObjectPersistence* own = object.component<ObjectPersistence>();
+  if (!own) own = &object.add<ObjectPersistence>();
   own->hidden = persistence.hidden;
   own->notSaved = persistence.notSaved;
 }
 // The persistence of `object` (neither flag without an ObjectPersistence component).
 inline Persistence persistenceOf(const SceneObject& object) {
-  const ObjectPersistence* own = object.getComponent<ObjectPersistence>();
+  const ObjectPersistence* own = object.component<ObjectPersistence>();
   return own ? Persistence{own->hidden, own->notSaved} : Persistence{};
 }
 

@@ -12,12 +12,12 @@ float sign(float v) {
 }
 }  // namespace
 
-glm::mat4 perspectiveProjection(float fieldOfView, float aspect, float nearClip, float farClip) {
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+glm::mat4 perspectiveProjection(float fieldOfView, float aspect, float nearDistance, float farDistance) {
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearDistance, farDistance);
 }
 
-glm::mat4 orthographicProjection(float size, float aspect, float nearClip, float farClip) {
-  return glm::ortho(-size * aspect, size * aspect, -size, size, nearClip, farClip);
+glm::mat4 orthographicProjection(float size, float aspect, float nearDistance, float farDistance) {
+  return glm::ortho(-size * aspect, size * aspect, -size, size, nearDistance, farDistance);
 }
 
 glm::mat4 obliqueProjection(const glm::mat4& projection, const glm::vec4& plane) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/engine/Subsystem.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Layers.h"
-#include "platform/render/RenderSettings.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ class Camera;
 
 class RenderSystem : public Subsystem {
  public:
-  RenderSettings& settings() { return settings_; }
-  const RenderSettings& settings() const { return settings_; }
+  Atmosphere& settings() { return settings_; }
+  const Atmosphere& settings() const { return settings_; }
   LayerNames& layers() { return layers_; }
   const LayerNames& layers() const { return layers_; }
 
@@ -70,7 +70,7 @@ class RenderSystem : public Subsystem {
   }
 
  private:
-  RenderSettings settings_;
+  Atmosphere settings_;
   LayerNames layers_;
   bool invertCulling_ = false;
   std::vector<std::shared_ptr<const DrawList>> frameDraws_;

@@ -146,14 +146,14 @@ void describeCamera(TypeBuilder<Camera>& t) {
   t.name("Camera");
   t.field("clearMode", &Camera::clearMode);
   t.field("backgroundColor", &Camera::backgroundColor);
-  t.field("nearClipPlane", &Camera::nearClipPlane);
-  t.field("farClipPlane", &Camera::farClipPlane);
+  t.field("nearDistance", &Camera::nearDistance);
+  t.field("farDistance", &Camera::farDistance);
   t.field("fieldOfView", &Camera::fieldOfView);
   t.field("aspect", &Camera::aspect);
   t.field("orthographic", &Camera::orthographic);
-  t.field("orthographicSize", &Camera::orthographicSize);
+  t.field("orthoHalfHeight", &Camera::orthoHalfHeight);
   t.field("depth", &Camera::depth);
-  t.field("cullingMask", &Camera::cullingMask);
+  t.field("drawnLayers", &Camera::drawnLayers);
 }
 
 void describeFlareLayer(TypeBuilder<FlareLayer>& t) {

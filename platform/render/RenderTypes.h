@@ -4,7 +4,7 @@
 // Renderer, Sky, FlareLayer and ObjectPersistence components. Safe to call more than once.
 //
 //   "materials": {"Mirror": {"color": "#ffffff", "textures": ["_ReflectionTex"],
-//                            "colors": {"_SpecColor": [0, 0, 0, 1]}, "floats": {"_Shininess": 0.5}}}
+//                            "colors": {"_GlossColor": [0, 0, 0, 1]}, "floats": {"_Shininess": 0.5}}}
 //   layer masks: an integer of 32 bits, or a list of layer numbers [0, 1, 5]
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // A camera's own sky: while enabled with a material, the camera clears to this sky instead of the
-// scene's sky material (RenderSettings).
+// scene's sky material (Atmosphere).
 
 #include <memory>
 

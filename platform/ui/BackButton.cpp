@@ -9,7 +9,7 @@ namespace engine {
 bool BackButton::pressTopmost(World& world) {
   const std::vector<BackButton*> all = world.findAll<BackButton>();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    Button* button = (*it)->getComponent<Button>();
+    Button* button = (*it)->component<Button>();
     if (button && button->usable()) return button->click();
   }
   return false;

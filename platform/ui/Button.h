@@ -35,7 +35,7 @@ class Button : public Component {
   bool usable() const { return acceptsInput && isLive(); }
 
   // A held press ends without onRelease: the button is gone from the screen.
-  void onDisable() override { pressed_ = false; }
+  void onSwitchOff() override { pressed_ = false; }
 
   static void describe(TypeBuilder<Button>& t);
 

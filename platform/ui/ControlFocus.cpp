@@ -36,7 +36,7 @@ const ScreenRect* focusRect(const Component& c) {
 
 // The first live control on `object` the focus can take.
 std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2& screen) {
-  for (const auto& c : object.components()) {
+  for (const auto& c : object.allComponents()) {
     if (!c->isAlive() || !c->isLive()) continue;
     if (const ScreenRect* rect = focusRect(*c)) return FocusTarget{c.get(), rect->pixelRect(screen)};
   }
@@ -44,13 +44,13 @@ std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2&
 }
 
 bool hasControl(const SceneObject& o) {
-  return o.getComponent<Button>() || o.getComponent<Toggle>() || o.getComponent<Dropdown>() ||
-         o.getComponent<Slider>() || o.getComponent<InputField>() || o.getComponent<DragArea>();
+  return o.component<Button>() || o.component<Toggle>() || o.component<Dropdown>() || o.component<Slider>() ||
+         o.component<InputField>() || o.component<DragArea>();
 }
 
 // A picture that is no part of a control (no face, no lock over a button): a panel's background.
 bool isPanelBackground(const SceneObject& object) {
-  const Image* image = object.getComponent<Image>();
+  const Image* image = object.component<Image>();
   if (!image || !image->isLive() || !(image->color.a > 0.0f)) return false;
   for (const Transform* t = &object.transform(); t; t = t->parent())
     if (hasControl(t->object())) return false;
@@ -92,7 +92,7 @@ ControlFocus::Screen ControlFocus::scan(const World& world, const glm::vec2& scr
     if (std::optional<FocusTarget> target = controlOn(*object, screen))
       candidates.push_back({*target, order});
     if (isPanelBackground(*object)) {
-      backgrounds.push_back({object->getComponent<Image>()->rect.pixelRect(screen), order});
+      backgrounds.push_back({object->component<Image>()->rect.pixelRect(screen), order});
     }
   }
   Screen found;
@@ -168,7 +168,7 @@ bool ControlFocus::move(const std::vector<FocusTarget>& targets, const glm::vec2
 }
 
 Component* ControlFocus::controlOf(SceneObject& object) {
-  for (const auto& c : object.components()) {
+  for (const auto& c : object.allComponents()) {
     Component* component = c.get();
     if (dynamic_cast<Button*>(component) || dynamic_cast<Toggle*>(component) ||
         dynamic_cast<Dropdown*>(component) || dynamic_cast<Slider*>(component))
@@ -194,7 +194,7 @@ bool ControlFocus::press(Component& control) {
   }
   if (auto* slider = dynamic_cast<Slider*>(&control)) {
     const float range = slider->maxValue() - slider->minValue();
-    const float step = slider->wholeNumbers() ? 1.0f : range / sliderSteps;
+    const float step = slider->integersOnly() ? 1.0f : range / sliderSteps;
     const bool atEnd = slider->value() >= slider->maxValue();
     slider->setValue(atEnd ? slider->minValue() : slider->value() + step);
     return true;

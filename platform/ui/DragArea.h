@@ -31,7 +31,7 @@ class DragArea : public Component {
   bool endDrag(const PointerEvent& event);
   bool dragging() const { return dragging_; }
 
-  void onDisable() override { dragging_ = false; }
+  void onSwitchOff() override { dragging_ = false; }
 
   static void describe(TypeBuilder<DragArea>& t);
 

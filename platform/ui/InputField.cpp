@@ -5,11 +5,10 @@
 namespace engine {
 
 InputField::InputField(const InputField& other)
-    : Component(other), rect(other.rect), text_(other.text_), characterLimit_(other.characterLimit_) {}
+    : Component(other), rect(other.rect), text_(other.text_), maxLength_(other.maxLength_) {}
 
 std::string InputField::limited(std::string text) const {
-  if (characterLimit_ > 0)
-    text.resize(utf8::firstCharacters(text, static_cast<std::size_t>(characterLimit_)).size());
+  if (maxLength_ > 0) text.resize(utf8::firstCharacters(text, static_cast<std::size_t>(maxLength_)).size());
   return text;
 }
 
@@ -24,8 +23,8 @@ void InputField::setTextWithoutNotify(std::string text) {
   text_ = limited(std::move(text));
 }
 
-void InputField::setCharacterLimit(int limit) {
-  characterLimit_ = limit > 0 ? limit : 0;
+void InputField::setMaxLength(int limit) {
+  maxLength_ = limit > 0 ? limit : 0;
   setText(text_);
 }
 
@@ -33,7 +32,7 @@ bool InputField::type(std::string_view typed) {
   if (!isLive()) return false;
   std::string text = text_;
   std::size_t count = utf8::characterCount(text);
-  const auto limit = static_cast<std::size_t>(characterLimit_);
+  const auto limit = static_cast<std::size_t>(maxLength_);
   while (!typed.empty()) {
     const std::size_t size = utf8::characterSize(typed);
     if (typed[0] == '\b') {
@@ -51,19 +50,19 @@ bool InputField::type(std::string_view typed) {
   return true;
 }
 
-bool InputField::endEdit() {
+bool InputField::submit() {
   if (!isLive()) return false;
-  onEndEdit.invoke(text_);
+  onSubmit.invoke(text_);
   return true;
 }
 
 void InputField::describe(TypeBuilder<InputField>& t) {
   t.name("InputField");
   t.field("rect", &InputField::rect);
-  t.property("characterLimit", &InputField::characterLimit, &InputField::setCharacterLimit);
+  t.property("maxLength", &InputField::maxLength, &InputField::setMaxLength);
   t.property("text", &InputField::text, &InputField::setTextWithoutNotify);
   t.event("onValueChanged", &InputField::onValueChanged);
-  t.event("onEndEdit", &InputField::onEndEdit);
+  t.event("onSubmit", &InputField::onSubmit);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // character limit counts characters (code points), never bytes, and a cut never splits a character.
 //
 // Any change of the text, by typing, by code or by a lowered limit, raises onValueChanged once;
-// endEdit() (the player leaves the field or submits) raises onEndEdit. Scene loading sets the text
+// submit() (the player leaves the field or submits) raises onSubmit. Scene loading sets the text
 // without notifying. Copies keep text and limit but not the listeners (see Button).
 
 #include <string>
@@ -23,7 +23,7 @@ class InputField : public Component {
 
   ScreenRect rect;
   Event<std::string> onValueChanged;  // carries the new text
-  Event<std::string> onEndEdit;       // carries the text as the player left it
+  Event<std::string> onSubmit;        // carries the text as the player left it
 
   const std::string& text() const { return text_; }
   // Sets the text from code, cut to the limit; raises onValueChanged when it changed.
@@ -31,15 +31,15 @@ class InputField : public Component {
   void setTextWithoutNotify(std::string text);
 
   // Most characters the field holds; 0 (or less) means no limit. A lower limit cuts the text.
-  int characterLimit() const { return characterLimit_; }
-  void setCharacterLimit(int limit);
+  int maxLength() const { return maxLength_; }
+  void setMaxLength(int limit);
 
   // The player types `typed` at the end of the text: characters beyond the limit are dropped, and a
   // backspace ('\b') removes the last character. False (nothing changes) while the field is not
   // enabled on an active object.
   bool type(std::string_view typed);
-  // The player leaves the field: raises onEndEdit. False while the field is not enabled and active.
-  bool endEdit();
+  // The player leaves the field: raises onSubmit. False while the field is not enabled and active.
+  bool submit();
 
   static void describe(TypeBuilder<InputField>& t);
 
@@ -47,7 +47,7 @@ class InputField : public Component {
   std::string limited(std::string text) const;
 
   std::string text_;
-  int characterLimit_ = 0;
+  int maxLength_ = 0;
 };
 
 }  // namespace engine

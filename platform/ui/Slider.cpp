@@ -10,14 +10,14 @@ Slider::Slider(const Slider& other)
       rect(other.rect),
       minValue_(other.minValue_),
       maxValue_(other.maxValue_),
-      wholeNumbers_(other.wholeNumbers_),
+      integersOnly_(other.integersOnly_),
       value_(other.value_) {}
 
 float Slider::fitted(float value) const {
   const float low = std::min(minValue_, maxValue_);
   const float high = std::max(minValue_, maxValue_);
   const float clamped = std::clamp(value, low, high);
-  if (!wholeNumbers_) return clamped;
+  if (!integersOnly_) return clamped;
   const float rounded = std::round(clamped);
   if (rounded >= low && rounded <= high) return rounded;
   // Rounding left the range: the nearest whole number inside it, if there is one.
@@ -48,8 +48,8 @@ void Slider::setMaxValue(float maxValue) {
   setValue(value_);
 }
 
-void Slider::setWholeNumbers(bool wholeNumbers) {
-  wholeNumbers_ = wholeNumbers;
+void Slider::setIntegersOnly(bool integersOnly) {
+  integersOnly_ = integersOnly;
   setValue(value_);
 }
 
@@ -62,11 +62,11 @@ void Slider::describe(TypeBuilder<Slider>& t) {
   t.name("Slider");
   t.field("rect", &Slider::rect);
   // A file's fields are written in the order of their names (minValue and maxValue before value, then
-  // wholeNumbers, which only rounds the value again), so the value is fitted into the file's range,
+  // integersOnly, which only rounds the value again), so the value is fitted into the file's range,
   // never into the default one, whatever order the file lists them in.
   t.property("minValue", &Slider::minValue, &Slider::setMinValue);
   t.property("maxValue", &Slider::maxValue, &Slider::setMaxValue);
-  t.property("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers);
+  t.property("integersOnly", &Slider::integersOnly, &Slider::setIntegersOnly);
   t.property("value", &Slider::value, &Slider::setValueWithoutNotify);
   t.event("onValueChanged", &Slider::onValueChanged);
 }

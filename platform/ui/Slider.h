@@ -1,7 +1,7 @@
 #pragma once
-// A slider over a range. The value always lies in the range, and is a whole number when wholeNumbers
+// A slider over a range. The value always lies in the range, and is a whole number when integersOnly
 // is set. Any change of the value, by the player, by code, or by clamping after the range or
-// wholeNumbers changed, raises onValueChanged once; setting the same value raises nothing.
+// integersOnly changed, raises onValueChanged once; setting the same value raises nothing.
 //
 // A range given with minValue above maxValue is taken the other way round (the value stays between the
 // two). Whole numbers round half away from zero; when the range holds no whole number the value stays
@@ -26,11 +26,11 @@ class Slider : public Component {
 
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }
-  bool wholeNumbers() const { return wholeNumbers_; }
+  bool integersOnly() const { return integersOnly_; }
   // These re-clamp the value (raising onValueChanged when it moves).
   void setMinValue(float minValue);
   void setMaxValue(float maxValue);
-  void setWholeNumbers(bool wholeNumbers);
+  void setIntegersOnly(bool integersOnly);
 
   float value() const { return value_; }
   // Sets the value, clamped and rounded as above; raises onValueChanged when it changed.
@@ -46,7 +46,7 @@ class Slider : public Component {
 
   float minValue_ = 0.0f;
   float maxValue_ = 1.0f;
-  bool wholeNumbers_ = false;
+  bool integersOnly_ = false;
   float value_ = 0.0f;
 };
 

@@ -12,13 +12,13 @@ namespace {
 class AudioSourceTest : public testing::Test {
  protected:
   AudioSourceTest() {
-    source.playOnEnable = false;
+    source.autoPlay = false;
     source.clipLength = 1.0f;
   }
 
   engine::World world;
   engine::SceneObject& ambience = world.createObject("ambience");
-  engine::AudioSource& source = ambience.addComponent<engine::AudioSource>();
+  engine::AudioSource& source = ambience.add<engine::AudioSource>();
 };
 
 TEST_F(AudioSourceTest, AClipPlaysForItsLengthOnTheRealTimeClock) {
@@ -65,7 +65,7 @@ TEST_F(AudioSourceTest, PlaysOnlyWhileEnabledOnAnActiveObject) {
   source.play();
   EXPECT_FALSE(source.isPlaying()) << "a disabled source does not start";
 
-  source.playOnEnable = true;
+  source.autoPlay = true;
   source.setEnabled(true);
   EXPECT_TRUE(source.isPlaying()) << "enabling starts a play-on-enable source";
   ambience.setActive(false);

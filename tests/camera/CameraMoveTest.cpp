@@ -23,7 +23,7 @@ class OrbitCamera : public ::testing::Test {
  protected:
   OrbitCamera() {
     cameraObject.transform().setAngles({30.0f, 0.0f, 0.0f});
-    cameraObject.addComponent<engine::Camera>();
+    cameraObject.add<engine::Camera>();
     orbit.canDrag = true;
     orbit.isGarage = true;
     orbit.target = engine::Handle<engine::Transform>(truck.transform());
@@ -45,7 +45,7 @@ class OrbitCamera : public ::testing::Test {
   engine::Input& input = world.install(std::make_unique<engine::Input>());
   engine::SceneObject& truck = world.createObject("truck");
   engine::SceneObject& cameraObject = world.createObject("orbit camera");
-  CameraMove& orbit = cameraObject.addComponent<CameraMove>();
+  CameraMove& orbit = cameraObject.add<CameraMove>();
 };
 
 TEST_F(OrbitCamera, StartsFromItsOwnAnglesAndTakesNewXValueAfterTheWait) {
@@ -205,7 +205,7 @@ TEST_F(OrbitCamera, ACameraSpeedOfZeroKeepsThePlaceButStillTurns) {
 
 TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
   engine::SceneObject& bare = world.createObject("bare");
-  auto& lonely = bare.addComponent<CameraMove>();
+  auto& lonely = bare.add<CameraMove>();
   lonely.canDrag = true;
   lonely.isGarage = true;
   lonely.target = engine::Handle<engine::Transform>(truck.transform());
@@ -221,13 +221,13 @@ TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBo
   truck.setTag(std::string(Tags::player));
   truck.transform().setPosition({0, 0, 10});
   engine::SceneObject& cameraObject = world.createObject("camera");
-  cameraObject.addComponent<engine::Camera>();
-  auto& body = cameraObject.addComponent<engine::RigidBody>();
-  auto& orbit = cameraObject.addComponent<CameraMove>();
+  cameraObject.add<engine::Camera>();
+  auto& body = cameraObject.add<engine::RigidBody>();
+  auto& orbit = cameraObject.add<CameraMove>();
   orbit.canDrag = true;
 
   world.step(0.02f);
-  EXPECT_TRUE(body.freezeRotation());
+  EXPECT_TRUE(body.lockRotation());
   EXPECT_FALSE(orbit.target) << "looked up only after 0.3 s";
   glm::vec3 before = cameraObject.transform().position();
   for (int i = 0; i < 13; ++i) world.step(0.02f);
@@ -243,8 +243,8 @@ TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
   engine::World world;
   engine::SceneObject& cameraObject = world.createObject("camera");
   cameraObject.transform().setAngles({20.0f, 40.0f, 0.0f});
-  cameraObject.addComponent<engine::Camera>();
-  auto& orbit = cameraObject.addComponent<CameraMove>();
+  cameraObject.add<engine::Camera>();
+  auto& orbit = cameraObject.add<CameraMove>();
   orbit.canDrag = true;
   for (int i = 0; i < 30; ++i) world.step(0.02f);
   EXPECT_FALSE(orbit.target);
@@ -253,10 +253,10 @@ TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
 
 TEST(DragCamera, SwitchesItselfOffAtTheEndOfItsFirstFrameWithoutACameraMove) {
   engine::World world;
-  auto& alone = world.createObject("alone").addComponent<DragCamera>();
+  auto& alone = world.createObject("alone").add<DragCamera>();
   engine::SceneObject& orbitObject = world.createObject("orbit");
-  auto& paired = orbitObject.addComponent<DragCamera>();
-  paired.cm = engine::Handle<CameraMove>(orbitObject.addComponent<CameraMove>());
+  auto& paired = orbitObject.add<DragCamera>();
+  paired.cm = engine::Handle<CameraMove>(orbitObject.add<CameraMove>());
   world.step(0.02f);
   EXPECT_FALSE(alone.enabled());
   EXPECT_TRUE(paired.enabled());
@@ -275,7 +275,7 @@ TEST(MenuCamera, DeactivatesItsObjectInScenesNamedWithGarage) {
     world.scenes().setBuildList(
         {engine::SceneEntry{c.scene, {}, std::make_shared<engine::CodeScene>([&marked](engine::World& w) {
                               engine::SceneObject& object = w.createObject("menu camera");
-                              object.addComponent<MenuCamera>();
+                              object.add<MenuCamera>();
                               marked = engine::Handle<engine::SceneObject>(object);
                             })}});
     ASSERT_TRUE(world.loadSceneNow(c.scene));

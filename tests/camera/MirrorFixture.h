@@ -47,7 +47,7 @@ class Probe : public engine::Component {
     s.invertCulling = world().of<engine::RenderSystem>().invertCulling();
     s.pixelLights = world().quality().pixelLights();
     s.insideReflection = MirrorReflection::insideRendering();
-    if (auto* renderer = getComponent<engine::Renderer>(); renderer && renderer->material()) {
+    if (auto* renderer = component<engine::Renderer>(); renderer && renderer->material()) {
       s.reflectionTexture = renderer->material()->texture(MirrorReflection::reflectionTextureProperty);
     }
     seen.push_back(s);
@@ -79,7 +79,7 @@ class MirrorTest : public ::testing::Test {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().lookAt(lookAt);
-    return object.addComponent<engine::Camera>();
+    return object.add<engine::Camera>();
   }
 
   // A mirror at `position` whose normal is `up`, drawn with `materials` (one reflecting surface
@@ -90,16 +90,16 @@ class MirrorTest : public ::testing::Test {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().setRotation(rotationTo(up));
-    auto& renderer = object.addComponent<engine::Renderer>();
+    auto& renderer = object.add<engine::Renderer>();
     renderer.materials = materials.empty() ? std::vector{surface(name + " surface")} : std::move(materials);
-    return object.addComponent<MirrorReflection>();
+    return object.add<MirrorReflection>();
   }
 
   Probe& probe(const std::string& name, const glm::vec3& position, int layer = 0) {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
-    object.addComponent<engine::Renderer>().layer = layer;
-    return object.addComponent<Probe>();
+    object.add<engine::Renderer>().layer = layer;
+    return object.add<Probe>();
   }
 
   static glm::quat rotationTo(const glm::vec3& up) {

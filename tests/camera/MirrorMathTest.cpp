@@ -60,7 +60,7 @@ TEST(ReflectionMatrix, HasTheRowsOfTheTable) {
 
 TEST_F(MirrorTest, CameraSpacePlaneOfACameraAtTheOrigin) {
   MirrorReflection& glass = mirror("glass");
-  engine::Camera& eye = world.createObject("eye").addComponent<engine::Camera>();  // looks along +z
+  engine::Camera& eye = world.createObject("eye").add<engine::Camera>();  // looks along +z
   // A wall 5 m ahead facing the camera, pushed 0.07 toward it: 4.93 m down the camera's -z.
   glm::vec4 plane = glass.CameraSpacePlane(eye, {0, 0, 5}, {0, 0, -1}, 1.0f);
   EXPECT_NEAR(plane.x, 0.0f, 1e-6f);

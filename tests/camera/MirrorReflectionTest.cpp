@@ -37,12 +37,12 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_TRUE(std::regex_match(object.name(), std::regex("Mirror Refl Camera id-[0-9]+ for -[0-9]+")))
       << object.name();
   EXPECT_FALSE(reflection->enabled());
-  EXPECT_NE(object.getComponent<engine::Sky>(), nullptr);
-  EXPECT_NE(object.getComponent<engine::FlareLayer>(), nullptr);
+  EXPECT_NE(object.component<engine::Sky>(), nullptr);
+  EXPECT_NE(object.component<engine::FlareLayer>(), nullptr);
   EXPECT_EQ(engine::persistenceOf(object), (engine::Persistence{.hidden = true, .notSaved = true}));
   EXPECT_EQ(reflection->renderTarget, texture);
   EXPECT_EQ(reflection->renderCount(), 1);
-  EXPECT_EQ(glass.getComponent<engine::Renderer>()->material()->texture("_ReflectionTex"), texture);
+  EXPECT_EQ(glass.component<engine::Renderer>()->material()->texture("_ReflectionTex"), texture);
 
   world.step(0.02f);
   EXPECT_EQ(glass.reflectionTexture(), texture) << "kept from frame to frame";
@@ -66,7 +66,7 @@ TEST_F(MirrorTest, RendersNothingAndMakesNothingWithoutAWorkingRenderer) {
   engine::Camera& eye = viewer("eye", {0, 2, -5});
   for (const Case& c : cases) {
     MirrorReflection& glass = mirror(c.what);
-    c.spoil(*glass.getComponent<engine::Renderer>());
+    c.spoil(*glass.component<engine::Renderer>());
     world.setCurrentCamera(&eye);  // as if the eye were about to draw it anyway
     glass.beforeDrawn();
     world.step(0.02f);
@@ -101,7 +101,7 @@ TEST_F(MirrorTest, ANewTextureSizeReplacesTheTextureUnderTheSameName) {
   EXPECT_FALSE(replaced->isDestroyed());
   EXPECT_EQ(replaced->width(), 512);
   EXPECT_EQ(replaced->name(), old->name());
-  EXPECT_EQ(glass.getComponent<engine::Renderer>()->material()->texture("_ReflectionTex"), replaced);
+  EXPECT_EQ(glass.component<engine::Renderer>()->material()->texture("_ReflectionTex"), replaced);
 }
 
 TEST_F(MirrorTest, TwoViewingCamerasGetTwoReflectionCamerasSharingOneTexture) {
@@ -124,7 +124,7 @@ TEST_F(MirrorTest, OnlyMaterialsWithTheReflectionTexturePropertyGetTheTexture) {
   viewer("eye", {0, 2, -5});
   auto first = surface("first");
   auto plain = std::make_shared<engine::Material>("plain");
-  plain->declareTexture("_MainTex");
+  plain->declareTexture("_PictureTex");
   auto colourNamedLikeIt = std::make_shared<engine::Material>("colour");
   colourNamedLikeIt->declareColor("_ReflectionTex", {1, 0, 0, 1});
   auto last = surface("last");
@@ -132,7 +132,7 @@ TEST_F(MirrorTest, OnlyMaterialsWithTheReflectionTexturePropertyGetTheTexture) {
   world.step(0.02f);
   EXPECT_EQ(first->texture("_ReflectionTex"), glass.reflectionTexture());
   EXPECT_EQ(last->texture("_ReflectionTex"), glass.reflectionTexture());
-  EXPECT_EQ(plain->texture("_MainTex"), nullptr);
+  EXPECT_EQ(plain->texture("_PictureTex"), nullptr);
   EXPECT_FALSE(plain->hasProperty("_ReflectionTex"));
   EXPECT_EQ(colourNamedLikeIt->color("_ReflectionTex"), glm::vec4(1, 0, 0, 1));
 }
@@ -152,7 +152,7 @@ TEST_P(ReflectedLayers, LayerFourIsNeverReflected) {
   Probe& onLayer0 = probe("on layer 0", {0, 1, 2}, 0);
   world.step(0.02f);
   engine::Camera& reflection = *glass.reflectionCameraFor(eye);
-  EXPECT_EQ(reflection.cullingMask.bits, GetParam().reflectLayers.bits & ~16u);
+  EXPECT_EQ(reflection.drawnLayers.bits, GetParam().reflectLayers.bits & ~16u);
   EXPECT_TRUE(onLayer4.by(&reflection).empty());
   EXPECT_EQ(onLayer4.by(&eye).size(), 1u) << "the viewer still draws it";
   EXPECT_EQ(onLayer0.by(&reflection).size(), GetParam().reflectLayers.contains(0) ? 1u : 0u);
@@ -170,7 +170,7 @@ TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
   engine::Camera& eye = viewer("eye", {0, 2, -5}, {0, 2, 0});
   MirrorReflection& floor = mirror("floor", {0, 0, 0}, {0, 1, 0});
   MirrorReflection& ceiling = mirror("ceiling", {0, 4, 0}, {0, -1, 0});
-  Probe& ceilingSeen = ceiling.object().addComponent<Probe>();
+  Probe& ceilingSeen = ceiling.object().add<Probe>();
   world.step(0.02f);
 
   // Each mirror made a camera for the viewer only: while the floor rendered its reflection, the
@@ -251,31 +251,31 @@ TEST_F(MirrorTest, AReflectionCameraDestroyedByOthersIsMadeAgain) {
 TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   engine::Camera& eye = viewer("eye", {0, 2, -5});
   eye.backgroundColor = {0.1f, 0.2f, 0.3f, 1.0f};
-  eye.nearClipPlane = 0.5f;
-  eye.farClipPlane = 300.0f;
+  eye.nearDistance = 0.5f;
+  eye.farDistance = 300.0f;
   eye.fieldOfView = 45.0f;
   eye.aspect = 2.0f;
   eye.orthographic = true;
-  eye.orthographicSize = 7.0f;
+  eye.orthoHalfHeight = 7.0f;
   auto sky = std::make_shared<engine::Material>("sky");
-  eye.object().addComponent<engine::Sky>().material = sky;
+  eye.object().add<engine::Sky>().material = sky;
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
 
   engine::Camera& reflection = *glass.reflectionCameraFor(eye);
   EXPECT_EQ(reflection.clearMode, engine::ClearMode::sky);
   EXPECT_EQ(reflection.backgroundColor, eye.backgroundColor);
-  EXPECT_EQ(reflection.nearClipPlane, 0.5f);
-  EXPECT_EQ(reflection.farClipPlane, 300.0f);
+  EXPECT_EQ(reflection.nearDistance, 0.5f);
+  EXPECT_EQ(reflection.farDistance, 300.0f);
   EXPECT_EQ(reflection.fieldOfView, 45.0f);
   EXPECT_EQ(reflection.aspect, 2.0f);
   EXPECT_TRUE(reflection.orthographic);
-  EXPECT_EQ(reflection.orthographicSize, 7.0f);
-  auto* reflectionSky = reflection.getComponent<engine::Sky>();
+  EXPECT_EQ(reflection.orthoHalfHeight, 7.0f);
+  auto* reflectionSky = reflection.component<engine::Sky>();
   EXPECT_TRUE(reflectionSky->enabled());
   EXPECT_EQ(reflectionSky->material, sky);
 
-  eye.getComponent<engine::Sky>()->material = nullptr;
+  eye.component<engine::Sky>()->material = nullptr;
   world.step(0.02f);
   EXPECT_FALSE(reflectionSky->enabled()) << "a sky without a material is switched off";
 
@@ -294,7 +294,7 @@ TEST_F(MirrorTest, ACopyOfAMirrorMakesItsOwnTextureAndCameras) {
   std::shared_ptr<engine::RenderTexture> texture = glass.reflectionTexture();
 
   engine::SceneObject& copyObject = world.copyOf(glass.object());
-  auto* copy = copyObject.getComponent<MirrorReflection>();
+  auto* copy = copyObject.component<MirrorReflection>();
   EXPECT_EQ(copy->m_TextureSize, 128);
   EXPECT_EQ(copy->reflectionTexture(), nullptr);
   EXPECT_EQ(copy->reflectionCameraCount(), 0);

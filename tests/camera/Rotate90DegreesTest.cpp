@@ -40,15 +40,15 @@ class ChaseCamera : public ::testing::Test {
     input.setKey(key, false);
   }
   // The truck's heading in (-180, 180].
-  float heading() const { return engine::MathUtil::deltaAngle(0.0f, truck.transform().angles().y); }
+  float heading() const { return engine::MathUtil::shortestTurn(0.0f, truck.transform().angles().y); }
 
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
   engine::SceneObject& truck = world.createObject("truck");
   engine::SceneObject& cameraObject = world.createObject("chase camera");
   engine::SceneObject& swipeArea = world.createObject("swipe area");
-  engine::DragArea& area = swipeArea.addComponent<engine::DragArea>();
-  Rotate90Degrees& chase = swipeArea.addComponent<Rotate90Degrees>();
+  engine::DragArea& area = swipeArea.add<engine::DragArea>();
+  Rotate90Degrees& chase = swipeArea.add<Rotate90Degrees>();
 };
 
 TEST_F(ChaseCamera, ARightSwipeTurnsTheTargetOneDegreeBackEachFrameFor90Frames) {

@@ -20,10 +20,10 @@ struct CarScene {
   engine::SceneObject& makeCar(const glm::vec3& at) {
     engine::SceneObject& car = world.createObject("car");
     car.transform().setPosition(at);
-    auto& body = car.addComponent<engine::RigidBody>();
+    auto& body = car.add<engine::RigidBody>();
     body.setMass(1200.0f);
     body.setCenterOfMass({0, 0.2f, 0});
-    auto& shell = car.addComponent<engine::BoxCollider>();
+    auto& shell = car.add<engine::BoxCollider>();
     shell.setSize({1.8f, 0.7f, 4.0f});
     shell.setCenter({0, 0.6f, 0});
     const struct {
@@ -36,7 +36,7 @@ struct CarScene {
     for (const auto& w : wheels) {
       engine::SceneObject& object = world.createObject("wheel", &car.transform());
       object.transform().setLocalPosition(w.at);
-      auto& wheel = object.addComponent<engine::Wheel>();
+      auto& wheel = object.add<engine::Wheel>();
       wheel.setRadius(0.35f);
       wheel.setSuspensionDistance(0.2f);
       wheel.setSteered(w.front);
@@ -44,7 +44,7 @@ struct CarScene {
     }
     return car;
   }
-  void ground() { world.createObject("ground").addComponent<engine::PlaneCollider>(); }
+  void ground() { world.createObject("ground").add<engine::PlaneCollider>(); }
   void seconds(float s) {
     int steps = static_cast<int>(s / world.time().physicsStep + 0.5f);
     for (int i = 0; i < steps; ++i) world.step(world.time().physicsStep);

@@ -13,7 +13,7 @@ class CarPhysicsTest : public CarTest {
  protected:
   void SetUp() override { ground(); }
   engine::SceneObject& car = makeCar({0, 0.4f, 0});
-  engine::CarPhysics& controller = car.addComponent<engine::CarPhysics>();
+  engine::CarPhysics& controller = car.add<engine::CarPhysics>();
 };
 
 TEST_F(CarPhysicsTest, PlayerInputDrivesTheCarWhilePlayerControlIsOn) {
@@ -93,7 +93,7 @@ TEST_P(PitchActionTest, SetsThePitchFloorAndNothingElse) {
     CarScene t;
     t.ground();
     engine::SceneObject& car = t.makeCar({0, 0.4f, 0});
-    auto& controller = car.addComponent<engine::CarPhysics>();
+    auto& controller = car.add<engine::CarPhysics>();
     if (useAction) (controller.*action)();
     controller.setPlayerInput(1.0f, 0.0f, 0.4f, 0.0f);
     t.seconds(2.0f);

@@ -12,7 +12,7 @@ TEST_F(CargoLevelTest, FirstPickUpRunsTheCountdownAimsAtTheZoneAndShowsIt) {
   load(true);
   StartTimerDown& pickup = pickupOf(piece());
   engine::SceneObject& stranger = world.createObject("Wall");
-  pickup.onTriggerBegin(stranger.addComponent<engine::Collider>());
+  pickup.onTriggerBegin(stranger.add<engine::Collider>());
   EXPECT_EQ(StartTimerDown::count(), 0) << "only the fork platform counts";
 
   pickup.onTriggerBegin(forkCollider());
@@ -44,7 +44,7 @@ TEST_F(CargoLevelTest, DeliveryAfterSettlingInOrder) {
   load(true);
   engine::Handle<engine::SceneObject> first(piece());
   pickUp(*first);
-  auto& colour = *zone().getComponent<targetChangeColor>();
+  auto& colour = *zone().component<targetChangeColor>();
   colour.onTriggerBegin(pieceCollider(*first));
   EXPECT_EQ(zoneGreen(), 1.0f);
   dropAndBackOut(*first);

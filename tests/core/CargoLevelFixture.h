@@ -36,18 +36,17 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   using engine::SceneObject;
   SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
-    return engine::Handle<engine::Text>(
-        &world.createObject(name, &canvas.transform()).addComponent<engine::Text>());
+    return engine::Handle<engine::Text>(&world.createObject(name, &canvas.transform()).add<engine::Text>());
   };
   SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
-  auto& manager = world.createObject("Manager").addComponent<GameManager>();
+  auto& manager = world.createObject("Manager").add<GameManager>();
   manager.panelGameOver = panel;
   manager.txtCollected = label("Collected");
   manager.txtMoney = label("Money");
   manager.cargo = label("Delivered");
-  manager.chkSoundT = world.createObject("Sound", &canvas.transform()).addComponent<engine::Toggle>();
-  manager.chkMusicT = world.createObject("Music", &canvas.transform()).addComponent<engine::Toggle>();
+  manager.chkSoundT = world.createObject("Sound", &canvas.transform()).add<engine::Toggle>();
+  manager.chkMusicT = world.createObject("Music", &canvas.transform()).add<engine::Toggle>();
 
   std::vector<engine::Handle<engine::Transform>> points;
   for (int i = 0; i < setup.spawnPoints; ++i) {
@@ -59,35 +58,35 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
 
   SceneObject& piece = world.createTemplate("Crate");
   piece.setTag(std::string(Tags::cargo));
-  piece.addComponent<engine::Collider>();
+  piece.add<engine::Collider>();
   SceneObject& pickup = world.createObject("Pickup", &piece.transform());
-  pickup.addComponent<engine::Collider>().setTrigger(true);
-  pickup.addComponent<StartTimerDown>();
+  pickup.add<engine::Collider>().setTrigger(true);
+  pickup.add<StartTimerDown>();
 
   SceneObject& zone = world.createObject("Zone");
   zone.setTag(std::string(Tags::finish));
   zone.transform().setPosition({0.0f, 0.0f, -50.0f});
-  auto& look = zone.addComponent<engine::Renderer>();
+  auto& look = zone.add<engine::Renderer>();
   look.setMaterial(std::make_shared<engine::Material>("Zone"));
-  zone.addComponent<engine::BoxCollider>().setTrigger(true);
-  auto& colour = zone.addComponent<targetChangeColor>();
+  zone.add<engine::BoxCollider>().setTrigger(true);
+  auto& colour = zone.add<targetChangeColor>();
   colour._rend.emplace_back(look);
   colour.kargosayisi = setup.kargosayisi;
   SceneObject& done = world.createObject("LevelDone");
   done.setActive(false);
   colour.finish = done;
-  world.createObject("Detector", &zone.transform()).addComponent<cargoFinish>();
+  world.createObject("Detector", &zone.transform()).add<cargoFinish>();
 
   SceneObject& timerObject = world.createObject("Timer", &canvas.transform());
-  auto& timer = timerObject.addComponent<TimerScript>();
+  auto& timer = timerObject.add<TimerScript>();
   timer.TimerValue = setup.countdown;
-  timer.txtTimer = timerObject.addComponent<engine::Text>();
+  timer.txtTimer = timerObject.add<engine::Text>();
   timer._gamemanager = manager;
 
-  auto& arrow = world.createObject("Arrow").addComponent<arrowDirection>();
+  auto& arrow = world.createObject("Arrow").add<arrowDirection>();
   if (!points.empty()) arrow.target = points.front();
 
-  auto& spawner = world.createObject("Spawner").addComponent<SpawnCargoRandom>();
+  auto& spawner = world.createObject("Spawner").add<SpawnCargoRandom>();
   spawner.spawnPoints = points;
   spawner.cargoPrefabs.emplace_back(piece);
   spawner.finishPrefabs = zone.transform();
@@ -109,11 +108,11 @@ class CargoLevelTest : public ::testing::Test {
   engine::SceneObject& makeFork() {
     engine::SceneObject& object = world.createObject("Fork");
     object.setTag(std::string(Tags::forkPlatform));
-    object.addComponent<engine::Collider>();
+    object.add<engine::Collider>();
     world.keepAcrossLoads(object);
     return object;
   }
-  engine::Collider& forkCollider() { return *fork.getComponent<engine::Collider>(); }
+  engine::Collider& forkCollider() { return *fork.component<engine::Collider>(); }
 
   std::vector<engine::SceneObject*> pieces() const { return world.findAllWithTag(Tags::cargo); }
   engine::SceneObject& piece() const {
@@ -122,7 +121,7 @@ class CargoLevelTest : public ::testing::Test {
     return *all.front();
   }
   StartTimerDown& pickupOf(const engine::SceneObject& cargo) const {
-    return *cargo.transform().find("Pickup")->object().getComponent<StartTimerDown>();
+    return *cargo.transform().find("Pickup")->object().component<StartTimerDown>();
   }
   // A live object by name, active or not.
   engine::SceneObject& named(std::string_view name) const {
@@ -133,12 +132,12 @@ class CargoLevelTest : public ::testing::Test {
   }
   engine::SceneObject& zone() const { return named("Zone"); }
   cargoFinish& detector() const {
-    return *zone().transform().find("Detector")->object().getComponent<cargoFinish>();
+    return *zone().transform().find("Detector")->object().component<cargoFinish>();
   }
   engine::Collider& pieceCollider(const engine::SceneObject& cargo) const {
-    return *cargo.getComponent<engine::Collider>();
+    return *cargo.component<engine::Collider>();
   }
-  float zoneGreen() const { return zone().getComponent<engine::Renderer>()->material()->color().g; }
+  float zoneGreen() const { return zone().component<engine::Renderer>()->material()->color().g; }
 
   // The fork enters and leaves the piece's pick-up trigger (the piece is carried off).
   void pickUp(engine::SceneObject& cargo) {

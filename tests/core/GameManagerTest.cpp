@@ -15,17 +15,17 @@ using engine::World;
 GameManager& makeManager(World& world, bool soundInScene = false, bool musicInScene = false) {
   SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
-    return &world.createObject(name, &canvas.transform()).addComponent<engine::Text>();
+    return &world.createObject(name, &canvas.transform()).add<engine::Text>();
   };
   SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
-  auto& sound = world.createObject("Sound", &canvas.transform()).addComponent<engine::Toggle>();
-  auto& music = world.createObject("Music", &canvas.transform()).addComponent<engine::Toggle>();
+  auto& sound = world.createObject("Sound", &canvas.transform()).add<engine::Toggle>();
+  auto& music = world.createObject("Music", &canvas.transform()).add<engine::Toggle>();
   sound.setCheckedQuietly(soundInScene);
   music.setCheckedQuietly(musicInScene);
   SceneObject& holder = world.createObject("Manager");
   holder.setActive(false);  // fields first, then it wakes, as a scene file does it
-  auto& manager = holder.addComponent<GameManager>();
+  auto& manager = holder.add<GameManager>();
   manager.panelGameOver = panel;
   manager.txtCollected = label("Collected");
   manager.txtMoney = label("Money");

@@ -34,14 +34,14 @@ class LevelScriptsTest : public ::testing::Test {
   engine::Collider& tagged(std::string_view tag, const char* name = "Other") {
     SceneObject& object = world.createObject(name);
     object.setTag(std::string(tag));
-    return object.addComponent<engine::Collider>();
+    return object.add<engine::Collider>();
   }
 };
 
 TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
   world.prefs().setInt(Keys::sayi, 9);
   SceneObject& done = hidden("Done");
-  auto& dropOff = world.createObject("DropOff").addComponent<kargosistem>();
+  auto& dropOff = world.createObject("DropOff").add<kargosistem>();
   dropOff.kargosayisi = 3;
   dropOff.finish = done;
   world.step(0.02f);
@@ -79,17 +79,17 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
 TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
   world.install(std::make_unique<engine::PhysicsWorld>());
   SceneObject& volume = world.createObject("DropOff");
-  auto& area = volume.addComponent<engine::BoxCollider>();
+  auto& area = volume.add<engine::BoxCollider>();
   area.setTrigger(true);
   area.setSize({6, 2, 6});
-  auto& dropOff = volume.addComponent<kargosistem>();
+  auto& dropOff = volume.add<kargosistem>();
   dropOff.kargosayisi = 3;
   SceneObject& piece = world.createObject("Parcel");
   piece.setTag(std::string(Tags::kargo2));
   piece.transform().setPosition({20, 0, 0});
-  piece.addComponent<engine::RigidBody>().setKinematic(true);
-  piece.addComponent<engine::BoxCollider>();
-  piece.addComponent<engine::BoxCollider>().setCenter({0.3f, 0, 0});
+  piece.add<engine::RigidBody>().setKinematic(true);
+  piece.add<engine::BoxCollider>();
+  piece.add<engine::BoxCollider>().setCenter({0.3f, 0, 0});
   world.step(0.02f);
   piece.transform().setPosition({0, 0, 0});
   const std::size_t mark = world.log().count();
@@ -100,9 +100,9 @@ TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
 
 TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
   SceneObject& car = world.createObject("Car");
-  auto& controller = car.addComponent<engine::CarPhysics>();
+  auto& controller = car.add<engine::CarPhysics>();
   SceneObject& over = hidden("GameOver");
-  auto& holder = world.createObject("Truck").addComponent<dur>();
+  auto& holder = world.createObject("Truck").add<dur>();
   holder.muhtardur = controller;
   holder.gameover = over;
   world.step(0.02f);
@@ -143,7 +143,7 @@ TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
     SceneObject& skip = level.createObject("Skip");
     skip.setActive(false);
     SceneObject& controls = level.createObject("Controls");
-    auto& trigger = level.createObject("Truck").addComponent<modifiye>();
+    auto& trigger = level.createObject("Truck").add<modifiye>();
     trigger.modifiyeekran = screen;
     trigger.levelatla = skip;
     trigger.kontrolpaneli = controls;
@@ -151,7 +151,7 @@ TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
     EXPECT_EQ(level.quality().level(), 0) << "whatever was chosen before";
     SceneObject& volume = level.createObject("Volume");
     volume.setTag(std::string(c.tag));
-    trigger.onTriggerBegin(volume.addComponent<engine::Collider>());
+    trigger.onTriggerBegin(volume.add<engine::Collider>());
     EXPECT_EQ(screen.ownActive(), c.screen) << c.tag;
     EXPECT_EQ(skip.ownActive(), c.skip) << c.tag;
     EXPECT_EQ(controls.ownActive(), c.controls) << c.tag;
@@ -160,7 +160,7 @@ TEST_F(LevelScriptsTest, ModificationAndParkingVolumesSwapOutTheControls) {
 
 TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
   SceneObject& panel = hidden("TimerPanel");
-  auto& spot = world.createObject("Spot").addComponent<parket>();
+  auto& spot = world.createObject("Spot").add<parket>();
   spot.TimerCountMen = panel;
   const std::size_t mark = world.log().count();
   spot.onTriggerBegin(tagged(Tags::kargo));
@@ -172,9 +172,9 @@ TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
 
 TEST_F(LevelScriptsTest, MoneyTotalIsStoredAndShownThroughTheNamedInstance) {
   world.prefs().setInt(Keys::playerScore, 100);
-  auto& label = world.createObject("Score").addComponent<engine::Text>();
-  auto& bank = world.createObject("Bank").addComponent<parasistemi>();
-  auto& shown = world.createObject("Display").addComponent<parasistemi>();
+  auto& label = world.createObject("Score").add<engine::Text>();
+  auto& bank = world.createObject("Bank").add<parasistemi>();
+  auto& shown = world.createObject("Display").add<parasistemi>();
   shown.scoreText = label;
   shown.playerScore = bank;
   world.step(0.02f);
@@ -193,7 +193,7 @@ TEST_F(LevelScriptsTest, MoneyTotalIsStoredAndShownThroughTheNamedInstance) {
 }
 
 TEST_F(LevelScriptsTest, MissionStartPlacesEveryActorAndSwapsTheRoad) {
-  auto& mission = world.createObject("Mission").addComponent<gorevler>();
+  auto& mission = world.createObject("Mission").add<gorevler>();
   engine::Handle<engine::Transform>* actors[] = {&mission.kamyon,      &mission.kamyonaı, &mission.kamyonpark,
                                                  &mission.kamyonaıdur, &mission.baslat,   &mission.dozer};
   for (auto* actor : actors) *actor = world.createObject("Actor").transform();

@@ -29,23 +29,23 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
   SpawnCargoRandom::Instance->spawnFinish();
   world.step(0.02f);
   // Another object with the zone's material keeps its colour.
-  auto& other = world.createObject("Sign").addComponent<engine::Renderer>();
-  other.materials = zone().getComponent<engine::Renderer>()->materials;
+  auto& other = world.createObject("Sign").add<engine::Renderer>();
+  other.materials = zone().component<engine::Renderer>()->materials;
   auto& colour = *targetChangeColor::Instance;
-  engine::Handle<engine::BoxCollider> box(zone().getComponent<engine::BoxCollider>());
+  engine::Handle<engine::BoxCollider> box(zone().component<engine::BoxCollider>());
   const std::size_t mark = world.log().count();
 
   colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"girdi0"});
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
   EXPECT_FALSE(world.prefs().hasUnsavedChanges()) << "saved";
-  EXPECT_EQ(zone().getComponent<engine::Renderer>()->material()->color(), colour.fullColor());
+  EXPECT_EQ(zone().component<engine::Renderer>()->material()->color(), colour.fullColor());
   EXPECT_EQ(other.material()->color(), glm::vec4(1.0f));
   EXPECT_FALSE(box->enabled()) << "off at once";
   EXPECT_FALSE(named("LevelDone").ownActive());
 
   colour.onTriggerEnd(pieceCollider(piece()));
-  EXPECT_EQ(zone().getComponent<engine::Renderer>()->material()->color(), colour.emptyColor());
+  EXPECT_EQ(zone().component<engine::Renderer>()->material()->color(), colour.emptyColor());
   world.step(0.02f);
   EXPECT_FALSE(box) << "removed at the end of the frame";
 
@@ -57,12 +57,12 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
 TEST_F(CargoLevelTest, ZoneAndDropOffShareOneCount) {
   load(true);
   SpawnCargoRandom::Instance->spawnFinish();
-  auto& dropOff = world.createObject("DropOff").addComponent<kargosistem>();
+  auto& dropOff = world.createObject("DropOff").add<kargosistem>();
   dropOff.kargosayisi = 10;
   world.step(0.02f);  // both start, and both clear "sayi"
   engine::SceneObject& parcel = world.createObject("Parcel");
   parcel.setTag(std::string(Tags::kargo));
-  dropOff.onTriggerBegin(parcel.addComponent<engine::Collider>());
+  dropOff.onTriggerBegin(parcel.add<engine::Collider>());
   world.step(0.02f);
   EXPECT_EQ(targetChangeColor::Instance->count(), 1) << "re-read every frame";
   const std::size_t mark = world.log().count();
@@ -78,7 +78,7 @@ TEST_F(CargoLevelTest, CargoEntryWithNoPartsToPaintStillCounts) {
   colour._rend.clear();
   colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
-  EXPECT_TRUE(zone().getComponent<engine::BoxCollider>()->enabled()) << "removed only per painted part";
+  EXPECT_TRUE(zone().component<engine::BoxCollider>()->enabled()) << "removed only per painted part";
 }
 
 // With real trigger volumes: once the first piece has come in, the zone hears no further entries.
@@ -86,22 +86,22 @@ TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
   engine::World world;
   world.install(std::make_unique<engine::PhysicsWorld>());
   engine::SceneObject& zone = world.createObject("Zone");
-  auto& look = zone.addComponent<engine::Renderer>();
+  auto& look = zone.add<engine::Renderer>();
   look.setMaterial(std::make_shared<engine::Material>("Zone"));
-  auto& box = zone.addComponent<engine::BoxCollider>();
+  auto& box = zone.add<engine::BoxCollider>();
   box.setTrigger(true);
   box.setSize({4, 2, 4});
-  auto& colour = zone.addComponent<targetChangeColor>();
+  auto& colour = zone.add<targetChangeColor>();
   colour._rend.emplace_back(look);
   colour.kargosayisi = 5;
   auto crate = [&](const char* name, float x) -> engine::SceneObject& {
     engine::SceneObject& c = world.createObject(name);
     c.setTag(std::string(Tags::cargo));
     c.transform().setPosition({x, 0, 0});
-    c.addComponent<engine::RigidBody>().setKinematic(true);
-    c.addComponent<engine::BoxCollider>();
+    c.add<engine::RigidBody>().setKinematic(true);
+    c.add<engine::BoxCollider>();
     // A second part of the same piece comes in in the same physics step.
-    c.addComponent<engine::BoxCollider>().setCenter({0, 0.5f, 0});
+    c.add<engine::BoxCollider>().setCenter({0, 0.5f, 0});
     return c;
   };
   engine::SceneObject& first = crate("First", 20);

@@ -34,17 +34,17 @@ class WinTest : public ::testing::Test {
   }
 
   World world;
-  win& result = world.createObject("Truck").addComponent<win>();
+  win& result = world.createObject("Truck").add<win>();
 };
 
 TEST_F(WinTest, OnlyTheGoalVolumeShowsTheSuccessPanel) {
   SceneObject& wall = world.createObject("Wall");
-  auto& wallCollider = wall.addComponent<engine::Collider>();
+  auto& wallCollider = wall.add<engine::Collider>();
   result.onTriggerBegin(wallCollider);
   EXPECT_FALSE(result.levelbasarili->ownActive());
   SceneObject& goal = world.createObject("Goal");
   goal.setTag(std::string(Tags::win));
-  auto& goalCollider = goal.addComponent<engine::Collider>();
+  auto& goalCollider = goal.add<engine::Collider>();
   result.onTriggerBegin(goalCollider);
   result.onTriggerBegin(goalCollider);
   EXPECT_TRUE(result.levelbasarili->ownActive());

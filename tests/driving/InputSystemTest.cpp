@@ -26,18 +26,18 @@ constexpr float frame = 1.0f / 60.0f;
 struct Level {
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::VehicleDrive& drive = world.createObject("Truck").addComponent<engine::VehicleDrive>();
+  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
   engine::SceneObject& canvas = world.createObject("Canvas");
   engine::SceneObject& wheelGroup = world.createObject("SteeringWheel", &canvas.transform());
   engine::SceneObject& arrowGroup = world.createObject("Arrows", &canvas.transform());
-  engine::SteerDial& dial = wheelGroup.addComponent<engine::SteerDial>();
-  engine::Image& indicator = world.createObject("Reverse", &canvas.transform()).addComponent<engine::Image>();
+  engine::SteerDial& dial = wheelGroup.add<engine::SteerDial>();
+  engine::Image& indicator = world.createObject("Reverse", &canvas.transform()).add<engine::Image>();
 
   InputSystem& makeInput(std::optional<int> controlType = std::nullopt) {
     if (controlType) world.prefs().setInt(Keys::controlType, *controlType);
     engine::SceneObject& holder = world.createObject("Input");
     holder.setActive(false);  // fields first, then it wakes, as a scene file does it
-    auto& system = holder.addComponent<InputSystem>();
+    auto& system = holder.add<InputSystem>();
     system.reverseImage = indicator;
     system.reverseOffSprite = "reverse-off";
     system.reverseOnSprite = "reverse-on";
@@ -118,7 +118,7 @@ TEST_F(InputSystemTest, WithoutAControllerAtTheFirstFrameItNeverSendsCommands) {
   InputSystem& system = makeInput(1);
   system.Throttle();
   frames(1, frame);
-  auto& late = world.createObject("Late truck").addComponent<engine::VehicleDrive>();
+  auto& late = world.createObject("Late truck").add<engine::VehicleDrive>();
   frames(5, frame);
   EXPECT_EQ(system.vehicle(), nullptr);
   EXPECT_EQ(late.throttle(), 0.0f);

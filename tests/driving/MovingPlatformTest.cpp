@@ -24,15 +24,15 @@ class MovingPlatformTest : public DrivingTest {
   engine::SceneObject& end = world.createObject("End");
   engine::SceneObject& deck = world.createObject("Deck");
   engine::SceneObject& holder = dormant("Mover");
-  MovingPlatform& mover = holder.addComponent<MovingPlatform>();
+  MovingPlatform& mover = holder.add<MovingPlatform>();
 
   // A kinematic deck at `at`, shuttling between (0, 1, 0) and (4, 1, 0) at `speed`, resting `rest`.
   void build(const glm::vec3& at, float speed = 2.0f, float rest = 1.0f) {
     start.transform().setPosition({0, 1, 0});
     end.transform().setPosition({4, 1, 0});
     deck.transform().setPosition(at);
-    deck.addComponent<engine::RigidBody>().setKinematic(true);
-    deck.addComponent<engine::BoxCollider>().setSize({3, 0.3f, 3});
+    deck.add<engine::RigidBody>().setKinematic(true);
+    deck.add<engine::BoxCollider>().setSize({3, 0.3f, 3});
     mover.platform = deck.transform();
     mover.startPos = start.transform();
     mover.endPos = end.transform();
@@ -123,10 +123,10 @@ TEST(MovingPlatformLegs, KeepTurningForLegsThatEndOnAWholeStep) {
     engine::SceneObject& end = world.createObject("End");
     end.transform().setPosition({c.length, 0, 0});
     engine::SceneObject& deck = world.createObject("Deck");
-    deck.addComponent<engine::RigidBody>().setKinematic(true);
+    deck.add<engine::RigidBody>().setKinematic(true);
     engine::SceneObject& holder = world.createObject("Mover");
     holder.setActive(false);
-    auto& mover = holder.addComponent<MovingPlatform>();
+    auto& mover = holder.add<MovingPlatform>();
     mover.platform = deck.transform();
     mover.startPos = start.transform();
     mover.endPos = end.transform();
@@ -232,7 +232,7 @@ TEST_F(DrivingTest, TheForkAidShowsTheForkAtItsTwoEnds) {
   engine::SceneObject& low = world.createObject("Low");
   engine::SceneObject& high = world.createObject("High");
   high.transform().setPosition({0, 3, 0});
-  auto& aid = world.createObject("Aid").addComponent<HelpedFork>();
+  auto& aid = world.createObject("Aid").add<HelpedFork>();
   aid.platformMesh = engine::WireMesh::box({1, 1, 1});
   aid.fork = fork.transform();
   aid.startPos = low.transform();

@@ -26,7 +26,7 @@ class ScriptedSkidMarks : public SkidMarks {
   engine::Handle<engine::Collider> ground;
 
  protected:
-  bool groundContact(engine::WheelHit& hit) const override {
+  bool groundContact(engine::GroundContact& hit) const override {
     if (!slip) return false;
     hit.sidewaysSlip = *slip;
     hit.collider = ground;
@@ -37,16 +37,16 @@ class ScriptedSkidMarks : public SkidMarks {
 class SkidMarksTest : public DrivingTest {
  protected:
   engine::SceneObject& road = makeSurface("Road", Tags::road);
-  engine::SceneObject& grass = makeSurface("Grass", "Untagged");
+  engine::SceneObject& grass = makeSurface("Grass", "");
   engine::SceneObject& markTemplate = world.createTemplate("SkidMark");
   engine::SceneObject& effectTemplate = world.createTemplate("Dust");
   engine::SceneObject& wheelSpot = dormant("Wheel FL");
-  ScriptedSkidMarks& marks = wheelSpot.addComponent<ScriptedSkidMarks>();
+  ScriptedSkidMarks& marks = wheelSpot.add<ScriptedSkidMarks>();
 
   engine::SceneObject& makeSurface(const char* name, std::string_view tag) {
     engine::SceneObject& surface = world.createObject(name);
     surface.setTag(std::string(tag));
-    surface.addComponent<engine::BoxCollider>();
+    surface.add<engine::BoxCollider>();
     return surface;
   }
   void SetUp() override {
@@ -54,7 +54,7 @@ class SkidMarksTest : public DrivingTest {
     wheelSpot.transform().setAngles({0, 30, 0});
     marks.skidMarkPrefab = markTemplate;
     marks.roadFX = effectTemplate;
-    marks.ground = road.getComponent<engine::Collider>();
+    marks.ground = road.component<engine::Collider>();
     wheelSpot.setActive(true);
   }
   // One frame at this slip (nullopt: in the air).
@@ -116,7 +116,7 @@ TEST_F(SkidMarksTest, OffTheRoadNoEffectStartsButTheLastOneFollowsTheWheel) {
   frameAt(0.1f);  // on the road
   engine::SceneObject* effect = marks.currentRoadEffect();
   frameAt(0.0f);
-  marks.ground = grass.getComponent<engine::Collider>();
+  marks.ground = grass.component<engine::Collider>();
   frameAt(0.1f);  // a new slide on grass
   EXPECT_EQ(named("skid").size(), 2u);
   EXPECT_EQ(marks.currentRoadEffect(), effect) << "no new effect off the road";
@@ -182,7 +182,7 @@ TEST_F(SkidMarksTest, FailuresSkipTheFrameQuietlyAndTheNextFrameTriesAgain) {
 
 TEST_F(SkidMarksTest, AVanishedGroundMakesNothingHalfway) {
   engine::SceneObject& patch = makeSurface("Patch", Tags::road);
-  marks.ground = patch.getComponent<engine::Collider>();
+  marks.ground = patch.component<engine::Collider>();
   world.destroyNow(patch);
   frameAt(0.1f);
   EXPECT_FALSE(marks.sliding());
@@ -210,7 +210,7 @@ TEST_F(SkidMarksTest, NoEffectTemplateIsFine) {
 TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
   engine::SceneObject& ground = world.createObject("ground");
   ground.setTag(std::string(Tags::road));
-  ground.addComponent<engine::PlaneCollider>();
+  ground.add<engine::PlaneCollider>();
   engine::SceneObject& markTemplate = world.createTemplate("SkidMark");
   engine::SceneObject& dust = world.createTemplate("Dust");
   engine::SceneObject& truck =
@@ -218,14 +218,14 @@ TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
   std::vector<SkidMarks*> all;
   for (const auto& wheel : engine::findWheels(truck)) {
     engine::SceneObject& spot = dormant(wheel->object().name() + " marks", &wheel->transform());
-    auto& component = spot.addComponent<SkidMarks>();
+    auto& component = spot.add<SkidMarks>();
     component.CorrespondingCollider = wheel;
     component.skidMarkPrefab = markTemplate;
     component.roadFX = dust;
     spot.setActive(true);
     all.push_back(&component);
   }
-  auto& drive = *truck.getComponent<engine::VehicleDrive>();
+  auto& drive = *truck.component<engine::VehicleDrive>();
   drive.drive(1.0f, 0.0f, false);
   frames(200, 0.02f);
   for (const SkidMarks* component : all) EXPECT_EQ(component->currentMark(), nullptr) << "straight: no slide";

@@ -23,9 +23,9 @@ TEST(Timer, FormatsMinutesSecondsAndHundredths) {
 
 class TimerTest : public DrivingTest {
  protected:
-  engine::Text& label = world.createObject("Clock").addComponent<engine::Text>();
+  engine::Text& label = world.createObject("Clock").add<engine::Text>();
   engine::SceneObject& holder = dormant("Timer");
-  Timer& timer = holder.addComponent<Timer>();
+  Timer& timer = holder.add<Timer>();
 
   void SetUp() override {
     timer.timerLabel = label;

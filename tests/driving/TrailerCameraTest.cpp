@@ -13,16 +13,16 @@ namespace {
 class TrailerCameraTest : public DrivingTest {
  protected:
   engine::SceneObject& rig = world.createObject("Cameras");
-  engine::CameraSwitcher& switcher = rig.addComponent<engine::CameraSwitcher>();
+  engine::CameraSwitcher& switcher = rig.add<engine::CameraSwitcher>();
   std::vector<engine::SceneObject*> cameras = makeCameras();
   engine::Handle<engine::SceneObject> arrow = &world.createObject("HelpArrow");
   engine::SceneObject& route = world.createObject("CheckPoints");
   engine::SceneObject& volume = dormant("TrailerView");
-  TrailerCamera& trigger = volume.addComponent<TrailerCamera>();
+  TrailerCamera& trigger = volume.add<TrailerCamera>();
   engine::SceneObject& truck = world.createObject("Truck");
-  engine::BoxCollider& truckBox = truck.addComponent<engine::BoxCollider>();
+  engine::BoxCollider& truckBox = truck.add<engine::BoxCollider>();
   engine::SceneObject& car = world.createObject("Car");
-  engine::BoxCollider& carBox = car.addComponent<engine::BoxCollider>();
+  engine::BoxCollider& carBox = car.add<engine::BoxCollider>();
 
   std::vector<engine::SceneObject*> makeCameras() {
     std::vector<engine::SceneObject*> made;
@@ -101,13 +101,13 @@ TEST(TrailerCameraWithoutManager, StillRevealsTheRoute) {
   engine::SceneObject& route = world.createObject("CheckPoints");
   engine::SceneObject& volume = world.createObject("TrailerView");
   volume.setActive(false);
-  auto& trigger = volume.addComponent<TrailerCamera>();
+  auto& trigger = volume.add<TrailerCamera>();
   trigger.checkPoints = route;
   volume.setActive(true);
   world.step(0.02f);
   engine::SceneObject& truck = world.createObject("Truck");
   truck.setTag("Player");
-  auto& box = truck.addComponent<engine::BoxCollider>();
+  auto& box = truck.add<engine::BoxCollider>();
   trigger.onTriggerBegin(box);
   trigger.onTriggerEnd(box);
   EXPECT_TRUE(route.ownActive());

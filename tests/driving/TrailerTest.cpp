@@ -28,11 +28,11 @@ class TrailerTest : public DrivingTest {
 
   engine::SceneObject& makeGround() {
     engine::SceneObject& g = world.createObject("ground");
-    g.addComponent<engine::PlaneCollider>();
+    g.add<engine::PlaneCollider>();
     // The trailer's wheels are all at its rear: uncoupled, its nose rests on a stand.
     engine::SceneObject& stand = world.createObject("stand");
     stand.transform().setPosition({0, 0.55f, 2.0f});
-    stand.addComponent<engine::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
+    stand.add<engine::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
     return g;
   }
   engine::SceneObject& placeTrailer() {
@@ -42,7 +42,7 @@ class TrailerTest : public DrivingTest {
   }
   // The trailer component with one visible model per wheel (fewer when asked), then awake.
   Trailer& addTrailer(std::size_t modelCount = 4) {
-    auto& component = trailer.addComponent<Trailer>();
+    auto& component = trailer.add<Trailer>();
     for (const auto& wheel : wheels) component.Wheel_Colliders.push_back(wheel);
     for (std::size_t i = 0; i < modelCount; ++i) {
       models.push_back(&world.createObject("model " + std::to_string(i)));
@@ -58,7 +58,7 @@ class TrailerTest : public DrivingTest {
 TEST_F(TrailerTest, SetsTheCentreOfMassAndInterpolatesItsBody) {
   addTrailer();
   frames(1);
-  auto& body = *trailer.getComponent<engine::RigidBody>();
+  auto& body = *trailer.component<engine::RigidBody>();
   EXPECT_EQ(body.centerOfMass(), glm::vec3(0.0f, 0.2f, -0.5f));
   EXPECT_TRUE(body.interpolate());
 }
@@ -69,7 +69,7 @@ TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheelsKeepingTheirOwnTurn) {
   addTrailer();
   for (engine::SceneObject* model : models)
     model->transform().setLocalRotation(tyreRoll);  // before it starts
-  trailer.getComponent<engine::RigidBody>()->setVelocity({0, 0, 3});
+  trailer.component<engine::RigidBody>()->setVelocity({0, 0, 3});
   seconds(1.0f);
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     glm::vec3 position;
@@ -129,12 +129,12 @@ TEST_F(TrailerTest, AnUncoupledTrailerKeepsTheTorqueItLastHad) {
 }
 
 TEST_F(TrailerTest, SetActiveSwitchesTheFlagTheGuideLightAndCollisionsWithTheTruck) {
-  auto& light = trailer.addComponent<engine::GuideLight>();
+  auto& light = trailer.add<engine::GuideLight>();
   light.setEnabled(false);
   Trailer& component = addTrailer();
   engine::SceneObject& truck = world.createObject("truck");
-  auto& joint = trailer.addComponent<engine::PointJoint>();
-  joint.setConnectedBody(&truck.addComponent<engine::RigidBody>());
+  auto& joint = trailer.add<engine::PointJoint>();
+  joint.setOtherBody(&truck.add<engine::RigidBody>());
   component.SetActive(true);
   EXPECT_TRUE(component.isActive);
   EXPECT_TRUE(light.enabled());

@@ -27,11 +27,11 @@ engine::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
   testing_support::setScenes(world, {{scene, [=](engine::World& w) {
                                         engine::SceneObject& truck = w.createObject("Truck");
                                         truck.setActive(false);
-                                        auto& drive = truck.addComponent<engine::VehicleDrive>();
+                                        auto& drive = truck.add<engine::VehicleDrive>();
                                         drive.enginePower = sceneEngine;
                                         drive.topSpeed = sceneSpeed;
                                         drive.brakePower = sceneBrake;
-                                        auto& loader = truck.addComponent<UpgradeLoader>();
+                                        auto& loader = truck.add<UpgradeLoader>();
                                         loader.enginePower = engine;
                                         loader.maxSpeed = speed;
                                         loader.brakeUpgrade = brake;
@@ -101,12 +101,11 @@ TEST(UpgradeLoader, AnEmptyTableKeepsThatValue) {
 
 TEST_F(DrivingTest, PressingRRestartsTheLevelOnceWhileHeld) {
   int builds = 0;
-  testing_support::setScenes(
-      world, {{"menu", [](engine::World&) {}}, {"level", [&builds](engine::World& w) {
-                                                  ++builds;
-                                                  w.createObject("Level").addComponent<Reset>();
-                                                  w.createObject("Crate");
-                                                }}});
+  testing_support::setScenes(world, {{"menu", [](engine::World&) {}}, {"level", [&builds](engine::World& w) {
+                                                                         ++builds;
+                                                                         w.createObject("Level").add<Reset>();
+                                                                         w.createObject("Crate");
+                                                                       }}});
   world.loadSceneNow("level");
   frames(3);
   world.destroy(*world.find("Crate"));
@@ -132,7 +131,7 @@ TEST_F(DrivingTest, PressingRRestartsTheLevelOnceWhileHeld) {
 
 TEST(Reset, AWorldWithoutInputSaysWhatIsMissing) {
   engine::World world;
-  world.createObject("Level").addComponent<Reset>();
+  world.createObject("Level").add<Reset>();
   world.step(0.02f);
   ASSERT_EQ(world.log().count(), 1u);
   EXPECT_EQ(world.log().tail().back(), "error: onFrame on 'Level' failed: no Input installed in this world");

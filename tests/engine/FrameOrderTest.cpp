@@ -17,14 +17,14 @@ class RoutineRecorder : public Recorder {
   void onStart() override {
     note("onStart");
     startRoutine(waitFor(engine::NextFrame{}, "nextFrame"));
-    startRoutine(waitFor(engine::EndOfFrame{}, "endOfFrame"));
+    startRoutine(waitFor(engine::FrameEnd{}, "frameEnd"));
   }
 
  private:
   engine::Routine waitFor(engine::Wait wait, std::string what) {
     note(what + ".begin");
     if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
-    if (std::holds_alternative<engine::EndOfFrame>(wait)) co_await engine::EndOfFrame{};
+    if (std::holds_alternative<engine::FrameEnd>(wait)) co_await engine::FrameEnd{};
     note(what + ".resumed");
   }
 };
@@ -34,12 +34,11 @@ class FrameOrderTest : public ::testing::Test {
   FrameOrderTest() {
     world.install(std::make_unique<testing_support::StageProbe>(journal));
     testing_support::setScenes(
-        world,
-        {{"first", [this](World& w) { w.createObject("a").addComponent<RoutineRecorder>(journal, "a"); }},
-         {"second", [this](World& w) {
-            w.createObject("b").addComponent<Recorder>(journal, "b");
-            w.createObject("c").addComponent<Recorder>(journal, "c");
-          }}});
+        world, {{"first", [this](World& w) { w.createObject("a").add<RoutineRecorder>(journal, "a"); }},
+                {"second", [this](World& w) {
+                   w.createObject("b").add<Recorder>(journal, "b");
+                   w.createObject("c").add<Recorder>(journal, "c");
+                 }}});
   }
 
   Journal journal;  // outlives the world, whose end the recorders write down
@@ -48,13 +47,13 @@ class FrameOrderTest : public ::testing::Test {
 
 TEST_F(FrameOrderTest, FramesRunTheirStepsInOrder) {
   world.loadSceneNow("first");
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.onCreate", "a.onEnable"}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"a.onCreate", "a.onSwitchOn"}));
 
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
-            (std::vector<std::string>{"input", "a.onStart", "a.nextFrame.begin", "a.endOfFrame.begin",
+            (std::vector<std::string>{"input", "a.onStart", "a.nextFrame.begin", "a.frameEnd.begin",
                                       "a.onPhysicsStep", "physics", "a.onFrame", "a.onLateFrame", "render",
-                                      "a.beforeDrawn", "a.endOfFrame.resumed"}));
+                                      "a.beforeDrawn", "a.frameEnd.resumed"}));
 
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
@@ -83,8 +82,8 @@ TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrame) {
   std::vector<std::string> lines = journal.take();
   // The old scene ran the whole frame, then ended; the new one is created: all awakes, then enables.
   std::vector<std::string> tail(lines.end() - 6, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"a.onDisable", "a.onDestroy", "b.onCreate", "c.onCreate",
-                                            "b.onEnable", "c.onEnable"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"a.onSwitchOff", "a.onRemove", "b.onCreate", "c.onCreate",
+                                            "b.onSwitchOn", "c.onSwitchOn"}));
   EXPECT_EQ(world.scenes().activeSceneName(), "second");
   EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
 
@@ -97,7 +96,7 @@ TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrame) {
 TEST_F(FrameOrderTest, SurvivorsOutliveLoadsAndUnknownScenesChangeNothing) {
   world.loadSceneNow("first");
   engine::SceneObject& keeper = world.createObject("keeper");
-  keeper.addComponent<Recorder>(journal, "keeper");
+  keeper.add<Recorder>(journal, "keeper");
   world.keepAcrossLoads(keeper);
   engine::Handle<engine::SceneObject> kept(keeper);
   journal.take();
@@ -110,7 +109,7 @@ TEST_F(FrameOrderTest, SurvivorsOutliveLoadsAndUnknownScenesChangeNothing) {
   world.scenes().loadScene(1);
   world.step(0.02f);
   EXPECT_TRUE(kept);
-  for (const auto& line : journal.lines) EXPECT_NE(line, "keeper.onDestroy");
+  for (const auto& line : journal.lines) EXPECT_NE(line, "keeper.onRemove");
   EXPECT_EQ(world.find("keeper"), kept.get());
   EXPECT_EQ(world.find("a"), nullptr);
 }
@@ -146,7 +145,7 @@ TEST_F(FrameOrderTest, TimeScaleZeroStopsGameplayTimeButNotFramesOrRealTime) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.onPhysicsStep"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.onFrame"), 10);
   EXPECT_EQ(world.time().time, gameClock);
-  EXPECT_EQ(world.time().deltaTime, 0.0f);
+  EXPECT_EQ(world.time().frameTime, 0.0f);
   EXPECT_NEAR(world.time().realTime - realClock, 0.2, 1e-6);
 }
 
@@ -176,7 +175,7 @@ TEST(Subsystems, OneOfEachTypeInstalledOutsideFramesAndAMissingOneSaysSo) {
   EXPECT_EQ(&world.of<testing_support::StageProbe>(), &probe);
   EXPECT_THROW(world.install(std::make_unique<testing_support::StageProbe>(journal)), std::logic_error);
 
-  world.createObject("installer").addComponent<LateInstaller>();
+  world.createObject("installer").add<LateInstaller>();
   world.step(0.02f);
   EXPECT_EQ(world.log().tail().back(),
             "error: onFrame on 'installer' failed: a subsystem cannot be installed while a frame runs");

@@ -39,7 +39,7 @@ std::vector<T*> live(World& world) {
 
 template <class T>
 void addOne(SceneObject& object, std::mt19937& random) {
-  T& added = object.addComponent<T>();
+  T& added = object.add<T>();
   if (random() % 4 == 0) added.setEnabled(false);
 }
 
@@ -54,8 +54,8 @@ TEST(LiveList, FollowsEveryChangeOfTheSceneInFindAllOrder) {
     return objects[random() % objects.size()].get();
   };
   SceneObject& blueprint = world.createTemplate("blueprint");
-  blueprint.addComponent<Shown>();
-  world.createObject("blueprint part", &blueprint.transform()).addComponent<ShownWithLight>();
+  blueprint.add<Shown>();
+  world.createObject("blueprint part", &blueprint.transform()).add<ShownWithLight>();
 
   for (int change = 0; change < 3000; ++change) {
     SceneObject* some = pick();
@@ -75,8 +75,8 @@ TEST(LiveList, FollowsEveryChangeOfTheSceneInFindAllOrder) {
         break;
       case 3:
       case 4:  // switched off or on again
-        if (some && some->components().size() > 1) {
-          engine::Component& c = *some->components()[1 + random() % (some->components().size() - 1)];
+        if (some && some->allComponents().size() > 1) {
+          engine::Component& c = *some->allComponents()[1 + random() % (some->allComponents().size() - 1)];
           if (c.isAlive()) c.setEnabled(!c.enabled());
         }
         break;
@@ -91,7 +91,7 @@ TEST(LiveList, FollowsEveryChangeOfTheSceneInFindAllOrder) {
         }
         break;
       case 7:  // one component destroyed
-        if (Shown* shown = some ? some->getComponent<Shown>() : nullptr) world.destroyNow(*shown);
+        if (Shown* shown = some ? some->component<Shown>() : nullptr) world.destroyNow(*shown);
         break;
       case 8:  // a copy of the template, or of a live object
         objects.emplace_back(some && random() % 2 ? world.copyOf(*some) : world.copyOf(blueprint));
@@ -114,7 +114,7 @@ TEST(LiveList, FollowsEveryChangeOfTheSceneInFindAllOrder) {
 
 TEST(LiveList, KeepsOnlyWhatTheFilterAccepts) {
   World world;
-  for (int i = 0; i < 6; ++i) world.createObject("o").addComponent<Shown>().layer = i % 3;
+  for (int i = 0; i < 6; ++i) world.createObject("o").add<Shown>().layer = i % 3;
   std::vector<Shown*> found;
   world.findLive(found, [](const Shown& s) { return s.layer == 1; });
   ASSERT_EQ(found.size(), 2u);

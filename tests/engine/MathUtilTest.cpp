@@ -14,18 +14,15 @@ TEST(MathUtilTest, ClampAndLerp) {
   EXPECT_EQ(MathUtil::clamp(2.0f, 0.0f, 3.0f), 2.0f);
   EXPECT_EQ(MathUtil::clamp(7, 1, 5), 5);
   EXPECT_EQ(MathUtil::clamp(2.0f, 3.0f, 1.0f), 3.0f);  // reversed bounds: defined, lo first
-  EXPECT_EQ(MathUtil::clamp01(1.5f), 1.0f);
 
   EXPECT_EQ(MathUtil::lerp(10.0f, 20.0f, 0.25f), 12.5f);
   EXPECT_EQ(MathUtil::lerp(10.0f, 20.0f, 2.0f), 20.0f);
   EXPECT_EQ(MathUtil::lerp(10.0f, 20.0f, -1.0f), 10.0f);
-  EXPECT_EQ(MathUtil::lerpUnclamped(10.0f, 20.0f, 2.0f), 30.0f);
-  EXPECT_EQ(MathUtil::lerpUnclamped(10.0f, 20.0f, -1.0f), 0.0f);
 
-  EXPECT_EQ(MathUtil::inverseLerp(10.0f, 20.0f, 12.5f), 0.25f);
-  EXPECT_EQ(MathUtil::inverseLerp(20.0f, 10.0f, 12.5f), 0.75f);
-  EXPECT_EQ(MathUtil::inverseLerp(10.0f, 20.0f, 30.0f), 1.0f);
-  EXPECT_EQ(MathUtil::inverseLerp(5.0f, 5.0f, 5.0f), 0.0f);  // no division by zero
+  EXPECT_EQ(MathUtil::unmix(10.0f, 20.0f, 12.5f), 0.25f);
+  EXPECT_EQ(MathUtil::unmix(20.0f, 10.0f, 12.5f), 0.75f);
+  EXPECT_EQ(MathUtil::unmix(10.0f, 20.0f, 30.0f), 1.0f);
+  EXPECT_EQ(MathUtil::unmix(5.0f, 5.0f, 5.0f), 0.0f);  // no division by zero
 }
 
 TEST(MathUtilTest, RepeatWrapsIntoTheLength) {
@@ -44,7 +41,7 @@ TEST(MathUtilTest, RepeatWrapsIntoTheLength) {
   EXPECT_LE(r, 360.0f);
 }
 
-TEST(MathUtilTest, DeltaAngleIsTheShortestSignedTurn) {
+TEST(MathUtilTest, ShortestTurnIsTheShortestSignedTurn) {
   struct Case {
     float current, target, expected;
   };
@@ -54,46 +51,47 @@ TEST(MathUtilTest, DeltaAngleIsTheShortestSignedTurn) {
       {720.0f, 10.0f, 10.0f},  {-30.0f, 30.0f, 60.0f}, {45.0f, 45.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(MathUtil::deltaAngle(c.current, c.target), c.expected) << c.current << " -> " << c.target;
+    EXPECT_FLOAT_EQ(MathUtil::shortestTurn(c.current, c.target), c.expected)
+        << c.current << " -> " << c.target;
   }
 }
 
-TEST(MathUtilTest, MoveTowardsStopsOnTheTarget) {
-  EXPECT_EQ(MathUtil::moveTowards(0.0f, 10.0f, 3.0f), 3.0f);
-  EXPECT_EQ(MathUtil::moveTowards(0.0f, -10.0f, 3.0f), -3.0f);
-  EXPECT_EQ(MathUtil::moveTowards(9.0f, 10.0f, 3.0f), 10.0f);
-  EXPECT_EQ(MathUtil::moveTowards(10.0f, 10.0f, 3.0f), 10.0f);
-  EXPECT_EQ(MathUtil::moveTowards(0.0f, 10.0f, -1.0f), -1.0f);
+TEST(MathUtilTest, StepTowardsStopsOnTheTarget) {
+  EXPECT_EQ(MathUtil::stepTowards(0.0f, 10.0f, 3.0f), 3.0f);
+  EXPECT_EQ(MathUtil::stepTowards(0.0f, -10.0f, 3.0f), -3.0f);
+  EXPECT_EQ(MathUtil::stepTowards(9.0f, 10.0f, 3.0f), 10.0f);
+  EXPECT_EQ(MathUtil::stepTowards(10.0f, 10.0f, 3.0f), 10.0f);
+  EXPECT_EQ(MathUtil::stepTowards(0.0f, 10.0f, -1.0f), -1.0f);
 }
 
 // One step worked out from the spring's formula: omega = 2 / smoothTime, x = omega * dt,
 // decay = 1 / (1 + x + 0.48 x^2 + 0.235 x^3), temp = (v + omega * (current - target)) * dt,
 // v' = (v - omega * temp) * decay, result = target + (current - target + temp) * decay.
-TEST(MathUtilTest, SmoothDampOneStepFollowsTheSpring) {
+TEST(MathUtilTest, SpringOneStepFollowsTheSpring) {
   // x = 0.2 in both cases below.
   const double decay = 1.0 / (1.0 + 0.2 + 0.48 * 0.04 + 0.235 * 0.008);
 
   float velocity = 0.0f;
-  float result = MathUtil::smoothDamp(0.0f, 10.0f, velocity, 1.0f, 0.1f);
+  float result = MathUtil::spring(0.0f, 10.0f, velocity, 1.0f, 0.1f);
   // omega = 2, temp = (0 + 2 * -10) * 0.1 = -2.
   EXPECT_NEAR(result, 10.0 - 12.0 * decay, 1e-5);
   EXPECT_NEAR(velocity, 4.0 * decay, 1e-5);
 
   velocity = -3.0f;
-  result = MathUtil::smoothDamp(5.0f, 0.0f, velocity, 0.5f, 0.05f);
+  result = MathUtil::spring(5.0f, 0.0f, velocity, 0.5f, 0.05f);
   // omega = 4, temp = (-3 + 4 * 5) * 0.05 = 0.85.
   EXPECT_NEAR(result, 5.85 * decay, 1e-5);
   EXPECT_NEAR(velocity, (-3.0 - 4.0 * 0.85) * decay, 1e-5);
 }
 
-TEST(MathUtilTest, SmoothDampNeverOvershoots) {
+TEST(MathUtilTest, SpringNeverOvershoots) {
   const float frameTimes[] = {0.001f, 1.0f / 60.0f, 0.1f, 1.0f, 10.0f};
   for (float dt : frameTimes) {
     float position = 0.0f;
     float velocity = 0.0f;
     int steps = std::max(10, static_cast<int>(10.0f / dt));  // ten seconds, at least ten steps
     for (int i = 0; i < steps; ++i) {
-      float next = MathUtil::smoothDamp(position, 100.0f, velocity, 0.3f, dt);
+      float next = MathUtil::spring(position, 100.0f, velocity, 0.3f, dt);
       ASSERT_GE(next, position) << "dt " << dt;
       ASSERT_LE(next, 100.0f) << "dt " << dt;
       position = next;
@@ -103,30 +101,30 @@ TEST(MathUtilTest, SmoothDampNeverOvershoots) {
 
   // A step that would carry past the target stops on it, at rest.
   float velocity = 100.0f;
-  EXPECT_EQ(MathUtil::smoothDamp(0.0f, 1.0f, velocity, 0.1f, 1.0f), 1.0f);
+  EXPECT_EQ(MathUtil::spring(0.0f, 1.0f, velocity, 0.1f, 1.0f), 1.0f);
   EXPECT_EQ(velocity, 0.0f);
 }
 
-TEST(MathUtilTest, SmoothDampGuardsTimes) {
+TEST(MathUtilTest, SpringGuardsTimes) {
   // No time passed: nothing moves and the velocity is kept.
   const float frameTimes[] = {0.0f, -0.5f};
   for (float dt : frameTimes) {
     float velocity = 2.5f;
-    EXPECT_EQ(MathUtil::smoothDamp(3.0f, 10.0f, velocity, 0.3f, dt), 3.0f);
-    EXPECT_EQ(MathUtil::smoothDampAngle(350.0f, 10.0f, velocity, 0.3f, dt), 350.0f);
+    EXPECT_EQ(MathUtil::spring(3.0f, 10.0f, velocity, 0.3f, dt), 3.0f);
+    EXPECT_EQ(MathUtil::springAngle(350.0f, 10.0f, velocity, 0.3f, dt), 350.0f);
     EXPECT_EQ(velocity, 2.5f);
   }
   // A smooth time of zero or less is taken as the minimum: a finite step that lands on the target.
   const float smoothTimes[] = {0.0f, -1.0f};
   for (float smoothTime : smoothTimes) {
     float velocity = 0.0f;
-    float result = MathUtil::smoothDamp(0.0f, 10.0f, velocity, smoothTime, 0.02f);
+    float result = MathUtil::spring(0.0f, 10.0f, velocity, smoothTime, 0.02f);
     EXPECT_TRUE(std::isfinite(result) && std::isfinite(velocity));
     EXPECT_NEAR(result, 10.0f, 1e-3f);
   }
 }
 
-TEST(MathUtilTest, SmoothDampAngleTakesTheShorterArcAcrossTheSeam) {
+TEST(MathUtilTest, SpringAngleTakesTheShorterArcAcrossTheSeam) {
   struct Case {
     float from, to, end;  // end: where the unwrapped angle settles
   };
@@ -137,7 +135,7 @@ TEST(MathUtilTest, SmoothDampAngleTakesTheShorterArcAcrossTheSeam) {
     float lo = c.from < c.end ? c.from : c.end;
     float hi = c.from < c.end ? c.end : c.from;
     for (int i = 0; i < 300; ++i) {
-      float next = MathUtil::smoothDampAngle(angle, c.to, velocity, 0.3f, 1.0f / 60.0f);
+      float next = MathUtil::springAngle(angle, c.to, velocity, 0.3f, 1.0f / 60.0f);
       ASSERT_GE(next, lo) << c.from << " -> " << c.to;  // never the long way round
       ASSERT_LE(next, hi) << c.from << " -> " << c.to;
       if (c.end > c.from) {
@@ -148,7 +146,7 @@ TEST(MathUtilTest, SmoothDampAngleTakesTheShorterArcAcrossTheSeam) {
       angle = next;
     }
     EXPECT_NEAR(angle, c.end, 1e-3f);
-    EXPECT_NEAR(MathUtil::deltaAngle(angle, c.to), 0.0f, 1e-3f);
+    EXPECT_NEAR(MathUtil::shortestTurn(angle, c.to), 0.0f, 1e-3f);
   }
 }
 

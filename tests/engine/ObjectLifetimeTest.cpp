@@ -29,7 +29,7 @@ struct Thrower : engine::Component {
 TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
   World world;
   SceneObject& object = world.createObject("box");
-  Counter& counter = object.addComponent<Counter>();
+  Counter& counter = object.add<Counter>();
   Handle<SceneObject> objectHandle(object);
   Handle<Counter> counterHandle(counter);
   Handle<engine::Component> baseHandle = counterHandle;
@@ -52,14 +52,14 @@ TEST(ObjectLifetime, HandlesReadEmptyOnceTheTargetIsDestroyed) {
 TEST(ObjectLifetime, DestroyingAComponentLeavesTheObject) {
   World world;
   SceneObject& object = world.createObject("box");
-  Counter& counter = object.addComponent<Counter>();
+  Counter& counter = object.add<Counter>();
   Handle<Counter> handle(counter);
   world.destroyNow(counter);
   EXPECT_FALSE(handle);
-  EXPECT_EQ(object.getComponent<Counter>(), nullptr);
+  EXPECT_EQ(object.component<Counter>(), nullptr);
   world.step(0.02f);
   EXPECT_TRUE(Handle<SceneObject>(object));
-  EXPECT_EQ(object.components().size(), 1u) << "only the placement is left";
+  EXPECT_EQ(object.allComponents().size(), 1u) << "only the placement is left";
 }
 
 TEST(ObjectLifetime, DelayedDestroyGoesAtTheEarliestTimeAsked) {
@@ -88,14 +88,14 @@ TEST(ObjectLifetime, DestroyRunsDisableThenDestroyForTheWholeHierarchy) {
   Journal journal;  // outlives the world, whose end the recorders write down
   World world;
   SceneObject& parent = world.createObject("parent");
-  parent.addComponent<Recorder>(journal, "parent");
+  parent.add<Recorder>(journal, "parent");
   SceneObject& child = world.createObject("child", &parent.transform());
-  child.addComponent<Recorder>(journal, "child");
+  child.add<Recorder>(journal, "child");
   Handle<SceneObject> childHandle(child);
   journal.take();
   world.destroyNow(parent);
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"parent.onDisable", "child.onDisable",
-                                                      "parent.onDestroy", "child.onDestroy"}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"parent.onSwitchOff", "child.onSwitchOff",
+                                                      "parent.onRemove", "child.onRemove"}));
   EXPECT_FALSE(childHandle);
 }
 
@@ -104,17 +104,17 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
   World world;
   SceneObject& crate = world.createTemplate("crate");
   crate.setTag("Cargo");
-  crate.addComponent<Recorder>(journal, "crate");
-  crate.addComponent<Counter>().value = 7;
+  crate.add<Recorder>(journal, "crate");
+  crate.add<Counter>().value = 7;
   SceneObject& handleBar = world.createObject("bar", &crate.transform());
   handleBar.transform().setLocalPosition({0, 1, 0});
   world.step(0.02f);
   EXPECT_TRUE(journal.take().empty());
-  EXPECT_EQ(world.findWithTag("Cargo"), nullptr) << "templates are outside the live scene";
+  EXPECT_EQ(world.findTagged("Cargo"), nullptr) << "templates are outside the live scene";
 
   SceneObject& copy = world.copyOf(crate, {10, 0, 5}, engine::angleAxis(90, {0, 1, 0}));
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.onCreate", "crate.onEnable"}));
-  EXPECT_EQ(copy.getComponent<Counter>()->value, 7);
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"crate.onCreate", "crate.onSwitchOn"}));
+  EXPECT_EQ(copy.component<Counter>()->value, 7);
   EXPECT_EQ(copy.tag(), "Cargo");
   EXPECT_NE(copy.id(), crate.id());
   ASSERT_EQ(copy.transform().children().size(), 1u);
@@ -122,7 +122,7 @@ TEST(ObjectLifetime, CopiesOfATemplateRunWhileTheTemplateNeverDoes) {
   EXPECT_NEAR(bar.x, 10, 1e-5);
   EXPECT_NEAR(bar.y, 1, 1e-5);
   EXPECT_NEAR(bar.z, 5, 1e-5);
-  EXPECT_EQ(world.findWithTag("Cargo"), &copy);
+  EXPECT_EQ(world.findTagged("Cargo"), &copy);
 }
 
 TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
@@ -131,7 +131,7 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
   SceneObject& parent = world.createObject("parent");
   parent.setActive(false);
   SceneObject& child = world.createObject("child", &parent.transform());
-  child.addComponent<Recorder>(journal, "child");
+  child.add<Recorder>(journal, "child");
   EXPECT_FALSE(child.effectiveActive());
   EXPECT_TRUE(child.ownActive());
   world.step(0.02f);
@@ -140,10 +140,10 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
   parent.setActive(true);
   world.step(0.02f);
   EXPECT_EQ(journal.take(),
-            (std::vector<std::string>{"child.onCreate", "child.onEnable", "child.onStart",
+            (std::vector<std::string>{"child.onCreate", "child.onSwitchOn", "child.onStart",
                                       "child.onPhysicsStep", "child.onFrame", "child.onLateFrame"}));
   parent.setActive(false);
-  EXPECT_EQ(journal.take(), (std::vector<std::string>{"child.onDisable"}));
+  EXPECT_EQ(journal.take(), (std::vector<std::string>{"child.onSwitchOff"}));
   world.step(0.02f);
   EXPECT_TRUE(journal.take().empty());
 }
@@ -151,18 +151,18 @@ TEST(ObjectLifetime, ActivationWakesLateAndStopsRoutines) {
 TEST(ObjectLifetime, LookupsFindOnlyActiveObjectsAndEnabledComponents) {
   World world;
   SceneObject& lamp = world.createObject("lamp");
-  lamp.addComponent<Counter>().setEnabled(false);  // on an active object, but switched off
+  lamp.add<Counter>().setEnabled(false);  // on an active object, but switched off
   SceneObject& hidden = world.createObject("truck");
   hidden.setTag("Player");
-  hidden.addComponent<Counter>();
+  hidden.add<Counter>();
   hidden.setActive(false);
   SceneObject& shown = world.createObject("truck");
   shown.setTag("Player");
-  Counter& counter = shown.addComponent<Counter>();
+  Counter& counter = shown.add<Counter>();
   SceneObject& wheel = world.createObject("wheel", &shown.transform());
 
-  EXPECT_EQ(world.findWithTag("Player"), &shown);
-  EXPECT_EQ(world.findWithTag("player"), nullptr) << "tags compare exactly";
+  EXPECT_EQ(world.findTagged("Player"), &shown);
+  EXPECT_EQ(world.findTagged("player"), nullptr) << "tags compare exactly";
   EXPECT_EQ(world.findFirst<Counter>(), &counter);
   EXPECT_EQ(world.findAll<Counter>(), std::vector<Counter*>{&counter});
   EXPECT_EQ(world.find("truck/wheel"), &wheel);
@@ -172,7 +172,7 @@ TEST(ObjectLifetime, LookupsFindOnlyActiveObjectsAndEnabledComponents) {
 
 TEST(ObjectLifetime, AFailingCallbackIsLoggedAndTheGameGoesOn) {
   World world;
-  Thrower& thrower = world.createObject("broken").addComponent<Thrower>();
+  Thrower& thrower = world.createObject("broken").add<Thrower>();
   world.step(0.02f);
   world.step(0.02f);
   EXPECT_EQ(thrower.updates, 2);
@@ -183,7 +183,7 @@ TEST(ObjectLifetime, IdsAreUniqueAndNegative) {
   World world;
   SceneObject& a = world.createObject("a");
   SceneObject& b = world.createObject("b");
-  Counter& c = b.addComponent<Counter>();
+  Counter& c = b.add<Counter>();
   EXPECT_LT(a.id(), 0);
   EXPECT_NE(a.id(), b.id());
   EXPECT_NE(b.id(), c.id());

@@ -15,11 +15,11 @@ struct Runner : engine::Component {
 
   engine::Routine seconds(double s) {
     journal->add("begin");
-    co_await engine::WaitSeconds{s};
+    co_await engine::Sleep{s};
     journal->add("after seconds");
   }
   engine::Routine realSeconds(double s) {
-    co_await engine::WaitRealSeconds{s};
+    co_await engine::SleepReal{s};
     journal->add("after real seconds");
   }
   engine::Routine until(const bool& flag) {
@@ -49,7 +49,7 @@ struct Runner : engine::Component {
 
 class RoutineTest : public ::testing::Test {
  protected:
-  RoutineTest() : runner(world.createObject("runner").addComponent<Runner>()) { runner.journal = &journal; }
+  RoutineTest() : runner(world.createObject("runner").add<Runner>()) { runner.journal = &journal; }
   // Steps until the journal gets a line; returns the number of frames it took (or -1).
   int framesUntilLine(float frame, int limit = 200) {
     for (int i = 1; i <= limit; ++i) {

@@ -57,7 +57,7 @@ inline void runSceneInput(const std::uint8_t* data, std::size_t size) {
   // Copies join the world's object list, so what to copy is gathered first.
   std::vector<engine::Handle<engine::SceneObject>> originals;
   for (const auto& object : world.objects()) {
-    for (auto* everything : object->getComponents<scene_test::Everything>()) {
+    for (auto* everything : object->components<scene_test::Everything>()) {
       originals.insert(originals.end(), everything->templates.begin(), everything->templates.end());
     }
   }
@@ -66,7 +66,7 @@ inline void runSceneInput(const std::uint8_t* data, std::size_t size) {
   }
   std::vector<engine::Handle<scene_test::Panel>> panels;
   for (const auto& object : world.objects()) {
-    for (auto* panel : object->getComponents<scene_test::Panel>()) panels.emplace_back(panel);
+    for (auto* panel : object->components<scene_test::Panel>()) panels.emplace_back(panel);
   }
   for (const auto& panel : panels) {
     panel->clicked.invoke();

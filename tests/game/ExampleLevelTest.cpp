@@ -25,7 +25,7 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   ASSERT_TRUE(engine::loadBuildList(world, registry, example / "build.json", error)) << error;
   ASSERT_TRUE(world.loadSceneNow("example yard")) << world.log().tail().back();
   world.step(1.0f / 60.0f);
-  engine::SceneObject* truck = world.findWithTag("Player");
+  engine::SceneObject* truck = world.findTagged("Player");
   engine::SceneObject* canvas = world.find("Canvas");
   ASSERT_TRUE(truck && canvas);
   engine::Transform* success = canvas->transform().find("Success");  // inactive, so not found by the world
@@ -33,7 +33,7 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   ASSERT_TRUE(success && gas);
   ASSERT_FALSE(success->object().ownActive());
 
-  ASSERT_TRUE(gas->object().getComponent<engine::Button>()->press());
+  ASSERT_TRUE(gas->object().component<engine::Button>()->press());
   for (int frame = 0; frame < 20 * 60 && !success->object().ownActive(); ++frame) world.step(1.0f / 60.0f);
   EXPECT_TRUE(success->object().ownActive()) << "the truck stands at z = " << truck->transform().position().z;
   EXPECT_GT(truck->transform().position().z, 35.0f) << "its nose (2.5 m ahead) past the goal's near edge";
@@ -41,9 +41,9 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   // The success panel's Replay calls win on the truck the spawner made: the level starts again.
   engine::Transform* replay = success->find("Replay");
   ASSERT_TRUE(replay);
-  ASSERT_TRUE(replay->object().getComponent<engine::Button>()->click());
+  ASSERT_TRUE(replay->object().component<engine::Button>()->click());
   world.step(1.0f / 60.0f);
-  truck = world.findWithTag("Player");
+  truck = world.findTagged("Player");
   ASSERT_TRUE(truck);
   EXPECT_LT(truck->transform().position().z, 1.0f) << "back at the start";
   for (const std::string& line : world.log().since(0))

@@ -86,24 +86,24 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
   int drivingScenes = 0;
   for (const std::string& name : sceneNames()) {
     load(name, 40);
-    engine::SceneObject* truck = world.findWithTag("Player");
-    if (!truck || !truck->getComponent<engine::VehicleDrive>()) continue;
-    if (auto* spawner = truck->getComponent<engine::VehicleSpawner>(); spawner && spawner->display) continue;
+    engine::SceneObject* truck = world.findTagged("Player");
+    if (!truck || !truck->component<engine::VehicleDrive>()) continue;
+    if (auto* spawner = truck->component<engine::VehicleSpawner>(); spawner && spawner->display) continue;
     ++drivingScenes;
-    EXPECT_NE(truck->getComponent<UpgradeLoader>(), nullptr) << name;
+    EXPECT_NE(truck->component<UpgradeLoader>(), nullptr) << name;
     int wheels = 0;
     for (engine::Transform* child : truck->transform().children()) {
-      auto* wheel = child->object().getComponent<engine::Wheel>();
+      auto* wheel = child->object().component<engine::Wheel>();
       if (!wheel) continue;
       ++wheels;
       const std::string where = name + ": " + child->object().name();
       engine::Transform* skid = child->find("Skid");
-      SkidMarks* marks = skid ? skid->object().getComponent<SkidMarks>() : nullptr;
+      SkidMarks* marks = skid ? skid->object().component<SkidMarks>() : nullptr;
       ASSERT_NE(marks, nullptr) << where;
       EXPECT_EQ(marks->CorrespondingCollider.get(), wheel) << where;
       EXPECT_TRUE(marks->skidMarkPrefab) << where;
       EXPECT_TRUE(marks->roadFX) << where;
-      engine::WheelHit hit;
+      engine::GroundContact hit;
       ASSERT_TRUE(wheel->groundHit(hit)) << where;
       ASSERT_TRUE(hit.collider) << where;
       EXPECT_EQ(hit.collider->object().tag(), "Road")
@@ -121,7 +121,7 @@ TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
     load(name, 10);
     auto* mirror = world.findFirst<MirrorReflection>();
     ASSERT_NE(mirror, nullptr) << name;
-    auto* glass = mirror->getComponent<engine::Renderer>();
+    auto* glass = mirror->component<engine::Renderer>();
     ASSERT_NE(glass, nullptr) << name;
     ASSERT_NE(mirror->reflectionTexture(), nullptr) << name;
     bool seen = false;
@@ -158,12 +158,12 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   load("Map One", 5);
   engine::SceneObject* cameraButton = world.find("Canvas/CameraButton");
   ASSERT_NE(cameraButton, nullptr);
-  for (int press = 0; press < 2; ++press) cameraButton->getComponent<engine::Button>()->click();
+  for (int press = 0; press < 2; ++press) cameraButton->component<engine::Button>()->click();
   world.step(0.02f);
   auto* swipe = world.findFirst<Rotate90Degrees>();
   ASSERT_NE(swipe, nullptr);
   ASSERT_TRUE(swipe->object().effectiveActive());
-  engine::SceneObject* truck = world.findWithTag("Player");
+  engine::SceneObject* truck = world.findTagged("Player");
   ASSERT_NE(truck, nullptr);
   const float before = truck->transform().angles().y;
   auto& input = world.of<engine::Input>();
@@ -175,7 +175,7 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   float turned = std::fmod(truck->transform().angles().y - before + 720.0f, 360.0f);
   EXPECT_NEAR(turned, 270.0f, 2.0f);
   // A swipe to the left on the camera's drag area asks for a quarter turn the other way.
-  auto* area = swipe->getComponent<engine::DragArea>();
+  auto* area = swipe->component<engine::DragArea>();
   ASSERT_NE(area, nullptr);
   ASSERT_TRUE(area->beginDrag(engine::PointerEvent{{640.0f, 600.0f}, {-40.0f, 0.0f}, 1}));
   EXPECT_EQ(swipe->pendingTurn(), -90.0f);

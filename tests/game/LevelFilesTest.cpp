@@ -49,12 +49,10 @@ class LevelFilesTest : public DrivingTest {
         file, {}, std::make_shared<engine::SceneFile>(registry(), scenesFolder(), file)}});
     ASSERT_TRUE(world.loadSceneNow(file)) << world.log().tail().back();
     frames(2, 0.02f);
-    truck = world.findWithTag("Player");
+    truck = world.findTagged("Player");
     ASSERT_NE(truck, nullptr);
   }
-  engine::Button& button(const std::string& path) {
-    return *world.find(path)->getComponent<engine::Button>();
-  }
+  engine::Button& button(const std::string& path) { return *world.find(path)->component<engine::Button>(); }
   bool shown(const std::string& path) const {
     engine::SceneObject* object = world.find(path);
     return object && object->effectiveActive();
@@ -74,16 +72,15 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   load("trailer_level.json");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
   // Driving set-up: the spawned truck with skid marks on all six wheels, the wheel layout shown.
-  EXPECT_EQ(truck->transform().find("Wheel 2R/Skid")->object().getComponent<SkidMarks>()->sliding(), false);
+  EXPECT_EQ(truck->transform().find("Wheel 2R/Skid")->object().component<SkidMarks>()->sliding(), false);
   int skids = 0;
   for (engine::Transform* wheel : truck->transform().children()) {
-    if (engine::Transform* skid = wheel->find("Skid"); skid && skid->object().getComponent<SkidMarks>())
-      ++skids;
+    if (engine::Transform* skid = wheel->find("Skid"); skid && skid->object().component<SkidMarks>()) ++skids;
   }
   EXPECT_EQ(skids, 6);
   auto* input = world.findFirst<InputSystem>();
   ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->vehicle(), truck->getComponent<engine::VehicleDrive>());
+  EXPECT_EQ(input->vehicle(), truck->component<engine::VehicleDrive>());
   EXPECT_TRUE(shown("Canvas/SteeringWheel"));
   EXPECT_FALSE(shown("Canvas/Arrows"));
   EXPECT_FALSE(shown("CheckPoints"));
@@ -92,17 +89,17 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
 
   // Back up to the trailer.
   button("Canvas/Reverse").click();
-  EXPECT_EQ(world.find("Canvas/Reverse")->getComponent<engine::Image>()->picture, "reverse-on");
+  EXPECT_EQ(world.find("Canvas/Reverse")->component<engine::Image>()->picture, "reverse-on");
   button("Canvas/Gas").press();
   ASSERT_TRUE(runUntil([&] { return shown("CheckPoints"); }, 10.0f)) << truck->transform().position().z;
   EXPECT_TRUE(shown("Cameras/Hitch View"));
   EXPECT_FALSE(shown("Cameras/Chase"));
   EXPECT_FALSE(cameras.canSwitch);
-  auto& coupling = *world.find("CheckPoints/Coupling")->getComponent<engine::TrailerCoupling>();
+  auto& coupling = *world.find("CheckPoints/Coupling")->component<engine::TrailerCoupling>();
   ASSERT_TRUE(runUntil([&] { return coupling.coupled(); }, 10.0f)) << truck->transform().position().z;
   button("Canvas/Gas").release();
   EXPECT_EQ(world.find("HelpArrow"), nullptr);
-  EXPECT_TRUE(world.find("Trailer")->getComponent<Trailer>()->isActive);
+  EXPECT_TRUE(world.find("Trailer")->component<Trailer>()->isActive);
   EXPECT_TRUE(shown("CheckPoints/Gate 1"));
   EXPECT_FALSE(shown("CheckPoints/Gate 2"));
 
@@ -119,7 +116,7 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   EXPECT_TRUE(shown("Cameras/Chase")) << "out of the trailer-camera volume";
   EXPECT_TRUE(cameras.canSwitch);
   EXPECT_GT(world.find("Trailer")->transform().position().z, trailerStart + 20.0f);
-  EXPECT_NE(world.find("Canvas/Clock")->getComponent<engine::Text>()->text, "00 : 00 : 00");
+  EXPECT_NE(world.find("Canvas/Clock")->component<engine::Text>()->text, "00 : 00 : 00");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
 }
 

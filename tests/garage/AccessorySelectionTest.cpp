@@ -175,7 +175,7 @@ TEST_F(GarageTest, APreviewLeavesTheStoredChoiceForTheNextScene) {
   EXPECT_EQ(shown(families[2].variants), "010");
 
   engine::SceneObject& nextTruck = world.createObject("Next truck");
-  T_Horn& nextHorns = nextTruck.addComponent<T_Horn>();
+  T_Horn& nextHorns = nextTruck.add<T_Horn>();
   for (engine::SceneObject* variant : families[2].variants) nextHorns.Horns.emplace_back(variant);
   open();
   EXPECT_EQ(shown(families[2].variants), "001");

@@ -43,13 +43,13 @@ class GarageTest : public ::testing::Test {
   engine::SceneObject& truck = world.createObject("Truck");
   engine::SceneObject& canvas = world.createObject("Canvas");
   engine::SceneObject& shopObject = world.createObject("Shop", &canvas.transform());
-  engine::ShopWindow& shop = shopObject.addComponent<engine::ShopWindow>();
+  engine::ShopWindow& shop = shopObject.add<engine::ShopWindow>();
   engine::SceneObject& window = world.createObject("Window", &shopObject.transform());
-  engine::Text& money = world.createObject("Money", &canvas.transform()).addComponent<engine::Text>();
-  engine::MoneyDisplay& moneyDisplay = canvas.addComponent<engine::MoneyDisplay>();
-  T_Exhaust& exhaust = truck.addComponent<T_Exhaust>();
-  T_Guard& guard = truck.addComponent<T_Guard>();
-  T_Horn& horn = truck.addComponent<T_Horn>();
+  engine::Text& money = world.createObject("Money", &canvas.transform()).add<engine::Text>();
+  engine::MoneyDisplay& moneyDisplay = canvas.add<engine::MoneyDisplay>();
+  T_Exhaust& exhaust = truck.add<T_Exhaust>();
+  T_Guard& guard = truck.add<T_Guard>();
+  T_Horn& horn = truck.add<T_Horn>();
   T_ExhaustSelection& exhaustRow = addRow<T_ExhaustSelection>("Exhausts");
   T_GuardSelection& guardRow = addRow<T_GuardSelection>("Guards");
   T_HornSelection& hornRow = addRow<T_HornSelection>("Horns");
@@ -75,7 +75,7 @@ class GarageTest : public ::testing::Test {
  private:
   template <class Row>
   Row& addRow(const char* name) {
-    return world.createObject(name, &canvas.transform()).template addComponent<Row>();
+    return world.createObject(name, &canvas.transform()).template add<Row>();
   }
   FamilyRig rig(const AccessoryFamily& family, AccessoryDisplay& display,
                 std::vector<engine::Handle<engine::SceneObject>>& list, engine::ShopShelf& shelf,
@@ -90,8 +90,7 @@ class GarageTest : public ::testing::Test {
       const std::string n = std::to_string(i);
       engine::SceneObject& variant = world.createObject(word + n, &truck.transform());
       engine::SceneObject& lock = world.createObject(word + " lock " + n, &canvas.transform());
-      auto& label =
-          world.createObject(word + " price " + n, &canvas.transform()).addComponent<engine::Text>();
+      auto& label = world.createObject(word + " price " + n, &canvas.transform()).add<engine::Text>();
       list.emplace_back(variant);
       shelf.prices.push_back(500 * (i + 1));
       shelf.locks.emplace_back(lock);

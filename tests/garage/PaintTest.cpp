@@ -25,7 +25,7 @@ class PaintTest : public ::testing::Test {
   engine::World world;
   std::shared_ptr<engine::Material> paint = std::make_shared<engine::Material>("Paint");
   std::shared_ptr<engine::Material> mirrorCaps = std::make_shared<engine::Material>("Mini");
-  ColorPicker& picker = world.createObject("Palette").addComponent<ColorPicker>();
+  ColorPicker& picker = world.createObject("Palette").add<ColorPicker>();
 
   void SetUp() override {
     paint->setColor(untouched);
@@ -75,7 +75,7 @@ TEST_F(PaintTest, AfterAChangeOfSceneOnlyTheFirstEightColoursShow) {
     auto driven = std::make_shared<engine::Material>("Driven paint");
     driven->setColor(untouched);
     engine::SceneObject& truck = world.createObject("Truck");
-    auto& loader = truck.addComponent<engine::ColorLoader>();
+    auto& loader = truck.add<engine::ColorLoader>();
     loader.truckNumber = 2;
     loader.material = driven;
     loader.colors = picker.Colors;
@@ -90,7 +90,7 @@ TEST_F(PaintTest, TheLoaderReadsItsOwnTrucksColour) {
   picker.SetColor(4);
   auto other = std::make_shared<engine::Material>();
   other->setColor(untouched);
-  auto& loader = world.createObject("Truck 0").addComponent<engine::ColorLoader>();
+  auto& loader = world.createObject("Truck 0").add<engine::ColorLoader>();
   loader.truckNumber = 0;  // truck 0 was never painted
   loader.material = other;
   loader.colors = picker.Colors;

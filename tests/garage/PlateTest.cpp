@@ -16,10 +16,10 @@ namespace {
 
 // The garage's plate editor, with its field set before it wakes, as a scene file does it.
 plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
-  field = &world.createObject("Plate input").addComponent<engine::InputField>();
+  field = &world.createObject("Plate input").add<engine::InputField>();
   engine::SceneObject& holder = world.createObject("Plate editor");
   holder.setActive(false);
-  auto& editor = holder.addComponent<plakasistem>();
+  auto& editor = holder.add<plakasistem>();
   editor.yazi = *field;
   holder.setActive(true);
   return editor;
@@ -27,9 +27,9 @@ plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
 
 engine::Text3D& makePlate(engine::World& world) {
   engine::SceneObject& plate = world.createObject("Plate");
-  auto& text = plate.addComponent<engine::Text3D>();
+  auto& text = plate.add<engine::Text3D>();
   text.text = "scene text";
-  plate.addComponent<plakacek>().plaka = text;
+  plate.add<plakacek>().plaka = text;
   return text;
 }
 
@@ -66,7 +66,7 @@ TEST(Plate, TheFieldTakesEightCharactersNotEightBytes) {
   engine::World world;
   engine::InputField* field = nullptr;
   plakasistem& editor = makeEditor(world, field);
-  EXPECT_EQ(field->characterLimit(), 8);
+  EXPECT_EQ(field->maxLength(), 8);
   field->type("ĞÜŞİÖÇğüşi");  // ten characters, twenty bytes
   editor.SaveUsername();
   EXPECT_EQ(world.prefs().getString(Keys::username), "ĞÜŞİÖÇğü");
@@ -107,7 +107,7 @@ TEST(Plate, ASavedTextChangesOnlyPlatesThatStartLater) {
 TEST(Plate, WithoutAFieldTheSavedPlateIsKept) {
   engine::World world;
   world.prefs().setString(Keys::username, "KEEP 1");
-  auto& editor = world.createObject("Plate editor").addComponent<plakasistem>();
+  auto& editor = world.createObject("Plate editor").add<plakasistem>();
   const std::size_t mark = world.log().count();
   editor.SaveUsername();
   EXPECT_EQ(world.prefs().getString(Keys::username), "KEEP 1");

@@ -9,8 +9,8 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
+using engine::FingerStage;
 using engine::Input;
-using engine::TouchPhase;
 
 namespace {
 
@@ -128,16 +128,16 @@ TEST_F(InputTest, ValuesSetBetweenFramesShowFromTheNextFrameAndStay) {
 // --- Touches ---------------------------------------------------------------------------------------
 
 struct Seen {
-  int fingerId;
-  TouchPhase phase;
+  int finger;
+  FingerStage stage;
   glm::vec2 position;
   glm::vec2 delta;
   friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
-  *os << "{finger " << s.fingerId << ", phase " << static_cast<int>(s.phase) << ", at (" << s.position.x
-      << "," << s.position.y << "), moved (" << s.delta.x << "," << s.delta.y << ")}";
+  *os << "{finger " << s.finger << ", stage " << static_cast<int>(s.stage) << ", at (" << s.position.x << ","
+      << s.position.y << "), moved (" << s.delta.x << "," << s.delta.y << ")}";
 }
 
 class TouchTest : public InputTest {
@@ -147,7 +147,7 @@ class TouchTest : public InputTest {
     std::vector<Seen> seen;
     for (int i = 0; i < static_cast<int>(input.touches().size()); ++i) {
       const engine::Touch& t = input.touch(i);
-      seen.push_back({t.fingerId, t.phase, t.position, t.movement});
+      seen.push_back({t.finger, t.stage, t.position, t.movement});
     }
     return seen;
   }
@@ -155,15 +155,15 @@ class TouchTest : public InputTest {
 
 TEST_F(TouchTest, AFingerGoesThroughItsPhases) {
   input.touchBegan(0, {100, 100});
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::began, {100, 100}, {0, 0}}}));
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::stationary, {100, 100}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::began, {100, 100}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::stationary, {100, 100}, {0, 0}}}));
   input.touchMoved(0, {110, 95});
   input.touchMoved(0, {130, 90});
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::moved, {130, 90}, {30, -10}}}))
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::moved, {130, 90}, {30, -10}}}))
       << "several moves in one frame add up";
   input.touchMoved(0, {140, 90});
   input.touchEnded(0);
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::ended, {140, 90}, {10, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::ended, {140, 90}, {10, 0}}}));
   EXPECT_TRUE(touches().empty()) << "gone the frame after it ended";
 }
 
@@ -171,8 +171,8 @@ TEST_F(TouchTest, ATouchShorterThanAFrameIsStillSeen) {
   input.touchBegan(3, {10, 20});
   input.touchMoved(3, {15, 20});
   input.touchEnded(3);
-  EXPECT_EQ(touches(), (std::vector<Seen>{{3, TouchPhase::began, {15, 20}, {0, 0}}}));
-  EXPECT_EQ(touches(), (std::vector<Seen>{{3, TouchPhase::ended, {15, 20}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{3, FingerStage::began, {15, 20}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{3, FingerStage::ended, {15, 20}, {0, 0}}}));
   EXPECT_TRUE(touches().empty());
 }
 
@@ -182,9 +182,9 @@ TEST_F(TouchTest, TwoFingersKeepTheOrderTheyWentDownIn) {
   touches();
   input.touchMoved(2, {60, 50});
   input.touchCanceled(7);
-  EXPECT_EQ(touches(), (std::vector<Seen>{{7, TouchPhase::canceled, {0, 0}, {0, 0}},
-                                          {2, TouchPhase::moved, {60, 50}, {10, 0}}}));
-  EXPECT_EQ(touches(), (std::vector<Seen>{{2, TouchPhase::stationary, {60, 50}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{7, FingerStage::canceled, {0, 0}, {0, 0}},
+                                          {2, FingerStage::moved, {60, 50}, {10, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{2, FingerStage::stationary, {60, 50}, {0, 0}}}));
 }
 
 TEST_F(TouchTest, AFingerLiftedAndPutDownAgainBetweenFramesShowsBoth) {
@@ -192,9 +192,9 @@ TEST_F(TouchTest, AFingerLiftedAndPutDownAgainBetweenFramesShowsBoth) {
   touches();
   input.touchEnded(0);
   input.touchBegan(0, {300, 200});
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::ended, {10, 10}, {0, 0}}}));
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::began, {300, 200}, {0, 0}}}));
-  EXPECT_EQ(touches(), (std::vector<Seen>{{0, TouchPhase::stationary, {300, 200}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::ended, {10, 10}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::began, {300, 200}, {0, 0}}}));
+  EXPECT_EQ(touches(), (std::vector<Seen>{{0, FingerStage::stationary, {300, 200}, {0, 0}}}));
 }
 
 TEST_F(TouchTest, ReportsThatDoNotFitTheFingerAreRefused) {

@@ -13,7 +13,7 @@ namespace {
 class CameraSwitcherTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::CameraSwitcher& switcher = world.createObject("Cameras").addComponent<engine::CameraSwitcher>();
+  engine::CameraSwitcher& switcher = world.createObject("Cameras").add<engine::CameraSwitcher>();
   std::vector<engine::SceneObject*> cameras;
 
   void SetUp() override {

@@ -13,8 +13,8 @@ namespace {
 class CollisionCounterTest : public TruckTest {
  protected:
   CollisionCounterTest() {
-    ground.setTag("Untagged");  // so only the wheels keep the ground from counting
-    counter = &truck.addComponent<engine::CollisionCounter>();
+    ground.setTag("");  // so only the wheels keep the ground from counting
+    counter = &truck.add<engine::CollisionCounter>();
   }
   int stored() { return world.prefs().getInt(engine::KitKeys::totalCollisions); }
   // A wall across the road 12 m ahead of the truck's front.
@@ -22,7 +22,7 @@ class CollisionCounterTest : public TruckTest {
     engine::SceneObject& w = world.createObject("wall");
     w.setTag(tag);
     w.transform().setPosition({0, 1.5f, 15.0f});
-    w.addComponent<engine::BoxCollider>().setSize({8, 3, 1});
+    w.add<engine::BoxCollider>().setSize({8, 3, 1});
     return w;
   }
   engine::CollisionCounter* counter = nullptr;
@@ -60,8 +60,8 @@ TEST_P(CrashTest, CountsHardHitsOnWhatIsNotRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashTest,
-                         ::testing::Values(CrashCase{"hardIntoAWall", 8.0f, "Untagged", 1},
-                                           CrashCase{"slowlyIntoAWall", 1.0f, "Untagged", 0},
+                         ::testing::Values(CrashCase{"hardIntoAWall", 8.0f, "", 1},
+                                           CrashCase{"slowlyIntoAWall", 1.0f, "", 0},
                                            CrashCase{"hardIntoRoad", 8.0f, "Road", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -73,10 +73,10 @@ class Touches : public engine::Component {
 };
 
 TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {
-  engine::SceneObject& side = wall("Untagged");
+  engine::SceneObject& side = wall("");
   side.transform().setPosition({1.6f, 1.5f, 20.0f});  // 15 cm to the truck's right
-  side.getComponent<engine::BoxCollider>()->setSize({0.5f, 3, 40});
-  auto& touches = side.addComponent<Touches>();
+  side.component<engine::BoxCollider>()->setSize({0.5f, 3, 40});
+  auto& touches = side.add<Touches>();
   seconds(0.5f);
   body.setVelocity({1.5f, 0, 10});  // drifting onto the wall
   seconds(2.0f);
@@ -86,7 +86,7 @@ TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {
 
 TEST_F(CollisionCounterTest, ASecondCrashCountsAgainAndAddsToTheStore) {
   world.prefs().setInt(engine::KitKeys::totalCollisions, 4);
-  wall("Untagged");
+  wall("");
   seconds(0.5f);
   body.setVelocity({0, 0, 8});
   seconds(3.5f);

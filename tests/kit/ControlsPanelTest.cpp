@@ -19,12 +19,12 @@ using engine::KeyBindings;
 
 class ControlsPanelTest : public ::testing::Test {
  protected:
-  ControlsPanelTest() : panel(holder.addComponent<engine::ControlsPanel>()) {
+  ControlsPanelTest() : panel(holder.add<engine::ControlsPanel>()) {
     for (std::size_t i = 0; i < KeyBindings::actionCount; ++i) panel.keyLabels.push_back(label("row"));
     for (int i = 0; i < 3; ++i) {
       engine::SceneObject& role = world.createObject("role", &holder.transform());
-      panel.axisChoices.push_back(role.addComponent<engine::Dropdown>());
-      panel.axisInverted.push_back(role.addComponent<engine::Toggle>());
+      panel.axisChoices.push_back(role.add<engine::Dropdown>());
+      panel.axisInverted.push_back(role.add<engine::Toggle>());
     }
     panel.deviceName = label("device");
     for (int i = 0; i < 2; ++i) panel.axisReadings.push_back(label("axis"));
@@ -35,7 +35,7 @@ class ControlsPanelTest : public ::testing::Test {
     return object;
   }
   engine::Text& label(const char* name) {
-    return world.createObject(name, &holder.transform()).addComponent<engine::Text>();
+    return world.createObject(name, &holder.transform()).add<engine::Text>();
   }
   void start() {
     holder.setActive(true);

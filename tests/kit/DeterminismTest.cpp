@@ -21,7 +21,7 @@ namespace {
 class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
-    auto* body = getComponent<engine::RigidBody>();
+    auto* body = component<engine::RigidBody>();
     float dx = (world().time().physicsTime < 3.0 ? 1.0f : -1.0f) * world().time().physicsStep;
     body->movePosition(body->position() + glm::vec3(dx, 0, 0));
   }
@@ -37,37 +37,37 @@ void appendBits(std::vector<std::uint32_t>& bits, const glm::vec3& p, const glm:
 std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes, bool askWheelPoses = false) {
   engine::World world;
   world.install(std::make_unique<engine::PhysicsWorld>());
-  world.createObject("ground").addComponent<engine::PlaneCollider>();
+  world.createObject("ground").add<engine::PlaneCollider>();
   engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
   engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
   engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
   engine::SceneObject& trailer =
       world.copyOf(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
   engine::coupleTrailer(trailer, truck);
-  std::vector<engine::RigidBody*> bodies{truck.getComponent<engine::RigidBody>(),
-                                         trailer.getComponent<engine::RigidBody>()};
+  std::vector<engine::RigidBody*> bodies{truck.component<engine::RigidBody>(),
+                                         trailer.component<engine::RigidBody>()};
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject& crate = world.createObject("crate");
     crate.transform().setPosition({-3.0f + 0.7f * static_cast<float>(i % 5), 0.3f + 0.6f * (i / 5), 14.0f});
-    bodies.push_back(&crate.addComponent<engine::RigidBody>());
+    bodies.push_back(&crate.add<engine::RigidBody>());
     bodies.back()->setMass(40.0f);
-    crate.addComponent<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+    crate.add<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   }
   engine::SceneObject& platform = world.createObject("platform");
   platform.transform().setPosition({6, 0.2f, 10});
-  bodies.push_back(&platform.addComponent<engine::RigidBody>());
+  bodies.push_back(&platform.add<engine::RigidBody>());
   bodies.back()->setKinematic(true);
-  platform.addComponent<engine::BoxCollider>().setSize({3, 0.4f, 3});
-  platform.addComponent<Shuttle>();
+  platform.add<engine::BoxCollider>().setSize({3, 0.4f, 3});
+  platform.add<Shuttle>();
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject& zone = world.createObject("zone");
     zone.transform().setPosition({0, 1, 5.0f + 4.0f * static_cast<float>(i)});
-    auto& box = zone.addComponent<engine::BoxCollider>();
+    auto& box = zone.add<engine::BoxCollider>();
     box.setSize({4, 2, 1});
     box.setTrigger(true);
   }
-  auto& drive = *truck.getComponent<engine::VehicleDrive>();
-  auto& fork = *truck.transform().find("Fork")->object().getComponent<engine::ForkPlatform>();
+  auto& drive = *truck.component<engine::VehicleDrive>();
+  auto& fork = *truck.transform().find("Fork")->object().component<engine::ForkPlatform>();
 
   std::vector<std::uint32_t> bits;
   glm::vec3 position;

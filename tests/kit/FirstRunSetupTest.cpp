@@ -13,7 +13,7 @@ namespace {
 engine::FirstRunSetup& createSetup(engine::World& world, int startCoins) {
   engine::SceneObject& holder = world.createObject("Start-up");
   holder.setActive(false);  // its setting first, then it wakes, as a scene file does it
-  auto& setup = holder.addComponent<engine::FirstRunSetup>();
+  auto& setup = holder.add<engine::FirstRunSetup>();
   setup.startCoins = startCoins;
   holder.setActive(true);
   return setup;

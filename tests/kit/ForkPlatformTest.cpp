@@ -14,7 +14,7 @@ namespace {
 class ForkPlatformTest : public TruckTest {
  protected:
   engine::SceneObject& fork = truck.transform().find("Fork")->object();
-  engine::ForkPlatform& platform = *fork.getComponent<engine::ForkPlatform>();
+  engine::ForkPlatform& platform = *fork.component<engine::ForkPlatform>();
 
   // A crate on a pallet whose runners pass either side of the tines, standing on the tines.
   engine::SceneObject& cargoOnFork() {
@@ -22,9 +22,9 @@ class ForkPlatformTest : public TruckTest {
     cargo.setTag("Cargo");
     // The object sits at the runners' underside.
     cargo.transform().setPosition(fork.transform().position() + glm::vec3(0, 0.04f - 0.2f + 0.005f, 0.8f));
-    cargo.addComponent<engine::RigidBody>().setMass(150.0f);
+    cargo.add<engine::RigidBody>().setMass(150.0f);
     auto addBox = [&cargo](glm::vec3 center, glm::vec3 size) {
-      auto& box = cargo.addComponent<engine::BoxCollider>();
+      auto& box = cargo.add<engine::BoxCollider>();
       box.setCenter(center);
       box.setSize(size);
     };
@@ -105,12 +105,12 @@ TEST_F(ForkPlatformTest, DrivingIntoAPickUpTriggerReportsTheForkPlatformTag) {
   std::vector<std::string> entered;
   engine::SceneObject& pickUp = world.createObject("pick-up");
   pickUp.transform().setPosition({0, 0.5f, 8});
-  auto& volume = pickUp.addComponent<engine::BoxCollider>();
+  auto& volume = pickUp.add<engine::BoxCollider>();
   volume.setSize({3, 1, 1});
   volume.setTrigger(true);
-  pickUp.addComponent<TagLog>(entered);
+  pickUp.add<TagLog>(entered);
   std::vector<std::string> heardByTruck;
-  truck.addComponent<TagLog>(heardByTruck);
+  truck.add<TagLog>(heardByTruck);
   seconds(0.5f);
   drive.drive(0.4f, 0.0f, false);
   seconds(2.5f);
@@ -119,7 +119,7 @@ TEST_F(ForkPlatformTest, DrivingIntoAPickUpTriggerReportsTheForkPlatformTag) {
   EXPECT_EQ(entered.front(), "Fork:ForkPlatform");
   // The truck's own object hears about its fork's contact too.
   ASSERT_FALSE(heardByTruck.empty());
-  EXPECT_EQ(heardByTruck.front(), "pick-up:Untagged");
+  EXPECT_EQ(heardByTruck.front(), "pick-up:");
 }
 
 }  // namespace

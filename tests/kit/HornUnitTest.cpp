@@ -12,11 +12,11 @@ class HornUnitTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::SceneObject& truck = world.createObject("Truck");
-  engine::AudioSource& source = truck.addComponent<engine::AudioSource>();
-  engine::HornUnit& horn = truck.addComponent<engine::HornUnit>();
+  engine::AudioSource& source = truck.add<engine::AudioSource>();
+  engine::HornUnit& horn = truck.add<engine::HornUnit>();
 
   void SetUp() override {
-    source.playOnEnable = false;
+    source.autoPlay = false;
     source.stop();  // it started on waking, before this set-up
     source.clipLength = 1.0f;
     horn.source = source;

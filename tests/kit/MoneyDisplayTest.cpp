@@ -14,8 +14,8 @@ namespace {
 class MoneyDisplayTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::Text& label = world.createObject("Money").addComponent<engine::Text>();
-  engine::MoneyDisplay& display = world.createObject("Display").addComponent<engine::MoneyDisplay>();
+  engine::Text& label = world.createObject("Money").add<engine::Text>();
+  engine::MoneyDisplay& display = world.createObject("Display").add<engine::MoneyDisplay>();
 
   void SetUp() override { display.totalMoneyText = label; }
 };

@@ -36,10 +36,10 @@ TEST(AccessoryKind, WordsFollowTheKindOrder) {
 class ShopWindowTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::ShopWindow& shop = world.createObject("Shop").addComponent<engine::ShopWindow>();
+  engine::ShopWindow& shop = world.createObject("Shop").add<engine::ShopWindow>();
   engine::SceneObject& window = world.createObject("Window");
   engine::SceneObject& hornLock = world.createObject("Horn lock 1");
-  engine::Text& label = world.createObject("Money").addComponent<engine::Text>();
+  engine::Text& label = world.createObject("Money").add<engine::Text>();
 
   void SetUp() override {
     shop.window = window;
@@ -51,7 +51,7 @@ class ShopWindowTest : public ::testing::Test {
 };
 
 TEST_F(ShopWindowTest, BuyingStoresTheItemUnderItsKindsWords) {
-  auto& display = world.createObject("Display").addComponent<engine::MoneyDisplay>();
+  auto& display = world.createObject("Display").add<engine::MoneyDisplay>();
   display.totalMoneyText = label;
   shop.offer(6, 1, AccessoryKind::Horn);
   shop.ShowWindow(true);
@@ -112,7 +112,7 @@ TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
 }
 
 TEST_F(ShopWindowTest, TheWindowAsksForThePriceOfTheItemOnOffer) {
-  engine::Text& question = world.createObject("Question").addComponent<engine::Text>();
+  engine::Text& question = world.createObject("Question").add<engine::Text>();
   shop.question = question;
   const std::pair<AccessoryKind, const char*> cases[] = {
       {AccessoryKind::Horn, "Buy this horn for 800 $?\nYou have 1000 $"},

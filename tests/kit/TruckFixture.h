@@ -21,13 +21,13 @@ class TruckTest : public ::testing::Test {
   engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
   // Wheel centres at rest half a metre above the ground, plus a little drop to settle.
   engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
-  engine::VehicleDrive& drive = *truck.getComponent<engine::VehicleDrive>();
-  engine::RigidBody& body = *truck.getComponent<engine::RigidBody>();
+  engine::VehicleDrive& drive = *truck.component<engine::VehicleDrive>();
+  engine::RigidBody& body = *truck.component<engine::RigidBody>();
 
   engine::SceneObject& makeGround() {
     engine::SceneObject& g = world.createObject("ground");
     g.setTag("Road");
-    g.addComponent<engine::PlaneCollider>();
+    g.add<engine::PlaneCollider>();
     return g;
   }
   void seconds(float s) {

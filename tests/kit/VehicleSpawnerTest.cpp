@@ -34,16 +34,16 @@ TEST(VehicleSpawner, TheObjectBecomesTheChosenTruckNumberedForItAndKeepsItsOwnPa
     std::vector<engine::Handle<engine::SceneObject>> templates;
     for (int number = 0; number < 3; ++number) {
       engine::SceneObject& truck = world.createTemplate("Truck" + std::to_string(number));
-      truck.addComponent<engine::RigidBody>();
-      truck.addComponent<engine::ColorLoader>().truckNumber = 99;  // the spawner sets the right one
+      truck.add<engine::RigidBody>();
+      truck.add<engine::ColorLoader>().truckNumber = 99;  // the spawner sets the right one
       world.createObject("Cab " + std::to_string(number), &truck.transform());
       templates.emplace_back(truck);
     }
     engine::SceneObject& level = world.createObject("Truck");
     level.setTag("Player");
     level.setActive(false);
-    level.addComponent<GoalHandler>();
-    auto& spawner = level.addComponent<engine::VehicleSpawner>();
+    level.add<GoalHandler>();
+    auto& spawner = level.add<engine::VehicleSpawner>();
     spawner.vehicles = templates;
     spawner.model = c.model;
     spawner.display = c.model >= 0;
@@ -52,15 +52,14 @@ TEST(VehicleSpawner, TheObjectBecomesTheChosenTruckNumberedForItAndKeepsItsOwnPa
     EXPECT_EQ(spawner.truckNumber(), c.made);
     EXPECT_EQ(level.name(), "Truck");
     EXPECT_EQ(level.tag(), "Player");
-    EXPECT_NE(level.getComponent<GoalHandler>(), nullptr);
-    ASSERT_NE(level.getComponent<engine::ColorLoader>(), nullptr);
-    EXPECT_EQ(level.getComponent<engine::ColorLoader>()->truckNumber, c.made);
+    EXPECT_NE(level.component<GoalHandler>(), nullptr);
+    ASSERT_NE(level.component<engine::ColorLoader>(), nullptr);
+    EXPECT_EQ(level.component<engine::ColorLoader>()->truckNumber, c.made);
     EXPECT_NE(level.transform().find("Cab " + std::to_string(c.made)), nullptr);
     EXPECT_EQ(level.transform().children().size(), 1u);
-    EXPECT_EQ(level.getComponent<engine::RigidBody>()->isKinematic(), spawner.display)
+    EXPECT_EQ(level.component<engine::RigidBody>()->isKinematic(), spawner.display)
         << "a preview stands still";
-    EXPECT_EQ(templates[static_cast<std::size_t>(c.made)]->getComponent<engine::ColorLoader>()->truckNumber,
-              99)
+    EXPECT_EQ(templates[static_cast<std::size_t>(c.made)]->component<engine::ColorLoader>()->truckNumber, 99)
         << "the template is untouched";
   }
 }

@@ -22,8 +22,8 @@ struct FrameRateScreen {
   }
 
   engine::World world;
-  engine::Dropdown& drop = world.createObject("Frame Rate").addComponent<engine::Dropdown>();
-  FrameRateSetting& setting = world.createObject("Settings").addComponent<FrameRateSetting>();
+  engine::Dropdown& drop = world.createObject("Frame Rate").add<engine::Dropdown>();
+  FrameRateSetting& setting = world.createObject("Settings").add<FrameRateSetting>();
 };
 
 TEST(FrameRateSettingTest, StoredValuesShowAsTheirEntryAndUnknownOnesAsTheDefault) {
@@ -49,7 +49,7 @@ TEST(FrameRateSettingTest, EachEntryStoresItsCap) {
               FrameRateSetting::caps[std::size_t(index)]);
   }
   // Without its dropdown the action does nothing.
-  FrameRateSetting& lone = screen.world.createObject("Lone").addComponent<FrameRateSetting>();
+  FrameRateSetting& lone = screen.world.createObject("Lone").add<FrameRateSetting>();
   lone.setFrameRate();
   screen.world.step(1.0f / 60);
   EXPECT_EQ(screen.world.prefs().getInt(Keys::frameRateCap, -1), 60);

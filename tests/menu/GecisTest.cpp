@@ -16,7 +16,7 @@ TEST_F(GecisTest, APanelWithGecisShowsTheInterstitialAsItOpens) {
   makeManager();
   engine::SceneObject& panel = world.createObject("Panel");
   panel.setActive(false);
-  panel.addComponent<Gecis>();
+  panel.add<Gecis>();
   runUntil(2.0);  // loaded, not shown
   EXPECT_FALSE(showing(engine::AdKind::interstitial));
   panel.setActive(true);
@@ -25,7 +25,7 @@ TEST_F(GecisTest, APanelWithGecisShowsTheInterstitialAsItOpens) {
 }
 
 TEST_F(GecisTest, WithoutAManagerNothingHappens) {
-  world.createObject("Screen").addComponent<Gecis>();
+  world.createObject("Screen").add<Gecis>();
   const std::size_t mark = world.log().count();
   frames(2);
   EXPECT_FALSE(showing(engine::AdKind::interstitial));

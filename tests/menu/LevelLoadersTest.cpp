@@ -20,15 +20,15 @@ constexpr int levelCount = 5;
 // A map scene: five level objects under a loader, and a level-complete panel with its loading text.
 template <class Loader>
 void buildMap(engine::World& world) {
-  Loader& loader = world.createObject("Map").addComponent<Loader>();
+  Loader& loader = world.createObject("Map").add<Loader>();
   for (int i = 0; i < levelCount; ++i) {
     loader.Levels.push_back(world.createObject("Level " + std::to_string(i)));
   }
   engine::SceneObject& panel = world.createObject("Panel");
-  auto& complete = panel.addComponent<engine::LevelCompletePanel>();
-  complete.loadingText = world.createObject("Loading Text").addComponent<engine::Text>();
+  auto& complete = panel.add<engine::LevelCompletePanel>();
+  complete.loadingText = world.createObject("Loading Text").add<engine::Text>();
   complete.levelCount = levelCount;
-  panel.addComponent<LevelCompletePanelActions>();
+  panel.add<LevelCompletePanelActions>();
 }
 
 std::vector<bool> activeLevels(engine::World& world) {

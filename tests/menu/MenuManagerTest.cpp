@@ -15,14 +15,14 @@ namespace {
 class MenuManagerTest : public MenuFixture {
  protected:
   MenuManagerTest() {
-    menu.MenuPanel = world.createObject("Panel").addComponent<engine::Animator>();
-    menu.txtGraphics = world.createObject("Graphics").addComponent<engine::Text>();
+    menu.MenuPanel = world.createObject("Panel").add<engine::Animator>();
+    menu.txtGraphics = world.createObject("Graphics").add<engine::Text>();
     menu.chkSoundT = sound;
     menu.chkMusicT = music;
   }
-  engine::Toggle& sound = world.createObject("Sound").addComponent<engine::Toggle>();
-  engine::Toggle& music = world.createObject("Music").addComponent<engine::Toggle>();
-  MenuManager& menu = world.createObject("Menu").addComponent<MenuManager>();
+  engine::Toggle& sound = world.createObject("Sound").add<engine::Toggle>();
+  engine::Toggle& music = world.createObject("Music").add<engine::Toggle>();
+  MenuManager& menu = world.createObject("Menu").add<MenuManager>();
 };
 
 // Only "true" and "false" move a toggle; other texts leave the scene's state and store nothing new.
@@ -46,11 +46,11 @@ TEST_F(MenuManagerTest, TogglesFollowOnlyTrueAndFalse) {
   };
   for (const Case& c : cases) {
     engine::World fresh;
-    engine::Toggle& toggle = fresh.createObject("Sound").addComponent<engine::Toggle>();
-    engine::Toggle& other = fresh.createObject("Music").addComponent<engine::Toggle>();
-    MenuManager& manager = fresh.createObject("Menu").addComponent<MenuManager>();
-    manager.MenuPanel = fresh.createObject("Panel").addComponent<engine::Animator>();
-    manager.txtGraphics = fresh.createObject("Graphics").addComponent<engine::Text>();
+    engine::Toggle& toggle = fresh.createObject("Sound").add<engine::Toggle>();
+    engine::Toggle& other = fresh.createObject("Music").add<engine::Toggle>();
+    MenuManager& manager = fresh.createObject("Menu").add<MenuManager>();
+    manager.MenuPanel = fresh.createObject("Panel").add<engine::Animator>();
+    manager.txtGraphics = fresh.createObject("Graphics").add<engine::Text>();
     manager.chkSoundT = toggle;
     manager.chkMusicT = other;
     toggle.setCheckedQuietly(c.sceneOn);
@@ -135,7 +135,7 @@ TEST_F(MenuManagerTest, PanelsOpenAndCloseThroughTheAnimator) {
 
 TEST_F(MenuFixture, MainMenuShowsTheIndicatorOnlyForAKnownScene) {
   world.loadSceneNow(0);
-  MainMenu& main = world.createObject("Main").addComponent<MainMenu>();
+  MainMenu& main = world.createObject("Main").add<MainMenu>();
   engine::SceneObject& loading = world.createObject("Loading");
   loading.setActive(false);
   main.Loading = loading;
@@ -146,8 +146,7 @@ TEST_F(MenuFixture, MainMenuShowsTheIndicatorOnlyForAKnownScene) {
   EXPECT_TRUE(loading.ownActive());
   frames(1);
   EXPECT_EQ(activeScene(), "Garage");
-  MainMenu& inGarage =
-      world.createObject("Main").addComponent<MainMenu>();  // the old one went with its scene
+  MainMenu& inGarage = world.createObject("Main").add<MainMenu>();  // the old one went with its scene
   inGarage.Exit();
   EXPECT_TRUE(world.application().quitRequested());
 }

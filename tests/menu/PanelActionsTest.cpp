@@ -29,7 +29,7 @@ TEST_F(MenuFixture, LevelCompleteButtonsLoadTheirScenes) {
                         {&LevelCompletePanelActions::drift, "drift"}};
   for (const Case& c : cases) {
     world.loadSceneNow("Map Two");
-    auto& actions = world.createObject("Panel").addComponent<LevelCompletePanelActions>();
+    auto& actions = world.createObject("Panel").add<LevelCompletePanelActions>();
     world.time().timeScale = 0.0f;
     (actions.*c.press)();
     frames(1);
@@ -40,7 +40,7 @@ TEST_F(MenuFixture, LevelCompleteButtonsLoadTheirScenes) {
 }
 
 TEST_F(MenuFixture, LevelCompleteStorePagesAndLowestQuality) {
-  auto& actions = world.createObject("Panel").addComponent<LevelCompletePanelActions>();
+  auto& actions = world.createObject("Panel").add<LevelCompletePanelActions>();
   actions.storeHost = "store.example";
   actions.otherAppPackage = "com.example.other&x=1";
   actions.developerId = "Dev Studio";
@@ -57,9 +57,9 @@ TEST_F(MenuFixture, LevelCompleteStorePagesAndLowestQuality) {
 
 TEST_F(MenuFixture, CoinPacksAddToTheStoredBalanceAndShowIt) {
   engine::SceneObject& panel = world.createObject("Money");
-  auto& display = panel.addComponent<engine::MoneyDisplay>();
-  display.totalMoneyText = world.createObject("Label").addComponent<engine::Text>();
-  auto& actions = panel.addComponent<MoneyDisplayActions>();
+  auto& display = panel.add<engine::MoneyDisplay>();
+  display.totalMoneyText = world.createObject("Label").add<engine::Text>();
+  auto& actions = panel.add<MoneyDisplayActions>();
   actions.bir();
   actions.bir();
   EXPECT_EQ(world.prefs().getInt("Coins"), 100000);
@@ -78,7 +78,7 @@ TEST(MoneyDisplayActionsSave, RemoveAdsIsStoredAndSavedAtOnce) {
   std::filesystem::remove(file);
   {
     engine::World world({.prefsFile = file});
-    auto& actions = world.createObject("Money").addComponent<MoneyDisplayActions>();
+    auto& actions = world.createObject("Money").add<MoneyDisplayActions>();
     world.prefs().setInt("Coins", 5);
     actions.noads();
     EXPECT_EQ(world.prefs().getInt("ads"), 1);
@@ -91,7 +91,7 @@ TEST(MoneyDisplayActionsSave, RemoveAdsIsStoredAndSavedAtOnce) {
 
 TEST_F(MenuFixture, ReplayReloadsTheSceneThatWasLoadedByName) {
   world.loadSceneNow("drift");
-  world.createObject("Money").addComponent<MoneyDisplayActions>().tekrargameS();
+  world.createObject("Money").add<MoneyDisplayActions>().tekrargameS();
   EXPECT_EQ(world.scenes().pendingIndex(), world.scenes().indexOf("drift"));
   frames(1);
   EXPECT_EQ(activeScene(), "drift");
@@ -103,8 +103,8 @@ TEST_F(MenuFixture, FreeRoamShowsTheScenesLoadingBarThenLoads) {
     world.loadSceneNow("Selection");
     engine::SceneObject& bar = world.createObject("Bar");
     bar.setActive(false);
-    if (withMarker) world.createObject("Marker").addComponent<LoadActive>().loadingBar = bar;
-    world.createObject("Picker").addComponent<VehiclePickerActions>().serbest();
+    if (withMarker) world.createObject("Marker").add<LoadActive>().loadingBar = bar;
+    world.createObject("Picker").add<VehiclePickerActions>().serbest();
     EXPECT_EQ(bar.ownActive(), withMarker);
     frames(1);
     EXPECT_EQ(activeScene(), "serbest1") << withMarker;

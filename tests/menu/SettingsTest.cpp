@@ -28,18 +28,18 @@ class SettingsTest : public MenuFixture {
     grading.onValueChanged.add([this](bool) { settings.Set_AmplifyColor(); });
     quality.onValueChanged.add([this](int) { settings.SetQualityLevel(); });
     resolution.onValueChanged.add([this](int) { settings.SetResolution(); });
-    source.playOnEnable = false;
+    source.autoPlay = false;
     loader.AmbiantSound = source;
   }
 
-  engine::Toggle& ambient = world.createObject("Ambient").addComponent<engine::Toggle>();
-  engine::Toggle& shaft = world.createObject("Shaft").addComponent<engine::Toggle>();
-  engine::Toggle& grading = world.createObject("Grading").addComponent<engine::Toggle>();
-  engine::Dropdown& quality = world.createObject("Quality").addComponent<engine::Dropdown>();
-  engine::Dropdown& resolution = world.createObject("Resolution").addComponent<engine::Dropdown>();
-  engine::AudioSource& source = world.createObject("Ambience").addComponent<engine::AudioSource>();
-  SettingsLoader& loader = world.createObject("Loader").addComponent<SettingsLoader>();
-  Settings& settings = world.createObject("Settings").addComponent<Settings>();
+  engine::Toggle& ambient = world.createObject("Ambient").add<engine::Toggle>();
+  engine::Toggle& shaft = world.createObject("Shaft").add<engine::Toggle>();
+  engine::Toggle& grading = world.createObject("Grading").add<engine::Toggle>();
+  engine::Dropdown& quality = world.createObject("Quality").add<engine::Dropdown>();
+  engine::Dropdown& resolution = world.createObject("Resolution").add<engine::Dropdown>();
+  engine::AudioSource& source = world.createObject("Ambience").add<engine::AudioSource>();
+  SettingsLoader& loader = world.createObject("Loader").add<SettingsLoader>();
+  Settings& settings = world.createObject("Settings").add<Settings>();
 };
 
 // Only 3 reads as on; a start that changes a toggle stores its state back as 3 or 0.
@@ -54,18 +54,18 @@ TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
   for (const Case& c : cases) {
     engine::World world;
     engine::Toggle* toggles[3];
-    Settings& settings = world.createObject("Settings").addComponent<Settings>();
+    Settings& settings = world.createObject("Settings").add<Settings>();
     const char* keys[] = {"AmbientSound", "Shaft", "amplifyColor"};
     for (int i = 0; i < 3; ++i) {
-      toggles[i] = &world.createObject(keys[i]).addComponent<engine::Toggle>();
+      toggles[i] = &world.createObject(keys[i]).add<engine::Toggle>();
       toggles[i]->setCheckedQuietly(true);  // the scene shows them on
       world.prefs().setInt(keys[i], c.stored);
     }
     settings.AmbientSound = *toggles[0];
     settings.Shaft = *toggles[1];
     settings.amplifyColor = *toggles[2];
-    settings.qualityDrop = world.createObject("Q").addComponent<engine::Dropdown>();
-    settings.resolutionDrop = world.createObject("R").addComponent<engine::Dropdown>();
+    settings.qualityDrop = world.createObject("Q").add<engine::Dropdown>();
+    settings.resolutionDrop = world.createObject("R").add<engine::Dropdown>();
     toggles[0]->onValueChanged.add([&settings](bool) { settings.Set_AmbientSound(); });
     toggles[1]->onValueChanged.add([&settings](bool) { settings.Set_Shaft(); });
     toggles[2]->onValueChanged.add([&settings](bool) { settings.Set_AmplifyColor(); });
@@ -135,11 +135,11 @@ TEST_F(SettingsTest, QualityDropdownStoresItsChoiceAndPresetsDoNot) {
 TEST_F(MenuFixture, SettingsLoaderFollowsTheStoreAndFindsTheMainCamera) {
   for (int stored : {3, 0, 1}) {
     engine::World fresh;
-    engine::AudioSource& source = fresh.createObject("Ambience").addComponent<engine::AudioSource>();
+    engine::AudioSource& source = fresh.createObject("Ambience").add<engine::AudioSource>();
     engine::SceneObject& cameraObject = fresh.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
-    engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
-    SettingsLoader& loader = fresh.createObject("Loader").addComponent<SettingsLoader>();
+    engine::Camera& camera = cameraObject.add<engine::Camera>();
+    SettingsLoader& loader = fresh.createObject("Loader").add<SettingsLoader>();
     loader.AmbiantSound = source;
     fresh.prefs().setInt("AmbientSound", stored);
     fresh.step(frame);

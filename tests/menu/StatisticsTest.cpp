@@ -17,12 +17,12 @@ class StatisticsTest : public MenuFixture {
   StatisticsTest() {
     engine::Handle<engine::Text>* labels[] = {&stats.TotalPassed,     &stats.TotalFailed, &stats.PassedLevels,
                                               &stats.TotalCollisions, &stats.TotalScores, &stats.levelXpTXT};
-    for (auto* label : labels) *label = world.createObject("Label").addComponent<engine::Text>();
+    for (auto* label : labels) *label = world.createObject("Label").add<engine::Text>();
     slider.setMaxValue(100);
     stats.levelXP = slider;
   }
-  engine::Slider& slider = world.createObject("XP").addComponent<engine::Slider>();
-  Statistics& stats = world.createObject("Statistics").addComponent<Statistics>();
+  engine::Slider& slider = world.createObject("XP").add<engine::Slider>();
+  Statistics& stats = world.createObject("Statistics").add<Statistics>();
 };
 
 TEST_F(StatisticsTest, AnEmptyStoreShowsZeroEverywhere) {
@@ -40,7 +40,7 @@ TEST_F(StatisticsTest, CountersShowAsStoredAndTheSliderIsHeldInItsRange) {
   struct Case {
     int stored;
     float sliderMax;
-    std::optional<bool> wholeNumbers;
+    std::optional<bool> integersOnly;
     float shown;
     const char* text;
   };
@@ -58,7 +58,7 @@ TEST_F(StatisticsTest, CountersShowAsStoredAndTheSliderIsHeldInItsRange) {
     world.prefs().setInt("Coins", c.stored);
     world.prefs().setInt("LevelXP", c.stored);
     slider.setMaxValue(c.sliderMax);
-    slider.setWholeNumbers(c.wholeNumbers.value_or(false));
+    slider.setIntegersOnly(c.integersOnly.value_or(false));
     stats.LoadState();
     const std::string label = std::to_string(c.stored) + " in 0.." + std::to_string(c.sliderMax);
     EXPECT_EQ(stats.TotalPassed->text, std::to_string(c.stored)) << label;
@@ -70,7 +70,7 @@ TEST_F(StatisticsTest, CountersShowAsStoredAndTheSliderIsHeldInItsRange) {
     EXPECT_EQ(stats.levelXpTXT->text, c.text) << label;
   }
   // Held from 0 even where the slider itself reaches below it.
-  slider.setWholeNumbers(false);
+  slider.setIntegersOnly(false);
   slider.setMinValue(-10);
   world.prefs().setInt("LevelXP", -3);
   stats.LoadState();

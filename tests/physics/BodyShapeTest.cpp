@@ -14,7 +14,7 @@ class BodyShapeTest : public PhysicsTest {
   engine::BoxCollider& part(engine::SceneObject& body, const std::string& name, const glm::vec3& local) {
     engine::SceneObject& p = world.createObject(name, &body.transform());
     p.transform().setLocalPosition(local);
-    auto& collider = p.addComponent<engine::BoxCollider>();
+    auto& collider = p.add<engine::BoxCollider>();
     collider.setSize({1, 1, 1});
     return collider;
   }
@@ -25,14 +25,14 @@ class BodyShapeTest : public PhysicsTest {
 TEST_F(BodyShapeTest, ASecondColliderAddedMovedAndRemovedTakesItsPlace) {
   ground();
   Lines log;
-  triggerBox("zone", {3, 0.5f, 0}, {1.2f, 1.2f, 1.2f}).addComponent<TriggerLog>(log);
+  triggerBox("zone", {3, 0.5f, 0}, {1.2f, 1.2f, 1.2f}).add<TriggerLog>(log);
   engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
   seconds(0.5f);
   EXPECT_TRUE(log.empty());
 
   engine::BoxCollider& arm = part(crate, "arm", {3, 0, 0});
   steps(1);
-  EXPECT_EQ(log, (Lines{"enter arm"}));
+  EXPECT_EQ(log, (Lines{"begin arm"}));
   seconds(0.5f);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f) << "standing on both boxes";
   EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.02f);
@@ -40,10 +40,10 @@ TEST_F(BodyShapeTest, ASecondColliderAddedMovedAndRemovedTakesItsPlace) {
   log.clear();
   arm.transform().setLocalPosition({0, 3, 0});
   steps(1);
-  EXPECT_EQ(log, (Lines{"exit arm"}));
+  EXPECT_EQ(log, (Lines{"end arm"}));
   arm.transform().setLocalPosition({3, 0, 0});
   steps(1);
-  EXPECT_EQ(log, (Lines{"exit arm", "enter arm"}));
+  EXPECT_EQ(log, (Lines{"end arm", "begin arm"}));
 
   log.clear();
   world.destroyNow(arm.object());
@@ -57,21 +57,21 @@ TEST_F(BodyShapeTest, ASecondColliderAddedMovedAndRemovedTakesItsPlace) {
 // the zone's place, and back at the origin it leaves it again.
 TEST_F(BodyShapeTest, ALoneColliderMovedOffTheCentreAndBackTakesItsPlace) {
   Lines log;
-  triggerBox("zone", {3, 0, 0}, {1.2f, 1.2f, 1.2f}).addComponent<TriggerLog>(log);
+  triggerBox("zone", {3, 0, 0}, {1.2f, 1.2f, 1.2f}).add<TriggerLog>(log);
   engine::SceneObject& cart = world.createObject("cart");
-  cart.addComponent<engine::RigidBody>().setKinematic(true);
+  cart.add<engine::RigidBody>().setKinematic(true);
   engine::BoxCollider& leg = part(cart, "leg", {0, 0, 0});
   steps(2);
   EXPECT_TRUE(log.empty());
   leg.transform().setLocalPosition({3, 0, 0});
   steps(1);
-  EXPECT_EQ(log, (Lines{"enter leg"}));
+  EXPECT_EQ(log, (Lines{"begin leg"}));
   leg.transform().setLocalPosition({0, 0, 0});
   steps(1);
-  EXPECT_EQ(log, (Lines{"enter leg", "exit leg"}));
+  EXPECT_EQ(log, (Lines{"begin leg", "end leg"}));
   leg.transform().setLocalPosition({3, 0, 0});
   steps(1);
-  EXPECT_EQ(log.back(), "enter leg");
+  EXPECT_EQ(log.back(), "begin leg");
 }
 
 struct HitCase {
@@ -91,7 +91,7 @@ TEST_P(BodyShapeHitTest, ContactNamesTheColliderHit) {
   if (GetParam().withArm) part(bench, "arm", {3, 0, 0});
   Lines log;
   engine::SceneObject& drop = ball("ball", {GetParam().dropX, 2, 0}, 0.2f);
-  drop.addComponent<CollisionLog>(log);
+  drop.add<CollisionLog>(log);
   seconds(1.0f);
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), std::string("collide ") + GetParam().expected);
@@ -141,10 +141,10 @@ TEST_P(BodyShapeRestTest, CrateRestsOnItsBoxWhereverItsCentres) {
   engine::SceneObject& crate = world.createObject("crate");
   crate.transform().setPosition({0, c.restingY, 0});
   crate.transform().setLocalScale(glm::vec3(c.scale));
-  auto& body = crate.addComponent<engine::RigidBody>();
+  auto& body = crate.add<engine::RigidBody>();
   body.setMass(10.0f);
   body.setCenterOfMass(c.centerOfMass);
-  auto& collider = crate.addComponent<engine::BoxCollider>();
+  auto& collider = crate.add<engine::BoxCollider>();
   collider.setSize({1, 1, 1});
   collider.setCenter(c.center);
   seconds(1.0f);

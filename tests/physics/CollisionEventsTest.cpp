@@ -18,15 +18,15 @@ class CollisionEventsTest : public PhysicsTest {
   engine::SceneObject& wall() {
     engine::SceneObject& w = world.createObject("wall");
     w.transform().setPosition({5, 0, 0});
-    w.addComponent<engine::BoxCollider>().setSize({1, 4, 4});
+    w.add<engine::BoxCollider>().setSize({1, 4, 4});
     return w;
   }
   // A body whose ball is on a child object, as the truck's parts are.
   engine::SceneObject& puck(engine::SceneObject*& child) {
     engine::SceneObject& root = world.createObject("puck");
-    root.addComponent<engine::RigidBody>().setMass(5.0f);
+    root.add<engine::RigidBody>().setMass(5.0f);
     child = &world.createObject("puck ball", &root.transform());
-    child->addComponent<engine::SphereCollider>().setRadius(0.5f);
+    child->add<engine::SphereCollider>().setRadius(0.5f);
     return root;
   }
 };
@@ -38,12 +38,12 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
   Lines onBall;
   engine::SceneObject& floor = wall();
   floor.transform().setPosition({0, 0, 0});
-  floor.getComponent<engine::BoxCollider>()->setSize({4, 1, 4});
-  auto& floorLog = floor.addComponent<CollisionLog>(onFloor);
+  floor.component<engine::BoxCollider>()->setSize({4, 1, 4});
+  auto& floorLog = floor.add<CollisionLog>(onFloor);
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
-  auto& puckLog = mover.addComponent<CollisionLog>(onPuck);
-  ball->addComponent<CollisionLog>(onBall);
+  auto& puckLog = mover.add<CollisionLog>(onPuck);
+  ball->add<CollisionLog>(onBall);
   // 1.25 m above the floor's top: it lands at sqrt(2 g h) = 4.95 m/s.
   mover.transform().setPosition({0, 2.25f, 0});
 
@@ -57,7 +57,7 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
   EXPECT_EQ(physics.impactSpeed(), 0.0f);
 
   // Tossed up 3 m/s: it parts from the floor and lands again, more gently.
-  mover.getComponent<engine::RigidBody>()->setVelocity({0, 3, 0});
+  mover.component<engine::RigidBody>()->setVelocity({0, 3, 0});
   seconds(2.0f);
   EXPECT_EQ(onFloor, (Lines{"collide puck ball", "collide puck ball"}));
   ASSERT_EQ(floorLog.speeds.size(), 2u);
@@ -68,13 +68,13 @@ TEST_F(CollisionEventsTest, SlidingAlongAWallMeetsItSlowly) {
   Lines onWall;
   engine::SceneObject& target = wall();
   target.transform().setPosition({0, 0, 0});
-  target.getComponent<engine::BoxCollider>()->setSize({1, 1, 40});
-  auto& wallLog = target.addComponent<CollisionLog>(onWall);
+  target.component<engine::BoxCollider>()->setSize({1, 1, 40});
+  auto& wallLog = target.add<CollisionLog>(onWall);
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
   mover.transform().setPosition({1.2f, 0, -10});
   // 10 m/s along the wall, drifting onto it at 0.5 m/s.
-  mover.getComponent<engine::RigidBody>()->setVelocity({-0.5f, 0, 10});
+  mover.component<engine::RigidBody>()->setVelocity({-0.5f, 0, 10});
   seconds(1.5f);
   ASSERT_EQ(wallLog.speeds.size(), 1u);
   EXPECT_LT(wallLog.speeds[0], 1.0f);
@@ -84,15 +84,15 @@ TEST_F(CollisionEventsTest, TriggersNeverRaiseCollisionEnters) {
   Lines onZone;
   Lines onPuck;
   engine::SceneObject& zone = triggerBox("zone", {5, 0, 0}, {1, 4, 4});
-  zone.addComponent<CollisionLog>(onZone);
-  zone.addComponent<TriggerLog>(onZone);
+  zone.add<CollisionLog>(onZone);
+  zone.add<TriggerLog>(onZone);
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
-  mover.addComponent<CollisionLog>(onPuck);
-  mover.getComponent<engine::RigidBody>()->setVelocity({6, 0, 0});
+  mover.add<CollisionLog>(onPuck);
+  mover.component<engine::RigidBody>()->setVelocity({6, 0, 0});
   seconds(2.0f);
   ASSERT_FALSE(onZone.empty());
-  EXPECT_EQ(onZone.front(), "enter puck ball");
+  EXPECT_EQ(onZone.front(), "begin puck ball");
   EXPECT_EQ(std::count(onZone.begin(), onZone.end(), "collide puck ball"), 0);
   EXPECT_TRUE(onPuck.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(CollisionEventsTest, ListenerArrivingOnATouchingPairHearsItOnce) {
   Lines onCrate;
   engine::SceneObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   seconds(0.5f);
-  crate.addComponent<CollisionLog>(onCrate);
+  crate.add<CollisionLog>(onCrate);
   seconds(1.0f);
   EXPECT_EQ(onCrate, (Lines{"collide ground"}));
 }
@@ -120,14 +120,14 @@ class DestroysWhatHitsIt : public engine::Component {
 
 TEST_F(CollisionEventsTest, ObjectDestroyedByAHandlerHearsNothingMore) {
   engine::SceneObject& target = wall();
-  auto& destroyer = target.addComponent<DestroysWhatHitsIt>();
+  auto& destroyer = target.add<DestroysWhatHitsIt>();
   Lines onPuck;
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
   mover.transform().setPosition({0, 0, 0});
-  ball->addComponent<CollisionLog>(onPuck);
+  ball->add<CollisionLog>(onPuck);
   const engine::Handle<engine::SceneObject> ballHandle(ball);
-  mover.getComponent<engine::RigidBody>()->setVelocity({6, 0, 0});
+  mover.component<engine::RigidBody>()->setVelocity({6, 0, 0});
   seconds(1.5f);
   EXPECT_EQ(destroyer.hits, 1);
   // The ball may have heard of the hit before the wall did (the pair's order decides), never after.

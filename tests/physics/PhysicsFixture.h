@@ -19,9 +19,9 @@ namespace physics_test {
 class TriggerLog : public engine::Component {
  public:
   explicit TriggerLog(std::vector<std::string>& lines) : lines_(&lines) {}
-  void onTriggerBegin(engine::Collider& other) override { note("enter", other); }
-  void onTriggerTouch(engine::Collider& other) override { note("stay", other); }
-  void onTriggerEnd(engine::Collider& other) override { note("exit", other); }
+  void onTriggerBegin(engine::Collider& other) override { note("begin", other); }
+  void onTriggerTouch(engine::Collider& other) override { note("touch", other); }
+  void onTriggerEnd(engine::Collider& other) override { note("end", other); }
 
  private:
   void note(const char* phase, engine::Collider& other) {
@@ -51,28 +51,28 @@ class PhysicsTest : public ::testing::Test {
 
   engine::SceneObject& ground(const std::string& name = "ground") {
     engine::SceneObject& g = world.createObject(name);
-    g.addComponent<engine::PlaneCollider>();
+    g.add<engine::PlaneCollider>();
     return g;
   }
   engine::SceneObject& box(const std::string& name, const glm::vec3& at, const glm::vec3& size, float mass) {
     engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
-    engine::RigidBody& body = b.addComponent<engine::RigidBody>();
+    engine::RigidBody& body = b.add<engine::RigidBody>();
     body.setMass(mass);
-    b.addComponent<engine::BoxCollider>().setSize(size);
+    b.add<engine::BoxCollider>().setSize(size);
     return b;
   }
   engine::SceneObject& ball(const std::string& name, const glm::vec3& at, float radius) {
     engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
-    b.addComponent<engine::RigidBody>();
-    b.addComponent<engine::SphereCollider>().setRadius(radius);
+    b.add<engine::RigidBody>();
+    b.add<engine::SphereCollider>().setRadius(radius);
     return b;
   }
   engine::SceneObject& triggerBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
     engine::SceneObject& t = world.createObject(name);
     t.transform().setPosition(at);
-    auto& collider = t.addComponent<engine::BoxCollider>();
+    auto& collider = t.add<engine::BoxCollider>();
     collider.setSize(size);
     collider.setTrigger(true);
     return t;

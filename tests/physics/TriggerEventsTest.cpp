@@ -16,55 +16,55 @@ int count(const Lines& lines, const std::string& line) {
 
 class TriggerEventsTest : public PhysicsTest {};
 
-TEST_F(TriggerEventsTest, BodyFallingThroughTriggerEntersStaysAndExitsOnBothSides) {
+TEST_F(TriggerEventsTest, BodyFallingThroughTriggerBeginsTouchesAndEndsOnBothSides) {
   Lines onTrigger;
   Lines onBall;
   engine::SceneObject& pad = triggerBox("pad", {0, 5, 0}, {4, 1, 4});
-  pad.addComponent<TriggerLog>(onTrigger);
+  pad.add<TriggerLog>(onTrigger);
   engine::SceneObject& falling = ball("ball", {0, 8, 0}, 0.25f);
-  falling.addComponent<TriggerLog>(onBall);
+  falling.add<TriggerLog>(onBall);
 
   seconds(2.0f);
 
   ASSERT_FALSE(onTrigger.empty());
-  EXPECT_EQ(onTrigger.front(), "enter ball");
-  EXPECT_EQ(onTrigger.back(), "exit ball");
-  EXPECT_EQ(count(onTrigger, "enter ball"), 1);
-  EXPECT_EQ(count(onTrigger, "exit ball"), 1);
+  EXPECT_EQ(onTrigger.front(), "begin ball");
+  EXPECT_EQ(onTrigger.back(), "end ball");
+  EXPECT_EQ(count(onTrigger, "begin ball"), 1);
+  EXPECT_EQ(count(onTrigger, "end ball"), 1);
   // 1.5 m of pad at ~8 m/s is a handful of steps of contact.
-  EXPECT_GE(count(onTrigger, "stay ball"), 2);
-  EXPECT_EQ(count(onTrigger, "stay ball") + 2, static_cast<int>(onTrigger.size()));
+  EXPECT_GE(count(onTrigger, "touch ball"), 2);
+  EXPECT_EQ(count(onTrigger, "touch ball") + 2, static_cast<int>(onTrigger.size()));
   // The ball hears the same contact, named by the pad.
   Lines expected;
   for (const std::string& line : onTrigger) expected.push_back(line.substr(0, line.find(' ')) + " pad");
   EXPECT_EQ(onBall, expected);
 }
 
-TEST_F(TriggerEventsTest, StayIsSentOncePerPhysicsStepWhileResting) {
+TEST_F(TriggerEventsTest, TouchIsSentOncePerPhysicsStepWhileResting) {
   ground();
   Lines log;
   engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
-  zone.addComponent<TriggerLog>(log);
+  zone.add<TriggerLog>(log);
   box("crate", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   steps(1);
-  ASSERT_EQ(log, (Lines{"enter crate"}));
+  ASSERT_EQ(log, (Lines{"begin crate"}));
   log.clear();
   // Two frames of 0.03 s make three physics steps of 0.02 s.
   world.step(0.03f);
   world.step(0.03f);
-  EXPECT_EQ(log, (Lines{"stay crate", "stay crate", "stay crate"}));
+  EXPECT_EQ(log, (Lines{"touch crate", "touch crate", "touch crate"}));
 }
 
 TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
   Lines log;
   engine::SceneObject& zone = triggerBox("zone", {0, 0, 0}, {2, 2, 2});
-  zone.addComponent<TriggerLog>(log);
+  zone.add<TriggerLog>(log);
   engine::SceneObject& wall = world.createObject("wall");
-  wall.addComponent<engine::BoxCollider>().setSize({1, 1, 1});
+  wall.add<engine::BoxCollider>().setSize({1, 1, 1});
   engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
-  lift.getComponent<engine::RigidBody>()->setKinematic(true);
+  lift.component<engine::RigidBody>()->setKinematic(true);
   steps(2);
-  EXPECT_EQ(log, (Lines{"enter lift", "stay lift"}));
+  EXPECT_EQ(log, (Lines{"begin lift", "touch lift"}));
 }
 
 // A collider switched between solid and trigger while built acts as the other kind from the next
@@ -72,9 +72,9 @@ TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
 TEST_F(TriggerEventsTest, AColliderSwitchedToTriggerAndBackChangesKindAtTheNextStep) {
   Lines log;
   engine::SceneObject& pad = world.createObject("pad");
-  auto& padCollider = pad.addComponent<engine::BoxCollider>();
+  auto& padCollider = pad.add<engine::BoxCollider>();
   padCollider.setSize({4, 0.2f, 4});
-  pad.addComponent<TriggerLog>(log);
+  pad.add<TriggerLog>(log);
   engine::SceneObject& crate = box("crate", {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
   seconds(0.5f);
   EXPECT_NEAR(crate.transform().position().y, 0.35f, 0.03f) << "standing on the solid pad";
@@ -82,14 +82,14 @@ TEST_F(TriggerEventsTest, AColliderSwitchedToTriggerAndBackChangesKindAtTheNextS
 
   padCollider.setTrigger(true);
   steps(1);
-  EXPECT_EQ(log, (Lines{"enter crate"}));
+  EXPECT_EQ(log, (Lines{"begin crate"}));
   seconds(0.5f);
   EXPECT_LT(crate.transform().position().y, -0.3f) << "fallen through the trigger";
-  EXPECT_EQ(log.back(), "exit crate");
+  EXPECT_EQ(log.back(), "end crate");
 
   padCollider.setTrigger(false);
   crate.transform().setPosition({0, 0.4f, 0});
-  crate.getComponent<engine::RigidBody>()->setVelocity({0, 0, 0});
+  crate.component<engine::RigidBody>()->setVelocity({0, 0, 0});
   seconds(0.5f);
   EXPECT_NEAR(crate.transform().position().y, 0.35f, 0.03f) << "solid again";
 }
@@ -101,13 +101,13 @@ TEST_F(TriggerEventsTest, TheBodysObjectHearsOfItsChildCollidersAlone) {
   triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
   engine::SceneObject& cart = world.createObject("cart");
   cart.transform().setPosition({0, 0.3f, 0});
-  cart.addComponent<engine::RigidBody>().setMass(10.0f);
+  cart.add<engine::RigidBody>().setMass(10.0f);
   Lines onCart;
-  cart.addComponent<TriggerLog>(onCart);
+  cart.add<TriggerLog>(onCart);
   engine::SceneObject& bed = world.createObject("bed", &cart.transform());
-  bed.addComponent<engine::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+  bed.add<engine::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
   steps(2);
-  EXPECT_EQ(onCart, (Lines{"enter zone", "stay zone"}));
+  EXPECT_EQ(onCart, (Lines{"begin zone", "touch zone"}));
 }
 
 enum class Ending { destroyTriggerCollider, destroyOtherCollider, deactivateTrigger, deactivateOther };
@@ -124,11 +124,11 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   Lines onZone;
   Lines onCrate;
   engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
-  zone.addComponent<TriggerLog>(onZone);
+  zone.add<TriggerLog>(onZone);
   engine::SceneObject& crate = box("crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
-  crate.addComponent<TriggerLog>(onCrate);
+  crate.add<TriggerLog>(onCrate);
   steps(3);
-  ASSERT_EQ(onZone, (Lines{"enter crate", "stay crate", "stay crate"}));
+  ASSERT_EQ(onZone, (Lines{"begin crate", "touch crate", "touch crate"}));
   onZone.clear();
   onCrate.clear();
 
@@ -136,7 +136,7 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   engine::SceneObject& changed =
       ending == Ending::destroyTriggerCollider || ending == Ending::deactivateTrigger ? zone : crate;
   if (ending == Ending::destroyTriggerCollider || ending == Ending::destroyOtherCollider) {
-    world.destroyNow(*changed.getComponent<engine::BoxCollider>());
+    world.destroyNow(*changed.component<engine::BoxCollider>());
   } else {
     changed.setActive(false);
   }
@@ -147,8 +147,8 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   if (ending == Ending::deactivateTrigger || ending == Ending::deactivateOther) {
     changed.setActive(true);
     steps(2);
-    EXPECT_EQ(onZone, (Lines{"enter crate", "stay crate"}));
-    EXPECT_EQ(onCrate, (Lines{"enter zone", "stay zone"}));
+    EXPECT_EQ(onZone, (Lines{"begin crate", "touch crate"}));
+    EXPECT_EQ(onCrate, (Lines{"begin zone", "touch zone"}));
   }
 }
 
@@ -166,10 +166,10 @@ class RemovesOwnCollider : public engine::Component {
  public:
   explicit RemovesOwnCollider(Lines& lines) : lines_(&lines) {}
   void onTriggerBegin(engine::Collider& other) override {
-    lines_->push_back("enter " + other.object().name());
-    world().destroyNow(*getComponent<engine::BoxCollider>());
+    lines_->push_back("begin " + other.object().name());
+    world().destroyNow(*component<engine::BoxCollider>());
   }
-  void onTriggerEnd(engine::Collider& other) override { lines_->push_back("exit " + other.object().name()); }
+  void onTriggerEnd(engine::Collider& other) override { lines_->push_back("end " + other.object().name()); }
 
  private:
   Lines* lines_;
@@ -180,9 +180,9 @@ TEST_F(TriggerEventsTest, ColliderRemovedByAHandlerGetsNoFurtherEvents) {
   Lines onZone;
   Lines onCrates;
   engine::SceneObject& zone = triggerBox("zone", {0, 0.5f, 0}, {4, 1, 2});
-  zone.addComponent<RemovesOwnCollider>(onZone);
-  box("a", {-1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).addComponent<TriggerLog>(onCrates);
-  box("b", {1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).addComponent<TriggerLog>(onCrates);
+  zone.add<RemovesOwnCollider>(onZone);
+  box("a", {-1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).add<TriggerLog>(onCrates);
+  box("b", {1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f).add<TriggerLog>(onCrates);
   steps(3);
   EXPECT_EQ(onZone.size(), 1u);
   EXPECT_TRUE(onCrates.empty());

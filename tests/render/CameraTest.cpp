@@ -43,17 +43,17 @@ class CameraRender : public ::testing::Test {
   engine::World world;
   engine::RenderSystem& rendering = world.install(std::make_unique<engine::RenderSystem>());
 
-  Camera& camera(const std::string& name) { return world.createObject(name).addComponent<Camera>(); }
+  Camera& camera(const std::string& name) { return world.createObject(name).add<Camera>(); }
   DrawProbe& drawn(const std::string& name, int layer = 0) {
     engine::SceneObject& object = world.createObject(name);
-    object.addComponent<Renderer>().layer = layer;
-    return object.addComponent<DrawProbe>();
+    object.add<Renderer>().layer = layer;
+    return object.add<DrawProbe>();
   }
 };
 
 TEST(CameraMatrices, ViewLooksDownMinusZ) {
   engine::World world;
-  Camera& camera = world.createObject("eye").addComponent<Camera>();
+  Camera& camera = world.createObject("eye").add<Camera>();
   camera.transform().setPosition({1, 2, 3});
   camera.transform().setAngles({0, 90, 0});  // looking along +x
   glm::vec4 ahead = camera.viewMatrix() * glm::vec4(6, 2, 3, 1);
@@ -72,16 +72,16 @@ TEST(CameraMatrices, ViewLooksDownMinusZ) {
 
 TEST(CameraMatrices, ProjectionMapsTheClipPlanesToDepthMinusOneAndOne) {
   engine::World world;
-  Camera& camera = world.createObject("eye").addComponent<Camera>();
-  camera.nearClipPlane = 0.5f;
-  camera.farClipPlane = 200.0f;
+  Camera& camera = world.createObject("eye").add<Camera>();
+  camera.nearDistance = 0.5f;
+  camera.farDistance = 200.0f;
   for (bool orthographic : {false, true}) {
     camera.orthographic = orthographic;
     EXPECT_NEAR(project(camera.projectionMatrix(), {0, 0, -0.5f}).z, -1.0f, 1e-4f) << orthographic;
     EXPECT_NEAR(project(camera.projectionMatrix(), {0, 0, -200.0f}).z, 1.0f, 1e-4f) << orthographic;
   }
   camera.orthographic = true;
-  camera.orthographicSize = 4.0f;
+  camera.orthoHalfHeight = 4.0f;
   EXPECT_NEAR(project(camera.projectionMatrix(), {0, 4, -10}).y, 1.0f, 1e-5f);
 }
 
@@ -152,17 +152,17 @@ TEST_F(CameraRender, RunsTheBeforeDrawnCallbacksWithItselfAsTheCurrentCamera) {
   EXPECT_EQ(draw.camera.get(), &eye);
   EXPECT_EQ(draw.cameraName, "eye");
   ASSERT_EQ(draw.items.size(), 1u);
-  EXPECT_EQ(draw.items[0].renderer.get(), box.getComponent<Renderer>());
+  EXPECT_EQ(draw.items[0].renderer.get(), box.component<Renderer>());
   ASSERT_EQ(rendering.frameDraws().size(), 1u);
 }
 
-TEST_F(CameraRender, DrawsOnlyEnabledRenderersOnActiveObjectsInItsCullingMask) {
+TEST_F(CameraRender, DrawsOnlyEnabledRenderersOnActiveObjectsInItsDrawnLayers) {
   Camera& eye = camera("eye");
-  eye.cullingMask = LayerMask::everything().without(3);
+  eye.drawnLayers = LayerMask::everything().without(3);
   DrawProbe& shown = drawn("shown");
   DrawProbe& onLayer3 = drawn("layer 3", 3);
   DrawProbe& switchedOff = drawn("renderer off");
-  switchedOff.getComponent<Renderer>()->setEnabled(false);
+  switchedOff.component<Renderer>()->setEnabled(false);
   DrawProbe& inactive = drawn("inactive");
   inactive.object().setActive(false);
   DrawProbe& outOfRange = drawn("layer 40", 40);
@@ -194,7 +194,7 @@ TEST_F(CameraRender, ARenderInsideADrawGivesTheCurrentCameraBack) {
   Camera& eye = camera("eye");
   Camera& inner = camera("inner");
   inner.setEnabled(false);
-  inner.cullingMask = LayerMask::only(2);
+  inner.drawnLayers = LayerMask::only(2);
   DrawProbe& trigger = drawn("trigger");
   DrawProbe& seenByInner = drawn("seen by inner", 2);
   engine::Component* currentAfterInner = nullptr;
@@ -216,7 +216,7 @@ TEST_F(CameraRender, CallbacksMayCreateAndDestroyObjectsWhileACameraDraws) {
   DrawProbe& first = drawn("first");
   engine::Handle<engine::SceneObject> doomed(drawn("doomed").object());
   first.also = [&] {
-    for (int i = 0; i < 64; ++i) world.createObject("made while drawing").addComponent<Renderer>();
+    for (int i = 0; i < 64; ++i) world.createObject("made while drawing").add<Renderer>();
     if (doomed) world.destroyNow(*doomed);
   };
   world.step(0.02f);
@@ -229,19 +229,19 @@ TEST_F(CameraRender, DrawsInSceneOrderWhateverOrderRenderersWereSwitchedOnIn) {
   Camera& eye = camera("eye");
   std::vector<DrawProbe*> probes;
   for (const char* name : {"a", "b", "c", "d"}) probes.push_back(&drawn(name));
-  probes[0]->getComponent<Renderer>()->setEnabled(false);
+  probes[0]->component<Renderer>()->setEnabled(false);
   probes[2]->object().setActive(false);
   world.step(0.02f);
   probes[2]->object().setActive(true);
-  probes[0]->getComponent<Renderer>()->setEnabled(true);
+  probes[0]->component<Renderer>()->setEnabled(true);
   // A renderer added later to the first object still comes before the other objects' ones.
-  Renderer& late = probes[0]->object().addComponent<Renderer>();
+  Renderer& late = probes[0]->object().add<Renderer>();
   world.step(0.02f);
   std::vector<const Renderer*> order;
   for (const engine::DrawItem& item : eye.lastDraw().items) order.push_back(item.renderer.get());
   EXPECT_EQ(order, (std::vector<const Renderer*>{
-                       probes[0]->getComponent<Renderer>(), &late, probes[1]->getComponent<Renderer>(),
-                       probes[2]->getComponent<Renderer>(), probes[3]->getComponent<Renderer>()}));
+                       probes[0]->component<Renderer>(), &late, probes[1]->component<Renderer>(),
+                       probes[2]->component<Renderer>(), probes[3]->component<Renderer>()}));
 }
 
 TEST_F(CameraRender, EveryRenderOfAFrameKeepsItsOwnList) {
@@ -249,7 +249,7 @@ TEST_F(CameraRender, EveryRenderOfAFrameKeepsItsOwnList) {
   drawn("box");
   DrawProbe& other = drawn("other");
   eye.render();
-  other.getComponent<Renderer>()->setEnabled(false);
+  other.component<Renderer>()->setEnabled(false);
   eye.render();
   ASSERT_EQ(rendering.frameDraws().size(), 2u);
   EXPECT_EQ(rendering.frameDraws()[0].items.size(), 2u) << "a second render must not overwrite the first";
@@ -295,7 +295,7 @@ TEST_F(CameraRender, TheDrawKeepsTheSkyAndTheRenderState) {
   EXPECT_EQ(eye.lastDraw().pixelLights, 3);
 
   auto ownSky = std::make_shared<engine::Material>("own sky");
-  eye.object().addComponent<engine::Sky>().material = ownSky;
+  eye.object().add<engine::Sky>().material = ownSky;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, ownSky);
   eye.clearMode = engine::ClearMode::solidColor;

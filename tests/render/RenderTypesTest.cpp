@@ -54,12 +54,12 @@ class RenderTypes : public ::testing::Test {
 TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
   std::shared_ptr<engine::Material> made;
   ASSERT_TRUE(material(json::parse(R"({"color": "#ff000080", "textures": ["_ReflectionTex"],
-                                       "colors": {"_SpecColor": [0, 1, 0]}, "floats": {"_Shininess": 0.25}})"),
+                                       "colors": {"_GlossColor": [0, 1, 0]}, "floats": {"_Shininess": 0.25}})"),
                        made));
   EXPECT_EQ(made->name(), "Mirror");
   EXPECT_NEAR(made->color().a, 128.0f / 255.0f, 1e-6f);
   EXPECT_TRUE(made->hasProperty("_ReflectionTex"));
-  EXPECT_EQ(made->color("_SpecColor"), glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(made->color("_GlossColor"), glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(made->floatValue("_Shininess"), 0.25f);
   EXPECT_EQ(made->surface(), engine::Surface::plain);
 }
@@ -79,7 +79,7 @@ TEST_F(RenderTypes, MaterialsNameWhatTheirSurfaceIsMadeOf) {
 
 TEST_F(RenderTypes, BadMaterialsFailWithoutMakingOne) {
   for (const char* text :
-       {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_MainTex"})", R"({"textures": [3]})",
+       {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_PictureTex"})", R"({"textures": [3]})",
         R"({"floats": {"_Glow": "bright"}})", R"({"surface": "lava"})", R"({"surface": 2})"}) {
     std::shared_ptr<engine::Material> made;
     std::string error;
@@ -114,7 +114,7 @@ TEST_F(RenderTypes, LayerMasksAreBitsOrLayerLists) {
 TEST_F(RenderTypes, CamerasAreDescribedByName) {
   const engine::ComponentInfo* camera = registry.find("Camera");
   ASSERT_NE(camera, nullptr);
-  EXPECT_NE(camera->field("cullingMask"), nullptr);
+  EXPECT_NE(camera->field("drawnLayers"), nullptr);
   EXPECT_NE(camera->field("clearMode"), nullptr);
   for (const char* name : {"Renderer", "Sky", "FlareLayer", "ObjectPersistence"}) {
     EXPECT_NE(registry.find(name), nullptr) << name;

@@ -44,18 +44,18 @@ TEST_F(Bindings, CopiesOfATemplatesControlCallIntoTheirOwnCopy) {
   engine::SceneObject& dialog = *component<Everything>("Spawner").templates.at(0);
   engine::SceneObject& first = world.copyOf(dialog);
   engine::SceneObject& second = world.copyOf(dialog);
-  for (engine::SceneObject* copy : {&first, &second}) copy->getComponent<Receiver>()->journal = &journal;
+  for (engine::SceneObject* copy : {&first, &second}) copy->component<Receiver>()->journal = &journal;
 
-  second.transform().find("Ok")->object().getComponent<Panel>()->clicked.invoke();
+  second.transform().find("Ok")->object().component<Panel>()->clicked.invoke();
   EXPECT_EQ(journal, (std::vector<std::string>{"Dialog.Ping()", "Game.SetText(dialog)"}));
-  EXPECT_EQ(second.getComponent<Receiver>()->calls, std::vector<std::string>{"Dialog.Ping()"});
-  EXPECT_TRUE(first.getComponent<Receiver>()->calls.empty());
-  EXPECT_TRUE(dialog.getComponent<Receiver>()->calls.empty()) << "the template itself is never called";
+  EXPECT_EQ(second.component<Receiver>()->calls, std::vector<std::string>{"Dialog.Ping()"});
+  EXPECT_TRUE(first.component<Receiver>()->calls.empty());
+  EXPECT_TRUE(dialog.component<Receiver>()->calls.empty()) << "the template itself is never called";
 }
 
 TEST_F(Bindings, ACopyOfALiveControlIsBoundLikeItsOriginal) {
   engine::SceneObject& canvas = world.copyOf(*world.find("Canvas"));
-  canvas.transform().find("Controls")->object().getComponent<Panel>()->clicked.invoke();
+  canvas.transform().find("Controls")->object().component<Panel>()->clicked.invoke();
   EXPECT_EQ(journal, (std::vector<std::string>{"Game.Ping()", "Audio.SetText(click)", "Game.SetCount(3)"}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(BindingsToTheFirstLive, ResolveWhenTheControlIsUsed) {
   std::vector<std::string> journal;
   engine::SceneObject* sleeping = nullptr;
   for (const auto& object : world.objects()) {
-    if (auto* receiver = object->getComponent<Receiver>()) receiver->journal = &journal;
+    if (auto* receiver = object->component<Receiver>()) receiver->journal = &journal;
     if (object->name() == "Sleeping") sleeping = object.get();
   }
   Panel& button = component<Panel>("Button");

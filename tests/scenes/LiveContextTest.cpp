@@ -29,7 +29,7 @@ TEST_F(LiveContext, SetsFieldsByNameAndReferencesByPathIncludingInactiveObjects)
   EXPECT_EQ(e.count, 7);
   EXPECT_EQ(write(e, "target", R"("Canvas/Panel")"), "");
   engine::SceneObject& panel = world.find("Canvas")->transform().find("Panel")->object();
-  EXPECT_EQ(e.target.get(), panel.getComponent<Target>()) << "inactive objects can be named";
+  EXPECT_EQ(e.target.get(), panel.component<Target>()) << "inactive objects can be named";
   EXPECT_EQ(write(e, "placement", R"({"object": "Game", "component": "Transform"})"), "");
   EXPECT_EQ(e.placement.get(), &e.transform());
 }

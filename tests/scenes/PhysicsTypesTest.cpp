@@ -20,7 +20,7 @@ constexpr const char* physicsScene = R"({"objects": [
     {"type": "BoxCollider", "fields": {"size": [2, 2, 2]}}]},
   {"name": "Hook", "position": [40, 10, 0], "components": [
     {"type": "RigidBody", "fields": {"isKinematic": true}},
-    {"type": "PointJoint", "fields": {"connectedBody": "Trailer", "anchor": [0, -1, 0]}}]},
+    {"type": "PointJoint", "fields": {"otherBody": "Trailer", "anchor": [0, -1, 0]}}]},
   {"name": "Trailer", "position": [40, 9, 0], "components": [
     {"type": "RigidBody", "fields": {"mass": 500}}, {"type": "SphereCollider", "fields": {"radius": 0.5}}]}]})";
 
@@ -49,7 +49,7 @@ TEST_F(PhysicsTypes, ATriggerLetsTheCrateThroughAndTheMeshGroundHoldsItAtItsSize
 
 TEST_F(PhysicsTypes, AJointHoldsTheBodyItsReferenceNames) {
   const auto& joint = component<engine::PointJoint>("Hook");
-  EXPECT_EQ(joint.connectedBody(), &body("Trailer"));
+  EXPECT_EQ(joint.otherBody(), &body("Trailer"));
   EXPECT_EQ(joint.anchor(), glm::vec3(0, -1, 0));
   steps(50);
   EXPECT_TRUE(joint.isBuilt());

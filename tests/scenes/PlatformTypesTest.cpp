@@ -44,7 +44,7 @@ TEST(PlatformTypes, EveryTypeLoadsWithoutFieldsRunsAndWritesItsFieldsBackAsItRea
         std::make_shared<TextScene>(registry, R"({"objects": [{"name": "Thing", "components": [{"type": ")" +
                                                   type->name() + R"("}]}]})")}});
     ASSERT_TRUE(world.loadSceneNow(0)) << (world.log().tail().empty() ? "" : world.log().tail().back());
-    engine::Component& component = *world.find("Thing")->components().back();
+    engine::Component& component = *world.find("Thing")->allComponents().back();
 
     engine::LiveContext context(world, registry);
     for (const auto& field : type->fields()) {
@@ -68,7 +68,7 @@ class VehicleTypes : public PlatformScene {
        "children": [{"name": "Fork", "components": [
          {"type": "ForkPlatform", "fields": {"lowest": 0, "highest": 0.5, "liftSpeed": 1}}]}]},
       {"name": "Horn", "components": [{"type": "AudioSource", "fields": {
-        "clip": "horn", "clipLength": 1.5, "playOnEnable": false, "volume": 0.25}}]},
+        "clip": "horn", "clipLength": 1.5, "autoPlay": false, "volume": 0.25}}]},
       {"name": "Canvas", "children": [
         {"name": "Lift", "components": [{"type": "Button", "events": {
           "onPress": [{"object": "Truck/Fork", "component": "ForkPlatform", "action": "raise", "argument": true}],

@@ -71,7 +71,7 @@ class SceneTest : public ::testing::Test {
   T& component(std::string_view path) {
     engine::SceneObject* object = world.find(path);
     if (!object) throw std::runtime_error("no object " + std::string(path));
-    T* found = object->getComponent<T>();
+    T* found = object->component<T>();
     if (!found) throw std::runtime_error("no such component on " + std::string(path));
     return *found;
   }

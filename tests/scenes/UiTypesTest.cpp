@@ -20,15 +20,15 @@ constexpr const char* controlsScene = R"({"objects": [
   {"name": "Game", "components": [{"type": "Receiver"}]},
   {"name": "Canvas", "children": [
     {"name": "Volume", "components": [{"type": "Slider",
-      "fields": {"value": 7.6, "wholeNumbers": true, "maxValue": 10, "minValue": 5,
+      "fields": {"value": 7.6, "integersOnly": true, "maxValue": 10, "minValue": 5,
                  "rect": {"anchor": "bottomRight", "offset": [-40, 40], "size": [300, 40]}},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetLevel"}]}}]},
     {"name": "Sound", "components": [{"type": "Toggle", "fields": {"checked": true},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetFlag"}]}}]},
     {"name": "Quality", "components": [{"type": "Dropdown", "fields": {"value": 2, "options": ["Low", "Mid", "High"]},
       "events": {"onValueChanged": [{"object": "Game", "component": "Receiver", "action": "SetCount"}]}}]},
-    {"name": "Plate", "components": [{"type": "InputField", "fields": {"text": "34 TR çğü 99", "characterLimit": 8},
-      "events": {"onEndEdit": [{"object": "Game", "component": "Receiver", "action": "SetText"}]}}]},
+    {"name": "Plate", "components": [{"type": "InputField", "fields": {"text": "34 TR çğü 99", "maxLength": 8},
+      "events": {"onSubmit": [{"object": "Game", "component": "Receiver", "action": "SetText"}]}}]},
     {"name": "Menu", "components": [{"type": "Animator", "fields": {
       "parameters": [{"name": "Play", "value": true}],
       "links": [{"name": "Play", "object": "Canvas/PlayPanel"}, {"name": "Shop", "object": "Canvas/ShopPanel"}]}}]},
@@ -51,7 +51,7 @@ TEST_F(UiTypes, ASliderFitsItsValueIntoTheFilesRangeWhateverOrderTheFileGives) {
   const auto& slider = control<engine::Slider>("Volume");
   EXPECT_EQ(slider.minValue(), 5.0f);
   EXPECT_EQ(slider.maxValue(), 10.0f);
-  EXPECT_TRUE(slider.wholeNumbers());
+  EXPECT_TRUE(slider.integersOnly());
   EXPECT_EQ(slider.value(), 8.0f) << "7.6 rounded within [5, 10], not clamped into the default [0, 1]";
   EXPECT_EQ(slider.rect, (engine::ScreenRect{engine::ScreenAnchor::bottomRight, {-40, 40}, {300, 40}}));
 }
@@ -69,7 +69,7 @@ TEST_F(UiTypes, StateFromTheFileOrTheConsoleRaisesNoEventsAPlayersChangeDoes) {
   toggle.setChecked(true);
   control<engine::Slider>("Volume").setValue(6.2f);
   control<engine::Dropdown>("Quality").setValue(0);
-  control<engine::InputField>("Plate").endEdit();
+  control<engine::InputField>("Plate").submit();
   EXPECT_EQ(calls(), (std::vector<std::string>{"Game.SetFlag(true)", "Game.SetLevel(6.000000)",
                                                "Game.SetCount(0)", "Game.SetText(34 TR çğ)"}));
 }

@@ -143,7 +143,7 @@ TEST_F(InterstitialTimeline, SecondManagerRemovesItselfWhileTheFirstKeepsItsWait
   sdk.configure("inter", loadsAfter(2.0));
   auto scene = [](std::string id) {
     return std::make_shared<engine::CodeScene>([id](engine::World& w) {
-      w.createObject("Ads").addComponent<AdManager>().interstitialID = id;
+      w.createObject("Ads").add<AdManager>().interstitialID = id;
       w.createObject("Level");
     });
   };

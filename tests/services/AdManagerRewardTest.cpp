@@ -20,7 +20,7 @@ class Rewarded : public AdFixture, public ::testing::WithParamInterface<AdEventT
     config.rewardSeconds = -1.0;  // earned only when the test says so
     sdk.configure("rew", config);
     sdk.configure("ri", config);
-    probe = &world.createObject("Shop").addComponent<GrantProbe>();
+    probe = &world.createObject("Shop").add<GrantProbe>();
   }
   AdManager& startManager() {
     AdManager& manager = makeManager("", "rew", "", "ri");

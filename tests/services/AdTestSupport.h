@@ -53,7 +53,7 @@ class AdFixture : public ::testing::Test {
   AdManager& makeManager(std::string interstitial = "inter", std::string rewarded = "",
                          std::string banner = "", std::string rewardedInterstitial = "",
                          std::string appOpen = "", const std::string& name = "Ads") {
-    AdManager& manager = world.createObject(name).addComponent<AdManager>();
+    AdManager& manager = world.createObject(name).add<AdManager>();
     manager.interstitialID = std::move(interstitial);
     manager.rewardedVideoID = std::move(rewarded);
     manager.bannerID = std::move(banner);

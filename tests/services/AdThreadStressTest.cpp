@@ -18,7 +18,7 @@ class AdThreadStress : public AdFixture {
     engine::AdUnitConfig config = loadsAfter(0.0);
     config.rewardSeconds = 0.0;  // earned as soon as it shows
     sdk.configure("rew", config);
-    probe = &world.createObject("Shop").addComponent<GrantProbe>();
+    probe = &world.createObject("Shop").add<GrantProbe>();
     manager = &makeManager("", "rew");
     world.step(0.0f);
   }

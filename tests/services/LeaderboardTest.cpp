@@ -24,12 +24,12 @@ class Leaderboard : public ::testing::Test {
     return n;
   }
   GPGSign& sign() {
-    GPGSign& sign = world.createObject("Services").addComponent<GPGSign>();
+    GPGSign& sign = world.createObject("Services").add<GPGSign>();
     sign.leaderboardID = GPGSIds::leaderboard_drivers;
     return sign;
   }
   GPGSendScore& sender() {
-    GPGSendScore& sender = world.createObject("Score").addComponent<GPGSendScore>();
+    GPGSendScore& sender = world.createObject("Score").add<GPGSendScore>();
     sender.leaderboardID = GPGSIds::leaderboard_drivers;
     return sender;
   }

@@ -15,7 +15,7 @@ class ReviewPrompt : public ::testing::Test {
   }
   engine::World world;
   engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
-  Review& review = world.createObject("Rate").addComponent<Review>();
+  Review& review = world.createObject("Rate").add<Review>();
 };
 
 TEST_F(ReviewPrompt, GrantedRequestIsLaunched) {

@@ -29,11 +29,11 @@ class RewardScene : public AdFixture {
  protected:
   explicit RewardScene(AdEventThread thread = AdEventThread::main) : AdFixture(thread) {
     panel = &world.createObject("VideoPanel");
-    label = &world.createObject("TotalMoney").addComponent<engine::Text>();
+    label = &world.createObject("TotalMoney").add<engine::Text>();
     label->text = "label before";
-    display = &world.createObject("Money").addComponent<engine::MoneyDisplay>();
+    display = &world.createObject("Money").add<engine::MoneyDisplay>();
     display->totalMoneyText = label;
-    rewards = &world.createObject("Rewards").addComponent<RewardManager>();
+    rewards = &world.createObject("Rewards").add<RewardManager>();
     rewards->videoPanel = panel;
   }
   int coins() { return world.prefs().getInt("Coins"); }

@@ -25,9 +25,9 @@ class RewardThreadStress : public AdFixture {
     config.rewardSeconds = 0.0;  // earned as soon as it shows
     sdk.configure("rew", config);
     world.prefs().setInt("Coins", startingCoins);
-    label = &world.createObject("TotalMoney").addComponent<engine::Text>();
-    world.createObject("Money").addComponent<engine::MoneyDisplay>().totalMoneyText = label;
-    grant = &world.createObject("Rewards").addComponent<RewardManager>();
+    label = &world.createObject("TotalMoney").add<engine::Text>();
+    world.createObject("Money").add<engine::MoneyDisplay>().totalMoneyText = label;
+    grant = &world.createObject("Rewards").add<RewardManager>();
     grant->videoPanel = &world.createObject("VideoPanel");
     manager = &makeManager("", "rew");
     world.step(0.0f);

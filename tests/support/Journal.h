@@ -23,7 +23,7 @@ class Recorder : public engine::Component {
   Recorder(Journal& journal, std::string who) : journal_(&journal), who_(std::move(who)) {}
 
   void onCreate() override { note("onCreate"); }
-  void onEnable() override { note("onEnable"); }
+  void onSwitchOn() override { note("onSwitchOn"); }
   void onStart() override { note("onStart"); }
   void onFrame() override { note("onFrame"); }
   void onLateFrame() override { note("onLateFrame"); }
@@ -32,8 +32,8 @@ class Recorder : public engine::Component {
   void onTriggerTouch(engine::Collider&) override { note("onTriggerTouch"); }
   void onTriggerEnd(engine::Collider&) override { note("onTriggerEnd"); }
   void beforeDrawn() override { note("beforeDrawn"); }
-  void onDisable() override { note("onDisable"); }
-  void onDestroy() override { note("onDestroy"); }
+  void onSwitchOff() override { note("onSwitchOff"); }
+  void onRemove() override { note("onRemove"); }
   void onAppPause(bool paused) override { note(paused ? "pause" : "resume"); }
 
   void note(const std::string& what) { journal_->add(who_ + "." + what); }

@@ -25,8 +25,8 @@ class BackKeyTest : public testing::Test {
     engine::SceneObject& object = world.createObject(name);
     backs.push_back(std::make_unique<Back>());
     Back& back = *backs.back();
-    back.button = &object.addComponent<engine::Button>();
-    object.addComponent<engine::BackButton>();
+    back.button = &object.add<engine::Button>();
+    object.add<engine::BackButton>();
     back.button->onClick.add([&back] { ++back.clicks; });
     return back;
   }

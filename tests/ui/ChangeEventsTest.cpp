@@ -41,10 +41,10 @@ class ChangeEvents : public testing::Test {
 
   engine::World world;
   engine::SceneObject& panel = world.createObject("panel");
-  engine::Toggle& toggle = panel.addComponent<engine::Toggle>();
-  engine::Dropdown& dropdown = panel.addComponent<engine::Dropdown>();
-  engine::Slider& slider = panel.addComponent<engine::Slider>();
-  engine::InputField& field = panel.addComponent<engine::InputField>();
+  engine::Toggle& toggle = panel.add<engine::Toggle>();
+  engine::Dropdown& dropdown = panel.add<engine::Dropdown>();
+  engine::Slider& slider = panel.add<engine::Slider>();
+  engine::InputField& field = panel.add<engine::InputField>();
   std::vector<std::string> heard;
 };
 
@@ -107,7 +107,7 @@ TEST_F(ChangeEvents, SliderNotifiesOnlyRealChanges) {
       {"higher minimum drags it up", [&] { slider.setMinValue(9.0f); }, {"slider 9"}},
       {"not a number is ignored", [&] { slider.setValue(std::numeric_limits<float>::quiet_NaN()); }, {}},
       {"silent change", [&] { slider.setValueWithoutNotify(12.25f); }, {}},
-      {"whole numbers round the value", [&] { slider.setWholeNumbers(true); }, {"slider 12"}},
+      {"whole numbers round the value", [&] { slider.setIntegersOnly(true); }, {"slider 12"}},
       {"a fraction rounding to the same number", [&] { slider.setValue(11.8f); }, {}},
   });
 }
@@ -117,9 +117,9 @@ TEST_F(ChangeEvents, InputFieldNotifiesOnlyRealChanges) {
       {"empty to empty", [&] { field.setText(""); }, {}},
       {"from code", [&] { field.setText("34 TR 06"); }, {"field 34 TR 06"}},
       {"same text", [&] { field.setText("34 TR 06"); }, {}},
-      {"a limit that fits changes nothing", [&] { field.setCharacterLimit(8); }, {}},
+      {"a limit that fits changes nothing", [&] { field.setMaxLength(8); }, {}},
       {"typing beyond the limit is dropped", [&] { field.type("7"); }, {}},
-      {"a lower limit cuts the text", [&] { field.setCharacterLimit(5); }, {"field 34 TR"}},
+      {"a lower limit cuts the text", [&] { field.setMaxLength(5); }, {"field 34 TR"}},
       {"typing one call is one change", [&] { field.type("\b\bAB"); }, {"field 34 AB"}},
   });
 }

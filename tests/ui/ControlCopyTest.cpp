@@ -14,18 +14,18 @@ namespace {
 TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   engine::World world;
   auto& prefab = world.createTemplate("row");
-  auto& toggle = prefab.addComponent<engine::Toggle>();
-  auto& dropdown = prefab.addComponent<engine::Dropdown>();
-  auto& slider = prefab.addComponent<engine::Slider>();
-  auto& field = prefab.addComponent<engine::InputField>();
-  auto& button = prefab.addComponent<engine::Button>();
+  auto& toggle = prefab.add<engine::Toggle>();
+  auto& dropdown = prefab.add<engine::Dropdown>();
+  auto& slider = prefab.add<engine::Slider>();
+  auto& field = prefab.add<engine::InputField>();
+  auto& button = prefab.add<engine::Button>();
   toggle.setCheckedQuietly(true);
   dropdown.setOptions({"a", "b"});
   dropdown.setValueWithoutNotify(1);
   slider.setMaxValue(5.0f);
-  slider.setWholeNumbers(true);
+  slider.setIntegersOnly(true);
   slider.setValueWithoutNotify(3.0f);
-  field.setCharacterLimit(3);
+  field.setMaxLength(3);
   field.setTextWithoutNotify("abc");
   button.acceptsInput = false;
   int calls = 0;
@@ -33,20 +33,20 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   button.onClick.add([&] { ++calls; });
 
   auto& copy = world.copyOf(prefab);
-  auto* toggleCopy = copy.getComponent<engine::Toggle>();
-  auto* sliderCopy = copy.getComponent<engine::Slider>();
+  auto* toggleCopy = copy.component<engine::Toggle>();
+  auto* sliderCopy = copy.component<engine::Slider>();
   ASSERT_NE(toggleCopy, nullptr);
   EXPECT_TRUE(toggleCopy->checked());
-  EXPECT_EQ(copy.getComponent<engine::Dropdown>()->shownText(), "b");
+  EXPECT_EQ(copy.component<engine::Dropdown>()->shownText(), "b");
   EXPECT_FLOAT_EQ(sliderCopy->maxValue(), 5.0f);
-  EXPECT_TRUE(sliderCopy->wholeNumbers());
+  EXPECT_TRUE(sliderCopy->integersOnly());
   EXPECT_FLOAT_EQ(sliderCopy->value(), 3.0f);
-  EXPECT_EQ(copy.getComponent<engine::InputField>()->characterLimit(), 3);
-  EXPECT_FALSE(copy.getComponent<engine::Button>()->acceptsInput);
+  EXPECT_EQ(copy.component<engine::InputField>()->maxLength(), 3);
+  EXPECT_FALSE(copy.component<engine::Button>()->acceptsInput);
 
   toggleCopy->setChecked(false);
-  copy.getComponent<engine::Button>()->acceptsInput = true;
-  copy.getComponent<engine::Button>()->click();
+  copy.component<engine::Button>()->acceptsInput = true;
+  copy.component<engine::Button>()->click();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(toggleCopy->onValueChanged.size(), 0u);
 }

@@ -27,16 +27,14 @@ engine::ScreenRect at(float x, float y, float w = 200.0f, float h = 80.0f) {
 class ControlFocusTest : public ::testing::Test {
  protected:
   engine::Button& button(const std::string& name, float x, float y, engine::SceneObject* parent = nullptr) {
-    auto& b =
-        world.createObject(name, parent ? &parent->transform() : nullptr).addComponent<engine::Button>();
+    auto& b = world.createObject(name, parent ? &parent->transform() : nullptr).add<engine::Button>();
     b.rect = at(x, y);
     b.onClick.add([this, name] { clicked += name + " "; });
     return b;
   }
   engine::Image& picture(const std::string& name, const engine::ScreenRect& rect,
                          engine::SceneObject* parent = nullptr) {
-    auto& image =
-        world.createObject(name, parent ? &parent->transform() : nullptr).addComponent<engine::Image>();
+    auto& image = world.createObject(name, parent ? &parent->transform() : nullptr).add<engine::Image>();
     image.rect = rect;
     return image;
   }
@@ -126,16 +124,16 @@ TEST_F(ControlFocusTest, APressWorksTheFocusedControlAsATapDoes) {
   int pressed = 0, released = 0;
   go.onPress.add([&] { ++pressed; });
   go.onRelease.add([&] { ++released; });
-  auto& toggle = world.createObject("Toggle").addComponent<engine::Toggle>();
+  auto& toggle = world.createObject("Toggle").add<engine::Toggle>();
   toggle.rect = at(0, 200);
-  auto& list = world.createObject("List").addComponent<engine::Dropdown>();
+  auto& list = world.createObject("List").add<engine::Dropdown>();
   list.rect = at(0, 100);
   list.setOptions({"a", "b", "c"});
-  auto& whole = world.createObject("Whole").addComponent<engine::Slider>();
+  auto& whole = world.createObject("Whole").add<engine::Slider>();
   whole.rect = at(0, 0);
   whole.setMaxValue(2.0f);
-  whole.setWholeNumbers(true);
-  auto& fine = world.createObject("Fine").addComponent<engine::Slider>();
+  whole.setIntegersOnly(true);
+  auto& fine = world.createObject("Fine").add<engine::Slider>();
   fine.rect = at(0, -100);
 
   step(FocusStep::press);

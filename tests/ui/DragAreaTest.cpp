@@ -28,7 +28,7 @@ class DragAreaTest : public testing::Test {
 
   engine::World world;
   engine::SceneObject& swipe = world.createObject("swipe");
-  engine::DragArea& area = swipe.addComponent<engine::DragArea>();
+  engine::DragArea& area = swipe.add<engine::DragArea>();
   std::vector<std::string> heard;
 };
 

@@ -20,12 +20,12 @@ struct LimitCase {
 class InputFieldLimit : public testing::TestWithParam<LimitCase> {
  protected:
   engine::World world;
-  engine::InputField& field = world.createObject("plate").addComponent<engine::InputField>();
+  engine::InputField& field = world.createObject("plate").add<engine::InputField>();
 };
 
 TEST_P(InputFieldLimit, TypingStopsAtTheLimitWithoutSplittingACharacter) {
   const LimitCase& c = GetParam();
-  field.setCharacterLimit(c.limit);
+  field.setMaxLength(c.limit);
   EXPECT_TRUE(field.type(c.typed));
   EXPECT_EQ(field.text(), c.expected) << c.what;
   field.setText("");
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputField, BackspaceRemovesAWholeCharacter) {
   engine::World world;
-  auto& field = world.createObject("plate").addComponent<engine::InputField>();
-  field.setCharacterLimit(4);
+  auto& field = world.createObject("plate").add<engine::InputField>();
+  field.setMaxLength(4);
   field.type("ABÇD");
   field.type("\b\b");
   EXPECT_EQ(field.text(), "AB");
@@ -61,20 +61,20 @@ TEST(InputField, BackspaceRemovesAWholeCharacter) {
 TEST(InputField, ThePlayerCannotTypeIntoAHiddenField) {
   engine::World world;
   auto& panel = world.createObject("panel");
-  auto& field = panel.addComponent<engine::InputField>();
+  auto& field = panel.add<engine::InputField>();
   std::vector<std::string> ended;
-  field.onEndEdit.add([&](std::string text) { ended.push_back(text); });
+  field.onSubmit.add([&](std::string text) { ended.push_back(text); });
 
   panel.setActive(false);
   EXPECT_FALSE(field.type("x"));
-  EXPECT_FALSE(field.endEdit());
+  EXPECT_FALSE(field.submit());
   EXPECT_EQ(field.text(), "");
   field.setText("06 ANK 06");
   EXPECT_EQ(field.text(), "06 ANK 06") << "code may still set it";
 
   panel.setActive(true);
   EXPECT_TRUE(field.type("!"));
-  EXPECT_TRUE(field.endEdit());
+  EXPECT_TRUE(field.submit());
   EXPECT_EQ(ended, std::vector<std::string>{"06 ANK 06!"});
 }
 

@@ -14,7 +14,7 @@ struct ClampCase {
   const char* what;
   float minValue;
   float maxValue;
-  bool wholeNumbers;
+  bool integersOnly;
   float input;
   float expected;
 };
@@ -26,10 +26,10 @@ class SliderClamp : public testing::TestWithParam<ClampCase> {
 
 TEST_P(SliderClamp, KeepsTheValueInTheRange) {
   const ClampCase& c = GetParam();
-  auto& slider = world.createObject("xp").addComponent<engine::Slider>();
+  auto& slider = world.createObject("xp").add<engine::Slider>();
   slider.setMinValue(c.minValue);
   slider.setMaxValue(c.maxValue);
-  slider.setWholeNumbers(c.wholeNumbers);
+  slider.setIntegersOnly(c.integersOnly);
   slider.setValue(c.input);
   EXPECT_FLOAT_EQ(slider.value(), c.expected) << c.what;
 }
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Slider, NormalizedValueFollowsTheRange) {
   engine::World world;
-  auto& slider = world.createObject("xp").addComponent<engine::Slider>();
+  auto& slider = world.createObject("xp").add<engine::Slider>();
   slider.setMaxValue(200.0f);
   slider.setMinValue(100.0f);
   slider.setValue(150.0f);

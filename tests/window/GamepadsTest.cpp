@@ -278,12 +278,12 @@ TEST_F(GamepadsTest, AWheelMappedThroughTheConfigVariableTakesItsMapping) {
 
 TEST_F(GamepadsTest, TheWheelTurnsTheOnScreenWheelAndThePadWorksTheForks) {
   // A level as the window drives it: the devices' commands through the level driver.
-  engine::VehicleDrive& drive = world.createObject("Truck").addComponent<engine::VehicleDrive>();
-  engine::ForkPlatform& forks = world.createObject("Forks").addComponent<engine::ForkPlatform>();
-  engine::SteerDial& dial = world.createObject("SteeringWheel").addComponent<engine::SteerDial>();
+  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
+  engine::ForkPlatform& forks = world.createObject("Forks").add<engine::ForkPlatform>();
+  engine::SteerDial& dial = world.createObject("SteeringWheel").add<engine::SteerDial>();
   engine::SceneObject& holder = world.createObject("Input");
   holder.setActive(false);
-  holder.addComponent<InputSystem>().steeringWheel = dial;
+  holder.add<InputSystem>().steeringWheel = dial;
   holder.setActive(true);
   app::LevelDriver driver;
   auto frame = [&] {

@@ -92,7 +92,7 @@ TEST_F(KeyboardInputTest, ComponentsSeeTheActionsNamesUnderThePlayersKeys) {
 
 TEST_F(KeyboardInputTest, TheControlsPanelTakesTheKeyItWaitsFor) {
   engine::SceneObject& holder = world.createObject("Controls Panel");
-  auto& panel = holder.addComponent<engine::ControlsPanel>();
+  auto& panel = holder.add<engine::ControlsPanel>();
   world.step(0.02f);
   panel.listen(static_cast<int>(KeyAction::horn));
   key(SDLK_j, true);

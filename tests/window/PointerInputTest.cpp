@@ -18,6 +18,7 @@
 #include "app/window/InputBridge.h"
 #include "app/window/KeyboardInput.h"
 #include "app/window/PointerFeed.h"
+#include "app/window/SdlFinger.h"
 #include "app/window/core/LevelDriver.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -47,7 +48,6 @@ class WindowInput : public ::testing::Test {
     int h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas; no renderer needs it here
     io.DisplaySize = ImVec2(screen.x, screen.y);
-    io.DeltaTime = 1.0f / 60.0f;
     overlay = std::make_unique<app::ControlOverlay>(fonts.texts);
     registerGameTypes(registry);
     installGameSubsystems(world, registry);
@@ -103,7 +103,7 @@ class WindowInput : public ::testing::Test {
   SDL_Event finger(Uint32 type, glm::vec2 at) const {
     SDL_Event e{};
     e.type = type;
-    e.tfinger.fingerId = 7;
+    app::fingerOf(e.tfinger) = 7;
     e.tfinger.x = at.x / screen.x;
     e.tfinger.y = at.y / screen.y;
     return e;

@@ -25,7 +25,7 @@ constexpr float frame = 1.0f / 60.0f;
 struct Level {
   engine::World world;
   engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::VehicleDrive& drive = world.createObject("Truck").addComponent<engine::VehicleDrive>();
+  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
   app::LevelDriver driver;
   engine::KeyBindings bindings;  // the defaults
   app::DriveCommands device;     // what a pad or a wheel asks for besides the keys
@@ -46,7 +46,7 @@ struct Level {
     if (!wheel) world.prefs().setInt(Keys::controlType, 1);  // steer buttons
     engine::SceneObject& holder = world.createObject("Input");
     holder.setActive(false);  // fields first, then it wakes, as a scene file does it
-    auto& system = holder.addComponent<InputSystem>();
+    auto& system = holder.add<InputSystem>();
     if (wheel) system.steeringWheel = *wheel;
     holder.setActive(true);
     frames(2);  // it finds the truck at the end of its first frame
@@ -116,7 +116,7 @@ TEST(LevelDriverTest, DriverInputTakesTheKeysAsItsButtons) {
 
 TEST(LevelDriverTest, InTheWheelLayoutKeysTurnTheOnScreenWheel) {
   Level level;
-  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").addComponent<engine::SteerDial>();
+  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").add<engine::SteerDial>();
   level.driverInput(&wheel);
 
   level.press({"right"}, true);
@@ -159,7 +159,7 @@ TEST(LevelDriverTest, TheKeysAreThePlayersOwn) {
 
 TEST(LevelDriverTest, AnAxisPutsTheOnScreenWheelAtItsAngleAtOnce) {
   Level level;
-  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").addComponent<engine::SteerDial>();
+  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").add<engine::SteerDial>();
   level.driverInput(&wheel);
   level.device.steerFromAxis = true;
   for (float steer : {0.5f, -1.0f, 1.0f, 0.1f}) {
@@ -232,7 +232,7 @@ TEST(LevelDriverTest, DevicesDriveALevelThatRunsOrAScreenWithoutControls) {
   const glm::vec2 screen{1920, 1080};
   Level level;
   EXPECT_TRUE(app::LevelDriver::drivesLevel(level.world, screen)) << "nothing to focus";
-  auto& play = level.world.createObject("Play").addComponent<engine::Button>();
+  auto& play = level.world.createObject("Play").add<engine::Button>();
   EXPECT_FALSE(app::LevelDriver::drivesLevel(level.world, screen)) << "a menu: the arrows move the focus";
   level.driverInput();
   EXPECT_TRUE(app::LevelDriver::drivesLevel(level.world, screen));

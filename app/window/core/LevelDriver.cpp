@@ -117,9 +117,9 @@ bool LevelDriver::turnWheel(engine::World& world, const DriveCommands& commands)
   }
   const float limit = std::max(wheel->maximumAngle, 0.0f);
   const float target = commands.steerFromAxis ? commands.steer * limit
-                                              : engine::MathUtil::moveTowards(
+                                              : engine::MathUtil::stepTowards(
                                                     wheel->angle(), commands.steer > 0.0f ? limit : -limit,
-                                                    wheelTurnSpeed * world.time().deltaTime);
+                                                    wheelTurnSpeed * world.time().frameTime);
   float turn = std::clamp(target, -limit, limit) - wheel->angle();
   while (turn != 0.0f) {
     const float part = std::clamp(turn, -largestDrag, largestDrag);

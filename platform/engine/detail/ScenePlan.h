@@ -26,7 +26,7 @@ struct PlannedComponent {
 
 struct PlannedObject {
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag;
   bool active = true;
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};  // Euler degrees

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(RenderSettings, SkyMaterialLastsUntilTheSceneIsUnloaded) {
+TEST(Atmosphere, SkyMaterialLastsUntilTheSceneIsUnloaded) {
   engine::World world;
   EXPECT_THROW(world.of<engine::RenderSystem>(), std::logic_error);
   auto& rendering = world.install(std::make_unique<engine::RenderSystem>());

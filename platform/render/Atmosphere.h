@@ -8,14 +8,14 @@
 
 namespace engine {
 
-class RenderSettings {
+class Atmosphere {
  public:
   // The sky drawn behind everything; nullptr: no sky, cameras clear to their background colour.
   const std::shared_ptr<Material>& skyMaterial() const { return skyMaterial_; }
   void setSkyMaterial(std::shared_ptr<Material> material) { skyMaterial_ = std::move(material); }
 
   // Back to the settings of an empty scene.
-  void reset() { *this = RenderSettings(); }
+  void reset() { *this = Atmosphere(); }
 
  private:
   std::shared_ptr<Material> skyMaterial_;
