@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
   // A replay without a window sets the world up as its recording had it.
-  installGameSubsystems(world, registry,
+  installGameBackends(world, registry,
                         !replayer || replayer->drawLists() || launch.mode == app::LaunchMode::window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
 

@@ -57,7 +57,7 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
   // Nothing shows the draw lists here; building them every frame cost more than the physics.
-  installGameSubsystems(world, registry, options.drawLists);
+  installGameBackends(world, registry, options.drawLists);
 
   // Every game line carries the game clock, so two runs can be compared line by line.
   world.log().setSink(

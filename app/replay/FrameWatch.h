@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/World.h"
 
 namespace replay {
 
-class FrameWatch : public engine::Subsystem {
+class FrameWatch : public engine::Backend {
  public:
   using Seen = std::function<void(engine::World&)>;
 

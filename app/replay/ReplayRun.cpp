@@ -40,7 +40,7 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
   worldOptions.seed = replayer->seed();
   worldOptions.prefsFile = dataDir / engine::prefsFileName;
   engine::World world(worldOptions);
-  installGameSubsystems(world, registry, replayer->drawLists());
+  installGameBackends(world, registry, replayer->drawLists());
   engine::Console console(world, registry, print);
   addGameCommands(console, world);
   if (!engine::loadBuildList(world, registry, options.scenesDir / "build.json", error)) {

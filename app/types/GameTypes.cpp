@@ -57,7 +57,7 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
   registerMenuTypes(registry);
 }
 
-void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry, bool drawLists) {
+void installGameBackends(engine::World& world, const engine::ComponentRegistry& registry, bool drawLists) {
   world.install(std::make_unique<engine::Input>());
   world.install(std::make_unique<engine::BackKey>());
   world.install(std::make_unique<engine::PhysicsWorld>());

@@ -9,11 +9,11 @@ class World;
 
 void registerGameTypes(engine::ComponentRegistry& registry);
 
-// Sets up a game world: every subsystem the game uses (device input, physics, the cameras' draw
+// Sets up a game world: every backend the game uses (device input, physics, the cameras' draw
 // lists unless nothing will show them, the advertising, game-services and review SDKs, the focus of
 // the pad and arrow keys on the on-screen controls, and the scene runtime of `registry`). Components and the
 // front-end reach them with world.of<T>().
-void installGameSubsystems(engine::World& world, const engine::ComponentRegistry& registry,
+void installGameBackends(engine::World& world, const engine::ComponentRegistry& registry,
                            bool drawLists = true);
 
 // The console commands of the game's platform: the simulated SDKs' and the driver's controls

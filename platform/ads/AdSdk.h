@@ -35,7 +35,7 @@
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/AdUnitConfig.h"
 #include "platform/ads/AdWorker.h"
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ class RewardedAd;
 class RewardedInterstitialAd;
 class AppOpenAd;
 
-class AdSdk final : public Subsystem {
+class AdSdk final : public Backend {
  public:
   // The advert (or none) and the load error (or none).
   using RewardedInterstitialLoaded =

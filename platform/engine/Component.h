@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "platform/engine/Entity.h"
+#include "platform/engine/Referable.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
@@ -53,11 +53,11 @@ struct ComponentType {
 template <class T>
 const ComponentType& componentTypeOf();
 
-class Component : public Entity {
+class Component : public Referable {
  public:
   Component() = default;
   // A copy has its own identity and is attached by the world; only the enabled flag carries over.
-  Component(const Component& other) : Entity(other), enabled_(other.enabled_) {}
+  Component(const Component& other) : Referable(other), enabled_(other.enabled_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 

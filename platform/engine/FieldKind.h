@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Entity.h"
+#include "platform/engine/Referable.h"
 #include "platform/engine/LoadContext.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/engine/Entity.h"
+#include "platform/engine/Referable.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ class Handle {
   // A handle to a live entity (nullptr gives an empty handle).
   Handle(T* target) {
     if (target && target->isAlive()) {
-      anchor_ = static_cast<const Entity*>(target)->anchor();
+      anchor_ = static_cast<const Referable*>(target)->anchor();
       target_ = target;
     }
   }

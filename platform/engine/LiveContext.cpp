@@ -25,7 +25,7 @@ SceneObject* findLive(World& world, std::string_view path) {
 
 }  // namespace
 
-bool LiveContext::resolve(const json& value, const ReferenceQuery& query, Entity*& target) {
+bool LiveContext::resolve(const json& value, const ReferenceQuery& query, Referable*& target) {
   target = nullptr;
   if (value.is_null()) return true;
   const json* path = &value;

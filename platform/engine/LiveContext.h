@@ -15,7 +15,7 @@ class LiveContext final : public LoadContext {
   LiveContext(World& world, const ComponentRegistry& registry) : LoadContext(registry), world_(world) {}
 
   bool checking() const override { return false; }
-  bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Entity*& target) override;
+  bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Referable*& target) override;
   bool resource(std::string_view section, const nlohmann::json& value,
                 std::shared_ptr<void>& resource) override;
 

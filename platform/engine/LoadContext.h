@@ -15,7 +15,7 @@
 namespace engine {
 
 class Component;
-class Entity;
+class Referable;
 class ComponentRegistry;
 
 // What a reference field wants: the object itself, or a component of some type on it.
@@ -55,7 +55,7 @@ class LoadContext {
   virtual bool checking() const = 0;
   // Finds what a reference value names ("Canvas/Panel", {"object": ..., "component": ...},
   // {"template": ...}, or null); `target` is the entity, or nullptr when checking or for null.
-  virtual bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Entity*& target) = 0;
+  virtual bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Referable*& target) = 0;
   // Finds a named resource of a section of the file ("materials"); `resource` stays empty when checking.
   virtual bool resource(std::string_view section, const nlohmann::json& value,
                         std::shared_ptr<void>& resource) = 0;

@@ -53,7 +53,7 @@ bool PlanContext::namedType(const json& component, const ComponentInfo*& type, b
   return true;
 }
 
-bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Entity*& target) {
+bool PlanContext::resolve(const json& value, const ReferenceQuery& query, Referable*& target) {
   target = nullptr;
   NamedTarget named;
   if (!name(value, named)) return false;

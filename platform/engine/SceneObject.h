@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Entity.h"
+#include "platform/engine/Referable.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
 
 class World;
 
-class SceneObject final : public Entity {
+class SceneObject final : public Referable {
  public:
   SceneObject(World& world, std::string name);
   SceneObject(const SceneObject&) = delete;

@@ -57,7 +57,7 @@ void SceneRuntime::remap(Component& copy, const CloneMap& copies) {
     }
   }
   if (info->events().empty() || bindings_.empty()) return;
-  const Entity* original = nullptr;
+  const Referable* original = nullptr;
   for (const auto& [from, to] : copies) {
     if (to == &copy) original = from;
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/ComponentInfo.h"
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ struct BoundAction {
   bool passesValue = false;
 };
 
-class SceneRuntime final : public Subsystem {
+class SceneRuntime final : public Backend {
  public:
   // Installs the world's clone fixup; the registry must outlive the world.
   SceneRuntime(World& world, const ComponentRegistry& registry);
@@ -50,7 +50,7 @@ class SceneRuntime final : public Subsystem {
 
   World& world_;
   const ComponentRegistry& registry_;
-  std::unordered_multimap<const Entity*, Binding> bindings_;
+  std::unordered_multimap<const Referable*, Binding> bindings_;
 };
 
 // The world's SceneRuntime, installed on first use; throws std::logic_error when the world already

@@ -70,7 +70,7 @@ std::string componentName(const Component& component, const ComponentRegistry& r
 
 }  // namespace
 
-void encodeReference(const Entity* target, const ReferenceQuery& query, const ComponentRegistry& registry,
+void encodeReference(const Referable* target, const ReferenceQuery& query, const ComponentRegistry& registry,
                      json& out) {
   if (!target) {
     out = nullptr;

@@ -39,7 +39,7 @@ void makeObject(nlohmann::json& out);
 nlohmann::json& addMember(nlohmann::json& object, const std::string& key);
 void makeString(nlohmann::json& out, std::string_view text);
 // Writes a reference as a path ("Canvas/Panel"), an object form naming the component, or null.
-void encodeReference(const Entity* target, const ReferenceQuery& query, const ComponentRegistry& registry,
+void encodeReference(const Referable* target, const ReferenceQuery& query, const ComponentRegistry& registry,
                      nlohmann::json& out);
 
 // An enumeration's names and values.
@@ -120,7 +120,7 @@ class HandleKind final : public ValueKind<Handle<T>> {
   bool holdsReferences() const override { return true; }
 
   bool decode(const nlohmann::json& value, Handle<T>& out, LoadContext& context) const override {
-    Entity* target = nullptr;
+    Referable* target = nullptr;
     if (!context.resolve(value, referenceQueryFor<T>(), target)) return false;
     out = Handle<T>(dynamic_cast<T*>(target));
     return true;
@@ -132,7 +132,7 @@ class HandleKind final : public ValueKind<Handle<T>> {
   void remap(Handle<T>& value, const CloneMap& copies) const override {
     T* target = value.get();
     if (!target) return;
-    auto copy = copies.find(static_cast<const Entity*>(target));
+    auto copy = copies.find(static_cast<const Referable*>(target));
     if (copy != copies.end()) value = Handle<T>(dynamic_cast<T*>(copy->second));
   }
 

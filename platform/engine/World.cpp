@@ -30,7 +30,7 @@ std::unique_ptr<PrefStore> openStore(const WorldOptions& options, Log& log) {
 World::World(WorldOptions options)
     : prefs_(openStore(options, log_)), random_(options.seed), scenes_(*this), application_(*this) {}
 
-void World::missingSubsystem(const std::type_info& type) {
+void World::missingBackend(const std::type_info& type) {
   throw std::logic_error("no " + plainTypeName(type) + " installed in this world");
 }
 
@@ -397,7 +397,7 @@ void World::runPhysics(float scaledSeconds) {
     time_.physicsAccumulator -= stepLength;
     time_.physicsTime += stepLength;
     dispatch(physicsSteps_, Callback::onPhysicsStep, [](Component& c) { c.onPhysicsStep(); });
-    for (const auto& s : subsystems_) s->stepPhysics(*this, time_.physicsStep);
+    for (const auto& s : backends_) s->stepPhysics(*this, time_.physicsStep);
   }
   if (time_.physicsAccumulator < 0.0) time_.physicsAccumulator = 0.0;
 }
@@ -410,14 +410,14 @@ void World::step(float frameSeconds) {
   time_.time += time_.frameTime;
   inFrame_ = true;
 
-  for (const auto& s : subsystems_) s->sampleInput(*this);
+  for (const auto& s : backends_) s->sampleInput(*this);
   runStarts();
   runPhysics(time_.frameTime);
-  for (const auto& s : subsystems_) s->beforeFrame(*this);
+  for (const auto& s : backends_) s->beforeFrame(*this);
   dispatch(frameSteps_, Callback::onFrame, [](Component& c) { c.onFrame(); });
   resumeRoutines(RoutinePhase::afterFrame);
   dispatch(lateFrameSteps_, Callback::onLateFrame, [](Component& c) { c.onLateFrame(); });
-  for (const auto& s : subsystems_) s->render(*this);
+  for (const auto& s : backends_) s->render(*this);
   setCurrentCamera(nullptr);
   resumeRoutines(RoutinePhase::frameEnd);
   runDestroys();
@@ -541,7 +541,7 @@ void World::dropFinishedRoutines() {
 
 // --- Destroying ------------------------------------------------------------------------------------
 
-void World::destroy(Entity& target, float delaySeconds) {
+void World::destroy(Referable& target, float delaySeconds) {
   if (!target.isAlive()) return;
   if (delaySeconds <= 0.0f) {
     pendingDestroys_.emplace_back(&target);
@@ -554,14 +554,14 @@ void World::destroy(Entity& target, float delaySeconds) {
       return;
     }
   }
-  delayedDestroys_.push_back(DelayedDestroy{Handle<Entity>(&target), due});
+  delayedDestroys_.push_back(DelayedDestroy{Handle<Referable>(&target), due});
 }
 
-void World::destroyNow(Entity& target) {
-  destroyEntity(target);
+void World::destroyNow(Referable& target) {
+  carryOutDestroy(target);
 }
 
-void World::destroyEntity(Entity& target) {
+void World::carryOutDestroy(Referable& target) {
   if (!target.isAlive()) return;
   if (auto* object = dynamic_cast<SceneObject*>(&target)) {
     destroyObject(*object);
@@ -622,22 +622,22 @@ void World::destroyComponent(Component& component) {
 }
 
 void World::runDestroys() {
-  std::vector<Handle<Entity>> due;
+  std::vector<Handle<Referable>> due;
   std::erase_if(delayedDestroys_, [&](DelayedDestroy& delayed) {
     if (!delayed.target) return true;
     if (time_.time < delayed.due) return false;
     due.push_back(delayed.target);
     return true;
   });
-  for (const Handle<Entity>& target : due) {
-    if (Entity* e = target.get()) destroyEntity(*e);
+  for (const Handle<Referable>& target : due) {
+    if (Referable* e = target.get()) carryOutDestroy(*e);
   }
   // Destroy callbacks may ask for more destroys; they happen in this frame too.
   for (int round = 0; round < 16 && !pendingDestroys_.empty(); ++round) {
-    std::vector<Handle<Entity>> asked = std::move(pendingDestroys_);
+    std::vector<Handle<Referable>> asked = std::move(pendingDestroys_);
     pendingDestroys_.clear();
-    for (const Handle<Entity>& target : asked) {
-      if (Entity* e = target.get()) destroyEntity(*e);
+    for (const Handle<Referable>& target : asked) {
+      if (Referable* e = target.get()) carryOutDestroy(*e);
     }
   }
 }
@@ -713,7 +713,7 @@ bool World::buildScene(int buildIndex) {
   }
   prefs_->save();
   unloadScene();
-  for (const auto& s : subsystems_) s->sceneUnloaded(*this);
+  for (const auto& s : backends_) s->sceneUnloaded(*this);
   scenes_.active_ = buildIndex;
   beginAssembly();
   try {

@@ -3,7 +3,7 @@
 // Tests make a fresh one per test.
 //
 // One frame (step) runs, in order:
-//  1. input is sampled (subsystems)
+//  1. input is sampled (backends)
 //  2. start steps of components enabled since the last frame
 //  3. physics steps: per-physics-step callbacks, then the simulation and its trigger events
 //  4. queues handed to the main loop are drained, then the per-frame steps run
@@ -36,7 +36,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -71,9 +71,9 @@ class World {
   void copyOnto(const SceneObject& original, SceneObject& target);
   // Destroys at the end of this frame, or once `delaySeconds` of game time have passed; asked again,
   // the earliest time wins.
-  void destroy(Entity& target, float delaySeconds = 0.0f);
+  void destroy(Referable& target, float delaySeconds = 0.0f);
   // Destroys at once: callbacks run now and every handle reads empty from now on.
-  void destroyNow(Entity& target);
+  void destroyNow(Referable& target);
   // Keeps the object (a root object) alive across scene loads.
   void keepAcrossLoads(SceneObject& object);
   // Runs after a copy is made so the copy's references point into the copy (set by the registry).
@@ -160,28 +160,28 @@ class World {
   const QualityLevels& quality() const { return quality_; }
   NumberFormat& numberFormat() { return numberFormat_; }
 
-  // --- Subsystems --------------------------------------------------------------------------------
-  // Adds a subsystem; it takes part in every frame from the next one on. Refused (std::logic_error)
+  // --- Backends --------------------------------------------------------------------------------
+  // Adds a backend; it takes part in every frame from the next one on. Refused (std::logic_error)
   // while a frame runs, since the frame walks the list, and for a second one of the same type.
   template <class T>
-  T& install(std::unique_ptr<T> subsystem) {
-    if (inFrame_) throw std::logic_error("a subsystem cannot be installed while a frame runs");
+  T& install(std::unique_ptr<T> backend) {
+    if (inFrame_) throw std::logic_error("a backend cannot be installed while a frame runs");
     if (tryOf<T>()) refuseSecond(typeid(T));
-    T& installed = *subsystem;
-    subsystems_.push_back(std::move(subsystem));
+    T& installed = *backend;
+    backends_.push_back(std::move(backend));
     return installed;
   }
-  // The installed subsystem of type T; throws std::logic_error when there is none (the game's worlds
-  // get theirs from installGameSubsystems, a test installs what it uses).
+  // The installed backend of type T; throws std::logic_error when there is none (the game's worlds
+  // get theirs from installGameBackends, a test installs what it uses).
   template <class T>
   T& of() const {
     if (T* found = tryOf<T>()) return *found;
-    missingSubsystem(typeid(T));
+    missingBackend(typeid(T));
   }
-  // The same for a subsystem a world may run without (the draw lists of a headless run), or nullptr.
+  // The same for a backend a world may run without (the draw lists of a headless run), or nullptr.
   template <class T>
   T* tryOf() const {
-    for (const auto& s : subsystems_) {
+    for (const auto& s : backends_) {
       if (auto* match = dynamic_cast<T*>(s.get())) return match;
     }
     return nullptr;
@@ -214,12 +214,12 @@ class World {
     bool finished = false;
   };
   struct DelayedDestroy {
-    Handle<Entity> target;
+    Handle<Referable> target;
     double due = 0.0;
   };
   enum class RoutinePhase { afterFrame, frameEnd };
 
-  [[noreturn]] static void missingSubsystem(const std::type_info& type);
+  [[noreturn]] static void missingBackend(const std::type_info& type);
   [[noreturn]] static void refuseSecond(const std::type_info& type);
   void attach(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
   SceneObject& newObject(std::string name, Transform* parent, bool asTemplate);
@@ -267,7 +267,7 @@ class World {
   void resume(std::size_t slot);
   void dropFinishedRoutines();
 
-  void destroyEntity(Entity& target);
+  void carryOutDestroy(Referable& target);
   void destroyObject(SceneObject& object);
   void destroyComponent(Component& component);
   void runDestroys();
@@ -284,7 +284,7 @@ class World {
   NumberFormat numberFormat_;
   SceneManager scenes_;
   Application application_;
-  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::vector<std::unique_ptr<Backend>> backends_;
   std::function<void(Component&, const CloneMap&)> cloneFixup_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -308,7 +308,7 @@ class World {
   std::vector<RoutineSlot> routines_;
   int nextRoutineId_ = 1;
 
-  std::vector<Handle<Entity>> pendingDestroys_;
+  std::vector<Handle<Referable>> pendingDestroys_;
   std::vector<DelayedDestroy> delayedDestroys_;
   Handle<Component> currentCamera_;
   int nextId_ = -1;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ struct GameServicesSettings {
   std::vector<std::string> leaderboards;
 };
 
-class GameServices final : public Subsystem {
+class GameServices final : public Backend {
  public:
   using Done = std::function<void(bool success)>;
 

@@ -28,7 +28,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/input/InputReports.h"
 #include "platform/input/PressTracker.h"
 #include "platform/input/Touch.h"
@@ -43,7 +43,7 @@ struct DeviceAxes {
   friend bool operator==(const DeviceAxes&, const DeviceAxes&) = default;
 };
 
-class Input : public Subsystem {
+class Input : public Backend {
  public:
   // --- Reported by the devices (any time) --------------------------------------------------------
   void setKey(std::string_view name, bool down);

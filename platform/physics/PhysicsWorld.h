@@ -18,14 +18,14 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 
 namespace engine {
 
 class BulletScene;
 class World;
 
-class PhysicsWorld final : public Subsystem {
+class PhysicsWorld final : public Backend {
  public:
   PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;

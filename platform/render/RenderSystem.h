@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Layers.h"
@@ -19,7 +19,7 @@ namespace engine {
 
 class Camera;
 
-class RenderSystem : public Subsystem {
+class RenderSystem : public Backend {
  public:
   Atmosphere& settings() { return settings_; }
   const Atmosphere& settings() const { return settings_; }

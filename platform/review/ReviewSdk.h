@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 
 namespace engine {
 
@@ -55,7 +55,7 @@ struct ReviewSettings {
   double launchSeconds = 1.0;   // real time until a launched flow ends
 };
 
-class ReviewSdk final : public Subsystem {
+class ReviewSdk final : public Backend {
  public:
   explicit ReviewSdk(World& world) : world_(world) {}
 

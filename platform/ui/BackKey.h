@@ -3,11 +3,11 @@
 // level and resumes it, closes the open panel, goes back from a menu screen). Once per press, before
 // the frame's updates, so what the press opens is not pressed in the same frame.
 
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 
 namespace engine {
 
-class BackKey : public Subsystem {
+class BackKey : public Backend {
  public:
   void beforeFrame(World& world) override;
 };

@@ -20,7 +20,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/ui/PixelRect.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ struct FocusTarget {
   PixelRect rect;
 };
 
-class ControlFocus : public Subsystem {
+class ControlFocus : public Backend {
  public:
   // Every control the focus can reach now, in drawing order.
   static std::vector<FocusTarget> reachable(const World& world, const glm::vec2& screen);

@@ -1,4 +1,4 @@
-// The order in which one frame calls components, routines and subsystems, and what a scene load does.
+// The order in which one frame calls components, routines and backends, and what a scene load does.
 
 #include <gtest/gtest.h>
 
@@ -160,13 +160,13 @@ TEST_F(FrameOrderTest, PauseReachesComponentsAndSavesTheStore) {
   EXPECT_FALSE(world.prefs().hasUnsavedChanges());
 }
 
-// A component that tries to add a subsystem from inside the frame.
+// A component that tries to add a backend from inside the frame.
 class LateInstaller : public engine::Component {
  public:
-  void onFrame() override { world().install(std::make_unique<engine::Subsystem>()); }
+  void onFrame() override { world().install(std::make_unique<engine::Backend>()); }
 };
 
-TEST(Subsystems, OneOfEachTypeInstalledOutsideFramesAndAMissingOneSaysSo) {
+TEST(Backends, OneOfEachTypeInstalledOutsideFramesAndAMissingOneSaysSo) {
   World world;
   Journal journal;
   EXPECT_EQ(world.tryOf<testing_support::StageProbe>(), nullptr);
@@ -178,7 +178,7 @@ TEST(Subsystems, OneOfEachTypeInstalledOutsideFramesAndAMissingOneSaysSo) {
   world.createObject("installer").add<LateInstaller>();
   world.step(0.02f);
   EXPECT_EQ(world.log().tail().back(),
-            "error: onFrame on 'installer' failed: a subsystem cannot be installed while a frame runs");
+            "error: onFrame on 'installer' failed: a backend cannot be installed while a frame runs");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr std::string_view scene = R"({"objects": [
 ]})";
 
 // Ends the run once a script has stepped this many frames.
-class FrameBudget final : public engine::Subsystem {
+class FrameBudget final : public engine::Backend {
  public:
   void sampleInput(engine::World& world) override {
     if (++frames_ == 20000) world.application().quit();

@@ -19,7 +19,7 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
   engine::World world;
-  installGameSubsystems(world, registry);
+  installGameBackends(world, registry);
   std::string error;
   const auto example = std::filesystem::path(TRUCK_SCENES_DIR).parent_path() / "docs" / "example";
   ASSERT_TRUE(engine::loadBuildList(world, registry, example / "build.json", error)) << error;

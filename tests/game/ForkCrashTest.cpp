@@ -39,7 +39,7 @@ TEST(ForkCrash, EveryTruckBacksAwayFromAWallItHitAtFullSpeed) {
   for (int truckNumber = 0; truckNumber < 3; ++truckNumber) {
     SCOPED_TRACE("truck " + std::to_string(truckNumber));
     engine::World world;
-    installGameSubsystems(world, registry, false);
+    installGameBackends(world, registry, false);
     world.prefs().setInt("TruckID", truckNumber);
     std::string error;
     engine::SceneBuilder build =

@@ -41,7 +41,7 @@ TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
   engine::World world;
-  installGameSubsystems(world, registry);
+  installGameBackends(world, registry);
   std::string error;
   ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   for (int index = 0; index < world.scenes().sceneCount(); ++index) {
@@ -60,7 +60,7 @@ class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }

@@ -22,7 +22,7 @@ class MenuRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(
         engine::loadBuildList(world, registry, std::filesystem::path(TRUCK_SCENES_DIR) / "build.json", error))

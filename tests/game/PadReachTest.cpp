@@ -29,7 +29,7 @@ class PadReach : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }

@@ -20,7 +20,7 @@ class PlainContext final : public engine::LoadContext {
  public:
   using engine::LoadContext::LoadContext;
   bool checking() const override { return false; }
-  bool resolve(const json&, const engine::ReferenceQuery&, engine::Entity*& target) override {
+  bool resolve(const json&, const engine::ReferenceQuery&, engine::Referable*& target) override {
     target = nullptr;
     return true;
   }

@@ -49,7 +49,7 @@ struct GameRun {
     options.seed = seed;
     options.prefsFile = data / engine::prefsFileName;
     world = std::make_unique<engine::World>(options);
-    installGameSubsystems(*world, registry);
+    installGameBackends(*world, registry);
     console = std::make_unique<engine::Console>(*world, registry, [](std::string_view) {});
     addGameCommands(*console, *world);
     std::string error;

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Subsystem.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/World.h"
 
 namespace testing_support {
@@ -43,8 +43,8 @@ class Recorder : public engine::Component {
   std::string who_;
 };
 
-// Marks the frame stages that belong to subsystems, and draws every live object for one camera.
-class StageProbe : public engine::Subsystem {
+// Marks the frame stages that belong to backends, and draws every live object for one camera.
+class StageProbe : public engine::Backend {
  public:
   explicit StageProbe(Journal& journal) : journal_(&journal) {}
   void sampleInput(engine::World&) override { journal_->add("input"); }

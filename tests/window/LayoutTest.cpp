@@ -42,7 +42,7 @@ class Layout : public ::testing::Test {
     fonts = app::GameFonts::addTo(atlas);
     ASSERT_TRUE(atlas.Build());
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }

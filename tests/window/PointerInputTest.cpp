@@ -50,7 +50,7 @@ class WindowInput : public ::testing::Test {
     io.DisplaySize = ImVec2(screen.x, screen.y);
     overlay = std::make_unique<app::ControlOverlay>(fonts.texts);
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
   }

@@ -42,7 +42,7 @@ class SceneReload : public ::testing::Test {
     write(folder / "yard.json", sceneWith("Before"));
     write(folder / "other.json", sceneWith("Elsewhere"));
     registerGameTypes(registry);
-    installGameSubsystems(world, registry);
+    installGameBackends(world, registry);
     std::string error;
     ASSERT_TRUE(engine::loadBuildList(world, registry, folder / "build.json", error)) << error;
     ASSERT_TRUE(world.loadSceneNow("Yard"));

@@ -29,7 +29,7 @@ class PlanContext final : public LoadContext {
       : LoadContext(*plan.registry), plan_(plan), objects_(&objects), resources_(&resources) {}
 
   bool checking() const override { return objects_ == nullptr; }
-  bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Entity*& target) override;
+  bool resolve(const nlohmann::json& value, const ReferenceQuery& query, Referable*& target) override;
   bool resource(std::string_view section, const nlohmann::json& value,
                 std::shared_ptr<void>& resource) override;
 

@@ -1,14 +1,14 @@
 #pragma once
 // A platform area that takes part in the frame: input, physics, rendering, an SDK's dispatch queue.
-// The world calls each installed subsystem at its places in the frame, in installation order.
+// The world calls each installed backend at its places in the frame, in installation order.
 
 namespace engine {
 
 class World;
 
-class Subsystem {
+class Backend {
  public:
-  virtual ~Subsystem() = default;
+  virtual ~Backend() = default;
   // Frame step 1: read the devices.
   virtual void sampleInput(World&) {}
   // Frame step 3, once per physics step after the per-physics-step callbacks: step the simulation and

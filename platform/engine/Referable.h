@@ -7,22 +7,22 @@
 namespace engine {
 
 class World;
-class Entity;
+class Referable;
 template <class T>
 class Handle;
 
 // The shared cell that handles look through; `target` is cleared when the entity is destroyed.
 struct Anchor {
-  Entity* target = nullptr;
+  Referable* target = nullptr;
 };
 
-class Entity {
+class Referable {
  public:
-  Entity() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
+  Referable() : anchor_(std::make_shared<Anchor>(Anchor{this})) {}
   // A copy (a template's copy) is a new entity: fresh anchor, id given by the world.
-  Entity(const Entity&) : Entity() {}
-  Entity& operator=(const Entity&) { return *this; }
-  virtual ~Entity() { anchor_->target = nullptr; }
+  Referable(const Referable&) : Referable() {}
+  Referable& operator=(const Referable&) { return *this; }
+  virtual ~Referable() { anchor_->target = nullptr; }
 
   // Unique signed id within the world; negative for everything the world creates.
   int id() const { return id_; }
@@ -41,6 +41,6 @@ class Entity {
 };
 
 // Original -> copy, for every object and component of a copied hierarchy.
-using CloneMap = std::unordered_map<const Entity*, Entity*>;
+using CloneMap = std::unordered_map<const Referable*, Referable*>;
 
 }  // namespace engine
