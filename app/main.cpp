@@ -228,17 +228,17 @@ int main(int argc, char** argv) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
 
-  std::filesystem::path dataDir = engine::resolveDataDir(options.dataDir);
+  std::filesystem::path dataDir = prefs::resolveDataDir(options.dataDir);
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
-  if (!dataDir.empty()) worldOptions.prefsFile = dataDir / engine::prefsFileName;
+  if (!dataDir.empty()) worldOptions.prefsFile = dataDir / prefs::prefsFileName;
   engine::World world(worldOptions);
   // A replay without a window sets the world up as its recording had it.
   installGameBackends(world, registry,
-                        !replayer || replayer->drawLists() || launch.mode == app::LaunchMode::window);
+                      !replayer || replayer->drawLists() || launch.mode == app::LaunchMode::window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
 
-  engine::Console console(world, registry, printLine);
+  console::Console console(world, registry, printLine);
   addGameCommands(console, world);
   std::string error;
   if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",

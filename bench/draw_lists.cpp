@@ -32,31 +32,31 @@ struct PassiveComponent : engine::Component {
 class DrawnScene {
  public:
   DrawnScene(int drawnObjects, int passiveObjects) {
-    world_.install(std::make_unique<engine::RenderSystem>());
-    auto paint = std::make_shared<engine::Material>("Paint");
-    auto trim = std::make_shared<engine::Material>("Trim");
+    world_.install(std::make_unique<render::RenderSystem>());
+    auto paint = std::make_shared<render::Material>("Paint");
+    auto trim = std::make_shared<render::Material>("Trim");
     engine::Transform* group = nullptr;
     for (int i = 0; i < drawnObjects; ++i) {
       engine::SceneObject& object = world_.createObject("drawn", i % groupSize == 0 ? nullptr : group);
       if (i % groupSize == 0) group = &object.transform();
       object.transform().setLocalPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
-      auto& renderer = object.add<engine::Renderer>();
+      auto& renderer = object.add<render::Renderer>();
       renderer.materials = {paint, trim};
       renderer.layer = i % 10 == 3 ? hiddenLayer : 0;
       if (i % 10 == 7) object.add<DrawCounter>();
     }
     for (int i = 0; i < passiveObjects; ++i) world_.createObject("passive").add<PassiveComponent>();
-    world_.createObject("player camera").add<engine::Camera>();
-    auto& second = world_.createObject("second camera").add<engine::Camera>();
+    world_.createObject("player camera").add<render::Camera>();
+    auto& second = world_.createObject("second camera").add<render::Camera>();
     second.depth = 1.0f;
-    second.drawnLayers = engine::LayerMask::everything().without(hiddenLayer);
+    second.drawnLayers = render::LayerMask::everything().without(hiddenLayer);
     world_.step(0.02f);  // start steps
   }
 
   void frame() { world_.step(0.02f); }
   std::size_t items() const {
     std::size_t count = 0;
-    for (const engine::DrawList& list : world_.of<engine::RenderSystem>().frameDraws())
+    for (const render::DrawList& list : world_.of<render::RenderSystem>().frameDraws())
       count += list.items.size();
     return count;
   }

@@ -98,16 +98,16 @@ class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
     long long index = static_cast<long long>(world().time().physicsTime / step + 0.5);
-    component<engine::RigidBody>()->movePosition(platformStart + glm::vec3(platformOffset(index), 0, 0));
+    component<physics::RigidBody>()->movePosition(platformStart + glm::vec3(platformOffset(index), 0, 0));
   }
 };
 
 void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
   engine::SceneObject& box = world.createObject("box");
   box.transform().setPosition(at);
-  auto& body = box.add<engine::RigidBody>();
+  auto& body = box.add<physics::RigidBody>();
   body.setMass(crateMass);
-  box.add<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+  box.add<physics::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   if (sliding) {
     body.setFriction(0.0f);
     body.setVelocity(slidingVelocity);
@@ -117,29 +117,29 @@ void addBox(engine::World& world, const glm::vec3& at, bool sliding) {
 // The yard through the engine and our physics layer.
 class LayerYard {
  public:
-  LayerYard(int boxes, bool awake) : physics_(world_.install(std::make_unique<engine::PhysicsWorld>())) {
-    world_.createObject("ground").add<engine::PlaneCollider>();
+  LayerYard(int boxes, bool awake) : physics_(world_.install(std::make_unique<physics::PhysicsWorld>())) {
+    world_.createObject("ground").add<physics::PlaneCollider>();
     engine::SceneObject& truck =
-        world_.copyOf(engine::buildTruckTemplate(world_), truckStart, glm::quat(1, 0, 0, 0));
-    engine::SceneObject& trailer = world_.copyOf(engine::buildTrailerTemplate(world_),
-                                                 engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
-    engine::coupleTrailer(trailer, truck);
+        world_.copyOf(kit::buildTruckTemplate(world_), truckStart, glm::quat(1, 0, 0, 0));
+    engine::SceneObject& trailer = world_.copyOf(kit::buildTrailerTemplate(world_),
+                                                 kit::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+    kit::coupleTrailer(trailer, truck);
     for (int i = 0; i < 10; ++i)
       addBox(world_, i == 9 ? platformStart + glm::vec3(0, 0.5f, 0) : cratePosition(i), false);
     for (int i = 0; i < 5; ++i) {
       engine::SceneObject& zone = world_.createObject("zone");
       zone.transform().setPosition(zonePosition(i));
-      auto& volume = zone.add<engine::BoxCollider>();
+      auto& volume = zone.add<physics::BoxCollider>();
       volume.setSize({2.5f, 2.0f, 2.5f});
       volume.setTrigger(true);
     }
     engine::SceneObject& platform = world_.createObject("platform");
     platform.transform().setPosition(platformStart);
-    platform.add<engine::RigidBody>().setKinematic(true);
-    platform.add<engine::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
+    platform.add<physics::RigidBody>().setKinematic(true);
+    platform.add<physics::BoxCollider>().setSize({3.0f, 0.4f, 3.0f});
     platform.add<Shuttle>();
     for (int i = 0; i < boxes; ++i) addBox(world_, boxPosition(i), awake);
-    drive_ = truck.component<engine::VehicleDrive>();
+    drive_ = truck.component<kit::VehicleDrive>();
     drive_->drive(throttle, steer, false);
   }
 
@@ -148,8 +148,8 @@ class LayerYard {
 
  private:
   engine::World world_;
-  engine::PhysicsWorld& physics_;
-  engine::VehicleDrive* drive_ = nullptr;
+  physics::PhysicsWorld& physics_;
+  kit::VehicleDrive* drive_ = nullptr;
 };
 
 template <class Yard>
@@ -218,10 +218,10 @@ class BareYard {
     configuration_.setPlaneConvexMultipointIterations();
     world_.setGravity(btVector3(0, -9.81f, 0));
     addFixed(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f), btVector3(0, 0, 0), false);
-    engine::TruckLayout truckLayout;
-    engine::TrailerLayout trailerLayout;
-    std::vector<engine::BoxPlacement> truckBoxes = truckLayout.body;
-    for (engine::BoxPlacement box : truckLayout.fork) {
+    kit::TruckLayout truckLayout;
+    kit::TrailerLayout trailerLayout;
+    std::vector<kit::BoxPlacement> truckBoxes = truckLayout.body;
+    for (kit::BoxPlacement box : truckLayout.fork) {
       box.center += truckLayout.forkPosition;
       truckBoxes.push_back(box);
     }
@@ -254,9 +254,9 @@ class BareYard {
     platform_->setInterpolationWorldTransform(platform_->getWorldTransform());
     world_.addRigidBody(platform_.get(), 4, 1 | 16);
     for (int i = 0; i < boxes; ++i) addCrate(boxPosition(i), awake);
-    const engine::VehicleDrive defaultDrive;
+    const kit::VehicleDrive defaultDrive;
     for (int i = 0; i < 6; ++i) {
-      const engine::WheelPlacement& w = truckLayout.wheels[static_cast<std::size_t>(i)];
+      const kit::WheelPlacement& w = truckLayout.wheels[static_cast<std::size_t>(i)];
       truck_.vehicle->setSteeringValue(w.steered ? glm::radians(steer * defaultDrive.maxSteerAngle) : 0.0f,
                                        i);
       truck_.vehicle->applyEngineForce(
@@ -305,10 +305,10 @@ class BareYard {
     world_.addRigidBody(body.get(), 1, 1 | 2 | 4 | 16);
     crates_.push_back(std::move(body));
   }
-  void addBody(BareVehicle& v, const std::vector<engine::BoxPlacement>& boxes, float mass,
+  void addBody(BareVehicle& v, const std::vector<kit::BoxPlacement>& boxes, float mass,
                const glm::vec3& centerOfMass, const glm::vec3& at, float friction) {
     v.shape = std::make_unique<btCompoundShape>();
-    for (const engine::BoxPlacement& box : boxes) {
+    for (const kit::BoxPlacement& box : boxes) {
       v.boxes.push_back(std::make_unique<btBoxShape>(bt(box.size * 0.5f)));
       v.shape->addChildShape(btTransform(btQuaternion::getIdentity(), bt(box.center - centerOfMass)),
                              v.boxes.back().get());
@@ -323,10 +323,10 @@ class BareYard {
     world_.addRigidBody(v.body.get(), 1, 1 | 2 | 4 | 16);
   }
   void addWheels(BareVehicle& v, const std::vector<const btCollisionObject*>& skipped,
-                 const glm::vec3& centerOfMass, const std::vector<engine::WheelPlacement>& wheels,
-                 float radius, float suspension) {
+                 const glm::vec3& centerOfMass, const std::vector<kit::WheelPlacement>& wheels, float radius,
+                 float suspension) {
     v.raycaster = std::make_unique<GroundRaycaster>(world_, skipped);
-    const engine::Wheel defaultWheel;
+    const physics::Wheel defaultWheel;
     btRaycastVehicle::btVehicleTuning tuning;
     tuning.m_suspensionStiffness = defaultWheel.suspensionStiffness();
     tuning.m_suspensionCompression = defaultWheel.suspensionDamping();
@@ -336,7 +336,7 @@ class BareYard {
     tuning.m_maxSuspensionForce = 1e6f;
     v.vehicle = std::make_unique<btRaycastVehicle>(tuning, v.body.get(), v.raycaster.get());
     v.vehicle->setCoordinateSystem(0, 1, 2);
-    for (const engine::WheelPlacement& w : wheels) {
+    for (const kit::WheelPlacement& w : wheels) {
       btWheelInfo& info = v.vehicle->addWheel(bt(w.position - centerOfMass) + btVector3(0, suspension, 0),
                                               btVector3(0, -1, 0), btVector3(-1, 0, 0), suspension, radius,
                                               tuning, w.steered);

@@ -60,7 +60,7 @@ BENCHMARK(BM_UnorderedMapFind);
 
 void BM_PrefStoreGetInt(benchmark::State& state) {
   const std::vector<std::string> keys = makeKeys();
-  engine::PrefStore store;
+  prefs::PrefStore store;
   for (int i = 0; i < keyCount; ++i) store.setInt(keys[i], i);
   const std::string& key = keys[77];
   for (auto _ : state) benchmark::DoNotOptimize(store.getInt(key));
@@ -83,7 +83,7 @@ BENCHMARK(BM_UnorderedMapFindAllKeys);
 
 void BM_PrefStoreGetIntAllKeys(benchmark::State& state) {
   const std::vector<std::string> keys = makeKeys();
-  engine::PrefStore store;
+  prefs::PrefStore store;
   for (int i = 0; i < keyCount; ++i) store.setInt(keys[i], i);
   std::size_t next = 0;
   for (auto _ : state) {
@@ -98,8 +98,8 @@ BENCHMARK(BM_PrefStoreGetIntAllKeys);
 void BM_PrefStoreSave200(benchmark::State& state) {
   const std::vector<std::string> keys = makeKeys();
   ScratchDir dir;
-  engine::PrefStore store(dir.file(),
-                          [&](std::string_view line) { state.SkipWithError(std::string(line).c_str()); });
+  prefs::PrefStore store(dir.file(),
+                         [&](std::string_view line) { state.SkipWithError(std::string(line).c_str()); });
   for (int i = 0; i < keyCount; ++i) store.setInt(keys[i], i);
   if (!store.save()) return;
   int round = 0;
@@ -121,11 +121,11 @@ void BM_BareSqliteSave200(benchmark::State& state) {
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* upsert = nullptr;
   bool ready = sqlite3_open(dir.file().c_str(), &db) == SQLITE_OK &&
-               sqlite3_exec(db, engine::PrefFile::settingsSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
-               sqlite3_exec(db, engine::PrefFile::createSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+               sqlite3_exec(db, prefs::PrefFile::settingsSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+               sqlite3_exec(db, prefs::PrefFile::createSql, nullptr, nullptr, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) == SQLITE_OK &&
-               sqlite3_prepare_v2(db, engine::PrefFile::upsertSql, -1, &upsert, nullptr) == SQLITE_OK;
+               sqlite3_prepare_v2(db, prefs::PrefFile::upsertSql, -1, &upsert, nullptr) == SQLITE_OK;
   const auto upsertAll = [&](int round) {
     bool ok = sqlite3_step(begin) == SQLITE_DONE;
     sqlite3_reset(begin);

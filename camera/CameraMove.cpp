@@ -18,7 +18,7 @@ engine::Routine CameraMove::StartRoutine() {
   x = angles.y;
   y = angles.x;
   // Physics must never turn the camera.
-  if (auto* body = component<engine::RigidBody>()) body->setLockRotation(true);
+  if (auto* body = component<physics::RigidBody>()) body->setLockRotation(true);
   co_await engine::Sleep{0.3};
   if (!isGarage) {
     engine::SceneObject* player = world().findTagged(Tags::player);
@@ -29,24 +29,24 @@ engine::Routine CameraMove::StartRoutine() {
 }
 
 void CameraMove::onFrame() {
-  if (!canDrag || !target || !component<engine::Camera>()) return;
-  const engine::Input& input = world().of<engine::Input>();
+  if (!canDrag || !target || !component<render::Camera>()) return;
+  const input::Input& input = world().of<input::Input>();
   auto axis = [&input](std::string_view name) { return input.axis(name); };
   int touches = static_cast<int>(input.touches().size());
 
   distance = distance + axis("scroll") * distance;
   distance = engine::MathUtil::clamp(distance, minDistance, maxDistance);
 
-  if (touches == 1 && input.touch(0).stage == engine::FingerStage::moved) {
+  if (touches == 1 && input.touch(0).stage == input::FingerStage::moved) {
     touch = input.touch(0);
     x += touch.movement.x * xSpeed * 0.02f;
     y -= touch.movement.y * ySpeed * 0.02f;
   }
 
   if (touches >= 2) {
-    const engine::Touch& first = input.touch(0);
-    const engine::Touch& second = input.touch(1);
-    if (first.stage == engine::FingerStage::moved || second.stage == engine::FingerStage::moved) {
+    const input::Touch& first = input.touch(0);
+    const input::Touch& second = input.touch(1);
+    if (first.stage == input::FingerStage::moved || second.stage == input::FingerStage::moved) {
       curDist = glm::distance(first.position, second.position);
       float d = glm::length(first.movement - second.movement);
       if (curDist > lastDist) {

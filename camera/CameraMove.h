@@ -46,5 +46,5 @@ class CameraMove : public engine::Component {
   float curDist = 0.0f;
   float x = 0.0f;
   float y = 0.0f;
-  engine::Touch touch;
+  input::Touch touch;
 };

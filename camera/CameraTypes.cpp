@@ -9,7 +9,7 @@
 #include "platform/render/RenderTypes.h"
 
 void registerCameraTypes(engine::ComponentRegistry& registry) {
-  engine::registerRenderTypes(registry);
+  render::registerRenderTypes(registry);
   registry.add<CameraMove>();
   registry.add<DragCamera>();
   registry.add<MenuCamera>();

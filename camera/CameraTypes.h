@@ -5,6 +5,6 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+}  // namespace engine
 
 void registerCameraTypes(engine::ComponentRegistry& registry);

@@ -18,7 +18,7 @@ namespace {
 // inverted.
 class ReflectionScope {
  public:
-  ReflectionScope(bool& inside, engine::QualityLevels& quality, engine::RenderSystem* rendering)
+  ReflectionScope(bool& inside, engine::QualityLevels& quality, render::RenderSystem* rendering)
       : inside_(inside), quality_(quality), rendering_(rendering), savedPixelLights_(quality.pixelLights()) {
     inside_ = true;
   }
@@ -48,7 +48,7 @@ class ReflectionScope {
  private:
   bool& inside_;
   engine::QualityLevels& quality_;
-  engine::RenderSystem* rendering_;
+  render::RenderSystem* rendering_;
   int savedPixelLights_;
   bool lightsOff_ = false;
   bool finished_ = false;
@@ -64,16 +64,16 @@ MirrorReflection::MirrorReflection(const MirrorReflection& other)
       m_ReflectLayers(other.m_ReflectLayers) {}
 
 void MirrorReflection::beforeDrawn() {
-  auto* rend = component<engine::Renderer>();
+  auto* rend = component<render::Renderer>();
   if (!enabled() || !rend || !rend->material() || !rend->enabled()) return;
 
-  auto* cam = dynamic_cast<engine::Camera*>(world().currentCamera());
+  auto* cam = dynamic_cast<render::Camera*>(world().currentCamera());
   if (!cam) return;
 
   if (s_InsideRendering) return;
-  ReflectionScope scope(s_InsideRendering, world().quality(), world().tryOf<engine::RenderSystem>());
+  ReflectionScope scope(s_InsideRendering, world().quality(), world().tryOf<render::RenderSystem>());
 
-  engine::Camera* reflectionCamera = makeReflectionTargets(*cam);
+  render::Camera* reflectionCamera = makeReflectionTargets(*cam);
 
   glm::vec3 pos = transform().position();
   glm::vec3 normal = transform().up();
@@ -123,10 +123,10 @@ void MirrorReflection::onSwitchOff() {
   m_ReflectionCameras.clear();
 }
 
-engine::Camera* MirrorReflection::makeReflectionTargets(engine::Camera& currentCamera) {
+render::Camera* MirrorReflection::makeReflectionTargets(render::Camera& currentCamera) {
   if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
     if (m_ReflectionTexture) m_ReflectionTexture->destroyNow();
-    m_ReflectionTexture = std::make_shared<engine::RenderTexture>(m_TextureSize, 16);
+    m_ReflectionTexture = std::make_shared<render::RenderTexture>(m_TextureSize, 16);
     m_ReflectionTexture->setName("__MirrorReflection" + std::to_string(id()));
     m_ReflectionTexture->setPowerOfTwo(true);
     m_ReflectionTexture->setPersistence({.hidden = false, .notSaved = true});
@@ -134,31 +134,31 @@ engine::Camera* MirrorReflection::makeReflectionTargets(engine::Camera& currentC
   }
 
   ReflectionCamera& entry = m_ReflectionCameras[currentCamera.id()];
-  if (engine::Camera* live = entry.camera.get()) return live;
+  if (render::Camera* live = entry.camera.get()) return live;
   // The entry's camera is gone (or there was none): its object, if something left it, goes too.
   if (engine::SceneObject* stale = entry.object.get()) world().destroyNow(*stale);
 
   std::string name =
       "Mirror Refl Camera id" + std::to_string(id()) + " for " + std::to_string(currentCamera.id());
   engine::SceneObject& object = world().createObject(std::move(name));
-  auto& camera = object.add<engine::Camera>();
-  object.add<engine::Sky>();
-  object.add<engine::FlareLayer>();
+  auto& camera = object.add<render::Camera>();
+  object.add<render::Sky>();
+  object.add<render::FlareLayer>();
   camera.setEnabled(false);
   object.transform().setPose(transform().position(), transform().rotation());
-  engine::setPersistence(object, {.hidden = true, .notSaved = true});
+  render::setPersistence(object, {.hidden = true, .notSaved = true});
   entry =
-      ReflectionCamera{engine::Handle<engine::SceneObject>(object), engine::Handle<engine::Camera>(camera)};
+      ReflectionCamera{engine::Handle<engine::SceneObject>(object), engine::Handle<render::Camera>(camera)};
   return &camera;
 }
 
-void MirrorReflection::copyViewSettings(const engine::Camera& src, engine::Camera* dest) {
+void MirrorReflection::copyViewSettings(const render::Camera& src, render::Camera* dest) {
   if (!dest) return;
   dest->clearMode = src.clearMode;
   dest->backgroundColor = src.backgroundColor;
-  if (src.clearMode == engine::ClearMode::sky) {
-    auto* sky = src.component<engine::Sky>();
-    auto* mysky = dest->component<engine::Sky>();
+  if (src.clearMode == render::ClearMode::sky) {
+    auto* sky = src.component<render::Sky>();
+    auto* mysky = dest->component<render::Sky>();
     if (!sky || !sky->material) {
       if (mysky) mysky->setEnabled(false);
     } else if (mysky) {
@@ -196,7 +196,7 @@ glm::mat4 MirrorReflection::CalculateReflectionMatrix(const glm::vec4& plane) {
   return m;
 }
 
-glm::vec4 MirrorReflection::CameraSpacePlane(const engine::Camera& camera, const glm::vec3& pos,
+glm::vec4 MirrorReflection::CameraSpacePlane(const render::Camera& camera, const glm::vec3& pos,
                                              const glm::vec3& normal, float sideSign) const {
   glm::vec3 offsetPos = pos + normal * m_ClipPlaneOffset;
   glm::mat4 m = camera.viewMatrix();
@@ -205,7 +205,7 @@ glm::vec4 MirrorReflection::CameraSpacePlane(const engine::Camera& camera, const
   return glm::vec4(cnormal, -glm::dot(cpos, cnormal));
 }
 
-engine::Camera* MirrorReflection::reflectionCameraFor(const engine::Camera& viewer) const {
+render::Camera* MirrorReflection::reflectionCameraFor(const render::Camera& viewer) const {
   auto found = m_ReflectionCameras.find(viewer.id());
   return found == m_ReflectionCameras.end() ? nullptr : found->second.camera.get();
 }

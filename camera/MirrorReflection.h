@@ -30,7 +30,7 @@ class MirrorReflection : public engine::Component {
   bool m_DisablePixelLights = true;
   int m_TextureSize = 256;
   float m_ClipPlaneOffset = 0.07f;
-  engine::LayerMask m_ReflectLayers = engine::LayerMask::everything();
+  render::LayerMask m_ReflectLayers = render::LayerMask::everything();
 
   // The texture property that receives the reflection, and the layer no reflection ever shows.
   static constexpr std::string_view reflectionTextureProperty = "_ReflectionTex";
@@ -43,13 +43,13 @@ class MirrorReflection : public engine::Component {
   static glm::mat4 CalculateReflectionMatrix(const glm::vec4& plane);
   // The mirror plane through `pos` with `normal`, pushed out by m_ClipPlaneOffset, in the camera
   // space of `camera`; sideSign 1 keeps the side the normal points to.
-  glm::vec4 CameraSpacePlane(const engine::Camera& camera, const glm::vec3& pos, const glm::vec3& normal,
+  glm::vec4 CameraSpacePlane(const render::Camera& camera, const glm::vec3& pos, const glm::vec3& normal,
                              float sideSign) const;
 
   // What the mirror holds now.
-  const std::shared_ptr<engine::RenderTexture>& reflectionTexture() const { return m_ReflectionTexture; }
+  const std::shared_ptr<render::RenderTexture>& reflectionTexture() const { return m_ReflectionTexture; }
   // The live reflection camera made for `viewer`, or nullptr.
-  engine::Camera* reflectionCameraFor(const engine::Camera& viewer) const;
+  render::Camera* reflectionCameraFor(const render::Camera& viewer) const;
   int reflectionCameraCount() const;
   // True while some mirror renders its reflection.
   static bool insideRendering() { return s_InsideRendering; }
@@ -59,16 +59,16 @@ class MirrorReflection : public engine::Component {
  private:
   struct ReflectionCamera {
     engine::Handle<engine::SceneObject> object;
-    engine::Handle<engine::Camera> camera;
+    engine::Handle<render::Camera> camera;
   };
 
-  engine::Camera* makeReflectionTargets(engine::Camera& currentCamera);
-  static void copyViewSettings(const engine::Camera& src, engine::Camera* dest);
+  render::Camera* makeReflectionTargets(render::Camera& currentCamera);
+  static void copyViewSettings(const render::Camera& src, render::Camera* dest);
 
   // By the viewing camera's id (ids are never reused, so a destroyed viewer's entry cannot be
   // mistaken for a new camera's).
   std::unordered_map<int, ReflectionCamera> m_ReflectionCameras;
-  std::shared_ptr<engine::RenderTexture> m_ReflectionTexture;
+  std::shared_ptr<render::RenderTexture> m_ReflectionTexture;
   int m_OldReflectionTextureSize = 0;
 
   // Shared by every mirror: while one renders its reflection, no mirror updates (a mirror seen in a

@@ -26,26 +26,26 @@ void Rotate90Degrees::onCreate() {
   lookAtVector = glm::vec3(0.0f, lookAtHeight, 0.0f);
   // Drags on this object reach the component as they would any drag handler on it: only while it
   // is active and enabled.
-  if (auto* area = component<engine::DragArea>()) {
-    dragArea_ = engine::Handle<engine::DragArea>(area);
+  if (auto* area = component<ui::DragArea>()) {
+    dragArea_ = engine::Handle<ui::DragArea>(area);
     engine::Handle<Rotate90Degrees> self(this);
-    beginDragListener_ = area->onBeginDrag.add([self](engine::PointerEvent event) {
+    beginDragListener_ = area->onBeginDrag.add([self](ui::PointerEvent event) {
       if (Rotate90Degrees* me = self.get(); me && me->isLive()) me->OnBeginDrag(event);
     });
-    dragListener_ = area->onDrag.add([self](engine::PointerEvent event) {
+    dragListener_ = area->onDrag.add([self](ui::PointerEvent event) {
       if (Rotate90Degrees* me = self.get(); me && me->isLive()) me->OnDrag(event);
     });
   }
 }
 
 void Rotate90Degrees::onRemove() {
-  if (engine::DragArea* area = dragArea_.get()) {
+  if (ui::DragArea* area = dragArea_.get()) {
     area->onBeginDrag.remove(beginDragListener_);
     area->onDrag.remove(dragListener_);
   }
 }
 
-void Rotate90Degrees::OnBeginDrag(const engine::PointerEvent& eventData) {
+void Rotate90Degrees::OnBeginDrag(const ui::PointerEvent& eventData) {
   if (eventData.delta.x < 0.0f) {
     targetAngle -= 90.0f;
   } else {
@@ -53,11 +53,11 @@ void Rotate90Degrees::OnBeginDrag(const engine::PointerEvent& eventData) {
   }
 }
 
-void Rotate90Degrees::OnDrag(const engine::PointerEvent& /*eventData*/) {}
+void Rotate90Degrees::OnDrag(const ui::PointerEvent& /*eventData*/) {}
 
 void Rotate90Degrees::onFrame() {
   if (!_swipe) {
-    const engine::Input& input = world().of<engine::Input>();
+    const input::Input& input = world().of<input::Input>();
     if (input.pressedThisFrame("q")) {
       targetAngle -= 90.0f;
     } else if (input.pressedThisFrame("e")) {

@@ -35,8 +35,8 @@ class Rotate90Degrees : public engine::Component {
   void onRemove() override;
 
   // Drags on this object's DragArea arrive here (they can also be called directly).
-  void OnBeginDrag(const engine::PointerEvent& eventData);
-  void OnDrag(const engine::PointerEvent& eventData);
+  void OnBeginDrag(const ui::PointerEvent& eventData);
+  void OnDrag(const ui::PointerEvent& eventData);
 
   // Degrees of turn still pending, and whether a turn is being worked off.
   float pendingTurn() const { return targetAngle; }
@@ -60,7 +60,7 @@ class Rotate90Degrees : public engine::Component {
   float targetAngle = 0.0f;
   bool _swipe = false;
 
-  engine::Handle<engine::DragArea> dragArea_;
+  engine::Handle<ui::DragArea> dragArea_;
   int beginDragListener_ = 0;
   int dragListener_ = 0;
 };

@@ -15,12 +15,12 @@ class GameManager : public engine::Component {
   static engine::Handle<GameManager> Instance;
 
   engine::Handle<engine::SceneObject> panelGameOver;
-  engine::Handle<engine::Text> txtCollected;
-  engine::Handle<engine::Text> txtMoney;
-  engine::Handle<engine::Text> cargo;
+  engine::Handle<ui::Text> txtCollected;
+  engine::Handle<ui::Text> txtMoney;
+  engine::Handle<ui::Text> cargo;
   int moneyForOneCargo = 10;
-  engine::Handle<engine::Toggle> chkSoundT;
-  engine::Handle<engine::Toggle> chkMusicT;
+  engine::Handle<ui::Toggle> chkSoundT;
+  engine::Handle<ui::Toggle> chkMusicT;
 
   void onCreate() override;
 

@@ -1,6 +1,6 @@
 #include "core/SoundToggles.h"
 
-void restoreStoredToggle(engine::PrefStore& prefs, engine::Toggle& toggle, std::string_view key) {
+void restoreStoredToggle(prefs::PrefStore& prefs, ui::Toggle& toggle, std::string_view key) {
   if (prefs.getString(key, StoredValues::yes) == StoredValues::yes) {
     toggle.setChecked(true);
   } else if (prefs.getString(key, StoredValues::no) == StoredValues::no) {
@@ -8,6 +8,6 @@ void restoreStoredToggle(engine::PrefStore& prefs, engine::Toggle& toggle, std::
   }
 }
 
-void storeToggle(engine::PrefStore& prefs, std::string_view key, bool on) {
+void storeToggle(prefs::PrefStore& prefs, std::string_view key, bool on) {
   prefs.setString(key, on ? StoredValues::yes : StoredValues::no);
 }

@@ -13,15 +13,15 @@
 
 // Restores a toggle from its stored text: "true" (also a missing key) switches it on, "false" off;
 // any other text leaves it as the scene set it. Switching it raises its change event.
-void restoreStoredToggle(engine::PrefStore& prefs, engine::Toggle& toggle, std::string_view key);
+void restoreStoredToggle(prefs::PrefStore& prefs, ui::Toggle& toggle, std::string_view key);
 
 // Stores a toggle's state as "true" or "false".
-void storeToggle(engine::PrefStore& prefs, std::string_view key, bool on);
+void storeToggle(prefs::PrefStore& prefs, std::string_view key, bool on);
 
 // Subscribes the owner's ToggleSound and ToggleMusic to the two toggles, then restores both. The
 // subscriptions come first, so a restored change is written straight back.
 template <class Owner>
-void followSoundToggles(Owner& owner, engine::Toggle& sound, engine::Toggle& music) {
+void followSoundToggles(Owner& owner, ui::Toggle& sound, ui::Toggle& music) {
   engine::Handle<Owner> self(&owner);
   sound.onValueChanged.add([self](bool on) {
     if (self) self->ToggleSound(on);

@@ -6,7 +6,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 // "https://<host><path>?id=<id>", the id percent-encoded so that no value can change the address.
 std::string storePageAddress(std::string_view host, std::string_view path, std::string_view id);

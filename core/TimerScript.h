@@ -15,7 +15,7 @@ class TimerScript : public engine::Component {
   static engine::Handle<TimerScript> Instance;
 
   float TimerValue = 0.0f;  // seconds left
-  engine::Handle<engine::Text> txtTimer;
+  engine::Handle<ui::Text> txtTimer;
   bool TimedMode = false;  // the countdown is running
   engine::Handle<GameManager> _gamemanager;
 

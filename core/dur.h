@@ -12,9 +12,9 @@
 
 class dur : public engine::Component {
  public:
-  engine::Handle<engine::CarPhysics> muhtardur;   // the car to hold
-  engine::Handle<engine::SceneObject> gameover;   // shown on release
-  engine::Handle<engine::SceneObject> oyuncular;  // kept for the scene; no step uses it
+  engine::Handle<carphysics::CarPhysics> muhtardur;  // the car to hold
+  engine::Handle<engine::SceneObject> gameover;      // shown on release
+  engine::Handle<engine::SceneObject> oyuncular;     // kept for the scene; no step uses it
 
   void onStart() override;
   void onTriggerBegin(engine::Collider& other) override;

@@ -17,7 +17,7 @@ class gorevler : public engine::Component {
   engine::Handle<engine::Transform> kamyonaıdur;
   engine::Handle<engine::Transform> baslat;
   engine::Handle<engine::Transform> dozer;
-  engine::Handle<engine::AiCarDriver> robotaraba;  // kept for the scene; no step uses it
+  engine::Handle<carphysics::AiCarDriver> robotaraba;  // kept for the scene; no step uses it
   // Road variants; the mission uses yol0 and yol1.
   engine::Handle<engine::SceneObject> yol0;
   engine::Handle<engine::SceneObject> yol1;

@@ -14,7 +14,7 @@ class modifiye : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> modifiyeekran;  // the modification screen
   engine::Handle<engine::SceneObject> kontrolpaneli;  // the driving control panel
-  engine::Handle<engine::CarPhysics> araba;           // kept for the scene; no step uses it
+  engine::Handle<carphysics::CarPhysics> araba;       // kept for the scene; no step uses it
   engine::Handle<engine::SceneObject> levelatla;      // the level-skip panel
 
   // Graphics quality level 0.

@@ -9,7 +9,7 @@
 
 class parasistemi : public engine::Component {
  public:
-  engine::Handle<engine::Text> scoreText;
+  engine::Handle<ui::Text> scoreText;
   engine::Handle<parasistemi> playerScore;  // the instance whose total is shown
   int para = 0;                             // the money total
 

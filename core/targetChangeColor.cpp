@@ -30,8 +30,8 @@ void targetChangeColor::onTriggerBegin(engine::Collider& other) {
   sayi = addClamped(sayi, 1);
   world().prefs().setInt(Keys::sayi, sayi);
   world().prefs().save();
-  for (const engine::Handle<engine::Renderer>& part : _rend) {
-    if (auto* box = object().component<engine::BoxCollider>()) {
+  for (const engine::Handle<render::Renderer>& part : _rend) {
+    if (auto* box = object().component<physics::BoxCollider>()) {
       // Off at once, so no further trigger event comes from it in this frame either.
       box->setEnabled(false);
       world().destroy(*box);
@@ -51,24 +51,24 @@ void targetChangeColor::ChangeColor() {
 }
 
 glm::vec4 targetChangeColor::color() const {
-  for (const engine::Handle<engine::Renderer>& part : _rend) {
+  for (const engine::Handle<render::Renderer>& part : _rend) {
     if (part && part->material()) return part->material()->color();
   }
   return glm::vec4(1.0f);
 }
 
 void targetChangeColor::paintAll(glm::vec4 color) {
-  for (const engine::Handle<engine::Renderer>& part : _rend) {
+  for (const engine::Handle<render::Renderer>& part : _rend) {
     if (part) paint(*part, color);
   }
 }
 
-void targetChangeColor::paint(engine::Renderer& part, const glm::vec4& color) {
-  std::erase_if(ownMaterials_, [](const engine::Handle<engine::Renderer>& r) { return !r; });
+void targetChangeColor::paint(render::Renderer& part, const glm::vec4& color) {
+  std::erase_if(ownMaterials_, [](const engine::Handle<render::Renderer>& r) { return !r; });
   if (std::find(ownMaterials_.begin(), ownMaterials_.end(), &part) == ownMaterials_.end()) {
-    const engine::Material* shared = part.material();
-    part.setMaterial(shared ? std::make_shared<engine::Material>(*shared)
-                            : std::make_shared<engine::Material>());
+    const render::Material* shared = part.material();
+    part.setMaterial(shared ? std::make_shared<render::Material>(*shared)
+                            : std::make_shared<render::Material>());
     ownMaterials_.emplace_back(part);
   }
   part.material()->setColor(color);

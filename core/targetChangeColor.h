@@ -20,7 +20,7 @@ class targetChangeColor : public engine::Component {
   // The zone of the running level (the last one created).
   static engine::Handle<targetChangeColor> Instance;
 
-  std::vector<engine::Handle<engine::Renderer>> _rend;  // the zone's visible parts
+  std::vector<engine::Handle<render::Renderer>> _rend;  // the zone's visible parts
   int kargosayisi = 0;                                  // counted entries that complete the level
   engine::Handle<engine::SceneObject> finish;           // shown when they are reached
 
@@ -47,10 +47,10 @@ class targetChangeColor : public engine::Component {
  private:
   // Paints one part; each part gets its own copy of its material first, so painting the zone never
   // recolours other objects that share the material.
-  void paint(engine::Renderer& part, const glm::vec4& color);
+  void paint(render::Renderer& part, const glm::vec4& color);
 
   glm::vec4 baseColor{0.0f, 0.0f, 1.0f, 1.0f};
   glm::vec4 finishColor{0.0f, 1.0f, 0.0f, 1.0f};
   int sayi = 0;
-  std::vector<engine::Handle<engine::Renderer>> ownMaterials_;
+  std::vector<engine::Handle<render::Renderer>> ownMaterials_;
 };

@@ -10,9 +10,9 @@ void win::onTriggerBegin(engine::Collider& other) {
 }
 
 void win::havadurumu(int index) {
-  const std::shared_ptr<engine::Material>* skies[] = {&gunbatimi, &parcali, &gunessicak, &kapalısoguk};
+  const std::shared_ptr<render::Material>* skies[] = {&gunbatimi, &parcali, &gunessicak, &kapalısoguk};
   if (index < 0 || index >= static_cast<int>(std::size(skies))) return;
-  world().of<engine::RenderSystem>().settings().setSkyMaterial(*skies[index]);
+  world().of<render::RenderSystem>().settings().setSkyMaterial(*skies[index]);
 }
 
 void win::kalite(int qualityindex) {

@@ -19,11 +19,11 @@ class win : public engine::Component {
   int starsCount = 0;
   engine::Handle<engine::SceneObject> playerkapat;
   engine::Handle<engine::SceneObject> levelbasarili;
-  std::shared_ptr<engine::Material> gunbatimi;
-  std::shared_ptr<engine::Material> parcali;
-  std::shared_ptr<engine::Material> gunessicak;
-  std::shared_ptr<engine::Material> kapalısoguk;
-  engine::Handle<engine::Dropdown> havalar;
+  std::shared_ptr<render::Material> gunbatimi;
+  std::shared_ptr<render::Material> parcali;
+  std::shared_ptr<render::Material> gunessicak;
+  std::shared_ptr<render::Material> kapalısoguk;
+  engine::Handle<ui::Dropdown> havalar;
   engine::Handle<engine::SceneObject> loadingBar;
   // Where the store pages are: the store's host, the game's package name, the developer's store id.
   std::string storeHost;  // set by the scene; empty opens nothing

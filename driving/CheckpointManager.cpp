@@ -7,7 +7,7 @@
 
 void CheckpointManager::onStart() {
   hideAll();
-  if (!fLight) fLight = world().findFirst<engine::GuideLight>();
+  if (!fLight) fLight = world().findFirst<kit::GuideLight>();
 }
 
 void CheckpointManager::NextCheckpoint() {

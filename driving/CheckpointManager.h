@@ -11,7 +11,7 @@
 #include "platform/kit/CheckpointRoute.h"
 #include "platform/kit/GuideLight.h"
 
-class CheckpointManager : public engine::CheckpointRoute {
+class CheckpointManager : public kit::CheckpointRoute {
  public:
   int currentCheckpoint = 0;  // the gate shown last; the next advance shows the one after it
   std::vector<engine::Handle<engine::SceneObject>> checkpoints;  // in driving order
@@ -21,7 +21,7 @@ class CheckpointManager : public engine::CheckpointRoute {
   void advanceRoute() override { NextCheckpoint(); }
 
   // The guide light is the one set with the scene, else the first in the level.
-  engine::GuideLight* guideLight() const { return fLight.get(); }
+  kit::GuideLight* guideLight() const { return fLight.get(); }
   void onStart() override;
 
   static void describe(engine::TypeBuilder<CheckpointManager>& t);
@@ -29,5 +29,5 @@ class CheckpointManager : public engine::CheckpointRoute {
  private:
   void hideAll();
 
-  engine::Handle<engine::GuideLight> fLight;
+  engine::Handle<kit::GuideLight> fLight;
 };

@@ -15,7 +15,7 @@
 #include "platform/kit/KitDrivingTypes.h"
 
 void registerDrivingTypes(engine::ComponentRegistry& registry) {
-  engine::registerKitDrivingTypes(registry);
+  kit::registerKitDrivingTypes(registry);
   if (registry.find(typeid(InputSystem))) return;
   if (!registry.findKind<engine::WireMesh>()) {
     registry.addStruct<engine::WireMesh>("WireMesh")

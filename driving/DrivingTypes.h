@@ -5,6 +5,6 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+}  // namespace engine
 
 void registerDrivingTypes(engine::ComponentRegistry& registry);

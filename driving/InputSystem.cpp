@@ -39,14 +39,14 @@ engine::Routine InputSystem::startUp() {
       break;
   }
   co_await engine::FrameEnd{};
-  controller = world().findFirst<engine::VehicleDrive>();
+  controller = world().findFirst<kit::VehicleDrive>();
 }
 
 void InputSystem::onFrame() {
   if (!controller) return;
   const float dt = world().time().frameTime;
   if (accelInput) {
-    const glm::vec3 a = world().of<engine::Input>().acceleration();
+    const glm::vec3 a = world().of<input::Input>().acceleration();
     // A smoothing time of nothing follows the reading at once (and still stands still in a pause).
     const float f = accelSmooth > 0.0f ? glm::clamp(dt / accelSmooth, 0.0f, 1.0f) : (dt > 0.0f ? 1.0f : 0.0f);
     curAc += (a - curAc) * f;

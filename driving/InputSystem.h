@@ -22,10 +22,10 @@
 
 class InputSystem : public engine::Component {
  public:
-  engine::Handle<engine::Image> reverseImage;  // the reverse indicator
-  std::string reverseOffSprite;                // its picture while reverse is off
-  std::string reverseOnSprite;                 // ... and while it is on
-  engine::Handle<engine::SteerDial> steeringWheel;
+  engine::Handle<ui::Image> reverseImage;  // the reverse indicator
+  std::string reverseOffSprite;            // its picture while reverse is off
+  std::string reverseOnSprite;             // ... and while it is on
+  engine::Handle<kit::SteerDial> steeringWheel;
   engine::Handle<engine::SceneObject> sWheel;     // controls of the steering-wheel layout
   engine::Handle<engine::SceneObject> arrowKeys;  // controls of the steer-button layout
   float accelSensibility = 10.0f;                 // sideways tilt (in g) to steering
@@ -46,7 +46,7 @@ class InputSystem : public engine::Component {
   bool handBraking() const { return handBrake; }
   bool reverse() const { return reversing; }
   const glm::vec3& smoothedTilt() const { return curAc; }
-  engine::VehicleDrive* vehicle() const { return controller.get(); }
+  kit::VehicleDrive* vehicle() const { return controller.get(); }
 
   void onStart() override;
   void onFrame() override;
@@ -56,7 +56,7 @@ class InputSystem : public engine::Component {
  private:
   engine::Routine startUp();
 
-  engine::Handle<engine::VehicleDrive> controller;
+  engine::Handle<kit::VehicleDrive> controller;
   float motorInput = 0.0f;
   float steerInput = 0.0f;
   bool handBrake = false;

@@ -28,7 +28,7 @@ void MovingPlatform::onPhysicsStep() {
   glm::vec3 reached = moved.position();
   if (isMoved) {
     reached += direction * travel;
-    if (auto* body = moved.object().component<engine::RigidBody>()) {
+    if (auto* body = moved.object().component<physics::RigidBody>()) {
       body->movePosition(reached);
     } else {
       moved.setPosition(reached);

@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 
 void Reset::onFrame() {
-  if (world().of<engine::Input>().pressedThisFrame("r"))
+  if (world().of<input::Input>().pressedThisFrame("r"))
     world().scenes().loadScene(world().scenes().activeSceneIndex());
 }
 

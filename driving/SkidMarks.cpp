@@ -24,7 +24,7 @@ void SkidMarks::onFrame() {
 }
 
 void SkidMarks::step() {
-  engine::GroundContact hit;
+  physics::GroundContact hit;
   const bool grounded = groundContact(hit);
   const float slip = grounded ? hit.sidewaysSlip : 0.0f;
   if (debug) world().log().write(world().numberFormat().general(slip));

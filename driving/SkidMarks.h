@@ -11,7 +11,7 @@
 
 class SkidMarks : public engine::Component {
  public:
-  engine::Handle<engine::Wheel> CorrespondingCollider;
+  engine::Handle<physics::Wheel> CorrespondingCollider;
   engine::Handle<engine::SceneObject> skidMarkPrefab;  // template of the mark
   float onSlip = 0.07f;
   float offSlip = 0.01f;
@@ -28,7 +28,7 @@ class SkidMarks : public engine::Component {
 
  protected:
   // The wheel's ground contact after the last physics step; false in the air.
-  virtual bool groundContact(engine::GroundContact& hit) const {
+  virtual bool groundContact(physics::GroundContact& hit) const {
     return CorrespondingCollider->groundHit(hit);
   }
 

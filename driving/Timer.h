@@ -11,7 +11,7 @@
 
 class Timer : public engine::Component {
  public:
-  engine::Handle<engine::Text> timerLabel;
+  engine::Handle<ui::Text> timerLabel;
 
   void onStart() override;
   void onFrame() override;

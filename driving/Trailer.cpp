@@ -8,15 +8,15 @@
 
 void Trailer::SetActive(bool state) {
   isActive = state;
-  if (auto* light = component<engine::GuideLight>()) light->setEnabled(state);
-  if (auto* joint = component<engine::Joint>()) joint->setEnableCollision(state);
+  if (auto* light = component<kit::GuideLight>()) light->setEnabled(state);
+  if (auto* joint = component<physics::Joint>()) joint->setEnableCollision(state);
 }
 
 void Trailer::onStart() {
   if (!Wheel_Colliders.empty() && Wheel_Colliders.front()) {
-    if (engine::RigidBody* body = Wheel_Colliders.front()->body()) body->setCenterOfMass(centerOfMass);
+    if (physics::RigidBody* body = Wheel_Colliders.front()->body()) body->setCenterOfMass(centerOfMass);
   }
-  rigid = component<engine::RigidBody>();
+  rigid = component<physics::RigidBody>();
   if (rigid) rigid->setInterpolate(true);
   modelTurns_.clear();
   for (const auto& model : Wheel_Transforms) {
@@ -27,7 +27,7 @@ void Trailer::onStart() {
 void Trailer::onFrame() {
   // A wheel without a visible model (a shorter list, an empty entry) is simply not drawn.
   for (std::size_t i = 0; i < Wheel_Colliders.size(); ++i) {
-    engine::Wheel* wheel = Wheel_Colliders[i].get();
+    physics::Wheel* wheel = Wheel_Colliders[i].get();
     engine::Transform* model = i < Wheel_Transforms.size() ? Wheel_Transforms[i].get() : nullptr;
     if (!wheel || !model) continue;
     glm::vec3 position;
@@ -37,7 +37,7 @@ void Trailer::onFrame() {
   }
   if (!isActive) return;
   for (const auto& handle : Wheel_Colliders) {
-    if (engine::Wheel* wheel = handle.get()) wheel->setMotorTorque(wheel->isGrounded() ? wheelTorque : 0.0f);
+    if (physics::Wheel* wheel = handle.get()) wheel->setMotorTorque(wheel->isGrounded() ? wheelTorque : 0.0f);
   }
 }
 

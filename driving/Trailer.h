@@ -16,9 +16,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-class Trailer : public engine::TowedTrailer {
+class Trailer : public kit::TowedTrailer {
  public:
-  std::vector<engine::Handle<engine::Wheel>> Wheel_Colliders;
+  std::vector<engine::Handle<physics::Wheel>> Wheel_Colliders;
   std::vector<engine::Handle<engine::Transform>> Wheel_Transforms;  // same order as Wheel_Colliders
   glm::vec3 centerOfMass{0.0f};                                     // in the body's local coordinates
 
@@ -35,6 +35,6 @@ class Trailer : public engine::TowedTrailer {
   static void describe(engine::TypeBuilder<Trailer>& t);
 
  private:
-  engine::Handle<engine::RigidBody> rigid;
+  engine::Handle<physics::RigidBody> rigid;
   std::vector<glm::quat> modelTurns_;  // each visible wheel's own rotation, as set up
 };

@@ -6,7 +6,7 @@
 
 void TrailerCamera::onStart() {
   if (checkPoints) checkPoints->setActive(false);
-  manager = world().findFirst<engine::CameraSwitcher>();
+  manager = world().findFirst<kit::CameraSwitcher>();
 }
 
 void TrailerCamera::onTriggerBegin(engine::Collider& other) {

@@ -22,5 +22,5 @@ class TrailerCamera : public engine::Component {
   static void describe(engine::TypeBuilder<TrailerCamera>& t);
 
  private:
-  engine::Handle<engine::CameraSwitcher> manager;
+  engine::Handle<kit::CameraSwitcher> manager;
 };

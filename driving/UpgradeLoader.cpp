@@ -23,8 +23,8 @@ void UpgradeLoader::onStart() {
       scene.find(SceneNames::menuPart) != std::string::npos) {
     return;
   }
-  truck = component<engine::VehicleDrive>();
-  engine::PrefStore& prefs = world().prefs();
+  truck = component<kit::VehicleDrive>();
+  prefs::PrefStore& prefs = world().prefs();
   const int n = prefs.getInt(Keys::truckId);
   applyLevel(enginePower, prefs.getInt(compositeKey(Keys::engine, n)), truck->enginePower);
   applyLevel(maxSpeed, prefs.getInt(compositeKey(Keys::speed, n)), truck->topSpeed);

@@ -22,5 +22,5 @@ class UpgradeLoader : public engine::Component {
   static void describe(engine::TypeBuilder<UpgradeLoader>& t);
 
  private:
-  engine::Handle<engine::VehicleDrive> truck;
+  engine::Handle<kit::VehicleDrive> truck;
 };

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/kit/TruckPart.h"
 
-class AccessoryDisplay : public engine::Component, public engine::TruckPart {
+class AccessoryDisplay : public engine::Component, public kit::TruckPart {
  public:
   int carID = 0;  // the truck model; must be the number the game stores as "TruckID" for it
 

@@ -9,8 +9,8 @@
 #include "platform/kit/AccessoryKind.h"
 
 struct AccessoryFamily {
-  std::string_view word;       // "Exhaust": truck + word + id is the ownership key
-  engine::AccessoryKind kind;  // what the shop offers
+  std::string_view word;    // "Exhaust": truck + word + id is the ownership key
+  kit::AccessoryKind kind;  // what the shop offers
 
   // Ownership of variant `id` of truck `car` (3 = bought): "2Exhaust1".
   std::string ownershipKey(int car, int id) const { return compositeKey(car, word, id); }
@@ -24,6 +24,6 @@ struct AccessoryFamily {
   static const AccessoryFamily horn;
 };
 
-inline const AccessoryFamily AccessoryFamily::exhaust{Keys::exhaust, engine::AccessoryKind::Exhaust};
-inline const AccessoryFamily AccessoryFamily::guard{Keys::guard, engine::AccessoryKind::Guard};
-inline const AccessoryFamily AccessoryFamily::horn{Keys::horn, engine::AccessoryKind::Horn};
+inline const AccessoryFamily AccessoryFamily::exhaust{Keys::exhaust, kit::AccessoryKind::Exhaust};
+inline const AccessoryFamily AccessoryFamily::guard{Keys::guard, kit::AccessoryKind::Guard};
+inline const AccessoryFamily AccessoryFamily::horn{Keys::horn, kit::AccessoryKind::Horn};

@@ -5,17 +5,17 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-const engine::ShopShelf* AccessorySelection::shelf() const {
-  const engine::ShopWindow* window = tShop.get();
+const kit::ShopShelf* AccessorySelection::shelf() const {
+  const kit::ShopWindow* window = tShop.get();
   return window ? window->shelf(family_->kind) : nullptr;
 }
 
 void AccessorySelection::onStart() {
-  tShop = world().findFirst<engine::ShopWindow>();
+  tShop = world().findFirst<kit::ShopWindow>();
   if (!tShop) world().log().error(std::string(family_->word) + " row: the scene has no ShopWindow");
-  if (const engine::ShopShelf* items = shelf()) {
+  if (const kit::ShopShelf* items = shelf()) {
     for (std::size_t i = 0; i < items->priceLabels.size() && i < items->prices.size(); ++i) {
-      if (engine::Text* label = items->priceLabels[i].get()) label->text = std::to_string(items->prices[i]);
+      if (ui::Text* label = items->priceLabels[i].get()) label->text = std::to_string(items->prices[i]);
     }
   }
   UpdateLocks();
@@ -23,7 +23,7 @@ void AccessorySelection::onStart() {
 
 void AccessorySelection::UpdateLocks() {
   AccessoryDisplay* display = findDisplay();
-  const engine::ShopShelf* items = shelf();
+  const kit::ShopShelf* items = shelf();
   if (!items) return;
   for (std::size_t i = 0; i < items->prices.size() && i < items->locks.size(); ++i) {
     engine::SceneObject* lock = items->locks[i].get();
@@ -45,10 +45,10 @@ void AccessorySelection::select(int id) {
     world().log().error(std::string(family_->word) + " row: the scene has no truck to fit it to");
     return;
   }
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   const bool bought = prefs.getInt(family_->ownershipKey(display->carID, id)) == StoredValues::on;
   display->showVariant(id, true);
-  engine::ShopWindow* window = tShop.get();
+  kit::ShopWindow* window = tShop.get();
   if (bought) {
     prefs.setInt(family_->choiceKey(display->carID), id);
     if (window) window->ShowWindow(false);

@@ -19,7 +19,7 @@ class AccessorySelection : public engine::Component {
   // Finds the shop, writes its prices on the labels and updates the locks.
   void onStart() override;
 
-  engine::ShopWindow* shop() const { return tShop.get(); }
+  kit::ShopWindow* shop() const { return tShop.get(); }
 
  protected:
   explicit AccessorySelection(const AccessoryFamily& family) : family_(&family) {}
@@ -29,8 +29,8 @@ class AccessorySelection : public engine::Component {
   virtual AccessoryDisplay* findDisplay() = 0;
 
  private:
-  const engine::ShopShelf* shelf() const;
+  const kit::ShopShelf* shelf() const;
 
   const AccessoryFamily* family_;
-  engine::Handle<engine::ShopWindow> tShop;
+  engine::Handle<kit::ShopWindow> tShop;
 };

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void ColorPicker::SetColor(int id) {
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   prefs.setInt(compositeKey(Keys::truckColor, prefs.getInt(Keys::truckId)), id);
   if (id < 0 || static_cast<std::size_t>(id) >= Colors.size()) return;
   const glm::vec4& color = Colors[static_cast<std::size_t>(id)];

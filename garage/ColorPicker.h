@@ -15,8 +15,8 @@
 
 class ColorPicker : public engine::Component {
  public:
-  std::shared_ptr<engine::Material> renk;  // the truck's paint
-  std::shared_ptr<engine::Material> mini;  // a second material that takes the same colour
+  std::shared_ptr<render::Material> renk;  // the truck's paint
+  std::shared_ptr<render::Material> mini;  // a second material that takes the same colour
   std::vector<glm::vec4> Colors;           // the palette, by colour id
 
   // The palette buttons: stores `id` for the selected truck, then paints with palette colour `id`;

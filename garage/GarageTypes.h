@@ -7,6 +7,6 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+}  // namespace engine
 
 void registerGarageTypes(engine::ComponentRegistry& registry);

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void plakacek::onStart() {
-  if (engine::Text3D* plate = plaka.get()) plate->text = world().prefs().getString(Keys::username);
+  if (ui::Text3D* plate = plaka.get()) plate->text = world().prefs().getString(Keys::username);
 }
 
 void plakacek::describe(engine::TypeBuilder<plakacek>& t) {

@@ -8,7 +8,7 @@
 
 class plakacek : public engine::Component {
  public:
-  engine::Handle<engine::Text3D> plaka;  // the text on the plate
+  engine::Handle<ui::Text3D> plaka;  // the text on the plate
 
   void onStart() override;
 

@@ -4,11 +4,11 @@
 #include "platform/engine/World.h"
 
 void plakasistem::onCreate() {
-  if (engine::InputField* field = yazi.get()) field->setMaxLength(plateLength);
+  if (ui::InputField* field = yazi.get()) field->setMaxLength(plateLength);
 }
 
 void plakasistem::SaveUsername() {
-  engine::InputField* field = yazi.get();
+  ui::InputField* field = yazi.get();
   if (!field) {
     world().log().error("plakasistem: no input field set; the plate text is left as it was");
     return;

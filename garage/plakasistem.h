@@ -10,8 +10,8 @@
 
 class plakasistem : public engine::Component {
  public:
-  engine::Handle<engine::InputField> yazi;  // where the player types the plate text
-  int plateLength = 8;                      // characters the field takes; 0 for no limit
+  engine::Handle<ui::InputField> yazi;  // where the player types the plate text
+  int plateLength = 8;                  // characters the field takes; 0 for no limit
 
   // Gives the field its limit.
   void onCreate() override;

@@ -5,7 +5,7 @@
 #include "core/Vocabulary.h"
 #include "platform/engine/World.h"
 
-int FrameRateSetting::storedCap(const engine::PrefStore& prefs) {
+int FrameRateSetting::storedCap(const prefs::PrefStore& prefs) {
   const int stored = prefs.getInt(Keys::frameRateCap, defaultCap);
   return std::find(caps.begin(), caps.end(), stored) != caps.end() ? stored : defaultCap;
 }

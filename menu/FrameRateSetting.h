@@ -10,9 +10,9 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Dropdown.h"
 
-namespace engine {
+namespace prefs {
 class PrefStore;
-}
+}  // namespace prefs
 
 class FrameRateSetting : public engine::Component {
  public:
@@ -20,10 +20,10 @@ class FrameRateSetting : public engine::Component {
   static constexpr std::array<int, 3> caps{30, 60, 0};
   static constexpr int defaultCap = 60;
 
-  engine::Handle<engine::Dropdown> frameRateDrop;
+  engine::Handle<ui::Dropdown> frameRateDrop;
 
   // The stored cap; a missing value, or one that is not a choice, reads as the default.
-  static int storedCap(const engine::PrefStore& prefs);
+  static int storedCap(const prefs::PrefStore& prefs);
 
   // Dropdown change: stores the cap of the chosen entry.
   void setFrameRate();

@@ -12,8 +12,8 @@ void LevelCompletePanelActions::kalitele() {
 }
 
 void LevelCompletePanelActions::Continuemap2() {
-  if (auto* panel = component<engine::LevelCompletePanel>()) panel->showLoading();
-  engine::PrefStore& prefs = world().prefs();
+  if (auto* panel = component<kit::LevelCompletePanel>()) panel->showLoading();
+  prefs::PrefStore& prefs = world().prefs();
   int next = addClamped(prefs.getInt(Keys::truckLevelIdMap2), 1);
   // Past the map's last level the map starts again from its first, so the reloaded map always has
   // a level to play (an index beyond the list would leave every level off).

@@ -5,7 +5,7 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/LoadingBarOwner.h"
 
-class LoadActive : public engine::LoadingBarOwner {
+class LoadActive : public kit::LoadingBarOwner {
  public:
   static void describe(engine::TypeBuilder<LoadActive>& t);
 };

@@ -14,10 +14,10 @@
 
 class MenuManager : public engine::Component {
  public:
-  engine::Handle<engine::Animator> MenuPanel;
-  engine::Handle<engine::Text> txtGraphics;  // name of the quality level in force
-  engine::Handle<engine::Toggle> chkSoundT;
-  engine::Handle<engine::Toggle> chkMusicT;
+  engine::Handle<ui::Animator> MenuPanel;
+  engine::Handle<ui::Text> txtGraphics;  // name of the quality level in force
+  engine::Handle<ui::Toggle> chkSoundT;
+  engine::Handle<ui::Toggle> chkMusicT;
 
   void PlayGame_btn();
   void Settings_btn();

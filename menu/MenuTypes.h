@@ -6,6 +6,6 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+}  // namespace engine
 
 void registerMenuTypes(engine::ComponentRegistry& registry);

@@ -6,10 +6,10 @@
 #include "platform/kit/MoneyDisplay.h"
 
 void MoneyDisplayActions::addCoins(int amount) {
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   prefs.setInt(Keys::coins, addClamped(prefs.getInt(Keys::coins), amount));
   // The label follows the stored balance, so the player sees what was added.
-  if (auto* display = component<engine::MoneyDisplay>()) display->refresh();
+  if (auto* display = component<kit::MoneyDisplay>()) display->refresh();
 }
 
 void MoneyDisplayActions::bir() {

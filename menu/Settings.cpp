@@ -13,7 +13,7 @@ int onOff(bool on) {
 }  // namespace
 
 void Settings::onStart() {
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   AmbientSound->setChecked(prefs.getInt(Keys::ambientSound) == StoredValues::on);
   Shaft->setChecked(prefs.getInt(Keys::shaft) == StoredValues::on);
   amplifyColor->setChecked(prefs.getInt(Keys::amplifyColor) == StoredValues::on);

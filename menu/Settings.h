@@ -12,11 +12,11 @@
 
 class Settings : public engine::Component {
  public:
-  engine::Handle<engine::Toggle> AmbientSound;
-  engine::Handle<engine::Toggle> Shaft;
-  engine::Handle<engine::Toggle> amplifyColor;
-  engine::Handle<engine::Dropdown> resolutionDrop;
-  engine::Handle<engine::Dropdown> qualityDrop;
+  engine::Handle<ui::Toggle> AmbientSound;
+  engine::Handle<ui::Toggle> Shaft;
+  engine::Handle<ui::Toggle> amplifyColor;
+  engine::Handle<ui::Dropdown> resolutionDrop;
+  engine::Handle<ui::Dropdown> qualityDrop;
 
   // Toggle changes: each stores its toggle's state at the end of the frame.
   void Set_AmbientSound();

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void SettingsLoader::applyAmbient(bool on) {
-  engine::AudioSource* source = AmbiantSound.get();
+  audio::AudioSource* source = AmbiantSound.get();
   if (!source) return;
   if (on) {
     source->play();
@@ -17,7 +17,7 @@ void SettingsLoader::onStart() {
   applyAmbient(world().prefs().getInt(Keys::ambientSound) == StoredValues::on);
   if (!mainCamera) {
     if (engine::SceneObject* tagged = world().findTagged(Tags::mainCamera)) {
-      mainCamera = tagged->component<engine::Camera>();
+      mainCamera = tagged->component<render::Camera>();
     }
   }
 }

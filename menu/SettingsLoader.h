@@ -10,8 +10,8 @@
 
 class SettingsLoader : public engine::Component {
  public:
-  engine::Handle<engine::AudioSource> AmbiantSound;
-  engine::Handle<engine::Camera> mainCamera;
+  engine::Handle<audio::AudioSource> AmbiantSound;
+  engine::Handle<render::Camera> mainCamera;
 
   // Plays or stops the ambient sound (nothing without one).
   void applyAmbient(bool on);

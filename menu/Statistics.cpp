@@ -7,7 +7,7 @@
 #include "platform/engine/World.h"
 
 void Statistics::LoadState() {
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   TotalPassed->text = std::to_string(prefs.getInt(Keys::totalPassed));
   TotalFailed->text = std::to_string(prefs.getInt(Keys::totalFailed));
   PassedLevels->text = std::to_string(prefs.getInt(Keys::passedLevels));

@@ -10,13 +10,13 @@
 
 class Statistics : public engine::Component {
  public:
-  engine::Handle<engine::Text> TotalPassed;
-  engine::Handle<engine::Text> TotalFailed;
-  engine::Handle<engine::Text> PassedLevels;
-  engine::Handle<engine::Text> TotalCollisions;
-  engine::Handle<engine::Text> TotalScores;  // coins, as "250 $"
-  engine::Handle<engine::Slider> levelXP;    // experience, held within the slider's range
-  engine::Handle<engine::Text> levelXpTXT;   // the slider's value
+  engine::Handle<ui::Text> TotalPassed;
+  engine::Handle<ui::Text> TotalFailed;
+  engine::Handle<ui::Text> PassedLevels;
+  engine::Handle<ui::Text> TotalCollisions;
+  engine::Handle<ui::Text> TotalScores;  // coins, as "250 $"
+  engine::Handle<ui::Slider> levelXP;    // experience, held within the slider's range
+  engine::Handle<ui::Text> levelXpTXT;   // the slider's value
 
   // Refreshes every field from the store.
   void LoadState();

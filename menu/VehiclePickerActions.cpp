@@ -5,7 +5,7 @@
 #include "platform/kit/LoadingBarOwner.h"
 
 void VehiclePickerActions::serbest() {
-  engine::LoadingBarOwner::showIn(world());
+  kit::LoadingBarOwner::showIn(world());
   world().scenes().loadScene(SceneNames::serbest1);
 }
 

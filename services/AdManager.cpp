@@ -10,7 +10,7 @@ engine::Handle<AdManager> AdManager::instance;
 namespace {
 
 // Runs `work` now on the main thread, or hands it to the main loop from any other thread.
-void onMainThread(engine::AdSdk& sdk, std::function<void()> work) {
+void onMainThread(ads::AdSdk& sdk, std::function<void()> work) {
   if (sdk.onMainThread()) {
     work();
   } else {
@@ -30,8 +30,8 @@ AdManager::AdManager(const AdManager& other)
       bannerPozisyonu(other.bannerPozisyonu),
       orientation(other.orientation) {}
 
-engine::AdSdk& AdManager::sdk() const {
-  return world().of<engine::AdSdk>();
+ads::AdSdk& AdManager::sdk() const {
+  return world().of<ads::AdSdk>();
 }
 
 void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
@@ -86,31 +86,31 @@ void AdManager::onAppPause(bool paused) {
 
 void AdManager::BannerReklamYukle() {
   if (bannerID.empty()) return;
-  bannerReklam = sdk().createBanner(bannerID, engine::AdSize::banner(), bannerPozisyonu);
-  bannerReklam->load(engine::AdRequest{});
+  bannerReklam = sdk().createBanner(bannerID, ads::AdSize::banner(), bannerPozisyonu);
+  bannerReklam->load(ads::AdRequest{});
   bannerReklam->hide();
 }
 
 void AdManager::InterstitialReklamYukle() {
   if (interstitialID.empty()) return;
   if (interstitialReklam) interstitialReklam->destroy();
-  engine::AdSdk& sdk = this->sdk();
+  ads::AdSdk& sdk = this->sdk();
   interstitialReklam = sdk.createInterstitial(interstitialID);
   interstitialReklam->closed.add([self = engine::Handle<AdManager>(this), &sdk] {
     onMainThread(sdk, [self] {
       if (AdManager* manager = self.get()) manager->InterstitialDelegate();
     });
   });
-  interstitialReklam->load(engine::AdRequest{});
+  interstitialReklam->load(ads::AdRequest{});
   interstitialIstekTimeoutZamani = static_cast<float>(realtime() + 10.0);
 }
 
 void AdManager::RewardedReklamYukle() {
   if (rewardedVideoID.empty()) return;
-  engine::AdSdk& sdk = this->sdk();
+  ads::AdSdk& sdk = this->sdk();
   rewardedAd = sdk.createRewarded(rewardedVideoID);
   engine::Handle<AdManager> self(this);
-  rewardedAd->earnedReward.add([self, &sdk](engine::Reward args) {
+  rewardedAd->earnedReward.add([self, &sdk](ads::Reward args) {
     onMainThread(sdk, [self, args] {
       if (AdManager* manager = self.get()) manager->HandleUserEarnedReward(args);
     });
@@ -120,35 +120,34 @@ void AdManager::RewardedReklamYukle() {
       if (AdManager* manager = self.get()) manager->HandleRewardedAdClosed();
     });
   });
-  rewardedAd->load(engine::AdRequest{});
+  rewardedAd->load(ads::AdRequest{});
 }
 
 void AdManager::rewardedInterstitialAdYukle() {
   if (rewardedInterstitialID.empty()) return;
-  sdk().loadRewardedInterstitial(rewardedInterstitialID, engine::AdRequest{},
-                                 [shared = shared_](std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                                                    std::optional<engine::AdError> error) {
-                                   adLoadCallback(*shared, std::move(ad), std::move(error));
-                                 });
+  sdk().loadRewardedInterstitial(
+      rewardedInterstitialID, ads::AdRequest{},
+      [shared = shared_](std::shared_ptr<ads::RewardedInterstitialAd> ad, std::optional<ads::AdError> error) {
+        adLoadCallback(*shared, std::move(ad), std::move(error));
+      });
 }
 
-void AdManager::adLoadCallback(Shared& shared, std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                               std::optional<engine::AdError> error) {
+void AdManager::adLoadCallback(Shared& shared, std::shared_ptr<ads::RewardedInterstitialAd> ad,
+                               std::optional<ads::AdError> error) {
   if (!error && ad) shared.rewardedInterstitialAd.store(std::move(ad));
 }
 
-engine::AdRequest AdManager::CreateAdRequest() const {
-  return engine::AdRequest{}.addKeyword("game");
+ads::AdRequest AdManager::CreateAdRequest() const {
+  return ads::AdRequest{}.addKeyword("game");
 }
 
 void AdManager::AppOpenReklamYukle() {
   if (appOpenID.empty()) return;
-  engine::AdSdk& sdk = this->sdk();
+  ads::AdSdk& sdk = this->sdk();
   engine::Log* log = &world().log();
   sdk.loadAppOpen(
       appOpenID, orientation, CreateAdRequest(),
-      [shared = shared_, &sdk, log](std::shared_ptr<engine::AppOpenAd> ad,
-                                    std::optional<engine::AdError> error) {
+      [shared = shared_, &sdk, log](std::shared_ptr<ads::AppOpenAd> ad, std::optional<ads::AdError> error) {
         if (error || !ad) {
           sdk.runOnMainThread([log] { log->write("appopen not loading"); });
           return;
@@ -220,10 +219,10 @@ void AdManager::ShowRewardedAd() {
 }
 
 void AdManager::ShowRewardedInterstitialAd() {
-  std::shared_ptr<engine::RewardedInterstitialAd> ad = shared_->rewardedInterstitialAd.load();
+  std::shared_ptr<ads::RewardedInterstitialAd> ad = shared_->rewardedInterstitialAd.load();
   if (!ad) return;
-  engine::AdSdk& sdk = this->sdk();
-  ad->show([self = engine::Handle<AdManager>(this), &sdk](engine::Reward reward) {
+  ads::AdSdk& sdk = this->sdk();
+  ad->show([self = engine::Handle<AdManager>(this), &sdk](ads::Reward reward) {
     onMainThread(sdk, [self, reward] {
       if (AdManager* manager = self.get()) manager->userEarnedRewardCallback(reward);
     });
@@ -232,9 +231,9 @@ void AdManager::ShowRewardedInterstitialAd() {
 
 void AdManager::ShowAppOpenAd() {
   if (shared_->isShowingAppOpenAd.load()) return;
-  std::shared_ptr<engine::AppOpenAd> ad = shared_->appOpenAd.load();
+  std::shared_ptr<ads::AppOpenAd> ad = shared_->appOpenAd.load();
   if (!ad) return;
-  engine::AdSdk& sdk = this->sdk();
+  ads::AdSdk& sdk = this->sdk();
   engine::Log* log = &world().log();
   // The advert holds these handlers, and the shared state holds the advert: weak references
   // keep that from becoming a cycle.
@@ -243,7 +242,7 @@ void AdManager::ShowAppOpenAd() {
   auto destroyAppOpen = [weak] {
     std::shared_ptr<Shared> shared = weak.lock();
     if (!shared) return;
-    if (std::shared_ptr<engine::AppOpenAd> shown = shared->appOpenAd.load()) {
+    if (std::shared_ptr<ads::AppOpenAd> shown = shared->appOpenAd.load()) {
       shown->destroy();
       shared->appOpenAd.store(nullptr);
     }
@@ -258,7 +257,7 @@ void AdManager::ShowAppOpenAd() {
       destroyAppOpen();
     });
   });
-  ad->failedToPresent.add([setShowing, &sdk, destroyAppOpen](engine::AdError) {
+  ad->failedToPresent.add([setShowing, &sdk, destroyAppOpen](ads::AdError) {
     setShowing(false);
     sdk.runOnMainThread(destroyAppOpen);
   });
@@ -268,7 +267,7 @@ void AdManager::ShowAppOpenAd() {
   });
   ad->impressionRecorded.add(
       [&sdk, log] { sdk.runOnMainThread([log] { log->write("AppOpenAd recorded an impression."); }); });
-  ad->paid.add([&sdk, log](engine::AdValue value) {
+  ad->paid.add([&sdk, log](ads::AdValue value) {
     std::string currency = value.currencyCode;
     long long amount = value.value;
     sdk.runOnMainThread([log, currency, amount] {
@@ -290,7 +289,7 @@ void AdManager::grantReward() {
   }
 }
 
-void AdManager::HandleUserEarnedReward(const engine::Reward&) {
+void AdManager::HandleUserEarnedReward(const ads::Reward&) {
   grantReward();
   RewardedReklamYukle();
 }
@@ -299,7 +298,7 @@ void AdManager::HandleRewardedAdClosed() {
   world().log().write("HandleRewardedAdClosed event received");
 }
 
-void AdManager::userEarnedRewardCallback(const engine::Reward&) {
+void AdManager::userEarnedRewardCallback(const ads::Reward&) {
   grantReward();
   rewardedInterstitialAdYukle();
 }

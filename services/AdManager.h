@@ -35,8 +35,8 @@ class AdManager final : public engine::Component {
   std::string rewardedVideoID;         // empty: no rewarded advert
   std::string rewardedInterstitialID;  // empty: no rewarded interstitial
   std::string appOpenID;               // empty: no app-open advert
-  engine::AdPosition bannerPozisyonu = engine::AdPosition::top;
-  engine::ScreenOrientation orientation = engine::ScreenOrientation::portrait;
+  ads::AdPosition bannerPozisyonu = ads::AdPosition::top;
+  ads::ScreenOrientation orientation = ads::ScreenOrientation::portrait;
 
   static void describe(engine::TypeBuilder<AdManager>& t);
 
@@ -56,7 +56,7 @@ class AdManager final : public engine::Component {
   // Shows the loaded app-open advert unless one is on screen already.
   void ShowAppOpenAd();
   // The rewarded advert's handlers (main thread): grant and reload; a log line.
-  void HandleUserEarnedReward(const engine::Reward& args);
+  void HandleUserEarnedReward(const ads::Reward& args);
   void HandleRewardedAdClosed();
 
   void onCreate() override;
@@ -66,12 +66,12 @@ class AdManager final : public engine::Component {
  private:
   // Written on the SDK's threads, read on the main thread.
   struct Shared {
-    std::atomic<std::shared_ptr<engine::RewardedInterstitialAd>> rewardedInterstitialAd;
-    std::atomic<std::shared_ptr<engine::AppOpenAd>> appOpenAd;
+    std::atomic<std::shared_ptr<ads::RewardedInterstitialAd>> rewardedInterstitialAd;
+    std::atomic<std::shared_ptr<ads::AppOpenAd>> appOpenAd;
     std::atomic<bool> isShowingAppOpenAd{false};
   };
 
-  engine::AdSdk& sdk() const;
+  ads::AdSdk& sdk() const;
   double realtime() const;
 
   void BannerReklamYukle();
@@ -79,11 +79,11 @@ class AdManager final : public engine::Component {
   void RewardedReklamYukle();
   void rewardedInterstitialAdYukle();
   void AppOpenReklamYukle();
-  engine::AdRequest CreateAdRequest() const;
+  ads::AdRequest CreateAdRequest() const;
   void InterstitialDelegate();
-  static void adLoadCallback(Shared& shared, std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                             std::optional<engine::AdError> error);
-  void userEarnedRewardCallback(const engine::Reward& reward);
+  static void adLoadCallback(Shared& shared, std::shared_ptr<ads::RewardedInterstitialAd> ad,
+                             std::optional<ads::AdError> error);
+  void userEarnedRewardCallback(const ads::Reward& reward);
   // Hands the reward to the scene's coin grant.
   void grantReward();
   engine::Routine interstitialGoster();
@@ -96,9 +96,9 @@ class AdManager final : public engine::Component {
   void insterstitialGosterAction() { InsterstitialGoster(); }
 
   static engine::Handle<AdManager> instance;  // the first manager; empty once its world is gone
-  std::shared_ptr<engine::BannerView> bannerReklam;
-  std::shared_ptr<engine::InterstitialAd> interstitialReklam;
-  std::shared_ptr<engine::RewardedAd> rewardedAd;
+  std::shared_ptr<ads::BannerView> bannerReklam;
+  std::shared_ptr<ads::InterstitialAd> interstitialReklam;
+  std::shared_ptr<ads::RewardedAd> rewardedAd;
   std::shared_ptr<Shared> shared_ =
       std::make_shared<Shared>();               // rewardedInterstitialAd, appOpenAd, isShowingAppOpenAd
   float interstitialIstekTimeoutZamani = 0.0f;  // real-time clock: a pending request is stale from here on

@@ -7,6 +7,6 @@
 
 void GPGSendScore::SendScore() {
   int score = world().random().range(100, 100000);
-  world().of<engine::GameServices>().reportScore(static_cast<std::int64_t>(score), leaderboardID,
-                                                 [](bool) {});
+  world().of<gameservices::GameServices>().reportScore(static_cast<std::int64_t>(score), leaderboardID,
+                                                       [](bool) {});
 }

@@ -4,8 +4,8 @@
 #include "platform/gameservices/GameServices.h"
 
 void GPGSign::onCreate() {
-  engine::GameServices& services = world().of<engine::GameServices>();
-  engine::GamesClientConfig config;
+  gameservices::GameServices& services = world().of<gameservices::GameServices>();
+  gameservices::GamesClientConfig config;
   services.initializeInstance(config);
   services.activate();
   // The handler outlives this component (the scene may change first): it keeps no reference to it.
@@ -14,14 +14,14 @@ void GPGSign::onCreate() {
       log->write("fail");
       return;
     }
-    services.setGravity(engine::PopupGravity::bottom);
+    services.setGravity(gameservices::PopupGravity::bottom);
   });
 }
 
 void GPGSign::ShowLeaderboard() {
-  world().of<engine::GameServices>().showLeaderboard(leaderboardID);
+  world().of<gameservices::GameServices>().showLeaderboard(leaderboardID);
 }
 
 void GPGSign::ShowAchievement() {
-  world().of<engine::GameServices>().showAchievements();
+  world().of<gameservices::GameServices>().showAchievements();
 }

@@ -21,17 +21,17 @@ void RewardManager::ParaVer() {
 }
 
 void RewardManager::paraTamam() {
-  engine::PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   // Widened so a balance near the int maximum stays at the maximum instead of wrapping round.
   const long long sum = static_cast<long long>(prefs.getInt(Keys::coins)) + rewardCoins;
   prefs.setInt(Keys::coins, static_cast<int>(std::min<long long>(sum, INT_MAX)));
 
   if (engine::SceneObject* panel = videoPanel.get()) panel->setActive(false);
 
-  engine::MoneyDisplay* display = world().findFirst<engine::MoneyDisplay>();
+  kit::MoneyDisplay* display = world().findFirst<kit::MoneyDisplay>();
   if (!display) return;
   // Read back from the store: the display shows what is stored, never a copy of it.
-  if (engine::Text* label = display->totalMoneyText.get()) label->text = moneyText(prefs.getInt(Keys::coins));
+  if (ui::Text* label = display->totalMoneyText.get()) label->text = moneyText(prefs.getInt(Keys::coins));
 }
 
 std::string RewardManager::moneyText(int coins) const {

@@ -9,7 +9,7 @@
 #include "services/RewardManager.h"
 
 void registerServicesTypes(engine::ComponentRegistry& registry) {
-  engine::registerAdsTypes(registry);
+  ads::registerAdsTypes(registry);
   registry.add<AdManager>();
   registry.add<Review>();
   registry.add<GPGSign>();

@@ -4,6 +4,6 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+}  // namespace engine
 
 void registerServicesTypes(engine::ComponentRegistry& registry);

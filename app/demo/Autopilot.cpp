@@ -64,8 +64,8 @@ bool Autopilot::findTruck() {
   if (vehicle_ && fork_) return true;
   engine::SceneObject* truck = world_.findTagged("Player");
   if (!truck) return false;
-  engine::VehicleDrive* vehicle = truck->component<engine::VehicleDrive>();
-  engine::ForkPlatform* fork = truck->findInChildren<engine::ForkPlatform>();
+  kit::VehicleDrive* vehicle = truck->component<kit::VehicleDrive>();
+  kit::ForkPlatform* fork = truck->findInChildren<kit::ForkPlatform>();
   if (!vehicle || !fork) return false;
   truck_ = truck;
   vehicle_ = vehicle;

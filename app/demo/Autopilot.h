@@ -17,9 +17,12 @@
 namespace engine {
 class World;
 class SceneObject;
+}  // namespace engine
+
+namespace kit {
 class VehicleDrive;
 class ForkPlatform;
-}  // namespace engine
+}  // namespace kit
 
 namespace demo {
 
@@ -37,8 +40,8 @@ class Autopilot {
 
   Phase phase() const { return phase_; }
   // What it drives (nullptr before the truck is found): a recording writes their commands down.
-  const engine::VehicleDrive* vehicle() const { return vehicle_.get(); }
-  const engine::ForkPlatform* forks() const { return fork_.get(); }
+  const kit::VehicleDrive* vehicle() const { return vehicle_.get(); }
+  const kit::ForkPlatform* forks() const { return fork_.get(); }
   static std::string_view phaseName(Phase phase);
 
  private:
@@ -74,8 +77,8 @@ class Autopilot {
 
   engine::World& world_;
   engine::Handle<engine::SceneObject> truck_;
-  engine::Handle<engine::VehicleDrive> vehicle_;
-  engine::Handle<engine::ForkPlatform> fork_;
+  engine::Handle<kit::VehicleDrive> vehicle_;
+  engine::Handle<kit::ForkPlatform> fork_;
   engine::Handle<engine::SceneObject> piece_;        // the piece being worked on
   engine::Handle<engine::SceneObject> approachFor_;  // the piece approach_ was chosen for
   glm::vec2 approach_{0.0f, 1.0f};                   // direction the tines slide in along

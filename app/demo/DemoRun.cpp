@@ -24,7 +24,7 @@ constexpr std::uint64_t demoCheckEvery = 25;  // frames: half a second of game t
 
 std::string textOf(const engine::World& world, std::string_view path) {
   engine::SceneObject* object = world.find(path);
-  engine::Text* text = object ? object->component<engine::Text>() : nullptr;
+  ui::Text* text = object ? object->component<ui::Text>() : nullptr;
   return text ? text->text : std::string();
 }
 
@@ -54,7 +54,7 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   registerGameTypes(registry);
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
-  worldOptions.prefsFile = dataDir / engine::prefsFileName;
+  worldOptions.prefsFile = dataDir / prefs::prefsFileName;
   engine::World world(worldOptions);
   // Nothing shows the draw lists here; building them every frame cost more than the physics.
   installGameBackends(world, registry, options.drawLists);

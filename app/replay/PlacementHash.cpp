@@ -31,7 +31,7 @@ std::uint64_t placementHash(engine::World& world) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (const auto& object : world.objects()) {
     if (!object->isAlive()) continue;
-    const engine::Persistence kept = engine::persistenceOf(*object);
+    const render::Persistence kept = render::persistenceOf(*object);
     if (kept.hidden && kept.notSaved) continue;
     const engine::Transform& t = object->transform();
     const glm::vec3& p = t.localPosition();

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::uint64_t flushEvery = 64;  // frames
 
-std::string rowLine(const std::string& key, const engine::PrefValue& value) {
+std::string rowLine(const std::string& key, const prefs::PrefValue& value) {
   struct Writer {
     const std::string& key;
     std::string operator()(int v) const {
@@ -40,7 +40,7 @@ std::string rowLine(const std::string& key, const engine::PrefValue& value) {
 
 }  // namespace
 
-std::unique_ptr<Recorder> Recorder::start(engine::World& world, engine::Console* console,
+std::unique_ptr<Recorder> Recorder::start(engine::World& world, console::Console* console,
                                           const std::filesystem::path& scenesFolder, std::uint64_t seed,
                                           const std::filesystem::path& file, std::string& error,
                                           std::uint64_t checkEvery) {
@@ -55,7 +55,7 @@ std::unique_ptr<Recorder> Recorder::start(engine::World& world, engine::Console*
   r.line(fmt::format("replay {}", formatVersion));
   r.line(fmt::format("replay seed {}", seed));
   // Whether the cameras' draw lists were made: a replay sets its world up the same way.
-  r.line(fmt::format("replay draw-lists {}", world.tryOf<engine::RenderSystem>() ? "on" : "off"));
+  r.line(fmt::format("replay draw-lists {}", world.tryOf<render::RenderSystem>() ? "on" : "off"));
   for (const std::string& name : sceneFiles(scenesFolder)) {
     if (std::optional<std::uint64_t> hash = fileHash(scenesFolder / name))
       r.line("replay file " + consoleQuoted(name) + " " + hex(*hash));
@@ -63,7 +63,7 @@ std::unique_ptr<Recorder> Recorder::start(engine::World& world, engine::Console*
   const auto rows = world.prefs().rows();
   r.line(rows.empty() ? std::string("replay store empty") : fmt::format("replay store {}", rows.size()));
   for (const auto& [key, value] : rows) r.line(rowLine(key, value));
-  world.of<engine::Input>().setReportListener(recorder.get());
+  world.of<input::Input>().setReportListener(recorder.get());
   if (console) console->setCommandListener([&r](std::string_view text) { r.line(text); });
   r.watch_ = &frameWatch(world);
   r.watch_->setSeen([&r](engine::World& w) {
@@ -83,7 +83,7 @@ std::unique_ptr<Recorder> Recorder::start(engine::World& world, engine::Console*
 
 Recorder::~Recorder() {
   if (watch_) watch_->setSeen({});
-  if (auto* input = world_.tryOf<engine::Input>()) input->setReportListener(nullptr);
+  if (auto* input = world_.tryOf<input::Input>()) input->setReportListener(nullptr);
   if (console_) console_->setCommandListener({});
   put("end ");
   put(frames_);
@@ -127,7 +127,7 @@ void Recorder::frame(float seconds) {
   endLine();
 }
 
-void Recorder::drive(const engine::VehicleDrive* truck, const engine::ForkPlatform* forks) {
+void Recorder::drive(const kit::VehicleDrive* truck, const kit::ForkPlatform* forks) {
   if (truck) {
     const float command[3] = {truck->throttle(), truck->steer(), truck->handBrake() ? 1.0f : 0.0f};
     if (!driven_ || !std::equal(command, command + 3, drive_)) {

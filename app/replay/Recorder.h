@@ -18,10 +18,16 @@
 #include "app/window/core/DriveCommands.h"
 #include "platform/input/InputReports.h"
 
-namespace engine {
+namespace console {
 class Console;
+}  // namespace console
+
+namespace kit {
 class ForkPlatform;
 class VehicleDrive;
+}  // namespace kit
+
+namespace engine {
 class World;
 }  // namespace engine
 
@@ -29,13 +35,13 @@ namespace replay {
 
 class FrameWatch;
 
-class Recorder final : public engine::InputReports {
+class Recorder final : public input::InputReports {
  public:
   // Starts recording into `file`: writes the start of the run as the world is now and listens to
   // its input (and the console's commands, when given). The placements are checked after every
   // `checkEvery`-th frame (a long headless run checks less often to stay cheap). Nothing, with
   // `error`, when the file cannot be written. The world and the console must outlive the recorder.
-  static std::unique_ptr<Recorder> start(engine::World& world, engine::Console* console,
+  static std::unique_ptr<Recorder> start(engine::World& world, console::Console* console,
                                          const std::filesystem::path& scenesFolder, std::uint64_t seed,
                                          const std::filesystem::path& file, std::string& error,
                                          std::uint64_t checkEvery = 1);
@@ -49,7 +55,7 @@ class Recorder final : public engine::InputReports {
   void frame(float seconds);
   // The autopilot's commands as they stand on the truck's controller and its forks (either may be
   // missing), written when they changed: a replay gives them again before every frame.
-  void drive(const engine::VehicleDrive* truck, const engine::ForkPlatform* forks);
+  void drive(const kit::VehicleDrive* truck, const kit::ForkPlatform* forks);
   // The pads' and wheels' commands this frame, written when they changed: a replay gives them to
   // the window's driving before every frame until the next such line.
   void pad(const app::DriveCommands& commands);
@@ -65,7 +71,7 @@ class Recorder final : public engine::InputReports {
   void touch(int finger, TouchChange change, const glm::vec2& position) override;
 
  private:
-  Recorder(engine::World& world, engine::Console* console) : world_(world), console_(console) {}
+  Recorder(engine::World& world, console::Console* console) : world_(world), console_(console) {}
   // What the devices report while a console command runs comes from that command, already written.
   bool fromConsole() const;
 
@@ -77,7 +83,7 @@ class Recorder final : public engine::InputReports {
   void flush();
 
   engine::World& world_;
-  engine::Console* console_;
+  console::Console* console_;
   FrameWatch* watch_ = nullptr;
   std::ofstream out_;
   std::string buffer_;

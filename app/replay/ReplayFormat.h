@@ -35,7 +35,7 @@ constexpr int formatVersion = 1;
 // same into `out`, which has room for 32 characters, giving the end of what was written.
 std::string exactNumber(float value);
 char* appendNumber(char* out, float value);
-using engine::consoleQuoted;
+using console::consoleQuoted;
 
 // FNV-1a, 64 bits, over bytes; as 16 hex digits.
 std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);

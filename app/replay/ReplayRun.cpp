@@ -38,10 +38,10 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
   registerGameTypes(registry);
   engine::WorldOptions worldOptions;
   worldOptions.seed = replayer->seed();
-  worldOptions.prefsFile = dataDir / engine::prefsFileName;
+  worldOptions.prefsFile = dataDir / prefs::prefsFileName;
   engine::World world(worldOptions);
   installGameBackends(world, registry, replayer->drawLists());
-  engine::Console console(world, registry, print);
+  console::Console console(world, registry, print);
   addGameCommands(console, world);
   if (!engine::loadBuildList(world, registry, options.scenesDir / "build.json", error)) {
     print("error: " + error);

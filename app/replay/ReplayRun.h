@@ -29,8 +29,8 @@ struct ReplayRunResult {
   bool ran = false;  // false: the recording or the game could not be set up (the error was printed)
   bool filesDiffer = false;
   ReplayResult replay;
-  std::vector<std::pair<std::string, engine::PrefValue>> store;  // the store at the end
-  std::vector<std::string> log;                                  // the game's log (its last lines)
+  std::vector<std::pair<std::string, prefs::PrefValue>> store;  // the store at the end
+  std::vector<std::string> log;                                 // the game's log (its last lines)
 };
 
 // Plays the recording; the console's output and the game's log go to `print`, the last line is

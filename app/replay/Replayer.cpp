@@ -21,7 +21,7 @@ namespace {
 
 std::vector<std::string> wordsOf(std::string_view line) {
   std::string error;
-  std::optional<std::vector<std::string>> words = engine::splitCommandLine(line, error);
+  std::optional<std::vector<std::string>> words = console::splitCommandLine(line, error);
   return words ? std::move(*words) : std::vector<std::string>();
 }
 
@@ -156,12 +156,12 @@ std::string Replayer::mismatch(const std::filesystem::path& scenesFolder) const 
   return "replay: the scene files are not the recording's: " + list + "; the run may go another way";
 }
 
-void Replayer::begin(engine::World& world, engine::Console& console, FrameHooks hooks, bool strict) {
+void Replayer::begin(engine::World& world, console::Console& console, FrameHooks hooks, bool strict) {
   world_ = &world;
   console_ = &console;
   hooks_ = std::move(hooks);
   strict_ = strict;
-  engine::PrefStore& store = world.prefs();
+  prefs::PrefStore& store = world.prefs();
   store.deleteAll();
   for (const std::string& line : storeRows_) {
     const std::vector<std::string> w = wordsOf(line);  // replay row <type> <key> <value>
@@ -275,10 +275,10 @@ void Replayer::play(const Step& step) {
     case Step::Kind::frame:
       // The autopilot gives its standing commands before every frame, then the window's driving.
       if (autopilotDrive_)
-        if (engine::VehicleDrive* truck = live(truck_))
+        if (kit::VehicleDrive* truck = live(truck_))
           truck->drive((*autopilotDrive_)[0], (*autopilotDrive_)[1], (*autopilotDrive_)[2] != 0.0f);
       if (autopilotForks_)
-        if (engine::ForkPlatform* forks = live(forks_)) {
+        if (kit::ForkPlatform* forks = live(forks_)) {
           forks->raise((*autopilotForks_)[0]);
           forks->lower((*autopilotForks_)[1]);
         }

@@ -22,8 +22,11 @@
 #include "platform/kit/ForkPlatform.h"
 #include "platform/kit/VehicleDrive.h"
 
-namespace engine {
+namespace console {
 class Console;
+}  // namespace console
+
+namespace engine {
 class World;
 }  // namespace engine
 
@@ -74,7 +77,7 @@ class Replayer {
 
   // Sets the world's store as the recording began and starts watching frames. With `strict`, the
   // first frame that differs stops the replay. The world and the console outlive the replayer.
-  void begin(engine::World& world, engine::Console& console, FrameHooks hooks, bool strict);
+  void begin(engine::World& world, console::Console& console, FrameHooks hooks, bool strict);
   // Plays lines up to and including the next that runs frames; false once the recording is over.
   bool playFrame();
   // Plays to the end.
@@ -116,9 +119,9 @@ class Replayer {
   std::optional<std::array<float, 3>> autopilotDrive_;
   std::optional<std::array<bool, 2>> autopilotForks_;
   app::DriveCommands pad_;  // the pads' standing commands
-  engine::Handle<engine::VehicleDrive> truck_;
-  engine::Handle<engine::ForkPlatform> forks_;
-  engine::Console* console_ = nullptr;
+  engine::Handle<kit::VehicleDrive> truck_;
+  engine::Handle<kit::ForkPlatform> forks_;
+  console::Console* console_ = nullptr;
   FrameHooks hooks_;
   bool strict_ = false;
   // What the frame watch shares with the replayer (it may outlive the replayer in the world): the

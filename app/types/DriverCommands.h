@@ -4,8 +4,8 @@
 //   wheel <path> press|drag|release [<x> <y>]   works the on-screen steering wheel; x, y from its centre
 //   drive <throttle> <steer> <handbrake>        gives the truck's controller a drive command
 
-namespace engine {
+namespace console {
 class Console;
-}
+}  // namespace console
 
-void addDriverCommands(engine::Console& console);
+void addDriverCommands(console::Console& console);

@@ -39,16 +39,16 @@
 void registerGameTypes(engine::ComponentRegistry& registry) {
   // Platform areas first: their value kinds (screen rectangles, materials, layer masks ...) are used
   // by the game's own fields.
-  engine::registerUiTypes(registry);
-  engine::registerRenderTypes(registry);
-  engine::registerAudioTypes(registry);
-  engine::registerPhysicsTypes(registry);
-  engine::registerKitTypes(registry);
-  engine::registerKitDrivingTypes(registry);
-  engine::registerCarPhysicsTypes(registry);
-  engine::registerAdsTypes(registry);
-  engine::registerKitGarageTypes(registry);
-  engine::registerKitMenuTypes(registry);
+  ui::registerUiTypes(registry);
+  render::registerRenderTypes(registry);
+  audio::registerAudioTypes(registry);
+  physics::registerPhysicsTypes(registry);
+  kit::registerKitTypes(registry);
+  kit::registerKitDrivingTypes(registry);
+  carphysics::registerCarPhysicsTypes(registry);
+  ads::registerAdsTypes(registry);
+  kit::registerKitGarageTypes(registry);
+  kit::registerKitMenuTypes(registry);
   registerGarageTypes(registry);
   registerCoreTypes(registry);
   registerDrivingTypes(registry);
@@ -58,26 +58,26 @@ void registerGameTypes(engine::ComponentRegistry& registry) {
 }
 
 void installGameBackends(engine::World& world, const engine::ComponentRegistry& registry, bool drawLists) {
-  world.install(std::make_unique<engine::Input>());
-  world.install(std::make_unique<engine::BackKey>());
-  world.install(std::make_unique<engine::PhysicsWorld>());
-  if (drawLists) world.install(std::make_unique<engine::RenderSystem>());
-  world.install(std::make_unique<engine::AdSdk>(world));
-  world.install(std::make_unique<engine::GameServices>(world));
-  world.install(std::make_unique<engine::ReviewSdk>(world));
-  world.install(std::make_unique<engine::ControlFocus>());
+  world.install(std::make_unique<input::Input>());
+  world.install(std::make_unique<ui::BackKey>());
+  world.install(std::make_unique<physics::PhysicsWorld>());
+  if (drawLists) world.install(std::make_unique<render::RenderSystem>());
+  world.install(std::make_unique<ads::AdSdk>(world));
+  world.install(std::make_unique<gameservices::GameServices>(world));
+  world.install(std::make_unique<review::ReviewSdk>(world));
+  world.install(std::make_unique<ui::ControlFocus>());
   engine::useRegistry(world, registry);
   // The graphics level in use lasts from run to run.
   engine::QualityLevels& quality = world.quality();
   const int highest = static_cast<int>(quality.names().size()) - 1;
-  quality.setLevel(world.prefs().getInt(engine::KitKeys::graphicsLevel, highest), false);
+  quality.setLevel(world.prefs().getInt(kit::KitKeys::graphicsLevel, highest), false);
   quality.setChangeListener(
-      [&world](int level) { world.prefs().setInt(engine::KitKeys::graphicsLevel, level); });
+      [&world](int level) { world.prefs().setInt(kit::KitKeys::graphicsLevel, level); });
 }
 
-void addGameCommands(engine::Console& console, engine::World& world) {
-  engine::addAdCommands(console, world.of<engine::AdSdk>());
-  engine::addGameServicesCommands(console, world.of<engine::GameServices>());
-  engine::addReviewCommands(console, world.of<engine::ReviewSdk>());
+void addGameCommands(console::Console& console, engine::World& world) {
+  ads::addAdCommands(console, world.of<ads::AdSdk>());
+  gameservices::addGameServicesCommands(console, world.of<gameservices::GameServices>());
+  review::addReviewCommands(console, world.of<review::ReviewSdk>());
   addDriverCommands(console);
 }

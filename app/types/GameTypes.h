@@ -3,9 +3,12 @@
 
 namespace engine {
 class ComponentRegistry;
-class Console;
 class World;
 }  // namespace engine
+
+namespace console {
+class Console;
+}  // namespace console
 
 void registerGameTypes(engine::ComponentRegistry& registry);
 
@@ -14,8 +17,8 @@ void registerGameTypes(engine::ComponentRegistry& registry);
 // the pad and arrow keys on the on-screen controls, and the scene runtime of `registry`). Components and the
 // front-end reach them with world.of<T>().
 void installGameBackends(engine::World& world, const engine::ComponentRegistry& registry,
-                           bool drawLists = true);
+                         bool drawLists = true);
 
 // The console commands of the game's platform: the simulated SDKs' and the driver's controls
 // (DriverCommands.h).
-void addGameCommands(engine::Console& console, engine::World& world);
+void addGameCommands(console::Console& console, engine::World& world);

@@ -16,23 +16,23 @@ namespace app {
 namespace {
 
 // Where a banner of `size` pixels sits for its position, top-left corner (ImGui's y down).
-ImVec2 bannerCorner(engine::AdPosition position, const ImVec2& size, const glm::vec2& screen) {
+ImVec2 bannerCorner(ads::AdPosition position, const ImVec2& size, const glm::vec2& screen) {
   float left = 0.0f, centre = (screen.x - size.x) * 0.5f, right = screen.x - size.x;
   float top = 0.0f, middle = (screen.y - size.y) * 0.5f, bottom = screen.y - size.y;
   switch (position) {
-    case engine::AdPosition::top:
+    case ads::AdPosition::top:
       return {centre, top};
-    case engine::AdPosition::bottom:
+    case ads::AdPosition::bottom:
       return {centre, bottom};
-    case engine::AdPosition::topLeft:
+    case ads::AdPosition::topLeft:
       return {left, top};
-    case engine::AdPosition::topRight:
+    case ads::AdPosition::topRight:
       return {right, top};
-    case engine::AdPosition::bottomLeft:
+    case ads::AdPosition::bottomLeft:
       return {left, bottom};
-    case engine::AdPosition::bottomRight:
+    case ads::AdPosition::bottomRight:
       return {right, bottom};
-    case engine::AdPosition::center:
+    case ads::AdPosition::center:
       break;
   }
   return {centre, middle};
@@ -41,9 +41,9 @@ ImVec2 bannerCorner(engine::AdPosition position, const ImVec2& size, const glm::
 }  // namespace
 
 bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
-  auto* sdk = world.tryOf<engine::AdSdk>();
+  auto* sdk = world.tryOf<ads::AdSdk>();
   if (!sdk) return false;
-  const float scale = engine::ScreenRect::scaleFor(screen) * 2.0f;  // density-independent pixels
+  const float scale = ui::ScreenRect::scaleFor(screen) * 2.0f;  // density-independent pixels
   ImDrawList& canvas = *ImGui::GetForegroundDrawList();
   for (const auto& banner : sdk->visibleBanners()) {
     ImVec2 size{static_cast<float>(banner->size().width) * scale,
@@ -62,9 +62,9 @@ bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
   ImGui::Begin("##advert", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   if (font_) ImGui::PushFont(font_);
-  ImGui::SetWindowFontScale(font_ ? engine::ScreenRect::scaleFor(screen) * 0.9f : 2.0f);
+  ImGui::SetWindowFontScale(font_ ? ui::ScreenRect::scaleFor(screen) * 0.9f : 2.0f);
   ImGui::SetCursorPos({screen.x * 0.1f, screen.y * 0.3f});
-  ImGui::Text("Advert: %s", engine::adKindName(shown->kind));
+  ImGui::Text("Advert: %s", ads::adKindName(shown->kind));
   ImGui::SetCursorPosX(screen.x * 0.1f);
   ImGui::TextDisabled("%s", shown->adUnitId.c_str());
   ImGui::SetCursorPosX(screen.x * 0.1f);
@@ -74,9 +74,9 @@ bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
     double left = std::max(*shown->rewardAt - world.time().realTime, 0.0);
     ImGui::Text("Reward in %d s", static_cast<int>(std::ceil(left)));
   }
-  ImGui::SetCursorPos({screen.x - 180.0f * engine::ScreenRect::scaleFor(screen) - 20.0f, 20.0f});
-  if (ImGui::Button("Close  X", {180.0f * engine::ScreenRect::scaleFor(screen),
-                                 70.0f * engine::ScreenRect::scaleFor(screen)}))
+  ImGui::SetCursorPos({screen.x - 180.0f * ui::ScreenRect::scaleFor(screen) - 20.0f, 20.0f});
+  if (ImGui::Button("Close  X",
+                    {180.0f * ui::ScreenRect::scaleFor(screen), 70.0f * ui::ScreenRect::scaleFor(screen)}))
     sdk->closeScreen();
   if (font_) ImGui::PopFont();
   ImGui::End();

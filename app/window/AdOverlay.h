@@ -10,7 +10,7 @@ struct ImFont;
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -49,8 +49,8 @@ struct Box {
   ImVec2 centre() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
 };
 
-Box boxOf(const engine::ScreenRect& rect, const glm::vec2& screen) {
-  engine::PixelRect r = rect.pixelRect(screen);
+Box boxOf(const ui::ScreenRect& rect, const glm::vec2& screen) {
+  ui::PixelRect r = rect.pixelRect(screen);
   return {{r.x, screen.y - r.y - r.height}, {r.x + r.width, screen.y - r.y}};
 }
 
@@ -65,7 +65,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   std::vector<ScreenControls> controls = ScreenControls::gather(world);
   ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
   ImFont* font = font_ ? font_ : ImGui::GetFont();
-  const float scale = engine::ScreenRect::scaleFor(screen);
+  const float scale = ui::ScreenRect::scaleFor(screen);
   auto label = [&](const Box& box, const std::string& text, float pixels, ImU32 tint) {
     if (text.empty()) return;
     ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
@@ -77,8 +77,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   glm::mat4 viewProjection{1.0f};
   glm::vec3 viewerPosition{0.0f};
   bool haveView = false;
-  if (auto* system = world.tryOf<engine::RenderSystem>()) {
-    for (const engine::DrawList& list : system->frameDraws()) {
+  if (auto* system = world.tryOf<render::RenderSystem>()) {
+    for (const render::DrawList& list : system->frameDraws()) {
       if (!list.target) {
         viewProjection = list.projection * list.worldToCamera;
         viewerPosition = glm::vec3(glm::inverse(list.worldToCamera)[3]);
@@ -200,11 +200,11 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   auto record = [this](bool taken, const engine::SceneObject& object, const std::string& how,
                        std::string_view command = "press") {
     if (taken && recorder_)
-      recorder_->line(std::string(command) + " " +
-                      replay::consoleQuoted(engine::console_format::pathOf(object)) + " " + how);
+      recorder_->line(std::string(command) + " " + replay::consoleQuoted(console::format::pathOf(object)) +
+                      " " + how);
     return taken;
   };
-  auto dragWords = [](const engine::PointerEvent& e) {
+  auto dragWords = [](const ui::PointerEvent& e) {
     return " " + replay::exactNumber(e.delta.x) + " " + replay::exactNumber(e.delta.y) + " " +
            replay::exactNumber(e.position.x) + " " + replay::exactNumber(e.position.y);
   };
@@ -283,7 +283,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
         const std::string& before = c.field->text();
         while (same < before.size() && same < shown.size() && before[same] == shown[same]) ++same;
         while (same > 0 && (static_cast<unsigned char>(before[same]) & 0xC0) == 0x80) --same;
-        std::size_t removed = engine::utf8::characterCount(std::string_view(before).substr(same));
+        std::size_t removed = ui::utf8::characterCount(std::string_view(before).substr(same));
         const std::string typed = std::string(removed, '\b') + shown.substr(same);
         acted = record(c.field->type(typed), *c.object, "type " + replay::consoleQuoted(typed));
         editing_ = c.field->text();
@@ -309,7 +309,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
     }
     if (c.drag) {
       hit(c.drag, boxOf(c.drag->rect, screen));
-      engine::PointerEvent event;
+      ui::PointerEvent event;
       event.position = gamePoint(io.MousePos, screen);
       event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
       event.pointerId = -1;
@@ -321,7 +321,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
         const glm::vec2 moved = event.position - swipe_.from;
         if (swipe_.begun || glm::length(moved) < dragThreshold) return false;
         swipe_.begun = true;
-        engine::PointerEvent first = event;
+        ui::PointerEvent first = event;
         first.delta = moved;
         return record(c.drag->beginDrag(first), *c.object, "drag begin" + dragWords(first));
       };
@@ -353,7 +353,7 @@ void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
   canvas.PathStroke(IM_COL32(230, 230, 240, 255), 0, radius * 0.2f);
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   const char* text = "Loading ...";
-  float pixels = engine::ScreenRect::scaleFor(screen) * 36.0f;
+  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f;
   ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text);
   canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
 }

@@ -16,7 +16,7 @@ struct ImFont;
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace replay {
 class Recorder;

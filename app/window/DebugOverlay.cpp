@@ -20,7 +20,7 @@ void DebugOverlay::update(const engine::World& world, double frameSeconds) {
   }
 }
 
-void DebugOverlay::draw(engine::World& world, engine::Console& console) {
+void DebugOverlay::draw(engine::World& world, console::Console& console) {
   if (!shown_) return;
   ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({560, 360}, ImGuiCond_FirstUseEver);

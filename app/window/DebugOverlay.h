@@ -8,8 +8,11 @@
 
 #include "platform/engine/DebugDraw.h"
 
-namespace engine {
+namespace console {
 class Console;
+}  // namespace console
+
+namespace engine {
 class World;
 }  // namespace engine
 
@@ -27,7 +30,7 @@ class DebugOverlay {
   void update(const engine::World& world, double frameSeconds);
   const engine::DebugDraw& drawing() const { return drawing_; }
   // Call between ImGui::NewFrame and ImGui::Render.
-  void draw(engine::World& world, engine::Console& console);
+  void draw(engine::World& world, console::Console& console);
 
  private:
   static constexpr std::size_t logLines = 14;

@@ -9,13 +9,13 @@
 namespace app {
 
 void drawFocusRing(const engine::World& world, const glm::vec2& screen) {
-  const auto* focus = world.tryOf<engine::ControlFocus>();
+  const auto* focus = world.tryOf<ui::ControlFocus>();
   if (!focus) return;
-  const std::optional<engine::FocusTarget> target = focus->focused(world, screen);
+  const std::optional<ui::FocusTarget> target = focus->focused(world, screen);
   if (!target) return;
-  const float scale = engine::ScreenRect::scaleFor(screen);
+  const float scale = ui::ScreenRect::scaleFor(screen);
   const float gap = 6.0f * scale;
-  const engine::PixelRect& r = target->rect;
+  const ui::PixelRect& r = target->rect;
   // Game rectangles grow up from the bottom; ImGui's y runs down from the top.
   const ImVec2 min{r.x - gap, screen.y - (r.y + r.height) - gap};
   const ImVec2 max{r.x + r.width + gap, screen.y - r.y + gap};

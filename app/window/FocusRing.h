@@ -6,7 +6,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -70,7 +70,7 @@ bool startVideo(std::string& error) {
 
 }  // namespace
 
-GameWindow::GameWindow(engine::World& world, engine::Console& console, WindowOptions options)
+GameWindow::GameWindow(engine::World& world, console::Console& console, WindowOptions options)
     : world_(world), console_(console), options_(std::move(options)), reloader_(options_.scenesFolder) {}
 
 GameWindow::~GameWindow() {
@@ -152,7 +152,7 @@ bool GameWindow::open(std::string& error) {
 
 bool GameWindow::pollEvents() {
   SDL_Event event;
-  engine::Input& input = world_.of<engine::Input>();
+  input::Input& input = world_.of<input::Input>();
   const glm::vec2 screen(size_);
   bool typing = ImGui::GetIO().WantTextInput;
   glm::ivec2 points{0};
@@ -184,7 +184,7 @@ bool GameWindow::pollEvents() {
     }
     // A click or a touch takes over from the pad's focus.
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
-      if (auto* focus = world_.tryOf<engine::ControlFocus>()) focus->clear();
+      if (auto* focus = world_.tryOf<ui::ControlFocus>()) focus->clear();
     }
     pads_->handle(event, input);
     keyboard_.handle(event, world_, driver_, typing);
@@ -195,10 +195,10 @@ bool GameWindow::pollEvents() {
 }
 
 void GameWindow::driveOrFocus() {
-  world_.of<engine::Input>().setDeviceAxes(pads_->axes());
-  std::vector<engine::FocusStep> steps = keyboard_.takeMenuSteps();
-  for (engine::FocusStep step : pads_->takeMenuSteps()) steps.push_back(step);
-  const DriveCommands pad = pads_->driving(engine::WheelSetup::stored(world_.prefs()));
+  world_.of<input::Input>().setDeviceAxes(pads_->axes());
+  std::vector<ui::FocusStep> steps = keyboard_.takeMenuSteps();
+  for (ui::FocusStep step : pads_->takeMenuSteps()) steps.push_back(step);
+  const DriveCommands pad = pads_->driving(kit::WheelSetup::stored(world_.prefs()));
   std::function<void(const std::string&)> record;
   if (replay::Recorder* recorder = options_.recorder) {
     recorder->pad(pad);
@@ -211,7 +211,7 @@ void GameWindow::driveOrFocus() {
 void GameWindow::fitCameras() {
   if (size_.y <= 0) return;
   float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
-  for (engine::Camera* camera : world_.findAll<engine::Camera>())
+  for (render::Camera* camera : world_.findAll<render::Camera>())
     if (!camera->renderTarget) camera->aspect = aspect;
 }
 

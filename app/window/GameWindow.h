@@ -34,8 +34,11 @@
 
 struct ImFont;
 
-namespace engine {
+namespace console {
 class Console;
+}  // namespace console
+
+namespace engine {
 class World;
 }  // namespace engine
 
@@ -43,7 +46,7 @@ namespace app {
 
 class GameWindow {
  public:
-  GameWindow(engine::World& world, engine::Console& console, WindowOptions options);
+  GameWindow(engine::World& world, console::Console& console, WindowOptions options);
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow();
@@ -67,7 +70,7 @@ class GameWindow {
   double secondsNow() const;  // on the steady clock, since the window was made
 
   engine::World& world_;
-  engine::Console& console_;
+  console::Console& console_;
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;

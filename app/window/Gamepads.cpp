@@ -19,12 +19,12 @@ constexpr Uint16 rumbleHigh = 0xC000;
 constexpr Uint32 rumbleMilliseconds = 250;
 
 // The buttons that work the menus, and the focus steps they make.
-constexpr std::pair<SDL_GameControllerButton, engine::FocusStep> menuButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::FocusStep::up},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::FocusStep::down},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::FocusStep::left},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::FocusStep::right},
-    {SDL_CONTROLLER_BUTTON_A, engine::FocusStep::press},
+constexpr std::pair<SDL_GameControllerButton, ui::FocusStep> menuButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, ui::FocusStep::up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ui::FocusStep::down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ui::FocusStep::left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ui::FocusStep::right},
+    {SDL_CONTROLLER_BUTTON_A, ui::FocusStep::press},
 };
 
 // The axes a device without a mapping uses when the player chose none.
@@ -100,13 +100,13 @@ void Gamepads::open(int deviceIndex) {
   for (int i = 0; i < SDL_JoystickNumAxes(device.joystick); ++i)
     device.axisWatch.emplace_back(axis(device, i));
   if (device.pad) {
-    device.throttleWatch = engine::PedalWatch(controllerAxis(device.pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
-    device.brakeWatch = engine::PedalWatch(controllerAxis(device.pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    device.throttleWatch = kit::PedalWatch(controllerAxis(device.pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    device.brakeWatch = kit::PedalWatch(controllerAxis(device.pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
   }
   devices_.push_back(std::move(device));
 }
 
-void Gamepads::close(SDL_JoystickID id, engine::Input& input) {
+void Gamepads::close(SDL_JoystickID id, input::Input& input) {
   Device* device = find(id);
   if (!device) return;
   if (device->pad) {
@@ -118,14 +118,14 @@ void Gamepads::close(SDL_JoystickID id, engine::Input& input) {
   reportEscape(input);  // a back key held on the device is let go with it
 }
 
-void Gamepads::reportEscape(engine::Input& input) {
+void Gamepads::reportEscape(input::Input& input) {
   const bool held =
       std::any_of(devices_.begin(), devices_.end(), [](const Device& d) { return d.escapeHeld; });
   if (held != escapeSent_) input.setKey("escape", held);
   escapeSent_ = held;
 }
 
-void Gamepads::handle(const SDL_Event& event, engine::Input& input) {
+void Gamepads::handle(const SDL_Event& event, input::Input& input) {
   switch (event.type) {
     case SDL_JOYDEVICEADDED:
       open(event.jdevice.which);
@@ -160,12 +160,12 @@ float Gamepads::axis(const Device& device, int axis) {
   return std::clamp(static_cast<float>(SDL_JoystickGetAxis(device.joystick, axis)) / axisRange, -1.0f, 1.0f);
 }
 
-float Gamepads::steering(const Device& device, const engine::WheelSetup& setup) {
-  const engine::WheelAxisChoice& choice = setup.choice(engine::WheelRole::steer);
+float Gamepads::steering(const Device& device, const kit::WheelSetup& setup) {
+  const kit::WheelAxisChoice& choice = setup.choice(kit::WheelRole::steer);
   if (!device.wheel)
     return withoutDeadZone(controllerAxis(device.pad, SDL_CONTROLLER_AXIS_LEFTX), stickDeadZone);
   float reading = 0.0f;
-  if (choice.axis != engine::WheelAxisChoice::ownLayout) {
+  if (choice.axis != kit::WheelAxisChoice::ownLayout) {
     reading = axis(device, choice.axis);  // "none" is no axis and reads 0
   } else if (device.pad) {
     reading = controllerAxis(device.pad, SDL_CONTROLLER_AXIS_LEFTX);
@@ -173,14 +173,14 @@ float Gamepads::steering(const Device& device, const engine::WheelSetup& setup) 
     reading = axis(device, ownSteerAxis);
   }
   // A wheel's angle stays as it is (full axis, full lock); only the noise around the middle goes.
-  const float steer = engine::WheelSetup::steering(reading, choice.inverted);
+  const float steer = kit::WheelSetup::steering(reading, choice.inverted);
   return std::abs(steer) < wheelDeadZone ? 0.0f : steer;
 }
 
-float Gamepads::pedal(Device& device, engine::WheelRole role, const engine::WheelSetup& setup) {
-  const bool throttle = role == engine::WheelRole::throttle;
-  const engine::WheelAxisChoice& choice = setup.choice(role);
-  const bool chosen = device.wheel && choice.axis != engine::WheelAxisChoice::ownLayout;
+float Gamepads::pedal(Device& device, kit::WheelRole role, const kit::WheelSetup& setup) {
+  const bool throttle = role == kit::WheelRole::throttle;
+  const kit::WheelAxisChoice& choice = setup.choice(role);
+  const bool chosen = device.wheel && choice.axis != kit::WheelAxisChoice::ownLayout;
   float travel = 0.0f;
   if (!chosen && device.pad) {
     // SDL's mapping already turned the pedal into a trigger, 0 at rest.
@@ -193,17 +193,17 @@ float Gamepads::pedal(Device& device, engine::WheelRole role, const engine::Whee
     if (which < 0 || which >= static_cast<int>(device.axisWatch.size())) return 0.0f;
     const float reading = axis(device, which);
     travel = device.axisWatch[static_cast<std::size_t>(which)].travel(
-        reading, engine::WheelSetup::pedalTravel(reading, choice.inverted));
+        reading, kit::WheelSetup::pedalTravel(reading, choice.inverted));
   }
   return travel > pedalDeadZone ? travel : 0.0f;
 }
 
-DriveCommands Gamepads::driving(const engine::WheelSetup& setup) {
+DriveCommands Gamepads::driving(const kit::WheelSetup& setup) {
   DriveCommands all;
   for (Device& device : devices_) {
     DriveCommands commands;
-    commands.forward = pedal(device, engine::WheelRole::throttle, setup);
-    commands.back = pedal(device, engine::WheelRole::brake, setup);
+    commands.forward = pedal(device, kit::WheelRole::throttle, setup);
+    commands.back = pedal(device, kit::WheelRole::brake, setup);
     commands.steer = steering(device, setup);
     commands.steerFromAxis = true;
     const bool left = button(device.pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -221,7 +221,7 @@ DriveCommands Gamepads::driving(const engine::WheelSetup& setup) {
   return all;
 }
 
-std::vector<engine::FocusStep> Gamepads::takeMenuSteps() {
+std::vector<ui::FocusStep> Gamepads::takeMenuSteps() {
   for (Device& device : devices_) {
     if (!device.pad || device.wheel) continue;
     const float x = controllerAxis(device.pad, SDL_CONTROLLER_AXIS_LEFTX);
@@ -229,9 +229,8 @@ std::vector<engine::FocusStep> Gamepads::takeMenuSteps() {
     const float push = std::max(std::abs(x), std::abs(y));
     if (!device.stickPushed && push > stickStep) {
       device.stickPushed = true;
-      steps_.push_back(std::abs(x) > std::abs(y)
-                           ? (x > 0.0f ? engine::FocusStep::right : engine::FocusStep::left)
-                           : (y > 0.0f ? engine::FocusStep::down : engine::FocusStep::up));
+      steps_.push_back(std::abs(x) > std::abs(y) ? (x > 0.0f ? ui::FocusStep::right : ui::FocusStep::left)
+                                                 : (y > 0.0f ? ui::FocusStep::down : ui::FocusStep::up));
     } else if (push < stickBack) {
       device.stickPushed = false;
     }
@@ -239,11 +238,11 @@ std::vector<engine::FocusStep> Gamepads::takeMenuSteps() {
   return std::exchange(steps_, {});
 }
 
-engine::DeviceAxes Gamepads::axes() const {
+input::DeviceAxes Gamepads::axes() const {
   auto shown = std::find_if(devices_.begin(), devices_.end(), [](const Device& d) { return d.wheel; });
   if (shown == devices_.end()) shown = devices_.begin();
   if (shown == devices_.end()) return {};
-  engine::DeviceAxes axes;
+  input::DeviceAxes axes;
   const char* name = SDL_JoystickName(shown->joystick);
   axes.name = name && *name ? name : "Game device";
   for (int i = 0; i < SDL_JoystickNumAxes(shown->joystick); ++i) axes.values.push_back(axis(*shown, i));

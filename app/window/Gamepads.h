@@ -34,13 +34,13 @@ class Gamepads {
   ~Gamepads();
 
   // One event: devices coming and going, buttons (only device events do anything).
-  void handle(const SDL_Event& event, engine::Input& input);
+  void handle(const SDL_Event& event, input::Input& input);
   // What the devices ask of the truck now.
-  DriveCommands driving(const engine::WheelSetup& setup);
+  DriveCommands driving(const kit::WheelSetup& setup);
   // The focus steps of the d-pads, the left sticks and the A buttons since the last call.
-  std::vector<engine::FocusStep> takeMenuSteps();
+  std::vector<ui::FocusStep> takeMenuSteps();
   // The axes the Controls panel shows: the first wheel's, else the first device's.
-  engine::DeviceAxes axes() const;
+  input::DeviceAxes axes() const;
   // A short rumble on every device that has one (a crash).
   void rumble();
 
@@ -50,28 +50,28 @@ class Gamepads {
  private:
   struct Device {
     SDL_JoystickID id = -1;
-    SDL_GameController* pad = nullptr;          // null for a device SDL has no mapping for
-    SDL_Joystick* joystick = nullptr;           // the device itself (the pad's own for a mapped one)
-    bool wheel = false;                         // a wheel or pedals: the player's axis choices apply
-    std::vector<engine::PedalWatch> axisWatch;  // per axis, for pedals on plain axes
-    engine::PedalWatch throttleWatch;           // the mapped triggers
-    engine::PedalWatch brakeWatch;
+    SDL_GameController* pad = nullptr;       // null for a device SDL has no mapping for
+    SDL_Joystick* joystick = nullptr;        // the device itself (the pad's own for a mapped one)
+    bool wheel = false;                      // a wheel or pedals: the player's axis choices apply
+    std::vector<kit::PedalWatch> axisWatch;  // per axis, for pedals on plain axes
+    kit::PedalWatch throttleWatch;           // the mapped triggers
+    kit::PedalWatch brakeWatch;
     bool escapeHeld = false;   // Start or B down
     bool stickPushed = false;  // the left stick is out, and made its focus step
   };
 
   void open(int deviceIndex);
-  void close(SDL_JoystickID id, engine::Input& input);
+  void close(SDL_JoystickID id, input::Input& input);
   Device* find(SDL_JoystickID id);
   static float axis(const Device& device, int axis);
-  static float steering(const Device& device, const engine::WheelSetup& setup);
-  static float pedal(Device& device, engine::WheelRole role, const engine::WheelSetup& setup);
-  void reportEscape(engine::Input& input);
+  static float steering(const Device& device, const kit::WheelSetup& setup);
+  static float pedal(Device& device, kit::WheelRole role, const kit::WheelSetup& setup);
+  void reportEscape(input::Input& input);
 
   bool ready_ = false;
   bool escapeSent_ = false;
   std::vector<Device> devices_;
-  std::vector<engine::FocusStep> steps_;
+  std::vector<ui::FocusStep> steps_;
 };
 
 }  // namespace app

@@ -26,7 +26,7 @@ int InputBridge::fingerFor(SdlFinger id, bool create) {
   return fingers_[id] = nextFinger_++;
 }
 
-void InputBridge::handle(const SDL_Event& event, engine::Input& input, const glm::vec2& screen,
+void InputBridge::handle(const SDL_Event& event, input::Input& input, const glm::vec2& screen,
                          bool overControl) {
   auto point = [&](float x, float y) { return glm::vec2(x, screen.y - y); };
   switch (event.type) {
@@ -87,7 +87,7 @@ void InputBridge::handle(const SDL_Event& event, engine::Input& input, const glm
   }
 }
 
-void InputBridge::endOfEvents(engine::Input& input) {
+void InputBridge::endOfEvents(input::Input& input) {
   input.setAxis("pointer x", mouseMove_.x);
   input.setAxis("pointer y", mouseMove_.y);
   input.setAxis("scroll", scroll_);

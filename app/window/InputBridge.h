@@ -11,9 +11,9 @@
 
 #include "app/window/SdlFinger.h"
 
-namespace engine {
+namespace input {
 class Input;
-}
+}  // namespace input
 
 namespace app {
 
@@ -25,9 +25,9 @@ class InputBridge {
   ~InputBridge();
 
   // One event; `overControl` says the pointer is over an on-screen control.
-  void handle(const SDL_Event& event, engine::Input& input, const glm::vec2& screen, bool overControl);
+  void handle(const SDL_Event& event, input::Input& input, const glm::vec2& screen, bool overControl);
   // Sets the per-frame axes from what came since the last call (movement, scroll).
-  void endOfEvents(engine::Input& input);
+  void endOfEvents(input::Input& input);
 
  private:
   int fingerFor(SdlFinger id, bool create);

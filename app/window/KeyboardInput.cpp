@@ -17,12 +17,12 @@ namespace app {
 
 namespace {
 
-std::optional<engine::FocusStep> focusStepOf(std::string_view key) {
-  if (key == "up") return engine::FocusStep::up;
-  if (key == "down") return engine::FocusStep::down;
-  if (key == "left") return engine::FocusStep::left;
-  if (key == "right") return engine::FocusStep::right;
-  if (key == "return" || key == "keypad enter") return engine::FocusStep::press;
+std::optional<ui::FocusStep> focusStepOf(std::string_view key) {
+  if (key == "up") return ui::FocusStep::up;
+  if (key == "down") return ui::FocusStep::down;
+  if (key == "left") return ui::FocusStep::left;
+  if (key == "right") return ui::FocusStep::right;
+  if (key == "return" || key == "keypad enter") return ui::FocusStep::press;
   return std::nullopt;
 }
 
@@ -47,22 +47,22 @@ void KeyboardInput::handle(const SDL_Event& event, engine::World& world, LevelDr
   const std::string name = keyName(event.key.keysym.sym);
   if (name.empty()) return;
   if (down) {
-    if (auto* panel = world.findFirst<engine::ControlsPanel>();
+    if (auto* panel = world.findFirst<kit::ControlsPanel>();
         panel && panel->isLive() && panel->waitingForKey()) {
       if (recorder_)
-        recorder_->line("call " + engine::consoleQuoted(engine::console_format::pathOf(panel->object())) +
-                        " ControlsPanel takeKey " + engine::consoleQuoted(name));
+        recorder_->line("call " + console::consoleQuoted(console::format::pathOf(panel->object())) +
+                        " ControlsPanel takeKey " + console::consoleQuoted(name));
       panel->takeKey(name);
       return;
     }
-    if (std::optional<engine::FocusStep> step = focusStepOf(name)) steps_.push_back(*step);
+    if (std::optional<ui::FocusStep> step = focusStepOf(name)) steps_.push_back(*step);
   }
   if (recorder_) recorder_->driverKey(name, down);
   driver.setKey(name, down);
 
-  engine::Input& input = world.of<engine::Input>();
+  input::Input& input = world.of<input::Input>();
   if (down) {
-    std::string game = engine::KeyBindings::stored(world.prefs()).gameKeyFor(name);
+    std::string game = kit::KeyBindings::stored(world.prefs()).gameKeyFor(name);
     if (game.empty()) return;
     input.setKey(game, true);
     sent_[name] = std::move(game);
@@ -72,7 +72,7 @@ void KeyboardInput::handle(const SDL_Event& event, engine::World& world, LevelDr
   }
 }
 
-std::vector<engine::FocusStep> KeyboardInput::takeMenuSteps() {
+std::vector<ui::FocusStep> KeyboardInput::takeMenuSteps() {
   return std::exchange(steps_, {});
 }
 

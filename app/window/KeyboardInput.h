@@ -16,7 +16,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace replay {
 class Recorder;
@@ -32,7 +32,7 @@ class KeyboardInput {
   // keys go to the field only.
   void handle(const SDL_Event& event, engine::World& world, LevelDriver& driver, bool typing);
   // The focus steps of the arrows and Return since the last call.
-  std::vector<engine::FocusStep> takeMenuSteps();
+  std::vector<ui::FocusStep> takeMenuSteps();
 
   // What the keys did that the input model does not report goes into the run's recording too.
   void setRecorder(replay::Recorder* recorder) { recorder_ = recorder; }
@@ -42,7 +42,7 @@ class KeyboardInput {
 
  private:
   std::map<std::string, std::string, std::less<>> sent_;  // keys down: the name the input model got
-  std::vector<engine::FocusStep> steps_;
+  std::vector<ui::FocusStep> steps_;
   replay::Recorder* recorder_ = nullptr;
 };
 

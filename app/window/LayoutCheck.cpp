@@ -27,12 +27,12 @@ namespace {
 // Half a pixel of slack: neighbours that share an edge do not overlap.
 constexpr float slack = 0.5f;
 
-bool overlap(const engine::PixelRect& a, const engine::PixelRect& b) {
+bool overlap(const ui::PixelRect& a, const ui::PixelRect& b) {
   return a.x + a.width > b.x + slack && b.x + b.width > a.x + slack && a.y + a.height > b.y + slack &&
          b.y + b.height > a.y + slack;
 }
 
-bool contains(const engine::PixelRect& outer, const engine::PixelRect& inner) {
+bool contains(const ui::PixelRect& outer, const ui::PixelRect& inner) {
   return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
          inner.x + inner.width <= outer.x + outer.width + slack &&
          inner.y + inner.height <= outer.y + outer.height + slack;
@@ -48,14 +48,14 @@ bool related(const engine::SceneObject& a, const engine::SceneObject& b) {
 
 // The texts a button shows as its label: its own and its children's.
 bool hasLabel(const engine::SceneObject& object) {
-  if (const auto* text = object.component<engine::Text>(); text && text->isLive() && !text->text.empty())
+  if (const auto* text = object.component<ui::Text>(); text && text->isLive() && !text->text.empty())
     return true;
   for (const engine::Transform* child : object.transform().children())
     if (child->object().effectiveActive() && hasLabel(child->object())) return true;
   return false;
 }
 
-std::string rectText(const engine::PixelRect& r) {
+std::string rectText(const ui::PixelRect& r) {
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "[%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.width, r.height);
   return buffer;
@@ -73,13 +73,13 @@ std::vector<std::string> wordsOf(const std::string& text) {
 std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::vec2& screen) const {
   std::vector<std::string> found;
   const std::vector<ScreenControls> controls = ScreenControls::gather(world);
-  const float scale = engine::ScreenRect::scaleFor(screen);
-  auto name = [](const ScreenControls& c) { return "'" + engine::console_format::pathOf(*c.object) + "'"; };
-  const engine::PixelRect screenRect{0.0f, 0.0f, screen.x, screen.y};
+  const float scale = ui::ScreenRect::scaleFor(screen);
+  auto name = [](const ScreenControls& c) { return "'" + console::format::pathOf(*c.object) + "'"; };
+  const ui::PixelRect screenRect{0.0f, 0.0f, screen.x, screen.y};
 
   // A text's longest word must fit its box's width, and its lines the box's height.
   auto checkText = [&](const ScreenControls& c, const std::string& text, float pixels,
-                       const engine::PixelRect& box) {
+                       const ui::PixelRect& box) {
     for (const std::string& word : wordsOf(text)) {
       float width = font_.CalcTextSizeA(pixels, FLT_MAX, 0.0f, word.c_str()).x;
       if (width > box.width + slack) {
@@ -111,7 +111,7 @@ std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::
     const ScreenControls& c = controls[i];
     if (c.text3d && !c.image && !c.interactive() && !c.text && !c.drag) continue;  // drawn in the world
     // A panel's background may reach past the edges: it dims what lies under the panel.
-    for (const engine::PixelRect& r : rectsOf(c, screen))
+    for (const ui::PixelRect& r : rectsOf(c, screen))
       if (!contains(screenRect, r) && !(c.backdrop() && r == c.image->rect.pixelRect(screen)) &&
           offScreen.insert(owner(c)).second)
         found.push_back(name(c) + " leaves the screen: " + rectText(r));
@@ -119,7 +119,7 @@ std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::
       checkText(c, c.text->text, static_cast<float>(c.text->fontSize) * scale,
                 c.text->rect.pixelRect(screen));
     if (c.dropdown) {
-      engine::PixelRect box = c.dropdown->rect.pixelRect(screen);
+      ui::PixelRect box = c.dropdown->rect.pixelRect(screen);
       float pixels = std::min(24.0f * scale, box.height * 0.8f);
       for (const std::string& option : c.dropdown->options()) checkText(c, option + "  v", pixels, box);
     }
@@ -132,7 +132,7 @@ std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::
     }
     if (c.button) {
       // Its labels stay on it.
-      engine::PixelRect box = c.button->rect.pixelRect(screen);
+      ui::PixelRect box = c.button->rect.pixelRect(screen);
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         const ScreenControls& d = controls[j];
         if (d.text && !d.interactive() && related(*c.object, *d.object) &&
@@ -152,7 +152,7 @@ std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::
   }
 
   // Overlaps: drawn later (j) over drawn earlier (i).
-  auto onPanelOver = [&](std::size_t i, std::size_t j, const engine::PixelRect& part) {
+  auto onPanelOver = [&](std::size_t i, std::size_t j, const ui::PixelRect& part) {
     // Some panel background from i on (up to j itself) lies under the later part, covering the earlier.
     for (std::size_t p = i + 1; p <= j; ++p)
       if (controls[p].backdrop() && contains(controls[p].image->rect.pixelRect(screen), part)) return true;
@@ -167,10 +167,10 @@ std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::
       if (!earlier.image && !earlier.interactive() && !earlier.text) continue;
       if (related(*earlier.object, *later.object)) continue;
       bool reported = false;
-      for (const engine::PixelRect& a : rectsOf(earlier, screen)) {
+      for (const ui::PixelRect& a : rectsOf(earlier, screen)) {
         if (reported) break;
         if (earlier.drag && earlier.drag->rect.pixelRect(screen) == a) continue;
-        for (const engine::PixelRect& b : rectsOf(later, screen)) {
+        for (const ui::PixelRect& b : rectsOf(later, screen)) {
           if (later.drag && later.drag->rect.pixelRect(screen) == b) continue;
           if (!overlap(a, b)) continue;
           if (earlier.backdrop() && contains(a, b)) continue;  // sits on the panel

@@ -4,7 +4,7 @@
 
 namespace app {
 
-std::optional<int> runWindow(engine::World& world, engine::Console& console, const WindowOptions& options,
+std::optional<int> runWindow(engine::World& world, console::Console& console, const WindowOptions& options,
                              std::string& why) {
   GameWindow window(world, console, options);
   if (!window.open(why)) return std::nullopt;

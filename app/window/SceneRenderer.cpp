@@ -26,18 +26,18 @@ constexpr float shadowDepth = 60.0f;
 constexpr float trailFadeSeconds = 3.0f;
 constexpr int trailFadePoints = 12;
 
-glm::vec3 eyeOf(const engine::DrawList& list) {
+glm::vec3 eyeOf(const render::DrawList& list) {
   return glm::vec3(glm::inverse(list.worldToCamera)[3]);
 }
 
 // The camera looks down its own -z; the world-to-camera matrix flips z, so that is +z there.
-glm::vec3 forwardOf(const engine::DrawList& list) {
+glm::vec3 forwardOf(const render::DrawList& list) {
   return glm::normalize(glm::vec3(glm::inverse(list.worldToCamera) * glm::vec4(0, 0, -1, 0)));
 }
 
 // A view that clears to a colour fogs into it; one that clears to the sky into the sky's haze.
-SkyLook skyOf(const engine::DrawList& list) {
-  return list.clearMode == engine::ClearMode::sky ? SkyLook::of(list.sky.get(), glm::vec4(0.0f))
+SkyLook skyOf(const render::DrawList& list) {
+  return list.clearMode == render::ClearMode::sky ? SkyLook::of(list.sky.get(), glm::vec4(0.0f))
                                                   : SkyLook::of(nullptr, list.backgroundColor);
 }
 
@@ -64,8 +64,8 @@ bool SceneRenderer::init(std::string& error) {
                       renderer.find("softpipe") != std::string::npos ||
                       renderer.find("swrast") != std::string::npos;
   surfaces_.make();
-  for (engine::MeshShape shape : {engine::MeshShape::box, engine::MeshShape::cylinder,
-                                  engine::MeshShape::sphere, engine::MeshShape::plane})
+  for (render::MeshShape shape : {render::MeshShape::box, render::MeshShape::cylinder,
+                                  render::MeshShape::sphere, render::MeshShape::plane})
     shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
   dynamic_ = upload({}, GL_DYNAMIC_DRAW);
   return true;
@@ -78,7 +78,7 @@ void SceneRenderer::forgetModels() {
   library_.clear();
 }
 
-const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const engine::Renderer& renderer) {
+const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const render::Renderer& renderer) {
   const Model* model = renderer.model.empty() ? nullptr : library_.find(renderer.model);
   if (!model) return nullptr;
   auto [entry, added] = models_.try_emplace(model);
@@ -131,9 +131,9 @@ void SceneRenderer::release(Target& target) const {
   target = {};
 }
 
-SceneRenderer::Target* SceneRenderer::targetFor(const std::shared_ptr<engine::RenderTexture>& texture) {
+SceneRenderer::Target* SceneRenderer::targetFor(const std::shared_ptr<render::RenderTexture>& texture) {
   if (!texture || texture->isDestroyed()) return nullptr;
-  int side = engine::RenderTexture::clampSide(texture->width());
+  int side = render::RenderTexture::clampSide(texture->width());
   Target& target = targets_[texture.get()];
   if (target.framebuffer && target.side == side && target.texture.lock() == texture) return &target;
   release(target);
@@ -176,21 +176,21 @@ void SceneRenderer::dropStaleTargets() {
   }
 }
 
-const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const engine::Renderer& renderer) {
+const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const render::Renderer& renderer) {
   // The "mesh" shape without a model stands in as a box of its size.
-  engine::MeshShape shape =
-      renderer.shape == engine::MeshShape::mesh ? engine::MeshShape::box : renderer.shape;
+  render::MeshShape shape =
+      renderer.shape == render::MeshShape::mesh ? render::MeshShape::box : renderer.shape;
   return shapes_[shape];
 }
 
 template <class Draw>
-void SceneRenderer::forEachMesh(const engine::Renderer& renderer, Draw&& draw) {
+void SceneRenderer::forEachMesh(const render::Renderer& renderer, Draw&& draw) {
   if (const std::vector<ModelMesh>* parts = modelOf(renderer)) {
     for (const ModelMesh& part : *parts)
       draw(part.mesh, glm::clamp(Model::colourOn(*part.part, renderer), 0.0f, 1.0f));
     return;
   }
-  const engine::Material* first = renderer.material();
+  const render::Material* first = renderer.material();
   draw(shapeOf(renderer), first ? glm::clamp(first->color(), 0.0f, 1.0f) : glm::vec4(1.0f));
 }
 
@@ -214,13 +214,13 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  auto* system = world.tryOf<engine::RenderSystem>();
+  auto* system = world.tryOf<render::RenderSystem>();
   if (!system) return;
   const auto& lists = system->frameDraws();
   // The sun's shadows are fitted to the last view of the screen, the one the player looks through.
   shadowed_ = false;
-  const engine::DrawList* screenView = nullptr;
-  for (const engine::DrawList& list : lists)
+  const render::DrawList* screenView = nullptr;
+  for (const render::DrawList& list : lists)
     if (!list.target) screenView = &list;
   if (screenView) drawShadows(*screenView);
   screenFramebuffer_ = samples_.prepare(screen, samplesWanted_);
@@ -229,7 +229,7 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const engine::DrawList& list : lists) drawList(world, list, screen);
+  for (const render::DrawList& list : lists) drawList(world, list, screen);
   samples_.resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
@@ -242,7 +242,7 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   glUseProgram(0);
 }
 
-void SceneRenderer::drawShadows(const engine::DrawList& list) {
+void SceneRenderer::drawShadows(const render::DrawList& list) {
   const int side = quality_.shadowSide;
   signature_.add(side);
   if (side <= 0) return;
@@ -255,11 +255,11 @@ void SceneRenderer::drawShadows(const engine::DrawList& list) {
   focus.y = 0.0f;
   const glm::mat4 lightMatrix = ShadowFrame::fit(focus, look.toSun, shadowReach, shadowDepth, side);
   std::vector<ShadowPass::Caster> casters;
-  for (const engine::DrawItem& item : list.items) {
-    const engine::Renderer* renderer = item.renderer.get();
-    if (!renderer || renderer->shape == engine::MeshShape::plane) continue;  // the ground takes shadows only
-    const engine::Material* material = renderer->material();
-    if (material && material->surface() == engine::Surface::glow) continue;
+  for (const render::DrawItem& item : list.items) {
+    const render::Renderer* renderer = item.renderer.get();
+    if (!renderer || renderer->shape == render::MeshShape::plane) continue;  // the ground takes shadows only
+    const render::Material* material = renderer->material();
+    if (material && material->surface() == render::Surface::glow) continue;
     const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
     forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
       if (colour.a >= 0.99f) casters.push_back({mesh.vao, mesh.count, model});
@@ -274,13 +274,13 @@ void SceneRenderer::drawShadows(const engine::DrawList& list) {
   signature_.add(shadowMatrix_);
 }
 
-DrawLook SceneRenderer::lookOf(const engine::Renderer& renderer, const engine::DrawList& list) {
+DrawLook SceneRenderer::lookOf(const render::Renderer& renderer, const render::DrawList& list) {
   DrawLook look;
   look.size = renderer.size;
-  const engine::Material* first = renderer.material();
+  const render::Material* first = renderer.material();
   if (first) {
     look.colour = glm::clamp(first->color(), 0.0f, 1.0f);
-    if (first->surface() == engine::Surface::glow) look.kind = DrawLook::Kind::glow;
+    if (first->surface() == render::Surface::glow) look.kind = DrawLook::Kind::glow;
     if (auto pattern = SurfaceTextures::patternOf(first->surface())) {
       const SurfaceTextures::Entry& entry = surfaces_.of(*pattern);
       look.kind = *pattern == Pattern::road ? DrawLook::Kind::road : DrawLook::Kind::pictured;
@@ -291,7 +291,7 @@ DrawLook SceneRenderer::lookOf(const engine::Renderer& renderer, const engine::D
   }
   for (const auto& material : renderer.materials) {
     if (!material) continue;
-    auto texture = std::dynamic_pointer_cast<engine::RenderTexture>(material->texture("_ReflectionTex"));
+    auto texture = std::dynamic_pointer_cast<render::RenderTexture>(material->texture("_ReflectionTex"));
     // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
     if (texture && texture != list.target && targets_.count(texture.get()) &&
         targets_[texture.get()].texture.lock() == texture)
@@ -300,7 +300,7 @@ DrawLook SceneRenderer::lookOf(const engine::Renderer& renderer, const engine::D
   return look;
 }
 
-void SceneRenderer::drawList(const engine::World& world, const engine::DrawList& list,
+void SceneRenderer::drawList(const engine::World& world, const render::DrawList& list,
                              const glm::ivec2& screen) {
   glm::ivec2 size = screen;
   if (list.target) {
@@ -316,9 +316,9 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
 
   glm::vec4 background = list.backgroundColor;
   bool clearColour =
-      list.clearMode == engine::ClearMode::solidColor || list.clearMode == engine::ClearMode::sky;
+      list.clearMode == render::ClearMode::solidColor || list.clearMode == render::ClearMode::sky;
   if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
-  if (list.clearMode != engine::ClearMode::nothing)
+  if (list.clearMode != render::ClearMode::nothing)
     glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 
   glm::mat4 viewProjection = list.projection * list.worldToCamera;
@@ -335,7 +335,7 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   signature_.add(list.invertCulling);
   signature_.add(light_.look);
   signature_.add(light_.fogDistance);
-  if (list.clearMode == engine::ClearMode::sky)
+  if (list.clearMode == render::ClearMode::sky)
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
 
   glEnable(GL_DEPTH_TEST);
@@ -350,8 +350,8 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
   shader_.setView(viewProjection, viewport, light_);
 
   later_.clear();
-  for (const engine::DrawItem& item : list.items) {
-    const engine::Renderer* renderer = item.renderer.get();
+  for (const render::DrawItem& item : list.items) {
+    const render::Renderer* renderer = item.renderer.get();
     if (!renderer) continue;
     const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
     // Past the draw distance (the fog has hidden it by then) nothing is drawn.
@@ -366,7 +366,7 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
         drawMesh(mesh, GL_TRIANGLES, model, look);
     });
   }
-  if (list.clearMode == engine::ClearMode::sky) {
+  if (list.clearMode == render::ClearMode::sky) {
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
     shader_.forget();
   }
@@ -386,10 +386,10 @@ void SceneRenderer::drawList(const engine::World& world, const engine::DrawList&
 
 void SceneRenderer::drawTrails(const engine::World& world) {
   std::vector<MeshVertex> strip;
-  std::vector<engine::TrailMark*> marks;
+  std::vector<kit::TrailMark*> marks;
   world.findLive(marks);
   const double now = world.time().time;
-  for (const engine::TrailMark* mark : marks) {
+  for (const kit::TrailMark* mark : marks) {
     if (mark->points.size() < 2) continue;
     const float opacity = mark->opacityAt(now, trailFadeSeconds);
     if (opacity <= 0.0f) continue;

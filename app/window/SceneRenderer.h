@@ -31,8 +31,11 @@
 
 namespace engine {
 class World;
-class Renderer;
 }  // namespace engine
+
+namespace render {
+class Renderer;
+}  // namespace render
 
 namespace app {
 
@@ -66,7 +69,7 @@ class SceneRenderer {
   };
   // The offscreen buffer of one render texture; dropped once the texture is destroyed or let go.
   struct Target {
-    std::weak_ptr<engine::RenderTexture> texture;
+    std::weak_ptr<render::RenderTexture> texture;
     GLuint framebuffer = 0;
     GLuint colour = 0;
     GLuint depth = 0;
@@ -86,22 +89,22 @@ class SceneRenderer {
   };
 
   // The uploaded parts of the renderer's model, or nullptr when it names none that can be read.
-  const std::vector<ModelMesh>* modelOf(const engine::Renderer& renderer);
+  const std::vector<ModelMesh>* modelOf(const render::Renderer& renderer);
   GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage) const;
   void release(GpuMesh& mesh) const;
   void release(Target& target) const;
-  Target* targetFor(const std::shared_ptr<engine::RenderTexture>& texture);
+  Target* targetFor(const std::shared_ptr<render::RenderTexture>& texture);
   void dropStaleTargets();
   // The shape a renderer without a model is drawn as.
-  const GpuMesh& shapeOf(const engine::Renderer& renderer);
+  const GpuMesh& shapeOf(const render::Renderer& renderer);
   // Calls `draw(mesh, colour)` for each mesh the renderer is drawn with: its model's parts, each
   // in its colour, or its shape in the first material's colour.
   template <class Draw>
-  void forEachMesh(const engine::Renderer& renderer, Draw&& draw);
+  void forEachMesh(const render::Renderer& renderer, Draw&& draw);
   void applyQuality(const engine::World& world);
-  void drawShadows(const engine::DrawList& list);
-  void drawList(const engine::World& world, const engine::DrawList& list, const glm::ivec2& screen);
-  DrawLook lookOf(const engine::Renderer& renderer, const engine::DrawList& list);
+  void drawShadows(const render::DrawList& list);
+  void drawList(const engine::World& world, const render::DrawList& list, const glm::ivec2& screen);
+  DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
   void drawTrails(const engine::World& world);
   void drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look);
   void drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look);
@@ -111,11 +114,11 @@ class SceneRenderer {
   ShadowPass shadows_;
   SurfaceTextures surfaces_;
   ScreenSamples samples_;
-  std::map<engine::MeshShape, GpuMesh> shapes_;
+  std::map<render::MeshShape, GpuMesh> shapes_;
   ModelLibrary library_;
   std::map<const Model*, std::vector<ModelMesh>> models_;
   GpuMesh dynamic_;  // trails and lines, refilled per use
-  std::map<const engine::RenderTexture*, Target> targets_;
+  std::map<const render::RenderTexture*, Target> targets_;
   int level_ = -1;  // the graphics level the settings below are from (-1: none yet)
   RenderQuality quality_;
   int samplesWanted_ = 0;

@@ -30,23 +30,23 @@ std::vector<ScreenControls> ScreenControls::gather(engine::World& world) {
   for (const auto& object : world.objects()) {
     if (!object->isAlive() || !object->effectiveActive()) continue;
     ScreenControls c{object.get(),
-                     live<engine::Image>(*object),
-                     live<engine::Button>(*object),
-                     live<engine::Toggle>(*object),
-                     live<engine::Dropdown>(*object),
-                     live<engine::Slider>(*object),
-                     live<engine::InputField>(*object),
-                     live<engine::SteerDial>(*object),
-                     live<engine::DragArea>(*object),
-                     live<engine::Text>(*object),
-                     live<engine::Text3D>(*object)};
+                     live<ui::Image>(*object),
+                     live<ui::Button>(*object),
+                     live<ui::Toggle>(*object),
+                     live<ui::Dropdown>(*object),
+                     live<ui::Slider>(*object),
+                     live<ui::InputField>(*object),
+                     live<kit::SteerDial>(*object),
+                     live<ui::DragArea>(*object),
+                     live<ui::Text>(*object),
+                     live<ui::Text3D>(*object)};
     if (c.image || c.interactive() || c.drag || c.text || c.text3d) all.push_back(c);
   }
   return all;
 }
 
-std::vector<engine::PixelRect> rectsOf(const ScreenControls& c, const glm::vec2& screen) {
-  std::vector<engine::PixelRect> rects;
+std::vector<ui::PixelRect> rectsOf(const ScreenControls& c, const glm::vec2& screen) {
+  std::vector<ui::PixelRect> rects;
   auto add = [&](const auto* part) {
     if (part) rects.push_back(part->rect.pixelRect(screen));
   };

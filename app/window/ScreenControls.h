@@ -10,35 +10,41 @@
 
 #include "platform/ui/PixelRect.h"
 
-namespace engine {
+namespace ui {
 class Button;
 class DragArea;
 class Dropdown;
 class Image;
 class InputField;
-class SceneObject;
 class Slider;
-class SteerDial;
 class Text;
 class Text3D;
 class Toggle;
+}  // namespace ui
+
+namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
+
+namespace kit {
+class SteerDial;
+}  // namespace kit
 
 namespace app {
 
 struct ScreenControls {
   engine::SceneObject* object = nullptr;
-  engine::Image* image = nullptr;
-  engine::Button* button = nullptr;
-  engine::Toggle* toggle = nullptr;
-  engine::Dropdown* dropdown = nullptr;
-  engine::Slider* slider = nullptr;
-  engine::InputField* field = nullptr;
-  engine::SteerDial* dial = nullptr;
-  engine::DragArea* drag = nullptr;
-  engine::Text* text = nullptr;
-  engine::Text3D* text3d = nullptr;
+  ui::Image* image = nullptr;
+  ui::Button* button = nullptr;
+  ui::Toggle* toggle = nullptr;
+  ui::Dropdown* dropdown = nullptr;
+  ui::Slider* slider = nullptr;
+  ui::InputField* field = nullptr;
+  kit::SteerDial* dial = nullptr;
+  ui::DragArea* drag = nullptr;
+  ui::Text* text = nullptr;
+  ui::Text3D* text3d = nullptr;
 
   // A control the player works (not a picture, a text or a drag area).
   bool interactive() const { return button || toggle || dropdown || slider || field || dial; }
@@ -51,6 +57,6 @@ struct ScreenControls {
 
 // The control's own screen rectangles, one for each part the object has (picture, button, text ...),
 // in pixels with the origin at the bottom-left.
-std::vector<engine::PixelRect> rectsOf(const ScreenControls& controls, const glm::vec2& screen);
+std::vector<ui::PixelRect> rectsOf(const ScreenControls& controls, const glm::vec2& screen);
 
 }  // namespace app

@@ -6,7 +6,7 @@ struct SDL_Window;
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

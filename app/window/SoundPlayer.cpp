@@ -57,9 +57,9 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::update(const engine::World& world) {
   if (device_ == 0) return;
   Mix next;
-  std::vector<engine::AudioSource*> sources;
+  std::vector<audio::AudioSource*> sources;
   world.findLive(sources);
-  for (const engine::AudioSource* source : sources) {
+  for (const audio::AudioSource* source : sources) {
     if (source->mute || !source->isPlaying()) continue;
     std::string clip = source->clip;
     std::transform(clip.begin(), clip.end(), clip.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -68,7 +68,7 @@ void SoundPlayer::update(const engine::World& world) {
                                                            : ambient;
     next.volume[tone] = std::min(1.0f, next.volume[tone] + source->volume());
   }
-  if (const auto* truck = world.findFirst<engine::VehicleDrive>(); truck && truck->isLive()) {
+  if (const auto* truck = world.findFirst<kit::VehicleDrive>(); truck && truck->isLive()) {
     float speed = truck->topSpeed > 0.0f ? std::abs(truck->forwardSpeed()) / truck->topSpeed : 0.0f;
     next.enginePitch = 1.0f + 1.5f * std::clamp(speed, 0.0f, 1.0f) + 0.3f * std::abs(truck->throttle());
     next.volume[engineTone] = std::max(next.volume[engineTone], 0.35f);

@@ -24,18 +24,18 @@ SurfaceTextures::~SurfaceTextures() {
     if (entry.texture) glDeleteTextures(1, &entry.texture);
 }
 
-std::optional<Pattern> SurfaceTextures::patternOf(engine::Surface surface) {
+std::optional<Pattern> SurfaceTextures::patternOf(render::Surface surface) {
   switch (surface) {
-    case engine::Surface::asphalt:
+    case render::Surface::asphalt:
       return Pattern::asphalt;
-    case engine::Surface::road:
+    case render::Surface::road:
       return Pattern::road;
-    case engine::Surface::grass:
+    case render::Surface::grass:
       return Pattern::grass;
-    case engine::Surface::concrete:
+    case render::Surface::concrete:
       return Pattern::concrete;
-    case engine::Surface::plain:
-    case engine::Surface::glow:
+    case render::Surface::plain:
+    case render::Surface::glow:
       break;
   }
   return std::nullopt;

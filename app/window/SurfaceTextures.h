@@ -30,7 +30,7 @@ class SurfaceTextures {
   void make();
   const Entry& of(Pattern pattern) const { return entries_[static_cast<std::size_t>(pattern)]; }
   // The picture a surface wears, if any.
-  static std::optional<Pattern> patternOf(engine::Surface surface);
+  static std::optional<Pattern> patternOf(render::Surface surface);
 
  private:
   std::array<Entry, patternCount> entries_{};

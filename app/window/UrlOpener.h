@@ -8,7 +8,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

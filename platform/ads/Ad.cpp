@@ -2,7 +2,7 @@
 
 #include "platform/ads/AdSdk.h"
 
-namespace engine {
+namespace ads {
 
 const char* adKindName(AdKind kind) {
   switch (kind) {
@@ -64,4 +64,4 @@ void Ad::markDestroyed() {
   if (sdk_) sdk_->leaveScreen(*this);
 }
 
-}  // namespace engine
+}  // namespace ads

@@ -12,7 +12,7 @@
 
 #include "platform/ads/AdTypes.h"
 
-namespace engine {
+namespace ads {
 
 class AdSdk;
 
@@ -62,4 +62,4 @@ class Ad : public std::enable_shared_from_this<Ad> {
   unsigned loadGeneration_ = 0;  // main thread: tells a current load from an abandoned one
 };
 
-}  // namespace engine
+}  // namespace ads

@@ -8,11 +8,11 @@
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace ads {
 
 namespace {
 
-void printStatus(Console& console, AdSdk& sdk) {
+void printStatus(console::Console& console, AdSdk& sdk) {
   if (std::optional<AdSdk::Screen> screen = sdk.screen()) {
     std::string reward;
     if (screen->rewardEarned) {
@@ -38,7 +38,7 @@ void printStatus(Console& console, AdSdk& sdk) {
                             sdk.queuedActions()));
 }
 
-void config(Console& console, AdSdk& sdk, const ConsoleArgs& args) {
+void config(console::Console& console, AdSdk& sdk, const console::ConsoleArgs& args) {
   const std::string& unit = args.text(1, "the ad-unit id (or defaults)");
   bool defaults = unit == "defaults";
   if (!args.has(2)) {
@@ -49,7 +49,7 @@ void config(Console& console, AdSdk& sdk, const ConsoleArgs& args) {
   AdUnitConfig changed = defaults ? sdk.defaults() : sdk.config(unit);
   std::string error;
   if (!changed.set(args.text(2, "the key"), args.has(3) ? args.rest(3) : std::string(), error)) {
-    throw ConsoleError(error);
+    throw console::ConsoleError(error);
   }
   if (defaults) {
     sdk.setDefaults(std::move(changed));
@@ -60,24 +60,24 @@ void config(Console& console, AdSdk& sdk, const ConsoleArgs& args) {
 
 }  // namespace
 
-void addAdCommands(Console& console, AdSdk& sdk) {
+void addAdCommands(console::Console& console, AdSdk& sdk) {
   console.addCommand(
       "ads",
       "ads [status] | close | earn | thread worker|main | config <unit>|defaults [<key> <value>] | settings "
       "<file>",
       "works the advertising SDK: the advert on screen, rewards, configuration per ad-unit id",
-      [&sdk](Console& console, const ConsoleArgs& args) {
+      [&sdk](console::Console& console, const console::ConsoleArgs& args) {
         std::string sub = args.has(0) ? args.text(0, "what to do") : "status";
         if (sub == "status") {
           args.atMost(1);
           printStatus(console, sdk);
         } else if (sub == "close") {
           args.atMost(1);
-          if (!sdk.closeScreen()) throw ConsoleError("no advert is on the screen");
+          if (!sdk.closeScreen()) throw console::ConsoleError("no advert is on the screen");
         } else if (sub == "earn") {
           args.atMost(1);
           if (!sdk.earnReward())
-            throw ConsoleError("no rewarded advert with a reward to earn is on the screen");
+            throw console::ConsoleError("no rewarded advert with a reward to earn is on the screen");
         } else if (sub == "thread") {
           args.atMost(2);
           const std::string& thread = args.text(1, "worker or main");
@@ -86,17 +86,18 @@ void addAdCommands(Console& console, AdSdk& sdk) {
           } else if (thread == "main") {
             sdk.setEventThread(AdEventThread::main);
           } else {
-            throw ConsoleError("the event thread is worker or main, not '" + thread + "'");
+            throw console::ConsoleError("the event thread is worker or main, not '" + thread + "'");
           }
         } else if (sub == "config") {
           config(console, sdk, args);
         } else if (sub == "settings") {
           std::string error;
-          if (!sdk.applySettingsFile(args.rest(1), error)) throw ConsoleError(error);
+          if (!sdk.applySettingsFile(args.rest(1), error)) throw console::ConsoleError(error);
         } else {
-          throw ConsoleError("unknown '" + sub + "' (status, close, earn, thread, config, settings)");
+          throw console::ConsoleError("unknown '" + sub +
+                                      "' (status, close, earn, thread, config, settings)");
         }
       });
 }
 
-}  // namespace engine
+}  // namespace ads

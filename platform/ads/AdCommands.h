@@ -10,11 +10,14 @@
 //   ads config <unit>|defaults <key> <value>   sets one key (see AdUnitConfig.h)
 //   ads settings <file>                   takes a settings file (all or nothing)
 
-namespace engine {
+namespace console {
+class Console;
+}  // namespace console
+
+namespace ads {
 
 class AdSdk;
-class Console;
 
-void addAdCommands(Console& console, AdSdk& sdk);
+void addAdCommands(console::Console& console, AdSdk& sdk);
 
-}  // namespace engine
+}  // namespace ads

@@ -14,7 +14,7 @@
 #include "platform/engine/JsonFile.h"
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace ads {
 
 namespace {
 
@@ -28,7 +28,7 @@ bool rewards(AdKind kind) {
 
 }  // namespace
 
-AdSdk::AdSdk(World& world) : world_(world), mainThread_(std::this_thread::get_id()) {}
+AdSdk::AdSdk(engine::World& world) : world_(world), mainThread_(std::this_thread::get_id()) {}
 
 AdSdk::~AdSdk() {
   for (const std::weak_ptr<Ad>& weak : ads_) {
@@ -98,7 +98,7 @@ bool AdSdk::applySettings(const nlohmann::json& settings, std::string& error) {
 
 bool AdSdk::applySettingsFile(const std::filesystem::path& file, std::string& error) {
   nlohmann::json settings;
-  if (!readJsonFile(file, "the ad settings file " + file.string(), settings, error)) return false;
+  if (!engine::readJsonFile(file, "the ad settings file " + file.string(), settings, error)) return false;
   if (!applySettings(settings, error)) {
     error = fmt::format("{}: {}", file.string(), error);
     return false;
@@ -287,7 +287,7 @@ void AdSdk::raise(const std::function<void()>& event) {
   }
 }
 
-void AdSdk::drainQueue(World& world) {
+void AdSdk::drainQueue(engine::World& world) {
   std::vector<std::function<void()>> actions;
   {
     std::lock_guard lock(queueMutex_);
@@ -304,7 +304,7 @@ void AdSdk::drainQueue(World& world) {
   }
 }
 
-void AdSdk::runDue(World&) {
+void AdSdk::runDue(engine::World&) {
   // Only what was due when the frame began: events that handlers schedule now come next frame.
   double at = now();
   std::vector<Due> ready;
@@ -319,7 +319,7 @@ void AdSdk::runDue(World&) {
   }
 }
 
-void AdSdk::beforeFrame(World& world) {
+void AdSdk::beforeFrame(engine::World& world) {
   drainQueue(world);
   if (onScreen_ && screenState_.rewardAt && !screenState_.rewardEarned && now() >= *screenState_.rewardAt) {
     earnReward();
@@ -327,4 +327,4 @@ void AdSdk::beforeFrame(World& world) {
   runDue(world);
 }
 
-}  // namespace engine
+}  // namespace ads

@@ -38,15 +38,18 @@
 #include "platform/engine/Backend.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
+
+namespace ads {
+
 class BannerView;
 class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
 class AppOpenAd;
 
-class AdSdk final : public Backend {
+class AdSdk final : public engine::Backend {
  public:
   // The advert (or none) and the load error (or none).
   using RewardedInterstitialLoaded =
@@ -54,7 +57,7 @@ class AdSdk final : public Backend {
   using AppOpenLoaded = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
 
   // The thread that makes the SDK is its main thread.
-  explicit AdSdk(World& world);
+  explicit AdSdk(engine::World& world);
   AdSdk(const AdSdk&) = delete;
   AdSdk& operator=(const AdSdk&) = delete;
   ~AdSdk() override;
@@ -118,7 +121,7 @@ class AdSdk final : public Backend {
   // The id of the thread events are raised on: the worker's, or the main thread's.
   std::thread::id eventThreadId() const;
 
-  void beforeFrame(World& world) override;
+  void beforeFrame(engine::World& world) override;
 
  private:
   friend class Ad;
@@ -146,10 +149,10 @@ class AdSdk final : public Backend {
   void presentAppOpen(const std::shared_ptr<AppOpenAd>& ad);
   void leaveScreen(const Ad& ad);
   void raise(const std::function<void()>& event);
-  void drainQueue(World& world);
-  void runDue(World& world);
+  void drainQueue(engine::World& world);
+  void runDue(engine::World& world);
 
-  World& world_;
+  engine::World& world_;
   std::thread::id mainThread_;
   AdEventThread eventThread_ = AdEventThread::worker;
   AdUnitConfig defaults_;
@@ -168,4 +171,4 @@ class AdSdk final : public Backend {
   AdWorker worker_;  // last: joined before the rest goes away
 };
 
-}  // namespace engine
+}  // namespace ads

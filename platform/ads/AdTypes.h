@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace ads {
 
 // Where a banner sits on the screen.
 enum class AdPosition {
@@ -70,4 +70,4 @@ const char* adKindName(AdKind kind);
 // Where the SDK raises its events and completion callbacks.
 enum class AdEventThread { worker, main };
 
-}  // namespace engine
+}  // namespace ads

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace ads {
 
 namespace {
 
@@ -112,4 +112,4 @@ nlohmann::json AdUnitConfig::toJson() const {
                         {"paidValue", paid.value},        {"currency", paid.currencyCode}};
 }
 
-}  // namespace engine
+}  // namespace ads

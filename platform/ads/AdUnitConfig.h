@@ -21,7 +21,7 @@
 
 #include "platform/ads/AdTypes.h"
 
-namespace engine {
+namespace ads {
 
 struct AdUnitConfig {
   double loadSeconds = 1.0;  // real time from the request until the advert fills or fails
@@ -40,4 +40,4 @@ struct AdUnitConfig {
   nlohmann::json toJson() const;
 };
 
-}  // namespace engine
+}  // namespace ads

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace engine {
+namespace ads {
 
 AdWorker::~AdWorker() {
   {
@@ -52,4 +52,4 @@ void AdWorker::loop() {
   }
 }
 
-}  // namespace engine
+}  // namespace ads

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-namespace engine {
+namespace ads {
 
 class AdWorker {
  public:
@@ -38,4 +38,4 @@ class AdWorker {
   std::thread::id id_;
 };
 
-}  // namespace engine
+}  // namespace ads

@@ -3,9 +3,9 @@
 #include "platform/ads/AdTypes.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace engine {
+namespace ads {
 
-void registerAdsTypes(ComponentRegistry& registry) {
+void registerAdsTypes(engine::ComponentRegistry& registry) {
   if (!registry.findKind<AdPosition>()) {
     registry.addEnum<AdPosition>("AdPosition", {{"top", AdPosition::top},
                                                 {"bottom", AdPosition::bottom},
@@ -25,4 +25,4 @@ void registerAdsTypes(ComponentRegistry& registry) {
   }
 }
 
-}  // namespace engine
+}  // namespace ads

@@ -3,9 +3,11 @@
 // ("AdPosition") and the screen orientation ("ScreenOrientation"). Safe to call more than once.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerAdsTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace ads {
+
+void registerAdsTypes(engine::ComponentRegistry& registry);
+
+}  // namespace ads

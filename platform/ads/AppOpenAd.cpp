@@ -2,7 +2,7 @@
 
 #include "platform/ads/AdSdk.h"
 
-namespace engine {
+namespace ads {
 
 void AppOpenAd::show() {
   if (!sdk_ || !isLoaded()) return;
@@ -19,4 +19,4 @@ void AppOpenAd::raiseLoadFailed(const AdError& error) {
   if (loaded) loaded(nullptr, error);
 }
 
-}  // namespace engine
+}  // namespace ads

@@ -10,7 +10,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/engine/Event.h"
 
-namespace engine {
+namespace ads {
 
 class AppOpenAd final : public Ad {
  public:
@@ -26,11 +26,11 @@ class AppOpenAd final : public Ad {
   void destroy() { markDestroyed(); }
   ScreenOrientation orientation() const { return orientation_; }
 
-  Event<> dismissed;
-  Event<AdError> failedToPresent;
-  Event<> presented;
-  Event<> impressionRecorded;
-  Event<AdValue> paid;
+  engine::Event<> dismissed;
+  engine::Event<AdError> failedToPresent;
+  engine::Event<> presented;
+  engine::Event<> impressionRecorded;
+  engine::Event<AdValue> paid;
 
  private:
   void raiseLoaded() override;
@@ -45,4 +45,4 @@ class AppOpenAd final : public Ad {
   Loaded loaded_;
 };
 
-}  // namespace engine
+}  // namespace ads

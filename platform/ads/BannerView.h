@@ -5,7 +5,7 @@
 
 #include "platform/ads/Ad.h"
 
-namespace engine {
+namespace ads {
 
 class BannerView final : public Ad {
  public:
@@ -29,4 +29,4 @@ class BannerView final : public Ad {
   bool visible_ = true;
 };
 
-}  // namespace engine
+}  // namespace ads

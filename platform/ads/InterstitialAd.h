@@ -7,7 +7,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/engine/Event.h"
 
-namespace engine {
+namespace ads {
 
 class InterstitialAd final : public Ad {
  public:
@@ -19,10 +19,10 @@ class InterstitialAd final : public Ad {
   void show() { beginShow(); }
   void destroy() { markDestroyed(); }
 
-  Event<> closed;
+  engine::Event<> closed;
 
  private:
   void raiseClosed() override { closed.invoke(); }
 };
 
-}  // namespace engine
+}  // namespace ads

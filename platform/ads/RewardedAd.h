@@ -8,7 +8,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/engine/Event.h"
 
-namespace engine {
+namespace ads {
 
 class RewardedAd final : public Ad {
  public:
@@ -20,12 +20,12 @@ class RewardedAd final : public Ad {
   void show() { beginShow(); }
   void destroy() { markDestroyed(); }
 
-  Event<Reward> earnedReward;
-  Event<> closed;
+  engine::Event<Reward> earnedReward;
+  engine::Event<> closed;
 
  private:
   void raiseReward(const Reward& reward) override { earnedReward.invoke(reward); }
   void raiseClosed() override { closed.invoke(); }
 };
 
-}  // namespace engine
+}  // namespace ads

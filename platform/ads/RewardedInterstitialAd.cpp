@@ -1,6 +1,6 @@
 #include "platform/ads/RewardedInterstitialAd.h"
 
-namespace engine {
+namespace ads {
 
 void RewardedInterstitialAd::show(RewardCallback onReward) {
   if (!isLoaded()) return;
@@ -22,4 +22,4 @@ void RewardedInterstitialAd::raiseReward(const Reward& reward) {
   if (onReward_) onReward_(reward);
 }
 
-}  // namespace engine
+}  // namespace ads

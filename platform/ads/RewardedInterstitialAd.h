@@ -8,7 +8,7 @@
 
 #include "platform/ads/Ad.h"
 
-namespace engine {
+namespace ads {
 
 class RewardedInterstitialAd final : public Ad {
  public:
@@ -31,4 +31,4 @@ class RewardedInterstitialAd final : public Ad {
   RewardCallback onReward_;
 };
 
-}  // namespace engine
+}  // namespace ads

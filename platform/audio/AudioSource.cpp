@@ -5,7 +5,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace audio {
 
 double AudioSource::now() const {
   return world().time().realTime;
@@ -60,7 +60,7 @@ void AudioSource::onSwitchOn() {
   if (autoPlay) play();
 }
 
-void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+void AudioSource::describe(engine::TypeBuilder<AudioSource>& t) {
   t.name("AudioSource");
   t.field("clip", &AudioSource::clip);
   t.field("clipLength", &AudioSource::clipLength);
@@ -75,4 +75,4 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.action("resume", &AudioSource::resume);
 }
 
-}  // namespace engine
+}  // namespace audio

@@ -12,9 +12,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace audio {
 
-class AudioSource : public Component {
+class AudioSource : public engine::Component {
  public:
   std::string clip;         // name of the sound
   float clipLength = 0.0f;  // seconds; 0 = unknown
@@ -39,7 +39,7 @@ class AudioSource : public Component {
   void onSwitchOn() override;
   void onSwitchOff() override { stop(); }
 
-  static void describe(TypeBuilder<AudioSource>& t);
+  static void describe(engine::TypeBuilder<AudioSource>& t);
 
  private:
   enum class State { stopped, playing, paused };
@@ -51,4 +51,4 @@ class AudioSource : public Component {
   double pausedAt_ = 0.0;   // seconds into the clip when paused
 };
 
-}  // namespace engine
+}  // namespace audio

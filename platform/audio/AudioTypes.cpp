@@ -3,11 +3,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace engine {
+namespace audio {
 
-void registerAudioTypes(ComponentRegistry& registry) {
+void registerAudioTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(AudioSource))) return;
   registry.add<AudioSource>();
 }
 
-}  // namespace engine
+}  // namespace audio

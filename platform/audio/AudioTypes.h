@@ -4,9 +4,11 @@
 // Order: needs no other registration first; the audio library has no value types of its own.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerAudioTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace audio {
+
+void registerAudioTypes(engine::ComponentRegistry& registry);
+
+}  // namespace audio

@@ -7,18 +7,18 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace carphysics {
 
 void AiCarDriver::onStart() {
-  body_ = Handle<RigidBody>(component<RigidBody>());
-  wheels_ = findWheels(object());
+  body_ = engine::Handle<physics::RigidBody>(component<physics::RigidBody>());
+  wheels_ = physics::findWheels(object());
 }
 
 void AiCarDriver::onPhysicsStep() {
   const int count = static_cast<int>(waypoints.size());
-  Transform* target = nullptr;
+  engine::Transform* target = nullptr;
   if (!finished_ && count > 0) {
-    currentWaypoint = MathUtil::clamp(currentWaypoint, 0, count - 1);
+    currentWaypoint = engine::MathUtil::clamp(currentWaypoint, 0, count - 1);
     target = waypoints[static_cast<std::size_t>(currentWaypoint)].get();
     glm::vec3 toTarget = target ? target->position() - transform().position() : glm::vec3(0.0f);
     if (!target || glm::length(glm::vec2(toTarget.x, toTarget.z)) < reachDistance) {
@@ -38,17 +38,17 @@ void AiCarDriver::onPhysicsStep() {
   if (target) {
     glm::vec3 local = transform().toLocal(target->position());
     float bearing = glm::degrees(std::atan2(local.x, local.z));
-    steer = MathUtil::clamp(bearing / maxSteerAngle, -1.0f, 1.0f);
+    steer = engine::MathUtil::clamp(bearing / maxSteerAngle, -1.0f, 1.0f);
     // Half speed at full lock.
     wanted = cruiseSpeed * (1.0f - 0.5f * std::abs(steer));
   }
-  const RigidBody* body = body_.get();
+  const physics::RigidBody* body = body_.get();
   const float speed = body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
-  const float drive = maxMotorTorque * MathUtil::clamp((wanted - speed) / 2.0f, 0.0f, 1.0f);
-  float brake = maxBrakeTorque * MathUtil::clamp((speed - wanted) / 3.0f, 0.0f, 1.0f);
+  const float drive = maxMotorTorque * engine::MathUtil::clamp((wanted - speed) / 2.0f, 0.0f, 1.0f);
+  float brake = maxBrakeTorque * engine::MathUtil::clamp((speed - wanted) / 3.0f, 0.0f, 1.0f);
   if (!target) brake = maxBrakeTorque;  // nowhere to go: hold the car
-  for (const Handle<Wheel>& handle : wheels_) {
-    Wheel* wheel = handle.get();
+  for (const engine::Handle<physics::Wheel>& handle : wheels_) {
+    physics::Wheel* wheel = handle.get();
     if (!wheel) continue;
     if (wheel->steered()) wheel->setSteerAngle(steer * maxSteerAngle);
     // Bullet ignores a wheel's brake while it has drive.
@@ -57,7 +57,7 @@ void AiCarDriver::onPhysicsStep() {
   }
 }
 
-void AiCarDriver::describe(TypeBuilder<AiCarDriver>& t) {
+void AiCarDriver::describe(engine::TypeBuilder<AiCarDriver>& t) {
   t.name("AiCarDriver");
   t.field("waypoints", &AiCarDriver::waypoints);
   t.field("cruiseSpeed", &AiCarDriver::cruiseSpeed);
@@ -69,4 +69,4 @@ void AiCarDriver::describe(TypeBuilder<AiCarDriver>& t) {
   t.field("currentWaypoint", &AiCarDriver::currentWaypoint);
 }
 
-}  // namespace engine
+}  // namespace carphysics

@@ -10,14 +10,16 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace physics {
 class RigidBody;
 class Wheel;
+}  // namespace physics
 
-class AiCarDriver final : public Component {
+namespace carphysics {
+
+class AiCarDriver final : public engine::Component {
  public:
-  std::vector<Handle<Transform>> waypoints;
+  std::vector<engine::Handle<engine::Transform>> waypoints;
   float cruiseSpeed = 10.0f;   // m/s
   float reachDistance = 4.0f;  // a waypoint counts as reached this close (on the ground plane)
   bool loop = true;
@@ -33,12 +35,12 @@ class AiCarDriver final : public Component {
   void onStart() override;
   void onPhysicsStep() override;
 
-  static void describe(TypeBuilder<AiCarDriver>& t);
+  static void describe(engine::TypeBuilder<AiCarDriver>& t);
 
  private:
   bool finished_ = false;
-  Handle<RigidBody> body_;
-  std::vector<Handle<Wheel>> wheels_;
+  engine::Handle<physics::RigidBody> body_;
+  std::vector<engine::Handle<physics::Wheel>> wheels_;
 };
 
-}  // namespace engine
+}  // namespace carphysics

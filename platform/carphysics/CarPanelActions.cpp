@@ -2,7 +2,7 @@
 
 #include "platform/carphysics/CarPhysics.h"
 
-namespace engine {
+namespace carphysics {
 
 void CarPhysics::gazver() {
   minEnginePitch = 0.678f;
@@ -17,4 +17,4 @@ void CarPhysics::motorcalistir() {
   playerControl = engineRunning = true;
 }
 
-}  // namespace engine
+}  // namespace carphysics

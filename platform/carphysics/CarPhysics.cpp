@@ -7,7 +7,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace carphysics {
 
 namespace {
 float finiteOr0(float v) {
@@ -16,26 +16,26 @@ float finiteOr0(float v) {
 }  // namespace
 
 void CarPhysics::setPlayerInput(float throttle, float brake, float steer, float handbrake) {
-  playerThrottle_ = MathUtil::clamp(finiteOr0(throttle), -1.0f, 1.0f);
+  playerThrottle_ = engine::MathUtil::clamp(finiteOr0(throttle), -1.0f, 1.0f);
   playerBrake_ = glm::clamp(finiteOr0(brake), 0.0f, 1.0f);
-  playerSteer_ = MathUtil::clamp(finiteOr0(steer), -1.0f, 1.0f);
+  playerSteer_ = engine::MathUtil::clamp(finiteOr0(steer), -1.0f, 1.0f);
   playerHandbrake_ = glm::clamp(finiteOr0(handbrake), 0.0f, 1.0f);
 }
 
 float CarPhysics::forwardSpeed() const {
-  const RigidBody* body = body_.get();
+  const physics::RigidBody* body = body_.get();
   return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
 }
 
 float CarPhysics::enginePitch() const {
   if (!engineRunning) return 0.0f;
   float share = topSpeed > 0.0f ? glm::clamp(std::abs(forwardSpeed()) / topSpeed, 0.0f, 1.0f) : 0.0f;
-  return MathUtil::lerp(minEnginePitch, maxEnginePitch, share);
+  return engine::MathUtil::lerp(minEnginePitch, maxEnginePitch, share);
 }
 
 void CarPhysics::onStart() {
-  body_ = Handle<RigidBody>(component<RigidBody>());
-  wheels_ = findWheels(object());
+  body_ = engine::Handle<physics::RigidBody>(component<physics::RigidBody>());
+  wheels_ = physics::findWheels(object());
 }
 
 void CarPhysics::onFrame() {
@@ -52,14 +52,14 @@ void CarPhysics::onFrame() {
 }
 
 void CarPhysics::onPhysicsStep() {
-  const float throttle = MathUtil::clamp(finiteOr0(throttleInput), -1.0f, 1.0f);
+  const float throttle = engine::MathUtil::clamp(finiteOr0(throttleInput), -1.0f, 1.0f);
   const float brake = glm::clamp(finiteOr0(brakeInput), 0.0f, 1.0f);
   const float handbrake = glm::clamp(finiteOr0(handbrakeInput), 0.0f, 1.0f);
-  const float steer = MathUtil::clamp(finiteOr0(steerInput), -1.0f, 1.0f);
+  const float steer = engine::MathUtil::clamp(finiteOr0(steerInput), -1.0f, 1.0f);
   const bool belowTop = std::abs(forwardSpeed()) < topSpeed;
   const float drive = engineRunning && belowTop ? throttle * maxMotorTorque : 0.0f;
-  for (const Handle<Wheel>& handle : wheels_) {
-    Wheel* wheel = handle.get();
+  for (const engine::Handle<physics::Wheel>& handle : wheels_) {
+    physics::Wheel* wheel = handle.get();
     if (!wheel) continue;
     if (wheel->steered()) wheel->setSteerAngle(steer * maxSteerAngle);
     float brakeTorque = brake * maxBrakeTorque;
@@ -74,7 +74,7 @@ void CarPhysics::onPhysicsStep() {
   }
 }
 
-void CarPhysics::describe(TypeBuilder<CarPhysics>& t) {
+void CarPhysics::describe(engine::TypeBuilder<CarPhysics>& t) {
   t.name("CarPhysics");
   t.field("maxMotorTorque", &CarPhysics::maxMotorTorque);
   t.field("maxBrakeTorque", &CarPhysics::maxBrakeTorque);
@@ -95,4 +95,4 @@ void CarPhysics::describe(TypeBuilder<CarPhysics>& t) {
   t.action("motorcalistir", &CarPhysics::motorcalistir);
 }
 
-}  // namespace engine
+}  // namespace carphysics

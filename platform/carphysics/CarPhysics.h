@@ -11,12 +11,14 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace physics {
 class RigidBody;
 class Wheel;
+}  // namespace physics
 
-class CarPhysics final : public Component {
+namespace carphysics {
+
+class CarPhysics final : public engine::Component {
  public:
   // Tuning, set with the car.
   float maxMotorTorque = 500.0f;       // on each driven wheel at full throttle, N m
@@ -55,15 +57,15 @@ class CarPhysics final : public Component {
   void onFrame() override;
   void onPhysicsStep() override;
 
-  static void describe(TypeBuilder<CarPhysics>& t);
+  static void describe(engine::TypeBuilder<CarPhysics>& t);
 
  private:
   float playerThrottle_ = 0.0f;
   float playerBrake_ = 0.0f;
   float playerSteer_ = 0.0f;
   float playerHandbrake_ = 0.0f;
-  Handle<RigidBody> body_;
-  std::vector<Handle<Wheel>> wheels_;
+  engine::Handle<physics::RigidBody> body_;
+  std::vector<engine::Handle<physics::Wheel>> wheels_;
 };
 
-}  // namespace engine
+}  // namespace carphysics

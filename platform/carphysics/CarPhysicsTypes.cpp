@@ -4,12 +4,12 @@
 #include "platform/carphysics/CarPhysics.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace engine {
+namespace carphysics {
 
-void registerCarPhysicsTypes(ComponentRegistry& registry) {
+void registerCarPhysicsTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(CarPhysics))) return;
   registry.add<CarPhysics>();
   registry.add<AiCarDriver>();
 }
 
-}  // namespace engine
+}  // namespace carphysics

@@ -6,9 +6,11 @@
 // Order: needs no other registration first; these types use only built-in kinds.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerCarPhysicsTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace carphysics {
+
+void registerCarPhysicsTypes(engine::ComponentRegistry& registry);
+
+}  // namespace carphysics

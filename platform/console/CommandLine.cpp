@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace engine {
+namespace console {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string consoleQuoted(std::string_view text) {
   return out + "\"";
 }
 
-}  // namespace engine
+}  // namespace console

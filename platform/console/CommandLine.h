@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace console {
 
 // The words of `line`, or nothing (with `error` set) for an unclosed quote.
 std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, std::string& error);
@@ -16,4 +16,4 @@ std::optional<std::vector<std::string>> splitCommandLine(std::string_view line, 
 // `text` as one word of a command line, in double quotes: \\ and \" escaped, control bytes as \xNN.
 std::string consoleQuoted(std::string_view text);
 
-}  // namespace engine
+}  // namespace console

@@ -29,7 +29,7 @@
 #include "platform/ui/Text3D.h"
 #include "platform/ui/Toggle.h"
 
-namespace engine {
+namespace console {
 
 struct Console::Command {
   CommandInfo info;
@@ -43,10 +43,10 @@ constexpr int maxStepFrames = 1000000;
 constexpr float maxFrameSeconds = 10.0f;
 constexpr float maxTimeScale = 100.0f;
 
-using console_format::angles;
-using console_format::number;
-using console_format::pathOf;
-using console_format::vector;
+using format::angles;
+using format::number;
+using format::pathOf;
+using format::vector;
 
 }  // namespace
 
@@ -115,7 +115,7 @@ const std::vector<Console::CommandInfo>& Console::commands() {
   return infos;
 }
 
-Console::Console(World& world, const ComponentRegistry& registry, Output output)
+Console::Console(engine::World& world, const engine::ComponentRegistry& registry, Output output)
     : world_(world), registry_(registry), output_(std::move(output)), logMark_(world.log().count()) {
   for (const Command& c : table()) {
     commands_.push_back({std::string(c.info.name), std::string(c.info.usage), std::string(c.info.help),
@@ -179,7 +179,7 @@ int Console::run(std::istream& in) {
   return failures_ - before;
 }
 
-SceneObject* Console::findObject(std::string_view path) const {
+engine::SceneObject* Console::findObject(std::string_view path) const {
   // A leading '/' anchors the path at a root: "/Score" is the root Score, not Canvas/Score.
   const bool rooted = path.starts_with('/');
   if (rooted) path.remove_prefix(1);
@@ -190,19 +190,20 @@ SceneObject* Console::findObject(std::string_view path) const {
     if (rooted && candidate->transform().parent()) continue;
     if (slash == std::string_view::npos) return candidate.get();
     if (candidate->transform().parent()) continue;
-    if (Transform* found = candidate->transform().find(path.substr(slash + 1))) return &found->object();
+    if (engine::Transform* found = candidate->transform().find(path.substr(slash + 1)))
+      return &found->object();
   }
   return nullptr;
 }
 
-SceneObject& Console::object(const ConsoleArgs& args, int index) const {
+engine::SceneObject& Console::object(const ConsoleArgs& args, int index) const {
   const std::string& path = args.text(index, "the object's path");
-  if (SceneObject* found = findObject(path)) return *found;
+  if (engine::SceneObject* found = findObject(path)) return *found;
   throw ConsoleError(fmt::format("no object '{}'", path));
 }
 
-Component& Console::component(SceneObject& target, const std::string& typeName) const {
-  const ComponentInfo* info = registry_.find(typeName);
+engine::Component& Console::component(engine::SceneObject& target, const std::string& typeName) const {
+  const engine::ComponentInfo* info = registry_.find(typeName);
   if (!info) throw ConsoleError(fmt::format("no component type '{}'", typeName));
   for (const auto& c : target.allComponents()) {
     if (c->isAlive() && info->describes(*c)) return *c;
@@ -212,7 +213,7 @@ Component& Console::component(SceneObject& target, const std::string& typeName) 
 
 template <class T>
 T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) const {
-  SceneObject& target = object(args, index);
+  engine::SceneObject& target = object(args, index);
   T* found = target.component<T>();
   if (!found) throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
   return *found;
@@ -280,7 +281,7 @@ void Console::timescale(const ConsoleArgs& args) {
 
 void Console::prefs(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "what to do (set, get, delete, clear, save)");
-  PrefStore& store = world_.prefs();
+  prefs::PrefStore& store = world_.prefs();
   if (what == "set") {
     args.atMost(4);
     const std::string& type = args.text(1, "the type (int, float, string)");
@@ -332,36 +333,36 @@ void Console::press(const ConsoleArgs& args) {
   };
   if (how == "click" || how == "down" || how == "up") {
     args.atMost(2);
-    Button& button = control<Button>(args, 0, "button");
+    ui::Button& button = control<ui::Button>(args, 0, "button");
     bool taken = how == "click" ? button.click() : how == "down" ? button.press() : button.release();
     if (!taken) throw refused("button");
   } else if (how == "toggle") {
     args.atMost(3);
-    Toggle& toggle = control<Toggle>(args, 0, "toggle");
+    ui::Toggle& toggle = control<ui::Toggle>(args, 0, "toggle");
     if (!toggle.isLive()) throw refused("toggle");
     toggle.setChecked(args.boolean(2, "the state"));
   } else if (how == "choose") {
     args.atMost(3);
-    Dropdown& dropdown = control<Dropdown>(args, 0, "dropdown");
+    ui::Dropdown& dropdown = control<ui::Dropdown>(args, 0, "dropdown");
     if (!dropdown.isLive()) throw refused("dropdown");
     dropdown.setValue(args.integer(2, "the entry"));
   } else if (how == "slide") {
     args.atMost(3);
-    Slider& slider = control<Slider>(args, 0, "slider");
+    ui::Slider& slider = control<ui::Slider>(args, 0, "slider");
     if (!slider.isLive()) throw refused("slider");
     slider.setValue(args.number(2, "the value"));
   } else if (how == "type") {
     args.atMost(3);
-    InputField& field = control<InputField>(args, 0, "input field");
+    ui::InputField& field = control<ui::InputField>(args, 0, "input field");
     if (!field.type(args.has(2) ? args.text(2, "the text") : std::string())) throw refused("input field");
   } else if (how == "submit") {
     args.atMost(2);
-    if (!control<InputField>(args, 0, "input field").submit()) throw refused("input field");
+    if (!control<ui::InputField>(args, 0, "input field").submit()) throw refused("input field");
   } else if (how == "drag") {
     args.atMost(7);
-    DragArea& area = control<DragArea>(args, 0, "drag area");
+    ui::DragArea& area = control<ui::DragArea>(args, 0, "drag area");
     const std::string& phase = args.text(2, "the drag phase (begin, move, end)");
-    PointerEvent event;
+    ui::PointerEvent event;
     event.delta = {args.number(3, "dx"), args.number(4, "dy")};
     if (args.has(5)) event.position = {args.number(5, "x"), args.number(6, "y")};
     event.pointerId = -1;
@@ -372,11 +373,11 @@ void Console::press(const ConsoleArgs& args) {
     if (!taken) throw refused("drag area");
   } else if (how == "tap") {
     args.atMost(2);
-    SceneObject& target = object(args, 0);
-    Component* focusable = ControlFocus::controlOf(target);
+    engine::SceneObject& target = object(args, 0);
+    engine::Component* focusable = ui::ControlFocus::controlOf(target);
     if (!focusable)
       throw ConsoleError(fmt::format("'{}' is no button, toggle, dropdown or slider", pathOf(target)));
-    if (!ControlFocus::press(*focusable)) throw refused("control");
+    if (!ui::ControlFocus::press(*focusable)) throw refused("control");
   } else {
     throw ConsoleError(fmt::format("no way to press '{}'", how));
   }
@@ -391,7 +392,7 @@ nlohmann::json commandValue(const std::string& text, bool wantsString) {
   nlohmann::json value;
   std::string error;
   bool refused = false;
-  if (parseJson(text, value, error, {}, &refused)) return value;
+  if (engine::parseJson(text, value, error, {}, &refused)) return value;
   if (refused) throw ConsoleError("the value is refused: " + error);
   return text;
 }
@@ -399,11 +400,11 @@ nlohmann::json commandValue(const std::string& text, bool wantsString) {
 }  // namespace
 
 void Console::call(const ConsoleArgs& args) {
-  SceneObject& target = object(args, 0);
+  engine::SceneObject& target = object(args, 0);
   const std::string& typeName = args.text(1, "the component type");
-  Component& c = component(target, typeName);
+  engine::Component& c = component(target, typeName);
   const std::string& name = args.text(2, "the action");
-  const ActionInfo* action = registry_.find(typeName)->action(name);
+  const engine::ActionInfo* action = registry_.find(typeName)->action(name);
   if (!action) throw ConsoleError(fmt::format("{} has no action '{}'", typeName, name));
   if (!action->argumentType()) {
     args.atMost(3);
@@ -411,8 +412,8 @@ void Console::call(const ConsoleArgs& args) {
     return;
   }
   if (!args.has(3)) throw ConsoleError(fmt::format("'{}' takes an argument", name));
-  LiveContext context(world_, registry_);
-  BoundCall bound;
+  engine::LiveContext context(world_, registry_);
+  engine::BoundCall bound;
   if (!action->bind(commandValue(args.rest(3), *action->argumentType() == typeid(std::string)), context,
                     bound)) {
     throw ConsoleError(context.error());
@@ -421,16 +422,16 @@ void Console::call(const ConsoleArgs& args) {
 }
 
 void Console::set(const ConsoleArgs& args) {
-  SceneObject& target = object(args, 0);
+  engine::SceneObject& target = object(args, 0);
   const std::string& typeName = args.text(1, "the component type");
-  Component& c = component(target, typeName);
+  engine::Component& c = component(target, typeName);
   const std::string& name = args.text(2, "the field");
-  const FieldInfo* field = registry_.find(typeName)->field(name);
+  const engine::FieldInfo* field = registry_.find(typeName)->field(name);
   if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", typeName, name));
-  LiveContext context(world_, registry_);
+  engine::LiveContext context(world_, registry_);
   nlohmann::json current;
   field->read(c, current);
-  PlaceGuard place(context, name);
+  engine::PlaceGuard place(context, name);
   // "null" clears a reference or a material; any other field takes the word as it is.
   const std::string value = args.rest(3);
   const bool clears = value == "null" && field->kind().name() != "string";
@@ -444,15 +445,15 @@ void Console::printCommand(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "what to print");
   if (what == "text") {
     args.atMost(2);
-    SceneObject& target = object(args, 1);
+    engine::SceneObject& target = object(args, 1);
     std::string text;
-    if (auto* label = target.component<Text>()) {
+    if (auto* label = target.component<ui::Text>()) {
       text = label->text;
-    } else if (auto* label3d = target.component<Text3D>()) {
+    } else if (auto* label3d = target.component<ui::Text3D>()) {
       text = label3d->text;
-    } else if (auto* field = target.component<InputField>()) {
+    } else if (auto* field = target.component<ui::InputField>()) {
       text = field->text();
-    } else if (auto* dropdown = target.component<Dropdown>()) {
+    } else if (auto* dropdown = target.component<ui::Dropdown>()) {
       text = dropdown->shownText();
     } else {
       throw ConsoleError(fmt::format("'{}' shows no text", pathOf(target)));
@@ -460,53 +461,52 @@ void Console::printCommand(const ConsoleArgs& args) {
     print(fmt::format("text {}: \"{}\"", pathOf(target), text));
   } else if (what == "active") {
     args.atMost(2);
-    SceneObject& target = object(args, 1);
+    engine::SceneObject& target = object(args, 1);
     print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.ownActive(),
                       target.effectiveActive()));
   } else if (what == "placement") {
     args.atMost(2);
-    SceneObject& target = object(args, 1);
-    const Transform& t = target.transform();
+    engine::SceneObject& target = object(args, 1);
+    const engine::Transform& t = target.transform();
     print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
                       angles(t.angles()), vector(t.localScale())));
   } else if (what == "field") {
     args.atMost(4);
-    SceneObject& target = object(args, 1);
-    Component& c = component(target, args.text(2, "the component type"));
+    engine::SceneObject& target = object(args, 1);
+    engine::Component& c = component(target, args.text(2, "the component type"));
     const std::string& name = args.text(3, "the field");
-    const FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);
+    const engine::FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);
     if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", args.text(2, "type"), name));
     nlohmann::json value;
     field->read(c, value);
     print(fmt::format("field {} {}.{}: {}", pathOf(target), args.text(2, "type"), name, value.dump()));
   } else if (what == "id") {
     args.atMost(2);
-    SceneObject& target = object(args, 1);
+    engine::SceneObject& target = object(args, 1);
     print(fmt::format("id {}: {}", pathOf(target), target.id()));
   } else if (what == "camera") {
     args.atMost(2);
-    Camera& camera = control<Camera>(args, 1, "camera");
-    print(fmt::format("camera {}: {}", pathOf(camera.object()), console_format::cameraLine(camera)));
+    render::Camera& camera = control<render::Camera>(args, 1, "camera");
+    print(fmt::format("camera {}: {}", pathOf(camera.object()), format::cameraLine(camera)));
   } else if (what == "material") {
     args.atMost(3);
-    Renderer& renderer = control<Renderer>(args, 1, "renderer");
+    render::Renderer& renderer = control<render::Renderer>(args, 1, "renderer");
     int index = args.has(2) ? args.integerIn(2, "the material's index", 0, 1000) : 0;
     if (index >= static_cast<int>(renderer.materials.size())) {
       throw ConsoleError(
           fmt::format("'{}' has {} materials", pathOf(renderer.object()), renderer.materials.size()));
     }
-    print(
-        fmt::format("material {} [{}]: {}", pathOf(renderer.object()), index,
-                    console_format::materialLine(renderer.materials[static_cast<std::size_t>(index)].get())));
+    print(fmt::format("material {} [{}]: {}", pathOf(renderer.object()), index,
+                      format::materialLine(renderer.materials[static_cast<std::size_t>(index)].get())));
   } else if (what == "sky") {
     args.atMost(1);
-    const RenderSystem* rendering = world_.tryOf<RenderSystem>();
+    const render::RenderSystem* rendering = world_.tryOf<render::RenderSystem>();
     if (!rendering) throw ConsoleError("this run draws nothing, so it has no sky");
-    print(fmt::format("sky: {}", console_format::materialLine(rendering->settings().skyMaterial().get())));
+    print(fmt::format("sky: {}", format::materialLine(rendering->settings().skyMaterial().get())));
   } else if (what == "audio") {
     args.atMost(2);
-    AudioSource& source = control<AudioSource>(args, 1, "sound source");
-    print(fmt::format("audio {}: {}", pathOf(source.object()), console_format::audioLine(source)));
+    audio::AudioSource& source = control<audio::AudioSource>(args, 1, "sound source");
+    print(fmt::format("audio {}: {}", pathOf(source.object()), format::audioLine(source)));
   } else if (what == "url") {
     args.atMost(1);
     const std::string& url = world_.application().lastOpenedUrl();
@@ -517,7 +517,7 @@ void Console::printCommand(const ConsoleArgs& args) {
                       world_.scenes().activeSceneIndex()));
   } else if (what == "time") {
     args.atMost(1);
-    const Time& t = world_.time();
+    const engine::Time& t = world_.time();
     print(fmt::format("time: frame {} game {} real {} scale {}", t.frame, number(static_cast<float>(t.time)),
                       number(static_cast<float>(t.realTime)), number(t.timeScale)));
   } else {
@@ -539,21 +539,21 @@ void Console::list(const ConsoleArgs& args) {
       throw ConsoleError(fmt::format("one path at most, not '{}' as well", word));
     }
   }
-  std::vector<SceneObject*> shown;
+  std::vector<engine::SceneObject*> shown;
   if (path.empty()) {
     for (const auto& candidate : world_.objects()) {
       if (candidate->isAlive() && !candidate->transform().parent()) shown.push_back(candidate.get());
     }
   } else {
-    SceneObject* parent = findObject(path);
+    engine::SceneObject* parent = findObject(path);
     if (!parent) throw ConsoleError(fmt::format("no object '{}'", path));
-    for (Transform* child : parent->transform().children()) {
+    for (engine::Transform* child : parent->transform().children()) {
       if (child->object().isAlive()) shown.push_back(&child->object());
     }
   }
-  for (SceneObject* object : shown) {
-    if (!all && persistenceOf(*object).hidden) continue;
-    print("object " + console_format::objectLine(*object, registry_));
+  for (engine::SceneObject* object : shown) {
+    if (!all && render::persistenceOf(*object).hidden) continue;
+    print("object " + format::objectLine(*object, registry_));
   }
 }
 
@@ -582,14 +582,14 @@ void Console::key(const ConsoleArgs& args) {
   args.atMost(2);
   const std::string& state = args.text(1, "down or up");
   if (state != "down" && state != "up") throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
-  world_.of<Input>().setKey(args.text(0, "the key"), state == "down");
+  world_.of<input::Input>().setKey(args.text(0, "the key"), state == "down");
 }
 
 void Console::touch(const ConsoleArgs& args) {
   args.atMost(4);
   int finger = args.integer(0, "the finger");
   const std::string& phase = args.text(1, "the phase");
-  Input& input = world_.of<Input>();
+  input::Input& input = world_.of<input::Input>();
   bool taken = false;
   if (phase == "began" || phase == "moved") {
     glm::vec2 position{args.number(2, "x"), args.number(3, "y")};
@@ -605,7 +605,7 @@ void Console::touch(const ConsoleArgs& args) {
 
 void Console::mouse(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "move or button");
-  Input& input = world_.of<Input>();
+  input::Input& input = world_.of<input::Input>();
   if (what == "move") {
     args.atMost(3);
     input.setMousePosition({args.number(1, "x"), args.number(2, "y")});
@@ -622,12 +622,12 @@ void Console::mouse(const ConsoleArgs& args) {
 
 void Console::axis(const ConsoleArgs& args) {
   args.atMost(2);
-  world_.of<Input>().setAxis(args.text(0, "the axis"), args.number(1, "the value"));
+  world_.of<input::Input>().setAxis(args.text(0, "the axis"), args.number(1, "the value"));
 }
 
 void Console::tilt(const ConsoleArgs& args) {
   args.atMost(3);
-  world_.of<Input>().setAcceleration(args.vec3(0, "tilt"));
+  world_.of<input::Input>().setAcceleration(args.vec3(0, "tilt"));
 }
 
 void Console::move(const ConsoleArgs& args) {
@@ -637,10 +637,10 @@ void Console::move(const ConsoleArgs& args) {
 
 void Console::place(const ConsoleArgs& args) {
   args.atMost(7);
-  Transform& t = object(args, 0).transform();
+  engine::Transform& t = object(args, 0).transform();
   glm::vec3 position = args.vec3(1, "position");
   glm::vec3 angles{args.number(4, "pitch"), args.number(5, "yaw"), args.number(6, "roll")};
-  t.setPose(position, quatFromEuler(angles));
+  t.setPose(position, engine::quatFromEuler(angles));
 }
 
 void Console::activate(const ConsoleArgs& args) {
@@ -648,4 +648,4 @@ void Console::activate(const ConsoleArgs& args) {
   object(args, 0).setActive(args.boolean(1, "the flag"));
 }
 
-}  // namespace engine
+}  // namespace console

@@ -18,18 +18,20 @@
 #include "platform/console/ConsoleArgs.h"
 
 namespace engine {
-
 class Component;
 class ComponentRegistry;
 class SceneObject;
 class World;
+}  // namespace engine
+
+namespace console {
 
 class Console {
  public:
   using Output = std::function<void(std::string_view line)>;
 
   // Prints through `output`; takes over the world's log sink to echo its lines.
-  Console(World& world, const ComponentRegistry& registry, Output output);
+  Console(engine::World& world, const engine::ComponentRegistry& registry, Output output);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
   ~Console();
@@ -55,7 +57,7 @@ class Console {
 
   // Prints one line of output (for added commands).
   void print(std::string_view line) const { output_(line); }
-  World& world() const { return world_; }
+  engine::World& world() const { return world_; }
 
   struct CommandInfo {
     std::string_view name;
@@ -67,7 +69,7 @@ class Console {
 
   // An object by its path of names as the commands take it ("Canvas/Panel/Play", "/Score" for a root),
   // active or not; nullptr when there is none.
-  SceneObject* findObject(std::string_view path) const;
+  engine::SceneObject* findObject(std::string_view path) const;
 
  private:
   using Handler = void (Console::*)(const ConsoleArgs&);
@@ -76,8 +78,8 @@ class Console {
 
   // An object by its path of names from a root ("Canvas/Panel/Play"), or by a plain name, active or
   // not; throws ConsoleError when there is none.
-  SceneObject& object(const ConsoleArgs& args, int index) const;
-  Component& component(SceneObject& object, const std::string& typeName) const;
+  engine::SceneObject& object(const ConsoleArgs& args, int index) const;
+  engine::Component& component(engine::SceneObject& object, const std::string& typeName) const;
   template <class T>
   T& control(const ConsoleArgs& args, int index, std::string_view kind) const;
 
@@ -114,8 +116,8 @@ class Console {
     ExtraHandler run;
   };
 
-  World& world_;
-  const ComponentRegistry& registry_;
+  engine::World& world_;
+  const engine::ComponentRegistry& registry_;
   std::vector<Entry> commands_;
   Output output_;
   std::size_t logMark_ = 0;
@@ -126,4 +128,4 @@ class Console {
   bool runningCommand_ = false;
 };
 
-}  // namespace engine
+}  // namespace console

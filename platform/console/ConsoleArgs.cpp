@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace engine {
+namespace console {
 
 const std::string& ConsoleArgs::text(int index, std::string_view what) const {
   if (!has(index)) throw ConsoleError(fmt::format("{} is missing", what));
@@ -76,4 +76,4 @@ void ConsoleArgs::atMost(int max) const {
   if (count() > max) throw ConsoleError(fmt::format("too many words: '{}'", rest(max)));
 }
 
-}  // namespace engine
+}  // namespace console

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace console {
 
 // A command that cannot be carried out: the console prints "error: <command>: <what>".
 class ConsoleError : public std::runtime_error {
@@ -40,4 +40,4 @@ class ConsoleArgs {
   std::vector<std::string> words_;
 };
 
-}  // namespace engine
+}  // namespace console

@@ -12,19 +12,19 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 
-namespace engine::console_format {
+namespace console::format {
 
 namespace {
 
-const char* clearModeName(ClearMode mode) {
+const char* clearModeName(render::ClearMode mode) {
   switch (mode) {
-    case ClearMode::sky:
+    case render::ClearMode::sky:
       return "sky";
-    case ClearMode::solidColor:
+    case render::ClearMode::solidColor:
       return "solidColor";
-    case ClearMode::depth:
+    case render::ClearMode::depth:
       return "depth";
-    case ClearMode::nothing:
+    case render::ClearMode::nothing:
       return "nothing";
   }
   return "?";
@@ -64,17 +64,18 @@ std::string angles(const glm::vec3& degrees) {
   return vector({wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)});
 }
 
-std::string pathOf(const SceneObject& object) {
+std::string pathOf(const engine::SceneObject& object) {
   std::string path = object.name();
-  for (Transform* p = object.transform().parent(); p; p = p->parent()) path = p->object().name() + "/" + path;
+  for (engine::Transform* p = object.transform().parent(); p; p = p->parent())
+    path = p->object().name() + "/" + path;
   return path;
 }
 
-std::string objectLine(const SceneObject& object, const ComponentRegistry& registry) {
+std::string objectLine(const engine::SceneObject& object, const engine::ComponentRegistry& registry) {
   std::string types;
   for (const auto& c : object.allComponents()) {
     if (!c->isAlive() || c.get() == &object.transform()) continue;
-    const ComponentInfo* info = registry.find(*c->type().info);
+    const engine::ComponentInfo* info = registry.find(*c->type().info);
     types += (types.empty() ? "" : ", ") + (info ? info->name() : registry.typeName(*c->type().info));
   }
   // An object without a tag leaves the tag out.
@@ -83,7 +84,7 @@ std::string objectLine(const SceneObject& object, const ComponentRegistry& regis
                      object.effectiveActive(), tag, types);
 }
 
-std::string cameraLine(const Camera& camera) {
+std::string cameraLine(const render::Camera& camera) {
   return fmt::format(
       "id {} enabled {} depth {} clear {} cull 0x{:08x} fov {} near {} far {} aspect {} orthographic {} size "
       "{} "
@@ -95,11 +96,11 @@ std::string cameraLine(const Camera& camera) {
       matrix(camera.viewMatrix()), matrix(camera.projectionMatrix()));
 }
 
-std::string textureLine(const Texture* texture) {
+std::string textureLine(const render::Texture* texture) {
   if (!texture) return "none";
   std::string line = fmt::format("\"{}\" {}x{}", texture->name(), texture->width(), texture->height());
-  if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) {
-    Persistence persistence = target->persistence();
+  if (const auto* target = dynamic_cast<const render::RenderTexture*>(texture)) {
+    render::Persistence persistence = target->persistence();
     line += fmt::format(" depth {} powerOfTwo {} hidden {} notSaved {}{}", target->depthBits(),
                         target->isPowerOfTwo(), persistence.hidden, persistence.notSaved,
                         target->isDestroyed() ? " destroyed" : "");
@@ -107,31 +108,31 @@ std::string textureLine(const Texture* texture) {
   return line;
 }
 
-std::string materialLine(const Material* material) {
+std::string materialLine(const render::Material* material) {
   if (!material) return "none";
   std::string line = fmt::format("\"{}\" color {}", material->name(), colour(material->color()));
   for (const std::string& name : material->propertyNames()) {
     switch (material->propertyKind(name)) {
-      case Material::PropertyKind::texture:
+      case render::Material::PropertyKind::texture:
         line += fmt::format(" {}={}", name, textureLine(material->texture(name).get()));
         break;
-      case Material::PropertyKind::color:
+      case render::Material::PropertyKind::color:
         line += fmt::format(" {}={}", name, colour(material->color(name)));
         break;
-      case Material::PropertyKind::number:
+      case render::Material::PropertyKind::number:
         line += fmt::format(" {}={}", name, number(material->floatValue(name)));
         break;
-      case Material::PropertyKind::none:
+      case render::Material::PropertyKind::none:
         break;
     }
   }
   return line;
 }
 
-std::string audioLine(const AudioSource& source) {
+std::string audioLine(const audio::AudioSource& source) {
   return fmt::format("clip \"{}\" playing {} time {} volume {} loop {} mute {} enabled {}", source.clip,
                      source.isPlaying(), number(static_cast<float>(source.time())), number(source.volume()),
                      source.loop, source.mute, source.enabled());
 }
 
-}  // namespace engine::console_format
+}  // namespace console::format

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "platform/engine/Referable.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Referable.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {

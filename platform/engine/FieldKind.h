@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Referable.h"
 #include "platform/engine/LoadContext.h"
+#include "platform/engine/Referable.h"
 
 namespace engine {
 

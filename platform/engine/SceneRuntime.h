@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/ComponentInfo.h"
 #include "platform/engine/Backend.h"
+#include "platform/engine/ComponentInfo.h"
 #include "platform/engine/World.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -11,7 +12,17 @@ std::string plainTypeName(const std::type_info& type) {
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
   std::free(demangled);
-  if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+  // The platform area a type comes from ("physics::", "ui::" ...) says nothing a reader of the
+  // message needs.
+  static constexpr std::string_view areas[] = {
+      "engine::",  "prefs::", "input::",      "console::", "render::",       "ui::",    "audio::",
+      "physics::", "kit::",   "carphysics::", "ads::",     "gameservices::", "review::"};
+  for (std::string_view area : areas) {
+    if (name.compare(0, area.size(), area) == 0) {
+      name.erase(0, area.size());
+      break;
+    }
+  }
   return name;
 }
 

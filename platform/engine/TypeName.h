@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The C++ name of a type without the engine's namespace ("engine::Collider" -> "Collider").
+// The C++ name of a type without its platform area ("physics::RigidBody" -> "RigidBody").
 std::string plainTypeName(const std::type_info& type);
 
 }  // namespace engine

@@ -20,9 +20,10 @@ const char* callbackName(Callback callback) {
   return names[static_cast<std::size_t>(callback)];
 }
 
-std::unique_ptr<PrefStore> openStore(const WorldOptions& options, Log& log) {
-  if (options.prefsFile.empty()) return std::make_unique<PrefStore>();
-  return std::make_unique<PrefStore>(options.prefsFile, [&log](std::string_view line) { log.error(line); });
+std::unique_ptr<prefs::PrefStore> openStore(const WorldOptions& options, Log& log) {
+  if (options.prefsFile.empty()) return std::make_unique<prefs::PrefStore>();
+  return std::make_unique<prefs::PrefStore>(options.prefsFile,
+                                            [&log](std::string_view line) { log.error(line); });
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Backend.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/LiveList.h"
 #include "platform/engine/Log.h"
@@ -36,7 +37,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Backend.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -152,7 +152,7 @@ class World {
 
   // --- Services ----------------------------------------------------------------------------------
   SceneManager& scenes() { return scenes_; }
-  PrefStore& prefs() { return *prefs_; }
+  prefs::PrefStore& prefs() { return *prefs_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
   Application& application() { return application_; }
@@ -278,7 +278,7 @@ class World {
 
   Time time_;
   Log log_;
-  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<prefs::PrefStore> prefs_;
   Random random_;
   QualityLevels quality_;
   NumberFormat numberFormat_;

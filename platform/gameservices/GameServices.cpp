@@ -7,7 +7,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace gameservices {
 
 namespace {
 
@@ -114,7 +114,7 @@ void GameServices::record(std::int64_t score, const std::string& leaderboardId) 
 }
 
 void GameServices::showLeaderboard(std::string_view leaderboardId) {
-  Log& log = world_.log();
+  engine::Log& log = world_.log();
   if (!signedIn_) {
     log.write(fmt::format("Leaderboard \"{}\": not signed in", leaderboardId));
     return;
@@ -139,7 +139,7 @@ void GameServices::setGravity(PopupGravity gravity) {
   ++gravityChanges_;
 }
 
-void GameServices::beforeFrame(World&) {
+void GameServices::beforeFrame(engine::World&) {
   double at = now();
   std::vector<Due> ready;
   auto split = std::stable_partition(due_.begin(), due_.end(), [at](const Due& d) { return d.at > at; });
@@ -155,4 +155,4 @@ void GameServices::beforeFrame(World&) {
   }
 }
 
-}  // namespace engine
+}  // namespace gameservices

@@ -20,8 +20,10 @@
 #include "platform/engine/Backend.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
+
+namespace gameservices {
 
 // The client configuration; the game builds it with every option at its default.
 struct GamesClientConfig {
@@ -41,11 +43,11 @@ struct GameServicesSettings {
   std::vector<std::string> leaderboards;
 };
 
-class GameServices final : public Backend {
+class GameServices final : public engine::Backend {
  public:
   using Done = std::function<void(bool success)>;
 
-  explicit GameServices(World& world) : world_(world) {}
+  explicit GameServices(engine::World& world) : world_(world) {}
 
   GameServicesSettings& settings() { return settings_; }
 
@@ -74,7 +76,7 @@ class GameServices final : public Backend {
   std::optional<PopupGravity> gravity() const { return gravity_; }
   int gravityChanges() const { return gravityChanges_; }
 
-  void beforeFrame(World& world) override;
+  void beforeFrame(engine::World& world) override;
 
   static constexpr std::size_t keptScores = 10;
 
@@ -98,7 +100,7 @@ class GameServices final : public Backend {
   void record(std::int64_t score, const std::string& leaderboardId);
   void completeSignIn();
 
-  World& world_;
+  engine::World& world_;
   GameServicesSettings settings_;
   bool initialized_ = false;
   bool active_ = false;
@@ -111,4 +113,4 @@ class GameServices final : public Backend {
   int gravityChanges_ = 0;
 };
 
-}  // namespace engine
+}  // namespace gameservices

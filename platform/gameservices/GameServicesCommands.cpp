@@ -11,7 +11,7 @@
 #include "platform/console/Console.h"
 #include "platform/gameservices/GameServices.h"
 
-namespace engine {
+namespace gameservices {
 
 namespace {
 
@@ -19,7 +19,7 @@ const char* yesNo(bool value) {
   return value ? "yes" : "no";
 }
 
-void printStatus(Console& console, GameServices& services) {
+void printStatus(console::Console& console, GameServices& services) {
   std::optional<PopupGravity> gravity = services.gravity();
   console.print(fmt::format("initialised: {}, active: {}, signed in: {}, sign-in pending: {}",
                             yesNo(services.initialized()), yesNo(services.active()),
@@ -34,7 +34,7 @@ void printStatus(Console& console, GameServices& services) {
                                 : fmt::format("{}", fmt::join(settings.leaderboards, " "))));
 }
 
-void signIn(GameServices& services, const ConsoleArgs& args) {
+void signIn(GameServices& services, const console::ConsoleArgs& args) {
   const std::string& how = args.text(1, "succeed, fail or seconds");
   if (how == "succeed" || how == "fail") {
     args.atMost(2);
@@ -43,22 +43,22 @@ void signIn(GameServices& services, const ConsoleArgs& args) {
     args.atMost(3);
     float seconds = args.number(2, "the sign-in time in seconds");
     if (!std::isfinite(seconds) || seconds < 0.0f) {
-      throw ConsoleError("the sign-in time is a number of seconds, 0 or more");
+      throw console::ConsoleError("the sign-in time is a number of seconds, 0 or more");
     }
     services.settings().signInSeconds = seconds;
   } else {
-    throw ConsoleError("a sign-in can succeed or fail, or take some seconds; not '" + how + "'");
+    throw console::ConsoleError("a sign-in can succeed or fail, or take some seconds; not '" + how + "'");
   }
 }
 
 }  // namespace
 
-void addGameServicesCommands(Console& console, GameServices& services) {
+void addGameServicesCommands(console::Console& console, GameServices& services) {
   console.addCommand(
       "games",
       "games [status] | signin succeed|fail | signin seconds <s> | leaderboards [<id> ...] | scores <id>",
       "works the game-services SDK: sign-in outcome, known leaderboards, the kept scores",
-      [&services](Console& console, const ConsoleArgs& args) {
+      [&services](console::Console& console, const console::ConsoleArgs& args) {
         std::string sub = args.has(0) ? args.text(0, "what to do") : "status";
         if (sub == "status") {
           args.atMost(1);
@@ -76,9 +76,9 @@ void addGameServicesCommands(Console& console, GameServices& services) {
           console.print(fmt::format("leaderboard \"{}\": {} score(s){}{}", id, kept.size(),
                                     kept.empty() ? "" : " ", fmt::join(kept, " ")));
         } else {
-          throw ConsoleError("unknown '" + sub + "' (status, signin, leaderboards, scores)");
+          throw console::ConsoleError("unknown '" + sub + "' (status, signin, leaderboards, scores)");
         }
       });
 }
 
-}  // namespace engine
+}  // namespace gameservices

@@ -8,11 +8,14 @@
 //   games leaderboards [<id> ...]    the ids the service knows (none: every non-empty id)
 //   games scores <id>                the kept scores of a leaderboard, highest first
 
-namespace engine {
-
+namespace console {
 class Console;
+}  // namespace console
+
+namespace gameservices {
+
 class GameServices;
 
-void addGameServicesCommands(Console& console, GameServices& services);
+void addGameServicesCommands(console::Console& console, GameServices& services);
 
-}  // namespace engine
+}  // namespace gameservices

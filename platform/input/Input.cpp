@@ -6,7 +6,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace input {
 
 namespace {
 
@@ -173,7 +173,7 @@ void Input::sampleTouches() {
   std::erase_if(fingers_, [](const Finger& f) { return !f.down && f.reports.empty() && !f.reportedDown; });
 }
 
-void Input::sampleInput(World&) {
+void Input::sampleInput(engine::World&) {
   keys_.sample();
   mouseButtons_.sample();
   frame_.mousePosition = reported_.mousePosition;
@@ -185,4 +185,4 @@ void Input::sampleInput(World&) {
   sampleTouches();
 }
 
-}  // namespace engine
+}  // namespace input

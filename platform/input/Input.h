@@ -33,7 +33,7 @@
 #include "platform/input/PressTracker.h"
 #include "platform/input/Touch.h"
 
-namespace engine {
+namespace input {
 
 // The axes of the game device the window drives with, as they read.
 struct DeviceAxes {
@@ -43,7 +43,7 @@ struct DeviceAxes {
   friend bool operator==(const DeviceAxes&, const DeviceAxes&) = default;
 };
 
-class Input : public Backend {
+class Input : public engine::Backend {
  public:
   // --- Reported by the devices (any time) --------------------------------------------------------
   void setKey(std::string_view name, bool down);
@@ -79,7 +79,7 @@ class Input : public Backend {
   void setReportListener(InputReports* listener) { listener_ = listener; }
 
   // Frame step 1: takes what the devices reported since the last frame.
-  void sampleInput(World&) override;
+  void sampleInput(engine::World&) override;
 
  private:
   struct Values {
@@ -117,4 +117,4 @@ class Input : public Backend {
   std::vector<Touch> touches_;
 };
 
-}  // namespace engine
+}  // namespace input

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace input {
 
 class InputReports {
  public:
@@ -22,4 +22,4 @@ class InputReports {
   virtual void touch(int finger, TouchChange change, const glm::vec2& position) = 0;
 };
 
-}  // namespace engine
+}  // namespace input

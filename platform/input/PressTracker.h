@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace engine {
+namespace input {
 
 template <class Key>
 class PressTracker {
@@ -71,4 +71,4 @@ class PressTracker {
   std::map<Key, State, std::less<>> keys_;
 };
 
-}  // namespace engine
+}  // namespace input

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace input {
 
 enum class FingerStage {
   began,       // the finger went down since the last frame
@@ -20,4 +20,4 @@ struct Touch {
   FingerStage stage = FingerStage::began;
 };
 
-}  // namespace engine
+}  // namespace input

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace engine {
+namespace kit {
 
 enum class AccessoryKind { Ring = 0, Horn = 1, Guard = 2, Roof = 3, Exhaust = 4 };
 
@@ -33,4 +33,4 @@ constexpr std::string_view accessoryChoiceWord(AccessoryKind kind) {
   return index < words.size() ? words[index] : std::string_view{};
 }
 
-}  // namespace engine
+}  // namespace kit

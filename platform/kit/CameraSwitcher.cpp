@@ -1,13 +1,13 @@
 #include "platform/kit/CameraSwitcher.h"
 
-namespace engine {
+namespace kit {
 
 void CameraSwitcher::activateCamera(int index) {
   if (index < 0 || index >= static_cast<int>(cameras.size())) return;
-  for (const Handle<SceneObject>& camera : cameras) {
+  for (const engine::Handle<engine::SceneObject>& camera : cameras) {
     if (camera) camera->setActive(false);
   }
-  if (SceneObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
+  if (engine::SceneObject* chosen = cameras[static_cast<std::size_t>(index)].get()) chosen->setActive(true);
 }
 
 void CameraSwitcher::nextCamera() {
@@ -21,7 +21,7 @@ void CameraSwitcher::onStart() {
   activateCamera(currentCamera);
 }
 
-void CameraSwitcher::describe(TypeBuilder<CameraSwitcher>& t) {
+void CameraSwitcher::describe(engine::TypeBuilder<CameraSwitcher>& t) {
   t.name("CameraSwitcher");
   t.field("cameras", &CameraSwitcher::cameras);
   t.field("currentCamera", &CameraSwitcher::currentCamera);
@@ -30,4 +30,4 @@ void CameraSwitcher::describe(TypeBuilder<CameraSwitcher>& t) {
   t.action("activateCamera", &CameraSwitcher::activateCamera);
 }
 
-}  // namespace engine
+}  // namespace kit

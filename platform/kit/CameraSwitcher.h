@@ -10,13 +10,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class CameraSwitcher : public Component {
+class CameraSwitcher : public engine::Component {
  public:
-  std::vector<Handle<SceneObject>> cameras;  // the camera objects, in switching order
-  int currentCamera = 0;                     // the camera the player's switching is at
-  bool canSwitch = true;                     // while false, nextCamera does nothing
+  std::vector<engine::Handle<engine::SceneObject>> cameras;  // the camera objects, in switching order
+  int currentCamera = 0;                                     // the camera the player's switching is at
+  bool canSwitch = true;                                     // while false, nextCamera does nothing
 
   // Shows the camera at `index` and hides every other one in the list. Ignores the lock and leaves
   // currentCamera as it is; an index outside the list changes nothing.
@@ -27,7 +27,7 @@ class CameraSwitcher : public Component {
   // Shows the current camera when the level starts.
   void onStart() override;
 
-  static void describe(TypeBuilder<CameraSwitcher>& t);
+  static void describe(engine::TypeBuilder<CameraSwitcher>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

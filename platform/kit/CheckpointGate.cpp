@@ -8,7 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/kit/CheckpointRoute.h"
 
-namespace engine {
+namespace kit {
 
 void CheckpointGate::onCreate() {
   restScale_ = transform().localScale();
@@ -20,18 +20,18 @@ void CheckpointGate::onFrame() {
   transform().setLocalScale(restScale_ * swing);
 }
 
-void CheckpointGate::onTriggerBegin(Collider& other) {
+void CheckpointGate::onTriggerBegin(engine::Collider& other) {
   if (!other.object().hasTag("Player")) return;
-  if (Transform* parent = transform().parent()) {
+  if (engine::Transform* parent = transform().parent()) {
     if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }
   object().setActive(false);
 }
 
-void CheckpointGate::describe(TypeBuilder<CheckpointGate>& t) {
+void CheckpointGate::describe(engine::TypeBuilder<CheckpointGate>& t) {
   t.name("CheckpointGate");
   t.field("pulseAmount", &CheckpointGate::pulseAmount);
   t.field("pulseSpeed", &CheckpointGate::pulseSpeed);
 }
 
-}  // namespace engine
+}  // namespace kit

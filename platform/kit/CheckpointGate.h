@@ -8,22 +8,22 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class CheckpointGate : public Component {
+class CheckpointGate : public engine::Component {
  public:
   float pulseAmount = 0.1f;  // the size swings by this fraction either way
   float pulseSpeed = 2.0f;   // swings per second
 
   void onCreate() override;
   void onFrame() override;
-  void onTriggerBegin(Collider& other) override;
+  void onTriggerBegin(engine::Collider& other) override;
 
-  static void describe(TypeBuilder<CheckpointGate>& t);
+  static void describe(engine::TypeBuilder<CheckpointGate>& t);
 
  private:
   glm::vec3 restScale_{1.0f};
   float phase_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -4,12 +4,12 @@
 
 #include "platform/engine/Component.h"
 
-namespace engine {
+namespace kit {
 
-class CheckpointRoute : public Component {
+class CheckpointRoute : public engine::Component {
  public:
   // Moves the route on by one gate.
   virtual void advanceRoute() = 0;
 };
 
-}  // namespace engine
+}  // namespace kit

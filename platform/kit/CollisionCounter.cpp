@@ -8,7 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 constexpr const char* roadTag = "Road";
@@ -16,11 +16,11 @@ constexpr const char* roadTag = "Road";
 constexpr double watchSeconds = 0.2;
 }  // namespace
 
-bool CollisionCounter::isExempt(const Collider& other) const {
+bool CollisionCounter::isExempt(const engine::Collider& other) const {
   if (other.object().hasTag(roadTag)) return true;
   if (other.transform().isChildOf(transform())) return true;  // its own object included
-  for (const Handle<Wheel>& wheel : findWheels(object())) {
-    GroundContact ground;
+  for (const engine::Handle<physics::Wheel>& wheel : physics::findWheels(object())) {
+    physics::GroundContact ground;
     if (wheel && wheel->groundHit(ground) && ground.collider.get() == &other) return true;
   }
   return false;
@@ -39,15 +39,15 @@ void CollisionCounter::judge(const glm::vec3& velocity) {
 }
 
 void CollisionCounter::onPhysicsStep() {
-  const RigidBody* body = component<RigidBody>();
+  const physics::RigidBody* body = component<physics::RigidBody>();
   if (!body) return;
   const glm::vec3 velocity = body->velocity();
   if (watchUntil_ >= 0.0) judge(velocity);
   velocityBefore_ = velocity;
 }
 
-void CollisionCounter::onCollisionBegin(Collider& other) {
-  const RigidBody* body = component<RigidBody>();
+void CollisionCounter::onCollisionBegin(engine::Collider& other) {
+  const physics::RigidBody* body = component<physics::RigidBody>();
   if (!body || isExempt(other)) return;
   const double now = world().time().physicsTime;
   if (counted_ > 0 && now - lastCounted_ < minInterval) return;
@@ -58,10 +58,10 @@ void CollisionCounter::onCollisionBegin(Collider& other) {
   judge(body->velocity());
 }
 
-void CollisionCounter::describe(TypeBuilder<CollisionCounter>& t) {
+void CollisionCounter::describe(engine::TypeBuilder<CollisionCounter>& t) {
   t.name("CollisionCounter");
   t.field("minImpactSpeed", &CollisionCounter::minImpactSpeed);
   t.field("minInterval", &CollisionCounter::minInterval);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -12,9 +12,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class CollisionCounter : public Component {
+class CollisionCounter : public engine::Component {
  public:
   float minImpactSpeed = 2.0f;  // m/s of velocity change; brushing a wall or nudging a box is less
   float minInterval = 0.5f;     // seconds after a counted crash in which further hits belong to it
@@ -23,12 +23,12 @@ class CollisionCounter : public Component {
   int counted() const { return counted_; }
 
   void onPhysicsStep() override;
-  void onCollisionBegin(Collider& other) override;
+  void onCollisionBegin(engine::Collider& other) override;
 
-  static void describe(TypeBuilder<CollisionCounter>& t);
+  static void describe(engine::TypeBuilder<CollisionCounter>& t);
 
  private:
-  bool isExempt(const Collider& other) const;
+  bool isExempt(const engine::Collider& other) const;
   // Counts the crash being watched once the truck's velocity has changed enough.
   void judge(const glm::vec3& velocity);
 
@@ -39,4 +39,4 @@ class CollisionCounter : public Component {
   double watchUntil_ = -1.0;        // a hit is being watched until then
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
 void ColorLoader::onStart() {
   const int index = world().prefs().getInt(kitKey(KitKeys::truckColor, truckNumber));
@@ -12,11 +12,11 @@ void ColorLoader::onStart() {
   material->setColor(colors[static_cast<std::size_t>(index)]);
 }
 
-void ColorLoader::describe(TypeBuilder<ColorLoader>& t) {
+void ColorLoader::describe(engine::TypeBuilder<ColorLoader>& t) {
   t.name("ColorLoader");
   t.field("truckNumber", &ColorLoader::truckNumber);
   t.field("material", &ColorLoader::material);
   t.field("colors", &ColorLoader::colors);
 }
 
-}  // namespace engine
+}  // namespace kit

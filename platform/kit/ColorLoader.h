@@ -13,20 +13,20 @@
 #include "platform/kit/TruckPart.h"
 #include "platform/render/Material.h"
 
-namespace engine {
+namespace kit {
 
-class ColorLoader : public Component, public TruckPart {
+class ColorLoader : public engine::Component, public TruckPart {
  public:
   static constexpr int colorCount = 8;  // colours a stored index may pick; later entries are never used
 
   int truckNumber = 0;
   void setTruckNumber(int number) override { truckNumber = number; }
-  std::shared_ptr<Material> material;  // the truck's paint
-  std::vector<glm::vec4> colors;       // by colour index
+  std::shared_ptr<render::Material> material;  // the truck's paint
+  std::vector<glm::vec4> colors;               // by colour index
 
   void onStart() override;
 
-  static void describe(TypeBuilder<ColorLoader>& t);
+  static void describe(engine::TypeBuilder<ColorLoader>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

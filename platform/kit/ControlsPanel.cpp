@@ -7,7 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::vector<std::string> axisEntries() {
 }
 
 template <class T>
-T* roleControl(const std::vector<Handle<T>>& controls, WheelRole role) {
+T* roleControl(const std::vector<engine::Handle<T>>& controls, WheelRole role) {
   const auto i = static_cast<std::size_t>(role);
   return i < controls.size() ? controls[i].get() : nullptr;
 }
@@ -43,16 +43,16 @@ int ControlsPanel::axisOf(int entry) {
 }
 
 void ControlsPanel::onCreate() {
-  for (const Handle<Dropdown>& choice : axisChoices)
+  for (const engine::Handle<ui::Dropdown>& choice : axisChoices)
     if (choice) choice->setOptions(axisEntries());
 }
 
 void ControlsPanel::onStart() {
   const WheelSetup setup = WheelSetup::stored(world().prefs());
   for (WheelRole role : roles) {
-    if (Dropdown* choice = roleControl(axisChoices, role))
+    if (ui::Dropdown* choice = roleControl(axisChoices, role))
       choice->setValueWithoutNotify(entryOf(setup.choice(role).axis));
-    if (Toggle* inverted = roleControl(axisInverted, role))
+    if (ui::Toggle* inverted = roleControl(axisInverted, role))
       inverted->setCheckedQuietly(setup.choice(role).inverted);
   }
   onFrame();
@@ -67,7 +67,7 @@ void ControlsPanel::showKeys() {
   const KeyBindings bindings = KeyBindings::stored(world().prefs());
   const auto& actions = KeyBindings::actions();
   for (std::size_t row = 0; row < actions.size() && row < keyLabels.size(); ++row) {
-    Text* label = keyLabels[row].get();
+    ui::Text* label = keyLabels[row].get();
     if (!label) continue;
     const KeyActionInfo& action = actions[row];
     const bool waiting = waiting_ == action.action;
@@ -77,12 +77,12 @@ void ControlsPanel::showKeys() {
 }
 
 void ControlsPanel::showAxes() {
-  const Input* input = world().tryOf<Input>();
-  const DeviceAxes none;
-  const DeviceAxes& device = input ? input->deviceAxes() : none;
+  const input::Input* input = world().tryOf<input::Input>();
+  const input::DeviceAxes none;
+  const input::DeviceAxes& device = input ? input->deviceAxes() : none;
   if (deviceName) deviceName->text = device.name.empty() ? "No wheel or pad found" : device.name;
   for (std::size_t i = 0; i < axisReadings.size(); ++i) {
-    Text* reading = axisReadings[i].get();
+    ui::Text* reading = axisReadings[i].get();
     if (!reading) continue;
     reading->text = i < device.values.size() ? fmt::format("Axis {}: {:+.2f}", i + 1, device.values[i]) : "";
   }
@@ -124,7 +124,7 @@ void ControlsPanel::invert(WheelRole role, bool inverted) {
   WheelSetup::stored(world().prefs()).invert(role, inverted, world().prefs());
 }
 
-void ControlsPanel::describe(TypeBuilder<ControlsPanel>& t) {
+void ControlsPanel::describe(engine::TypeBuilder<ControlsPanel>& t) {
   t.name("ControlsPanel");
   t.field("keyLabels", &ControlsPanel::keyLabels);
   t.field("axisChoices", &ControlsPanel::axisChoices);
@@ -142,4 +142,4 @@ void ControlsPanel::describe(TypeBuilder<ControlsPanel>& t) {
   t.action("invertBrake", &ControlsPanel::invertBrake);
 }
 
-}  // namespace engine
+}  // namespace kit

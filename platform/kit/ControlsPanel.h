@@ -20,15 +20,15 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
-namespace engine {
+namespace kit {
 
-class ControlsPanel : public Component {
+class ControlsPanel : public engine::Component {
  public:
-  std::vector<Handle<Text>> keyLabels;        // a row's label per action, in KeyBindings' order
-  std::vector<Handle<Dropdown>> axisChoices;  // steer, throttle, brake: filled with the axes
-  std::vector<Handle<Toggle>> axisInverted;   // steer, throttle, brake
-  Handle<Text> deviceName;                    // the wheel or pad found, or that there is none
-  std::vector<Handle<Text>> axisReadings;     // "Axis 1: -0.52", one per axis shown
+  std::vector<engine::Handle<ui::Text>> keyLabels;        // a row's label per action, in KeyBindings' order
+  std::vector<engine::Handle<ui::Dropdown>> axisChoices;  // steer, throttle, brake: filled with the axes
+  std::vector<engine::Handle<ui::Toggle>> axisInverted;   // steer, throttle, brake
+  engine::Handle<ui::Text> deviceName;                    // the wheel or pad found, or that there is none
+  std::vector<engine::Handle<ui::Text>> axisReadings;     // "Axis 1: -0.52", one per axis shown
 
   // A row was clicked: its action waits for the next key (a row out of range waits for nothing).
   void listen(int row);
@@ -55,7 +55,7 @@ class ControlsPanel : public Component {
   void onFrame() override;
   void onSwitchOff() override { waiting_.reset(); }
 
-  static void describe(TypeBuilder<ControlsPanel>& t);
+  static void describe(engine::TypeBuilder<ControlsPanel>& t);
 
  private:
   void choose(WheelRole role, int entry);
@@ -66,4 +66,4 @@ class ControlsPanel : public Component {
   std::optional<KeyAction> waiting_;
 };
 
-}  // namespace engine
+}  // namespace kit

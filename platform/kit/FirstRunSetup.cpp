@@ -4,10 +4,10 @@
 #include "platform/kit/AccessoryKind.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
 void FirstRunSetup::onCreate() {
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   if (prefs.hasKey(KitKeys::firstRunDone)) return;
   prefs.setDefaultInt(KitKeys::ambientSound, 3);
   prefs.setDefaultInt(kitKey(KitKeys::truckColor, 0), 0);
@@ -21,9 +21,9 @@ void FirstRunSetup::onCreate() {
   prefs.setDefaultInt(KitKeys::firstRunDone, 1);
 }
 
-void FirstRunSetup::describe(TypeBuilder<FirstRunSetup>& t) {
+void FirstRunSetup::describe(engine::TypeBuilder<FirstRunSetup>& t) {
   t.name("FirstRunSetup");
   t.field("startCoins", &FirstRunSetup::startCoins);
 }
 
-}  // namespace engine
+}  // namespace kit

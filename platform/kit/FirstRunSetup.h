@@ -8,9 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class FirstRunSetup : public Component {
+class FirstRunSetup : public engine::Component {
  public:
   static constexpr int trucksWithAccessories = 10;  // trucks 0 to 9 get item 0 of every kind
 
@@ -18,7 +18,7 @@ class FirstRunSetup : public Component {
 
   void onCreate() override;
 
-  static void describe(TypeBuilder<FirstRunSetup>& t);
+  static void describe(engine::TypeBuilder<FirstRunSetup>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

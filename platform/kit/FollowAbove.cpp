@@ -2,20 +2,20 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 void FollowAbove::onLateFrame() {
   if (!target_) {
-    SceneObject* truck = world().findTagged("Player");
+    engine::SceneObject* truck = world().findTagged("Player");
     if (!truck) return;
     target_ = truck->transform();
   }
   transform().setPosition(target_->position() + glm::vec3(0.0f, height, 0.0f));
 }
 
-void FollowAbove::describe(TypeBuilder<FollowAbove>& t) {
+void FollowAbove::describe(engine::TypeBuilder<FollowAbove>& t) {
   t.name("FollowAbove");
   t.field("height", &FollowAbove::height);
 }
 
-}  // namespace engine
+}  // namespace kit

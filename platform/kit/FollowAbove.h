@@ -7,18 +7,18 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class FollowAbove : public Component {
+class FollowAbove : public engine::Component {
  public:
   float height = 5.0f;  // metres above the truck's origin
 
   void onLateFrame() override;
 
-  static void describe(TypeBuilder<FollowAbove>& t);
+  static void describe(engine::TypeBuilder<FollowAbove>& t);
 
  private:
-  Handle<Transform> target_;
+  engine::Handle<engine::Transform> target_;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,27 +3,27 @@
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 void FollowCamera::onLateFrame() {
   if (!target_) {
-    SceneObject* truck = world().findTagged("Player");
+    engine::SceneObject* truck = world().findTagged("Player");
     if (!truck) return;
     target_ = truck->transform();
     placed_ = false;
   }
-  const Transform& truck = *target_;
+  const engine::Transform& truck = *target_;
   const float wanted = truck.angles().y;
-  heading_ = placed_ ? heading_ + MathUtil::shortestTurn(heading_, wanted) *
+  heading_ = placed_ ? heading_ + engine::MathUtil::shortestTurn(heading_, wanted) *
                                       glm::clamp(turnSpeed * world().time().frameTime, 0.0f, 1.0f)
                      : wanted;
   placed_ = true;
-  const glm::vec3 behind = angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, -distance);
+  const glm::vec3 behind = engine::angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, -distance);
   transform().setPosition(truck.position() + behind + glm::vec3(0.0f, height, 0.0f));
   transform().lookAt(truck.position() + glm::vec3(0.0f, lookAtHeight, 0.0f));
 }
 
-void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
+void FollowCamera::describe(engine::TypeBuilder<FollowCamera>& t) {
   t.name("FollowCamera");
   t.field("distance", &FollowCamera::distance);
   t.field("height", &FollowCamera::height);
@@ -31,4 +31,4 @@ void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
   t.field("turnSpeed", &FollowCamera::turnSpeed);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -8,25 +8,25 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class FollowCamera : public Component {
+class FollowCamera : public engine::Component {
  public:
   float distance = 12.0f;     // behind the truck, metres
   float height = 5.0f;        // above it
   float lookAtHeight = 1.5f;  // the point looked at, above the truck's origin
   float turnSpeed = 3.0f;     // how fast the camera swings after the truck's heading, per second
 
-  Transform* target() const { return target_.get(); }
+  engine::Transform* target() const { return target_.get(); }
 
   void onLateFrame() override;
 
-  static void describe(TypeBuilder<FollowCamera>& t);
+  static void describe(engine::TypeBuilder<FollowCamera>& t);
 
  private:
-  Handle<Transform> target_;
+  engine::Handle<engine::Transform> target_;
   float heading_ = 0.0f;
   bool placed_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

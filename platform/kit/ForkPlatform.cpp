@@ -4,7 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 float ForkPlatform::height() const {
   return transform().localPosition().y;
@@ -15,11 +15,11 @@ void ForkPlatform::onPhysicsStep() {
   glm::vec3 position = transform().localPosition();
   float target = position.y + direction * liftSpeed * world().time().physicsStep;
   // Outside the limits (set so by a scene) it comes back within them at once.
-  position.y = MathUtil::clamp(target, lowest, highest);
+  position.y = engine::MathUtil::clamp(target, lowest, highest);
   if (position != transform().localPosition()) transform().setLocalPosition(position);
 }
 
-void ForkPlatform::describe(TypeBuilder<ForkPlatform>& t) {
+void ForkPlatform::describe(engine::TypeBuilder<ForkPlatform>& t) {
   t.name("ForkPlatform");
   t.field("lowest", &ForkPlatform::lowest);
   t.field("highest", &ForkPlatform::highest);
@@ -29,4 +29,4 @@ void ForkPlatform::describe(TypeBuilder<ForkPlatform>& t) {
   t.action("lower", &ForkPlatform::lower);
 }
 
-}  // namespace engine
+}  // namespace kit

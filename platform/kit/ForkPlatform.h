@@ -7,9 +7,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class ForkPlatform final : public Component {
+class ForkPlatform final : public engine::Component {
  public:
   float lowest = -0.3f;    // lowest local height of the platform, metres
   float highest = 2.0f;    // highest local height
@@ -25,11 +25,11 @@ class ForkPlatform final : public Component {
 
   void onPhysicsStep() override;
 
-  static void describe(TypeBuilder<ForkPlatform>& t);
+  static void describe(engine::TypeBuilder<ForkPlatform>& t);
 
  private:
   bool raising_ = false;
   bool lowering_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
 void GoalHint::onStart() {
   if (!label) return;
@@ -16,12 +16,12 @@ void GoalHint::onStart() {
   startRoutine(hideLater());
 }
 
-Routine GoalHint::hideLater() {
-  co_await SleepReal{seconds};
+engine::Routine GoalHint::hideLater() {
+  co_await engine::SleepReal{seconds};
   if (label) label->object().setActive(false);
 }
 
-void GoalHint::describe(TypeBuilder<GoalHint>& t) {
+void GoalHint::describe(engine::TypeBuilder<GoalHint>& t) {
   t.name("GoalHint");
   t.field("label", &GoalHint::label);
   t.field("line", &GoalHint::line);
@@ -29,4 +29,4 @@ void GoalHint::describe(TypeBuilder<GoalHint>& t) {
   t.field("seconds", &GoalHint::seconds);
 }
 
-}  // namespace engine
+}  // namespace kit

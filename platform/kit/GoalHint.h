@@ -9,21 +9,21 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
-class GoalHint : public Component {
+class GoalHint : public engine::Component {
  public:
-  Handle<Text> label;
+  engine::Handle<ui::Text> label;
   std::string line;       // "Park in the marked bay"
   std::string timedLine;  // added when the stored game mode is the timed one
   float seconds = 5.0f;   // how long the line shows
 
   void onStart() override;
 
-  static void describe(TypeBuilder<GoalHint>& t);
+  static void describe(engine::TypeBuilder<GoalHint>& t);
 
  private:
-  Routine hideLater();
+  engine::Routine hideLater();
 };
 
-}  // namespace engine
+}  // namespace kit

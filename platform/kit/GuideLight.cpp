@@ -4,10 +4,10 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 void GuideLight::onFrame() {
-  Transform* aim = target.get();
+  engine::Transform* aim = target.get();
   if (!aim) {
     side_ = 0;
     show(false, false);
@@ -26,11 +26,11 @@ void GuideLight::onSwitchOff() {
 }
 
 void GuideLight::show(bool left, bool right) {
-  if (SceneObject* lamp = leftLamp.get(); lamp && lamp->ownActive() != left) lamp->setActive(left);
-  if (SceneObject* lamp = rightLamp.get(); lamp && lamp->ownActive() != right) lamp->setActive(right);
+  if (engine::SceneObject* lamp = leftLamp.get(); lamp && lamp->ownActive() != left) lamp->setActive(left);
+  if (engine::SceneObject* lamp = rightLamp.get(); lamp && lamp->ownActive() != right) lamp->setActive(right);
 }
 
-void GuideLight::describe(TypeBuilder<GuideLight>& t) {
+void GuideLight::describe(engine::TypeBuilder<GuideLight>& t) {
   t.name("GuideLight");
   t.field("leftLamp", &GuideLight::leftLamp);
   t.field("rightLamp", &GuideLight::rightLamp);
@@ -38,4 +38,4 @@ void GuideLight::describe(TypeBuilder<GuideLight>& t) {
   t.field("flashInterval", &GuideLight::flashInterval);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -9,14 +9,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class GuideLight : public Component {
+class GuideLight : public engine::Component {
  public:
-  Handle<SceneObject> leftLamp;
-  Handle<SceneObject> rightLamp;
-  Handle<Transform> target;    // where to guide the driver; empty: no guidance
-  float flashInterval = 0.4f;  // seconds on, then as many off
+  engine::Handle<engine::SceneObject> leftLamp;
+  engine::Handle<engine::SceneObject> rightLamp;
+  engine::Handle<engine::Transform> target;  // where to guide the driver; empty: no guidance
+  float flashInterval = 0.4f;                // seconds on, then as many off
 
   // The lamp that flashes now: -1 left, +1 right, 0 none.
   int flashingSide() const { return side_; }
@@ -24,7 +24,7 @@ class GuideLight : public Component {
   void onFrame() override;
   void onSwitchOff() override;
 
-  static void describe(TypeBuilder<GuideLight>& t);
+  static void describe(engine::TypeBuilder<GuideLight>& t);
 
  private:
   void show(bool left, bool right);
@@ -33,4 +33,4 @@ class GuideLight : public Component {
   float phase_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace kit

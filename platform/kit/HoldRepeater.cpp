@@ -2,15 +2,15 @@
 
 #include "platform/ui/Button.h"
 
-namespace engine {
+namespace kit {
 
 void HoldRepeater::onFrame() {
-  if (const auto* button = component<Button>(); button && button->pressed()) onHeld.invoke();
+  if (const auto* button = component<ui::Button>(); button && button->pressed()) onHeld.invoke();
 }
 
-void HoldRepeater::describe(TypeBuilder<HoldRepeater>& t) {
+void HoldRepeater::describe(engine::TypeBuilder<HoldRepeater>& t) {
   t.name("HoldRepeater");
   t.event("onHeld", &HoldRepeater::onHeld);
 }
 
-}  // namespace engine
+}  // namespace kit

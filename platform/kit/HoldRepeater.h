@@ -6,19 +6,19 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class HoldRepeater : public Component {
+class HoldRepeater : public engine::Component {
  public:
   HoldRepeater() = default;
   // A copy keeps no listeners (see Button).
-  HoldRepeater(const HoldRepeater& other) : Component(other) {}
+  HoldRepeater(const HoldRepeater& other) : engine::Component(other) {}
 
-  Event<> onHeld;
+  engine::Event<> onHeld;
 
   void onFrame() override;
 
-  static void describe(TypeBuilder<HoldRepeater>& t);
+  static void describe(engine::TypeBuilder<HoldRepeater>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -4,15 +4,15 @@
 #include "platform/kit/AccessoryKind.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
 int HornUnit::fittedHorn() const {
-  const PrefStore& prefs = world().prefs();
+  const prefs::PrefStore& prefs = world().prefs();
   return prefs.getInt(kitKey(prefs.getInt(KitKeys::truckId), accessoryChoiceWord(AccessoryKind::Horn)));
 }
 
 void HornUnit::sound() {
-  AudioSource* player = source.get();
+  audio::AudioSource* player = source.get();
   if (!player || player->isPlaying()) return;
   const int id = fittedHorn();
   if (id < 0 || static_cast<std::size_t>(id) >= hornSounds.size()) return;
@@ -20,11 +20,11 @@ void HornUnit::sound() {
   player->play();
 }
 
-void HornUnit::describe(TypeBuilder<HornUnit>& t) {
+void HornUnit::describe(engine::TypeBuilder<HornUnit>& t) {
   t.name("HornUnit");
   t.field("source", &HornUnit::source);
   t.field("hornSounds", &HornUnit::hornSounds);
   t.action("sound", &HornUnit::sound);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -11,12 +11,12 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class HornUnit : public Component {
+class HornUnit : public engine::Component {
  public:
-  Handle<AudioSource> source;           // plays the horn
-  std::vector<std::string> hornSounds;  // clip names, by horn id
+  engine::Handle<audio::AudioSource> source;  // plays the horn
+  std::vector<std::string> hornSounds;        // clip names, by horn id
 
   // Sounds the horn unless it is playing already. A fitted horn without a sound in the list stays
   // silent.
@@ -24,7 +24,7 @@ class HornUnit : public Component {
   // The horn id the store picks now.
   int fittedHorn() const;
 
-  static void describe(TypeBuilder<HornUnit>& t);
+  static void describe(engine::TypeBuilder<HornUnit>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

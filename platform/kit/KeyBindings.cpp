@@ -5,7 +5,7 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/prefs/PrefStore.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
@@ -73,7 +73,7 @@ bool KeyBindings::canBind(std::string_view key) {
   });
 }
 
-KeyBindings KeyBindings::stored(const PrefStore& store) {
+KeyBindings KeyBindings::stored(const prefs::PrefStore& store) {
   // The player's own choices first, so a default key that one of them took is not handed out twice.
   KeyBindings bindings;
   std::array<bool, actionCount> chosen{};
@@ -113,7 +113,7 @@ std::optional<KeyAction> KeyBindings::actionOf(std::string_view key) const {
   return std::nullopt;
 }
 
-bool KeyBindings::bind(KeyAction action, std::string_view key, PrefStore& store) {
+bool KeyBindings::bind(KeyAction action, std::string_view key, prefs::PrefStore& store) {
   if (!canBind(key)) return false;
   for (const KeyActionInfo& a : table) {
     std::vector<std::string>& keys = keys_[indexOf(a.action)];
@@ -127,12 +127,12 @@ bool KeyBindings::bind(KeyAction action, std::string_view key, PrefStore& store)
   return true;
 }
 
-void KeyBindings::restoreDefaults(PrefStore& store) {
+void KeyBindings::restoreDefaults(prefs::PrefStore& store) {
   *this = KeyBindings();
   for (const KeyActionInfo& a : table) store.deleteKey(a.storeKey);
 }
 
-void KeyBindings::store(KeyAction action, PrefStore& store) const {
+void KeyBindings::store(KeyAction action, prefs::PrefStore& store) const {
   const KeyActionInfo& a = info(action);
   const std::vector<std::string>& keys = keys_[indexOf(action)];
   if (keys == defaultKeys(a)) {
@@ -175,4 +175,4 @@ std::string KeyBindings::shownKeys(KeyAction action) const {
   return shown;
 }
 
-}  // namespace engine
+}  // namespace kit

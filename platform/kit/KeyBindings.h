@@ -19,9 +19,11 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-
+namespace prefs {
 class PrefStore;
+}  // namespace prefs
+
+namespace kit {
 
 enum class KeyAction {
   drive,
@@ -56,7 +58,7 @@ class KeyBindings {
   KeyBindings();
   // The player's keys as stored, the defaults for actions never changed. What cannot be a key (an
   // empty or overlong name, a key taken already, escape or F3) is left out.
-  static KeyBindings stored(const PrefStore& store);
+  static KeyBindings stored(const prefs::PrefStore& store);
 
   const std::vector<std::string>& keys(KeyAction action) const;
   // The action `key` works, if any.
@@ -64,9 +66,9 @@ class KeyBindings {
 
   // Gives `key` to `action` alone (any other action that had it loses it) and stores the changes.
   // False, and nothing changed, for a key that cannot be given (see above).
-  bool bind(KeyAction action, std::string_view key, PrefStore& store);
+  bool bind(KeyAction action, std::string_view key, prefs::PrefStore& store);
   // Every action back to its default keys; the stored choices are deleted.
-  void restoreDefaults(PrefStore& store);
+  void restoreDefaults(prefs::PrefStore& store);
 
   // What the game's components see of `key`: the game name of the action it works ("z" bound to the
   // camera's left turn is "q"); nothing for a game name whose action has other keys now; else the
@@ -81,9 +83,9 @@ class KeyBindings {
   static bool canBind(std::string_view key);
 
  private:
-  void store(KeyAction action, PrefStore& store) const;
+  void store(KeyAction action, prefs::PrefStore& store) const;
 
   std::array<std::vector<std::string>, actionCount> keys_;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -16,9 +16,9 @@
 #include "platform/kit/TruckModel.h"
 #include "platform/kit/VehicleSpawner.h"
 
-namespace engine {
+namespace kit {
 
-void registerKitDrivingTypes(ComponentRegistry& registry) {
+void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   // The vehicle and the fork first: the driving parts' levels hold them.
   registerKitTypes(registry);
   if (registry.find(typeid(SteerDial))) return;
@@ -38,4 +38,4 @@ void registerKitDrivingTypes(ComponentRegistry& registry) {
   registry.add<FollowCamera>();
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -5,9 +5,11 @@
 // steering wheel's rectangle can be written in files. Safe to call more than once.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerKitDrivingTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace kit {
+
+void registerKitDrivingTypes(engine::ComponentRegistry& registry);
+
+}  // namespace kit

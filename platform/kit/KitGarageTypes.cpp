@@ -8,9 +8,9 @@
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/kit/ShopWindow.h"
 
-namespace engine {
+namespace kit {
 
-void registerKitGarageTypes(ComponentRegistry& registry) {
+void registerKitGarageTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(ShopWindow))) return;
   if (!registry.findKind<AccessoryKind>()) {
     registry.addEnum<AccessoryKind>("AccessoryKind", {{"Ring", AccessoryKind::Ring},
@@ -32,4 +32,4 @@ void registerKitGarageTypes(ComponentRegistry& registry) {
   registry.add<FirstRunSetup>();
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -7,9 +7,11 @@
 // registerAudioTypes): the shop's labels, the loader's material and the horn's source are theirs.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerKitGarageTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace kit {
+
+void registerKitGarageTypes(engine::ComponentRegistry& registry);
+
+}  // namespace kit

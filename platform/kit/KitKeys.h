@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace kit {
 
 struct KitKeys {
   static constexpr std::string_view coins = "Coins";                // int: the coin balance
@@ -74,4 +74,4 @@ inline std::string kitKey(int truck, std::string_view word) {
   return std::to_string(truck) + std::string(word);
 }
 
-}  // namespace engine
+}  // namespace kit

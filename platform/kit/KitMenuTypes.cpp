@@ -9,9 +9,9 @@
 #include "platform/kit/UpgradeShop.h"
 #include "platform/kit/VehiclePicker.h"
 
-namespace engine {
+namespace kit {
 
-void registerKitMenuTypes(ComponentRegistry& registry) {
+void registerKitMenuTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(LevelCompletePanel))) return;
   registry.add<LevelCompletePanel>();
   registry.add<VehiclePicker>();
@@ -22,4 +22,4 @@ void registerKitMenuTypes(ComponentRegistry& registry) {
   registry.add<ControlsPanel>();
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -5,9 +5,11 @@
 // Order: after registerUiTypes and registerKitGarageTypes (fields hold texts and the money display).
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerKitMenuTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace kit {
+
+void registerKitMenuTypes(engine::ComponentRegistry& registry);
+
+}  // namespace kit

@@ -5,13 +5,13 @@
 #include "platform/kit/ForkPlatform.h"
 #include "platform/kit/VehicleDrive.h"
 
-namespace engine {
+namespace kit {
 
-void registerKitTypes(ComponentRegistry& registry) {
+void registerKitTypes(engine::ComponentRegistry& registry) {
   // Each on its own, so a registration that added one of them already does no harm.
   if (!registry.find(typeid(VehicleDrive))) registry.add<VehicleDrive>();
   if (!registry.find(typeid(ForkPlatform))) registry.add<ForkPlatform>();
   if (!registry.find(typeid(CollisionCounter))) registry.add<CollisionCounter>();
 }
 
-}  // namespace engine
+}  // namespace kit

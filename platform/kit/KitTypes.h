@@ -7,9 +7,11 @@
 // Order: needs no other registration first; these types use only built-in kinds.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerKitTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace kit {
+
+void registerKitTypes(engine::ComponentRegistry& registry);
+
+}  // namespace kit

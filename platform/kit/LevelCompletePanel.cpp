@@ -5,7 +5,7 @@
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/kit/PlayCounters.h"
 
-namespace engine {
+namespace kit {
 
 void LevelCompletePanel::showLoading() {
   if (loadingText) loadingText->text = std::string(loadingMessage);
@@ -13,7 +13,7 @@ void LevelCompletePanel::showLoading() {
 
 void LevelCompletePanel::Continue() {
   showLoading();
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   int next = PlayCounters::heldSum(prefs.getInt(levelKey), 1);
   if (levelCount > 0 && (next < 0 || next >= levelCount)) next = 0;
   prefs.setInt(levelKey, next);
@@ -23,14 +23,14 @@ void LevelCompletePanel::Continue() {
 void LevelCompletePanel::onSwitchOn() {
   if (recorded_) return;
   recorded_ = true;
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   PlayCounters::recordPass(prefs, world().scenes().activeSceneName(), prefs.getInt(levelKey), xpReward);
   prefs.setInt(KitKeys::coins, PlayCounters::heldSum(prefs.getInt(KitKeys::coins), coinReward));
   if (rewardText) rewardText->text = "Earned " + std::to_string(coinReward) + " $";
   if (auto* money = world().findFirst<MoneyDisplay>()) money->refresh();
 }
 
-void LevelCompletePanel::describe(TypeBuilder<LevelCompletePanel>& t) {
+void LevelCompletePanel::describe(engine::TypeBuilder<LevelCompletePanel>& t) {
   t.name("LevelCompletePanel");
   t.field("levelKey", &LevelCompletePanel::levelKey);
   t.field("loadingText", &LevelCompletePanel::loadingText);
@@ -41,4 +41,4 @@ void LevelCompletePanel::describe(TypeBuilder<LevelCompletePanel>& t) {
   t.action("Continue", &LevelCompletePanel::Continue);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -12,20 +12,20 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
-class LevelCompletePanel : public Component {
+class LevelCompletePanel : public engine::Component {
  public:
   static constexpr std::string_view loadingMessage = "Loading...";
 
   // int: the map's chosen level ("TruckLevelID" for the first map, "TruckLevelIDmap2" for the
   // second): the level a pass is counted for, and the one Continue raises.
   std::string levelKey{KitKeys::truckLevelId};
-  Handle<Text> loadingText;  // the loading text label, set while the next scene loads
-  Handle<Text> rewardText;   // says what the pass paid ("Earned 100 $"), when set
-  int coinReward = 100;      // coins a passed level pays
-  int xpReward = 10;         // experience points a passed level brings
-  int levelCount = 0;        // levels of the map; past the last one Continue goes back to 0 (0: no end)
+  engine::Handle<ui::Text> loadingText;  // the loading text label, set while the next scene loads
+  engine::Handle<ui::Text> rewardText;   // says what the pass paid ("Earned 100 $"), when set
+  int coinReward = 100;                  // coins a passed level pays
+  int xpReward = 10;                     // experience points a passed level brings
+  int levelCount = 0;  // levels of the map; past the last one Continue goes back to 0 (0: no end)
 
   // Continue: the loading text, the level key raised by 1 (back to 0 past the map's last level, so
   // the reloaded map has a level to play), then the active scene reloads.
@@ -37,10 +37,10 @@ class LevelCompletePanel : public Component {
   // and the new balance show at once.
   void onSwitchOn() override;
 
-  static void describe(TypeBuilder<LevelCompletePanel>& t);
+  static void describe(engine::TypeBuilder<LevelCompletePanel>& t);
 
  private:
   bool recorded_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

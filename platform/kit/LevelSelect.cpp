@@ -2,7 +2,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 void LevelSelect::selectLevel(int index) {
   if (index < 0 || index >= levelCount) return;
@@ -11,7 +11,7 @@ void LevelSelect::selectLevel(int index) {
   world().scenes().loadScene(mapScene);
 }
 
-void LevelSelect::describe(TypeBuilder<LevelSelect>& t) {
+void LevelSelect::describe(engine::TypeBuilder<LevelSelect>& t) {
   t.name("LevelSelect");
   t.field("levelKey", &LevelSelect::levelKey);
   t.field("mapScene", &LevelSelect::mapScene);
@@ -20,4 +20,4 @@ void LevelSelect::describe(TypeBuilder<LevelSelect>& t) {
   t.action("selectLevel", &LevelSelect::selectLevel);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -11,21 +11,21 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
-class LevelSelect : public Component {
+class LevelSelect : public engine::Component {
  public:
   // int: the chosen level of the map ("TruckLevelID" for the first map, "TruckLevelIDmap2" for the
   // second).
   std::string levelKey{KitKeys::truckLevelId};
   std::string mapScene;  // the map that holds the levels
   int levelCount = 0;    // levels on the map; an index outside 0..levelCount-1 is refused
-  Handle<SceneObject> loadingBar;
+  engine::Handle<engine::SceneObject> loadingBar;
 
   // A level button: level `index` of the map.
   void selectLevel(int index);
 
-  static void describe(TypeBuilder<LevelSelect>& t);
+  static void describe(engine::TypeBuilder<LevelSelect>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

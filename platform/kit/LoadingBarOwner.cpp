@@ -2,13 +2,13 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
-bool LoadingBarOwner::showIn(World& world) {
+bool LoadingBarOwner::showIn(engine::World& world) {
   LoadingBarOwner* owner = world.findFirst<LoadingBarOwner>();
   if (!owner || !owner->loadingBar) return false;
   owner->loadingBar->setActive(true);
   return true;
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -7,14 +7,14 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"
 
-namespace engine {
+namespace kit {
 
-class LoadingBarOwner : public Component {
+class LoadingBarOwner : public engine::Component {
  public:
-  Handle<SceneObject> loadingBar;  // shown before the scene loads
+  engine::Handle<engine::SceneObject> loadingBar;  // shown before the scene loads
 
   // Shows the loading bar of the scene's first active owner; false when there is none (or no bar).
-  static bool showIn(World& world);
+  static bool showIn(engine::World& world);
 };
 
-}  // namespace engine
+}  // namespace kit

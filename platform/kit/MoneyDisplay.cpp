@@ -5,7 +5,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 int MoneyDisplay::balance() const {
   return world().prefs().getInt(balanceKey);
@@ -17,7 +17,7 @@ std::string MoneyDisplay::moneyText(int coins) const {
 }
 
 void MoneyDisplay::refresh() {
-  if (Text* label = totalMoneyText.get()) label->text = moneyText(balance());
+  if (ui::Text* label = totalMoneyText.get()) label->text = moneyText(balance());
 }
 
 void MoneyDisplay::addCoins(int amount) {
@@ -26,7 +26,7 @@ void MoneyDisplay::addCoins(int amount) {
   refresh();
 }
 
-void MoneyDisplay::describe(TypeBuilder<MoneyDisplay>& t) {
+void MoneyDisplay::describe(engine::TypeBuilder<MoneyDisplay>& t) {
   t.name("MoneyDisplay");
   t.field("balanceKey", &MoneyDisplay::balanceKey);
   t.field("totalMoneyText", &MoneyDisplay::totalMoneyText);
@@ -34,4 +34,4 @@ void MoneyDisplay::describe(TypeBuilder<MoneyDisplay>& t) {
   t.action("addCoins", &MoneyDisplay::addCoins);
 }
 
-}  // namespace engine
+}  // namespace kit

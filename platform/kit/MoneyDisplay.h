@@ -12,13 +12,13 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
-class MoneyDisplay : public Component {
+class MoneyDisplay : public engine::Component {
  public:
   // The stored key of the balance; "Coins" makes it the one balance the game's grants add to.
   std::string balanceKey{KitKeys::coins};
-  Handle<Text> totalMoneyText;  // the total-money label
+  engine::Handle<ui::Text> totalMoneyText;  // the total-money label
 
   // The stored balance (0 when none is stored).
   int balance() const;
@@ -32,7 +32,7 @@ class MoneyDisplay : public Component {
 
   void onStart() override { refresh(); }
 
-  static void describe(TypeBuilder<MoneyDisplay>& t);
+  static void describe(engine::TypeBuilder<MoneyDisplay>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

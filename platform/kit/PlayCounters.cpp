@@ -8,7 +8,7 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/prefs/PrefStore.h"
 
-namespace engine {
+namespace kit {
 
 int PlayCounters::heldSum(int value, int amount) {
   const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
@@ -18,12 +18,12 @@ int PlayCounters::heldSum(int value, int amount) {
 }
 
 namespace {
-void addTo(PrefStore& prefs, std::string_view key, int amount) {
+void addTo(prefs::PrefStore& prefs, std::string_view key, int amount) {
   prefs.setInt(key, PlayCounters::heldSum(prefs.getInt(key), amount));
 }
 }  // namespace
 
-void PlayCounters::recordPass(PrefStore& prefs, std::string_view scene, int level, int xp) {
+void PlayCounters::recordPass(prefs::PrefStore& prefs, std::string_view scene, int level, int xp) {
   addTo(prefs, KitKeys::totalPassed, 1);
   addTo(prefs, KitKeys::levelXp, xp);
   const std::string mark =
@@ -34,11 +34,11 @@ void PlayCounters::recordPass(PrefStore& prefs, std::string_view scene, int leve
   }
 }
 
-void PlayCounters::recordFail(PrefStore& prefs) {
+void PlayCounters::recordFail(prefs::PrefStore& prefs) {
   addTo(prefs, KitKeys::totalFailed, 1);
 }
 
-void PlayCounters::recordCollision(PrefStore& prefs) {
+void PlayCounters::recordCollision(prefs::PrefStore& prefs) {
   addTo(prefs, KitKeys::totalCollisions, 1);
 }
 
@@ -58,7 +58,7 @@ void PlayCounters::onSwitchOn() {
   levelFailed();
 }
 
-void PlayCounters::describe(TypeBuilder<PlayCounters>& t) {
+void PlayCounters::describe(engine::TypeBuilder<PlayCounters>& t) {
   t.name("PlayCounters");
   t.field("xpPerLevel", &PlayCounters::xpPerLevel);
   t.field("failWhenShown", &PlayCounters::failWhenShown);
@@ -67,4 +67,4 @@ void PlayCounters::describe(TypeBuilder<PlayCounters>& t) {
   t.action("collision", &PlayCounters::collision);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -10,11 +10,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace prefs {
 class PrefStore;
+}  // namespace prefs
 
-class PlayCounters : public Component {
+namespace kit {
+
+class PlayCounters : public engine::Component {
  public:
   int xpPerLevel = 10;  // experience points a passed level brings
   // On a level's game-over panel: showing the panel (the level's time ran out) counts a failed
@@ -22,9 +24,9 @@ class PlayCounters : public Component {
   bool failWhenShown = false;
 
   // A passed level of `scene`: counts it, and counts it as distinct the first time.
-  static void recordPass(PrefStore& prefs, std::string_view scene, int level, int xp);
-  static void recordFail(PrefStore& prefs);
-  static void recordCollision(PrefStore& prefs);
+  static void recordPass(prefs::PrefStore& prefs, std::string_view scene, int level, int xp);
+  static void recordFail(prefs::PrefStore& prefs);
+  static void recordCollision(prefs::PrefStore& prefs);
   // value + amount held within the int range.
   static int heldSum(int value, int amount);
 
@@ -35,10 +37,10 @@ class PlayCounters : public Component {
 
   void onSwitchOn() override;
 
-  static void describe(TypeBuilder<PlayCounters>& t);
+  static void describe(engine::TypeBuilder<PlayCounters>& t);
 
  private:
   bool failCounted_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

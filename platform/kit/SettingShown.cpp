@@ -6,20 +6,20 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 constexpr std::string_view resolutionKey = "Resolution";  // the settings screen's stored choice
 }
 
 void QualityShown::onFrame() {
-  const QualityLevels& quality = world().quality();
+  const engine::QualityLevels& quality = world().quality();
   const int level = quality.level();
   if (dropdown && dropdown->value() != level) dropdown->setValueWithoutNotify(level);
   if (label) label->text = quality.names()[static_cast<std::size_t>(level)];
 }
 
-void QualityShown::describe(TypeBuilder<QualityShown>& t) {
+void QualityShown::describe(engine::TypeBuilder<QualityShown>& t) {
   t.name("QualityShown");
   t.field("dropdown", &QualityShown::dropdown);
   t.field("label", &QualityShown::label);
@@ -28,7 +28,7 @@ void QualityShown::describe(TypeBuilder<QualityShown>& t) {
 void ResolutionChoices::fill() {
   if (!dropdown) return;
   std::vector<std::string> names;
-  for (const Application::ScreenSize& size : world().application().screenSizes()) {
+  for (const engine::Application::ScreenSize& size : world().application().screenSizes()) {
     names.push_back(std::to_string(size.width) + " x " + std::to_string(size.height));
   }
   if (names != dropdown->options()) dropdown->setOptions(std::move(names));
@@ -36,7 +36,7 @@ void ResolutionChoices::fill() {
 
 void ResolutionChoices::onFrame() {
   if (!dropdown || world().prefs().hasKey(resolutionKey)) return;
-  const Application::ScreenSize now = world().application().screenSize();
+  const engine::Application::ScreenSize now = world().application().screenSize();
   const auto& sizes = world().application().screenSizes();
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     if (sizes[i].width == now.width && sizes[i].height == now.height) {
@@ -46,9 +46,9 @@ void ResolutionChoices::onFrame() {
   }
 }
 
-void ResolutionChoices::describe(TypeBuilder<ResolutionChoices>& t) {
+void ResolutionChoices::describe(engine::TypeBuilder<ResolutionChoices>& t) {
   t.name("ResolutionChoices");
   t.field("dropdown", &ResolutionChoices::dropdown);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -9,22 +9,22 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
-class QualityShown : public Component {
+class QualityShown : public engine::Component {
  public:
-  Handle<Dropdown> dropdown;  // its value follows the level, without raising its change event
-  Handle<Text> label;         // shows the level's name
+  engine::Handle<ui::Dropdown> dropdown;  // its value follows the level, without raising its change event
+  engine::Handle<ui::Text> label;         // shows the level's name
 
   void onStart() override { onFrame(); }
   void onFrame() override;
 
-  static void describe(TypeBuilder<QualityShown>& t);
+  static void describe(engine::TypeBuilder<QualityShown>& t);
 };
 
-class ResolutionChoices : public Component {
+class ResolutionChoices : public engine::Component {
  public:
-  Handle<Dropdown> dropdown;  // filled with "1280 x 720" ... before anything starts
+  engine::Handle<ui::Dropdown> dropdown;  // filled with "1280 x 720" ... before anything starts
 
   void onCreate() override { fill(); }
   // Again as the scene starts: a window opened after the scene was built knows its display's sizes.
@@ -33,7 +33,7 @@ class ResolutionChoices : public Component {
   void onFrame() override;
   void fill();
 
-  static void describe(TypeBuilder<ResolutionChoices>& t);
+  static void describe(engine::TypeBuilder<ResolutionChoices>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -9,7 +9,7 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/kit/MoneyDisplay.h"
 
-namespace engine {
+namespace kit {
 
 ShopShelf* ShopWindow::shelf(AccessoryKind kind) {
   return const_cast<ShopShelf*>(static_cast<const ShopWindow&>(*this).shelf(kind));
@@ -42,7 +42,7 @@ int ShopWindow::offeredPrice() const {
 }
 
 void ShopWindow::ShowWindow(bool show) {
-  if (SceneObject* panel = window.get()) panel->setActive(show);
+  if (engine::SceneObject* panel = window.get()) panel->setActive(show);
   if (!show || !question) return;
   std::string item = std::string(accessoryWord(offeredKind));
   for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -53,7 +53,7 @@ void ShopWindow::ShowWindow(bool show) {
 }
 
 void ShopWindow::buy() {
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   const int price = offeredPrice();
   const std::string ownershipKey = kitKey(offeredTruck, accessoryWord(offeredKind), offeredItem);
   if (price < 0) {
@@ -71,14 +71,15 @@ void ShopWindow::buy() {
       prefs.setInt(kitKey(offeredTruck, accessoryChoiceWord(offeredKind)), offeredItem);
       const auto& locks = shelf(offeredKind)->locks;
       if (static_cast<std::size_t>(offeredItem) < locks.size()) {
-        if (SceneObject* lock = locks[static_cast<std::size_t>(offeredItem)].get()) lock->setActive(false);
+        if (engine::SceneObject* lock = locks[static_cast<std::size_t>(offeredItem)].get())
+          lock->setActive(false);
       }
     }
   }
   ShowWindow(false);
 }
 
-void ShopWindow::describe(TypeBuilder<ShopWindow>& t) {
+void ShopWindow::describe(engine::TypeBuilder<ShopWindow>& t) {
   t.name("ShopWindow");
   t.field("window", &ShopWindow::window);
   t.field("question", &ShopWindow::question);
@@ -92,4 +93,4 @@ void ShopWindow::describe(TypeBuilder<ShopWindow>& t) {
   t.action("buy", &ShopWindow::buy);
 }
 
-}  // namespace engine
+}  // namespace kit

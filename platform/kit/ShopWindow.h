@@ -16,18 +16,19 @@
 #include "platform/kit/AccessoryKind.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
 struct ShopShelf {
-  std::vector<int> prices;                 // coins, by item id
-  std::vector<Handle<SceneObject>> locks;  // lock markers over the item buttons
-  std::vector<Handle<Text>> priceLabels;   // labels that show the prices
+  std::vector<int> prices;                                 // coins, by item id
+  std::vector<engine::Handle<engine::SceneObject>> locks;  // lock markers over the item buttons
+  std::vector<engine::Handle<ui::Text>> priceLabels;       // labels that show the prices
 };
 
-class ShopWindow : public Component {
+class ShopWindow : public engine::Component {
  public:
-  Handle<SceneObject> window;  // the purchase window's panel
-  Handle<Text> question;       // asks for the price of the item on offer as the window opens (optional)
+  engine::Handle<engine::SceneObject> window;  // the purchase window's panel
+  engine::Handle<ui::Text>
+      question;  // asks for the price of the item on offer as the window opens (optional)
   ShopShelf exhaust;
   ShopShelf guard;
   ShopShelf horn;
@@ -52,7 +53,7 @@ class ShopWindow : public Component {
   // The buy button. An item already owned is fitted again without being paid for twice.
   void buy();
 
-  static void describe(TypeBuilder<ShopWindow>& t);
+  static void describe(engine::TypeBuilder<ShopWindow>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,20 +3,20 @@
 #include "platform/engine/World.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace kit {
 
 void StartPose::placeTruck() {
-  SceneObject* truck = world().findTagged("Player");
+  engine::SceneObject* truck = world().findTagged("Player");
   if (!truck) return;
   truck->transform().setPose(transform().position(), transform().rotation());
-  if (RigidBody* body = truck->component<RigidBody>()) {
+  if (physics::RigidBody* body = truck->component<physics::RigidBody>()) {
     body->setVelocity(glm::vec3(0.0f));
     body->setAngularVelocity(glm::vec3(0.0f));
   }
 }
 
-void StartPose::describe(TypeBuilder<StartPose>& t) {
+void StartPose::describe(engine::TypeBuilder<StartPose>& t) {
   t.name("StartPose");
 }
 
-}  // namespace engine
+}  // namespace kit

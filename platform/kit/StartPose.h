@@ -7,16 +7,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class StartPose : public Component {
+class StartPose : public engine::Component {
  public:
   // Puts the truck here (nothing when the scene has none).
   void placeTruck();
 
   void onSwitchOn() override { placeTruck(); }
 
-  static void describe(TypeBuilder<StartPose>& t);
+  static void describe(engine::TypeBuilder<StartPose>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

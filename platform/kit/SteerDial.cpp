@@ -5,7 +5,7 @@
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
@@ -21,7 +21,7 @@ float clockwiseAngle(const glm::vec2& fromCentre) {
 
 float SteerDial::value() const {
   if (!(maximumAngle > 0.0f)) return 0.0f;
-  return MathUtil::clamp(angle_ / maximumAngle, -1.0f, 1.0f);
+  return engine::MathUtil::clamp(angle_ / maximumAngle, -1.0f, 1.0f);
 }
 
 bool SteerDial::press(const glm::vec2& fromCentre) {
@@ -44,7 +44,8 @@ bool SteerDial::drag(const glm::vec2& fromCentre) {
     return true;
   }
   const float limit = maximumAngle > 0.0f ? maximumAngle : 0.0f;
-  angle_ = MathUtil::clamp(angle_ + MathUtil::shortestTurn(pointerAngle_, now), -limit, limit);
+  angle_ =
+      engine::MathUtil::clamp(angle_ + engine::MathUtil::shortestTurn(pointerAngle_, now), -limit, limit);
   pointerAngle_ = now;
   return true;
 }
@@ -57,15 +58,16 @@ bool SteerDial::release() {
 
 void SteerDial::onFrame() {
   if (held_) return;
-  angle_ = MathUtil::stepTowards(angle_, 0.0f, std::fmax(returnSpeed, 0.0f) * world().time().frameTime);
+  angle_ =
+      engine::MathUtil::stepTowards(angle_, 0.0f, std::fmax(returnSpeed, 0.0f) * world().time().frameTime);
 }
 
-void SteerDial::describe(TypeBuilder<SteerDial>& t) {
+void SteerDial::describe(engine::TypeBuilder<SteerDial>& t) {
   t.name("SteerDial");
   t.field("maximumAngle", &SteerDial::maximumAngle);
   t.field("returnSpeed", &SteerDial::returnSpeed);
   // The rectangle's kind comes with the on-screen controls' registration.
-  if (t.registry().findKind<ScreenRect>()) t.field("rect", &SteerDial::rect);
+  if (t.registry().findKind<ui::ScreenRect>()) t.field("rect", &SteerDial::rect);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -11,13 +11,13 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace kit {
 
-class SteerDial : public Component {
+class SteerDial : public engine::Component {
  public:
   float maximumAngle = 450.0f;  // degrees either way at full lock
   float returnSpeed = 600.0f;   // degrees per second back toward straight ahead once let go
-  ScreenRect rect;
+  ui::ScreenRect rect;
 
   // The wheel's turn in degrees, positive clockwise (to the right).
   float angle() const { return angle_; }
@@ -35,7 +35,7 @@ class SteerDial : public Component {
   void onFrame() override;
   void onSwitchOff() override { held_ = false; }
 
-  static void describe(TypeBuilder<SteerDial>& t);
+  static void describe(engine::TypeBuilder<SteerDial>& t);
 
  private:
   float angle_ = 0.0f;
@@ -44,4 +44,4 @@ class SteerDial : public Component {
   bool held_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -4,11 +4,11 @@
 
 #include "platform/engine/Component.h"
 
-namespace engine {
+namespace kit {
 
-class TowedTrailer : public Component {
+class TowedTrailer : public engine::Component {
  public:
   bool isActive = false;  // coupled to the truck
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -4,7 +4,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace kit {
 
 void TrailMark::onStart() {
   points.clear();
@@ -27,7 +27,7 @@ float TrailMark::opacityAt(double now, float fade) const {
   return static_cast<float>(std::clamp(left / static_cast<double>(fade), 0.0, 1.0));
 }
 
-void TrailMark::describe(TypeBuilder<TrailMark>& t) {
+void TrailMark::describe(engine::TypeBuilder<TrailMark>& t) {
   t.name("TrailMark");
   t.field("width", &TrailMark::width);
   t.field("minSegment", &TrailMark::minSegment);
@@ -35,4 +35,4 @@ void TrailMark::describe(TypeBuilder<TrailMark>& t) {
   t.field("lifetime", &TrailMark::lifetime);
 }
 
-}  // namespace engine
+}  // namespace kit

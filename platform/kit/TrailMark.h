@@ -9,9 +9,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class TrailMark : public Component {
+class TrailMark : public engine::Component {
  public:
   float width = 0.3f;             // metres across
   float minSegment = 0.1f;        // a new point once the object has moved this far, metres
@@ -26,7 +26,7 @@ class TrailMark : public Component {
   void onStart() override;
   void onLateFrame() override;
 
-  static void describe(TypeBuilder<TrailMark>& t);
+  static void describe(engine::TypeBuilder<TrailMark>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -6,30 +6,30 @@
 #include "platform/physics/PointJoint.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace kit {
 
-void TrailerCoupling::onTriggerBegin(Collider& other) {
+void TrailerCoupling::onTriggerBegin(engine::Collider& other) {
   if (coupled_ || !other.object().hasTag("Player")) return;
-  SceneObject* towed = trailer.get();
-  RigidBody* truckBody = other.object().findInParents<RigidBody>();
-  if (!towed || !truckBody || !towed->component<RigidBody>()) return;
+  engine::SceneObject* towed = trailer.get();
+  physics::RigidBody* truckBody = other.object().findInParents<physics::RigidBody>();
+  if (!towed || !truckBody || !towed->component<physics::RigidBody>()) return;
   coupled_ = true;
-  auto& joint = towed->add<PointJoint>();
+  auto& joint = towed->add<physics::PointJoint>();
   joint.setAnchor(towEye);
   joint.setEnableCollision(false);
   joint.setOtherBody(truckBody);
   if (auto* state = towed->component<TowedTrailer>()) state->isActive = true;
-  if (Transform* parent = transform().parent()) {
+  if (engine::Transform* parent = transform().parent()) {
     if (auto* route = parent->object().findInParents<CheckpointRoute>()) route->advanceRoute();
   }
   onCoupled.invoke();
 }
 
-void TrailerCoupling::describe(TypeBuilder<TrailerCoupling>& t) {
+void TrailerCoupling::describe(engine::TypeBuilder<TrailerCoupling>& t) {
   t.name("TrailerCoupling");
   t.field("trailer", &TrailerCoupling::trailer);
   t.field("towEye", &TrailerCoupling::towEye);
   t.event("onCoupled", &TrailerCoupling::onCoupled);
 }
 
-}  // namespace engine
+}  // namespace kit

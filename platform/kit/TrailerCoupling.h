@@ -13,26 +13,26 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class TrailerCoupling : public Component {
+class TrailerCoupling : public engine::Component {
  public:
   TrailerCoupling() = default;
   // A copy keeps no listeners: the scene runtime binds copies afresh.
   TrailerCoupling(const TrailerCoupling& other)
-      : Component(other), trailer(other.trailer), towEye(other.towEye) {}
+      : engine::Component(other), trailer(other.trailer), towEye(other.towEye) {}
 
-  Handle<SceneObject> trailer;               // the trailer to couple (it carries a rigid body)
-  glm::vec3 towEye{0.0f, 0.4f, 3.6f};        // the joint's point, in the trailer's own coordinates
-  bool coupled() const { return coupled_; }  // the joint has been made
-  Event<> onCoupled;                         // raised once, when the joint is made
+  engine::Handle<engine::SceneObject> trailer;  // the trailer to couple (it carries a rigid body)
+  glm::vec3 towEye{0.0f, 0.4f, 3.6f};           // the joint's point, in the trailer's own coordinates
+  bool coupled() const { return coupled_; }     // the joint has been made
+  engine::Event<> onCoupled;                    // raised once, when the joint is made
 
-  void onTriggerBegin(Collider& other) override;
+  void onTriggerBegin(engine::Collider& other) override;
 
-  static void describe(TypeBuilder<TrailerCoupling>& t);
+  static void describe(engine::TypeBuilder<TrailerCoupling>& t);
 
  private:
   bool coupled_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,16 +3,16 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/prefs/PrefStore.h"
 
-namespace engine {
+namespace kit {
 
-bool TruckModel::ownedIn(const PrefStore& prefs, int truckNumber) const {
+bool TruckModel::ownedIn(const prefs::PrefStore& prefs, int truckNumber) const {
   return price <= 0 || prefs.getInt(kitKey(KitKeys::truckOwned, truckNumber)) == KitKeys::owned;
 }
 
-void TruckModel::describe(TypeBuilder<TruckModel>& t) {
+void TruckModel::describe(engine::TypeBuilder<TruckModel>& t) {
   t.name("TruckModel");
   t.field("title", &TruckModel::title);
   t.field("price", &TruckModel::price);
 }
 
-}  // namespace engine
+}  // namespace kit

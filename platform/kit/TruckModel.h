@@ -8,18 +8,20 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace prefs {
 class PrefStore;
+}  // namespace prefs
 
-class TruckModel : public Component {
+namespace kit {
+
+class TruckModel : public engine::Component {
  public:
   std::string title;  // shown on the selection screens
   int price = 0;      // coins; 0 or less: every player has it
 
-  bool ownedIn(const PrefStore& prefs, int truckNumber) const;
+  bool ownedIn(const prefs::PrefStore& prefs, int truckNumber) const;
 
-  static void describe(TypeBuilder<TruckModel>& t);
+  static void describe(engine::TypeBuilder<TruckModel>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -3,7 +3,7 @@
 // truck's spawner tells it the model's number before it starts, so every part of a spawned truck
 // agrees with the number the game stores for the selected truck.
 
-namespace engine {
+namespace kit {
 
 class TruckPart {
  public:
@@ -11,4 +11,4 @@ class TruckPart {
   virtual void setTruckNumber(int number) = 0;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -13,10 +13,15 @@
 #include <glm/glm.hpp>
 
 namespace engine {
-
 class SceneObject;
-class PointJoint;
 class World;
+}  // namespace engine
+
+namespace physics {
+class PointJoint;
+}  // namespace physics
+
+namespace kit {
 
 struct WheelPlacement {
   std::string name;
@@ -72,15 +77,17 @@ struct TrailerLayout {
   glm::vec3 hitch{0.0f, 0.4f, 3.6f};  // the tow eye, joined to the truck's hitch
 };
 
-SceneObject& buildTruckTemplate(World& world, const TruckLayout& layout = TruckLayout{});
-SceneObject& buildTrailerTemplate(World& world, const TrailerLayout& layout = TrailerLayout{});
+engine::SceneObject& buildTruckTemplate(engine::World& world, const TruckLayout& layout = TruckLayout{});
+engine::SceneObject& buildTrailerTemplate(engine::World& world,
+                                          const TrailerLayout& layout = TrailerLayout{});
 
 // Where a trailer's root goes so that its tow eye meets the truck's hitch (both placed at `truck`'s
 // rotation).
-glm::vec3 trailerPositionBehind(const SceneObject& truck, const TruckLayout& truckLayout = TruckLayout{},
+glm::vec3 trailerPositionBehind(const engine::SceneObject& truck,
+                                const TruckLayout& truckLayout = TruckLayout{},
                                 const TrailerLayout& trailerLayout = TrailerLayout{});
 // Joins a placed trailer to a truck at the trailer's tow eye, without collisions between the two.
-PointJoint& coupleTrailer(SceneObject& trailer, SceneObject& truck,
-                          const TrailerLayout& trailerLayout = TrailerLayout{});
+physics::PointJoint& coupleTrailer(engine::SceneObject& trailer, engine::SceneObject& truck,
+                                   const TrailerLayout& trailerLayout = TrailerLayout{});
 
-}  // namespace engine
+}  // namespace kit

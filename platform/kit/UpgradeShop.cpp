@@ -5,10 +5,10 @@
 #include "platform/engine/World.h"
 #include "platform/kit/KitKeys.h"
 
-namespace engine {
+namespace kit {
 
 bool UpgradeShop::buy(std::string_view word, const std::vector<int>& prices) {
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   const std::string key = kitKey(word, prefs.getInt(KitKeys::truckId));
   const int step = prefs.getInt(key);
   if (step < 0 || step >= maxStep || step >= static_cast<int>(prices.size())) return false;
@@ -23,9 +23,9 @@ bool UpgradeShop::buy(std::string_view word, const std::vector<int>& prices) {
 }
 
 void UpgradeShop::refresh() {
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   const int truck = prefs.getInt(KitKeys::truckId);
-  const std::pair<Text*, std::string_view> labels[] = {
+  const std::pair<ui::Text*, std::string_view> labels[] = {
       {engineText.get(), engineWord}, {speedText.get(), speedWord}, {brakeText.get(), brakeWord}};
   for (const auto& [label, word] : labels) {
     if (label)
@@ -33,7 +33,7 @@ void UpgradeShop::refresh() {
   }
 }
 
-void UpgradeShop::describe(TypeBuilder<UpgradeShop>& t) {
+void UpgradeShop::describe(engine::TypeBuilder<UpgradeShop>& t) {
   t.name("UpgradeShop");
   t.field("enginePrices", &UpgradeShop::enginePrices);
   t.field("speedPrices", &UpgradeShop::speedPrices);
@@ -48,4 +48,4 @@ void UpgradeShop::describe(TypeBuilder<UpgradeShop>& t) {
   t.action("refresh", &UpgradeShop::refresh);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -14,9 +14,9 @@
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
-class UpgradeShop : public Component {
+class UpgradeShop : public engine::Component {
  public:
   static constexpr int maxStep = 5;
   static constexpr std::string_view engineWord = KitKeys::engine;
@@ -26,10 +26,10 @@ class UpgradeShop : public Component {
   std::vector<int> enginePrices{500, 1000, 1500, 2000, 3000};  // by current step
   std::vector<int> speedPrices{500, 1000, 1500, 2000, 3000};
   std::vector<int> brakePrices{400, 800, 1200, 1600, 2400};
-  Handle<MoneyDisplay> money;  // refreshed after a purchase (the store is changed without one)
-  Handle<Text> engineText;     // "step/max" labels
-  Handle<Text> speedText;
-  Handle<Text> brakeText;
+  engine::Handle<MoneyDisplay> money;   // refreshed after a purchase (the store is changed without one)
+  engine::Handle<ui::Text> engineText;  // "step/max" labels
+  engine::Handle<ui::Text> speedText;
+  engine::Handle<ui::Text> brakeText;
 
   // Buy the next step of one upgrade of the selected truck; true when bought.
   bool buy(std::string_view word, const std::vector<int>& prices);
@@ -41,7 +41,7 @@ class UpgradeShop : public Component {
 
   void onStart() override { refresh(); }
 
-  static void describe(TypeBuilder<UpgradeShop>& t);
+  static void describe(engine::TypeBuilder<UpgradeShop>& t);
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -7,7 +7,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
@@ -19,19 +19,19 @@ constexpr float topSpeedFade = 1.0f;
 }  // namespace
 
 void VehicleDrive::drive(float throttle, float steer, bool handBrake) {
-  throttle_ = MathUtil::clamp(std::isfinite(throttle) ? throttle : 0.0f, -1.0f, 1.0f);
-  steer_ = MathUtil::clamp(std::isfinite(steer) ? steer : 0.0f, -1.0f, 1.0f);
+  throttle_ = engine::MathUtil::clamp(std::isfinite(throttle) ? throttle : 0.0f, -1.0f, 1.0f);
+  steer_ = engine::MathUtil::clamp(std::isfinite(steer) ? steer : 0.0f, -1.0f, 1.0f);
   handBrake_ = handBrake;
 }
 
 float VehicleDrive::forwardSpeed() const {
-  RigidBody* body = body_.get() ? body_.get() : component<RigidBody>();
+  physics::RigidBody* body = body_.get() ? body_.get() : component<physics::RigidBody>();
   return body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
 }
 
 void VehicleDrive::onStart() {
-  body_ = Handle<RigidBody>(component<RigidBody>());
-  wheels_ = findWheels(object());
+  body_ = engine::Handle<physics::RigidBody>(component<physics::RigidBody>());
+  wheels_ = physics::findWheels(object());
 }
 
 void VehicleDrive::onPhysicsStep() {
@@ -41,7 +41,7 @@ void VehicleDrive::onPhysicsStep() {
   if (throttle_ != 0.0f && std::abs(speed) > standstill && speed * throttle_ < 0.0f) {
     brakeTorque = std::abs(throttle_) * brakePower;
   } else if (throttle_ != 0.0f) {
-    float headroom = MathUtil::clamp((topSpeed - std::abs(speed)) / topSpeedFade, 0.0f, 1.0f);
+    float headroom = engine::MathUtil::clamp((topSpeed - std::abs(speed)) / topSpeedFade, 0.0f, 1.0f);
     driveTorque = throttle_ * enginePower * headroom;
   } else {
     brakeTorque = rollingResistance;
@@ -51,8 +51,8 @@ void VehicleDrive::onPhysicsStep() {
     float over = (std::abs(speed) - topSpeed - topSpeedFade) / topSpeedFade;
     brakeTorque = std::max(brakeTorque, brakePower * glm::clamp(over * 0.25f, 0.0f, 1.0f));
   }
-  for (const Handle<Wheel>& handle : wheels_) {
-    Wheel* wheel = handle.get();
+  for (const engine::Handle<physics::Wheel>& handle : wheels_) {
+    physics::Wheel* wheel = handle.get();
     if (!wheel) continue;
     if (wheel->steered()) wheel->setSteerAngle(steer_ * maxSteerAngle);
     if (wheel->driven()) {
@@ -65,7 +65,7 @@ void VehicleDrive::onPhysicsStep() {
   }
 }
 
-void VehicleDrive::describe(TypeBuilder<VehicleDrive>& t) {
+void VehicleDrive::describe(engine::TypeBuilder<VehicleDrive>& t) {
   t.name("VehicleDrive");
   t.field("enginePower", &VehicleDrive::enginePower);
   t.field("topSpeed", &VehicleDrive::topSpeed);
@@ -74,4 +74,4 @@ void VehicleDrive::describe(TypeBuilder<VehicleDrive>& t) {
   t.field("rollingResistance", &VehicleDrive::rollingResistance);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -14,12 +14,14 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace physics {
 class RigidBody;
 class Wheel;
+}  // namespace physics
 
-class VehicleDrive final : public Component {
+namespace kit {
+
+class VehicleDrive final : public engine::Component {
  public:
   float enginePower = 3000.0f;       // drive torque on each driven wheel at full throttle, N m
   float topSpeed = 20.0f;            // m/s (72 km/h), forward and backward
@@ -35,19 +37,19 @@ class VehicleDrive final : public Component {
 
   // Speed along the truck's forward axis, m/s (negative while reversing).
   float forwardSpeed() const;
-  const std::vector<Handle<Wheel>>& wheels() const { return wheels_; }
+  const std::vector<engine::Handle<physics::Wheel>>& wheels() const { return wheels_; }
 
   void onStart() override;
   void onPhysicsStep() override;
 
-  static void describe(TypeBuilder<VehicleDrive>& t);
+  static void describe(engine::TypeBuilder<VehicleDrive>& t);
 
  private:
   float throttle_ = 0.0f;
   float steer_ = 0.0f;
   bool handBrake_ = false;
-  Handle<RigidBody> body_;
-  std::vector<Handle<Wheel>> wheels_;
+  engine::Handle<physics::RigidBody> body_;
+  std::vector<engine::Handle<physics::Wheel>> wheels_;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -12,7 +12,7 @@
 #include "platform/kit/VehicleDrive.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace kit {
 
 void VehiclePicker::onStart() {
   show(world().prefs().getInt(KitKeys::truckId));
@@ -22,14 +22,15 @@ void VehiclePicker::show(int truck) {
   const int count = static_cast<int>(trucks.size());
   shown_ = count == 0 ? 0 : ((truck % count) + count) % count;
   for (int i = 0; i < count; ++i) {
-    if (SceneObject* preview = trucks[static_cast<std::size_t>(i)].get()) preview->setActive(i == shown_);
+    if (engine::SceneObject* preview = trucks[static_cast<std::size_t>(i)].get())
+      preview->setActive(i == shown_);
   }
   if (details) details->text = describeTruck(shown_);
 }
 
 const TruckModel* VehiclePicker::modelOf(int truck) const {
   if (truck < 0 || truck >= static_cast<int>(trucks.size())) return nullptr;
-  const SceneObject* preview = trucks[static_cast<std::size_t>(truck)].get();
+  const engine::SceneObject* preview = trucks[static_cast<std::size_t>(truck)].get();
   return preview ? preview->component<TruckModel>() : nullptr;
 }
 
@@ -47,7 +48,7 @@ std::string VehiclePicker::describeTruck(int truck) const {
 
 bool VehiclePicker::own(int truck) {
   const TruckModel* model = modelOf(truck);
-  PrefStore& prefs = world().prefs();
+  prefs::PrefStore& prefs = world().prefs();
   if (!model || model->ownedIn(prefs, truck)) return true;
   const int coins = prefs.getInt(KitKeys::coins);
   if (coins < model->price) {
@@ -80,7 +81,7 @@ void VehiclePicker::selectTruck(int truck) {
   world().scenes().loadScene(nextScene);
 }
 
-void VehiclePicker::describe(TypeBuilder<VehiclePicker>& t) {
+void VehiclePicker::describe(engine::TypeBuilder<VehiclePicker>& t) {
   t.name("VehiclePicker");
   t.field("trucks", &VehiclePicker::trucks);
   t.field("nextScene", &VehiclePicker::nextScene);
@@ -91,4 +92,4 @@ void VehiclePicker::describe(TypeBuilder<VehiclePicker>& t) {
   t.action("selectTruck", &VehiclePicker::selectTruck);
 }
 
-}  // namespace engine
+}  // namespace kit

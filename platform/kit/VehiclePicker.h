@@ -13,16 +13,19 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
-
+namespace ui {
 class Text;
+}  // namespace ui
+
+namespace kit {
+
 class TruckModel;
 
-class VehiclePicker : public Component {
+class VehiclePicker : public engine::Component {
  public:
-  std::vector<Handle<SceneObject>> trucks;  // previews, by truck number
-  std::string nextScene = "Level Selects";  // loaded after a truck is selected
-  Handle<Text> details;                     // tells the truck shown (optional)
+  std::vector<engine::Handle<engine::SceneObject>> trucks;  // previews, by truck number
+  std::string nextScene = "Level Selects";                  // loaded after a truck is selected
+  engine::Handle<ui::Text> details;                         // tells the truck shown (optional)
 
   int shownTruck() const { return shown_; }
   // What the details label says of truck `truck` ("" without a preview that tells it).
@@ -37,7 +40,7 @@ class VehiclePicker : public Component {
 
   void onStart() override;
 
-  static void describe(TypeBuilder<VehiclePicker>& t);
+  static void describe(engine::TypeBuilder<VehiclePicker>& t);
 
  private:
   void show(int truck);
@@ -47,4 +50,4 @@ class VehiclePicker : public Component {
   int shown_ = 0;
 };
 
-}  // namespace engine
+}  // namespace kit

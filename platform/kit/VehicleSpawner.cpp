@@ -7,15 +7,15 @@
 #include "platform/kit/TruckPart.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
-void numberParts(SceneObject& object, int number) {
+void numberParts(engine::SceneObject& object, int number) {
   for (const auto& c : object.allComponents()) {
     if (auto* part = dynamic_cast<TruckPart*>(c.get()); part && c->isAlive()) part->setTruckNumber(number);
   }
-  for (Transform* child : object.transform().children()) numberParts(child->object(), number);
+  for (engine::Transform* child : object.transform().children()) numberParts(child->object(), number);
 }
 
 }  // namespace
@@ -26,21 +26,21 @@ void VehicleSpawner::onCreate() {
   const bool known =
       stored >= 0 && stored < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(stored)];
   const int number = known ? stored : 0;
-  const SceneObject* chosen = vehicles[static_cast<std::size_t>(number)].get();
+  const engine::SceneObject* chosen = vehicles[static_cast<std::size_t>(number)].get();
   if (!chosen) return;
   truckNumber_ = number;
   world().copyOnto(*chosen, object());
   numberParts(object(), number);
   if (display) {
-    if (auto* body = component<RigidBody>()) body->setKinematic(true);
+    if (auto* body = component<physics::RigidBody>()) body->setKinematic(true);
   }
 }
 
-void VehicleSpawner::describe(TypeBuilder<VehicleSpawner>& t) {
+void VehicleSpawner::describe(engine::TypeBuilder<VehicleSpawner>& t) {
   t.name("VehicleSpawner");
   t.field("vehicles", &VehicleSpawner::vehicles);
   t.field("model", &VehicleSpawner::model);
   t.field("display", &VehicleSpawner::display);
 }
 
-}  // namespace engine
+}  // namespace kit

@@ -13,23 +13,23 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace kit {
 
-class VehicleSpawner : public Component {
+class VehicleSpawner : public engine::Component {
  public:
-  std::vector<Handle<SceneObject>> vehicles;  // templates, by truck number
-  int model = -1;                             // the truck number to make; -1: the stored "TruckID"
-  bool display = false;                       // a still preview: its body never moves
+  std::vector<engine::Handle<engine::SceneObject>> vehicles;  // templates, by truck number
+  int model = -1;        // the truck number to make; -1: the stored "TruckID"
+  bool display = false;  // a still preview: its body never moves
 
   // The truck number the object was made from (-1 before, or when there was no template).
   int truckNumber() const { return truckNumber_; }
 
   void onCreate() override;
 
-  static void describe(TypeBuilder<VehicleSpawner>& t);
+  static void describe(engine::TypeBuilder<VehicleSpawner>& t);
 
  private:
   int truckNumber_ = -1;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -7,7 +7,7 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/prefs/PrefStore.h"
 
-namespace engine {
+namespace kit {
 
 namespace {
 
@@ -32,7 +32,7 @@ float clampedReading(float reading) {
 
 }  // namespace
 
-WheelSetup WheelSetup::stored(const PrefStore& store) {
+WheelSetup WheelSetup::stored(const prefs::PrefStore& store) {
   WheelSetup setup;
   for (std::size_t i = 0; i < roleCount; ++i) {
     WheelAxisChoice& choice = setup.choices_[i];
@@ -45,7 +45,7 @@ WheelSetup WheelSetup::stored(const PrefStore& store) {
   return setup;
 }
 
-void WheelSetup::choose(WheelRole role, int axis, PrefStore& store) {
+void WheelSetup::choose(WheelRole role, int axis, prefs::PrefStore& store) {
   const auto i = static_cast<std::size_t>(role);
   choices_[i].axis = isAxisChoice(axis) ? axis : WheelAxisChoice::ownLayout;
   if (choices_[i].axis == WheelAxisChoice::ownLayout) {
@@ -55,7 +55,7 @@ void WheelSetup::choose(WheelRole role, int axis, PrefStore& store) {
   }
 }
 
-void WheelSetup::invert(WheelRole role, bool inverted, PrefStore& store) {
+void WheelSetup::invert(WheelRole role, bool inverted, prefs::PrefStore& store) {
   const auto i = static_cast<std::size_t>(role);
   choices_[i].inverted = inverted;
   store.setInt(roleKeys[i].inverted, inverted ? 1 : 0);
@@ -72,4 +72,4 @@ float WheelSetup::pedalTravel(float reading, bool inverted) {
   return (inverted ? 1.0f - r : r + 1.0f) * 0.5f;
 }
 
-}  // namespace engine
+}  // namespace kit

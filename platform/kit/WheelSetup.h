@@ -12,9 +12,11 @@
 #include <array>
 #include <cstddef>
 
-namespace engine {
-
+namespace prefs {
 class PrefStore;
+}  // namespace prefs
+
+namespace kit {
 
 enum class WheelRole { steer, throttle, brake };
 
@@ -34,13 +36,13 @@ class WheelSetup {
   static constexpr std::size_t roleCount = 3;
 
   // The stored choices; a stored axis that cannot be one reads as the device's own layout.
-  static WheelSetup stored(const PrefStore& store);
+  static WheelSetup stored(const prefs::PrefStore& store);
 
   const WheelAxisChoice& choice(WheelRole role) const { return choices_[static_cast<std::size_t>(role)]; }
   // Chooses the axis of `role` (ownLayout forgets the choice) and stores it; an axis outside
   // [none, mostAxes) is taken as ownLayout.
-  void choose(WheelRole role, int axis, PrefStore& store);
-  void invert(WheelRole role, bool inverted, PrefStore& store);
+  void choose(WheelRole role, int axis, prefs::PrefStore& store);
+  void invert(WheelRole role, bool inverted, prefs::PrefStore& store);
 
   // The steering, -1 (full left) .. 1 (full right), of a wheel axis reading.
   static float steering(float reading, bool inverted);
@@ -70,4 +72,4 @@ class PedalWatch {
   bool moved_ = false;
 };
 
-}  // namespace engine
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 void BoxCollider::setSize(const glm::vec3& size) {
   size_ = size;
@@ -14,10 +14,10 @@ void BoxCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btBoxShape>(toBt(glm::max(half, glm::vec3(1e-3f))));
 }
 
-void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+void BoxCollider::describe(engine::TypeBuilder<BoxCollider>& t) {
   t.name("BoxCollider");
   t.include<PhysicsCollider>();
   t.property("size", &BoxCollider::size, &BoxCollider::setSize);
 }
 
-}  // namespace engine
+}  // namespace physics

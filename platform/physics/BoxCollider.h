@@ -3,7 +3,7 @@
 
 #include "platform/physics/PhysicsCollider.h"
 
-namespace engine {
+namespace physics {
 
 class BoxCollider final : public PhysicsCollider {
  public:
@@ -13,10 +13,10 @@ class BoxCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
-  static void describe(TypeBuilder<BoxCollider>& t);
+  static void describe(engine::TypeBuilder<BoxCollider>& t);
 
  private:
   glm::vec3 size_{1.0f};
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -13,7 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace physics {
 
 namespace {
 
@@ -26,14 +26,14 @@ const btTransform identityTransform = btTransform::getIdentity();
 
 }  // namespace
 
-Pose worldPose(const Transform& t) {
+Pose worldPose(const engine::Transform& t) {
   return Pose{t.position(), t.rotation()};
 }
 
-Pose poseInAncestor(const Transform& t, const Transform& ancestor) {
+Pose poseInAncestor(const engine::Transform& t, const engine::Transform& ancestor) {
   if (&t == &ancestor) return Pose{};
   Pose pose{t.localPosition(), t.localRotation()};
-  for (const Transform* p = t.parent(); p && p != &ancestor; p = p->parent()) {
+  for (const engine::Transform* p = t.parent(); p && p != &ancestor; p = p->parent()) {
     pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
     pose.rotation = p->localRotation() * pose.rotation;
   }
@@ -93,8 +93,8 @@ void BulletScene::forgetRecord(RecordList<R>& records, R& record) {
 }
 
 // The first live, built rigid body on `component`'s object or above it.
-BodyRecord* BulletScene::bodyAbove(const Component& component) {
-  for (const Transform* t = &component.transform(); t; t = t->parent()) {
+BodyRecord* BulletScene::bodyAbove(const engine::Component& component) {
+  for (const engine::Transform* t = &component.transform(); t; t = t->parent()) {
     for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive() && body->record_ && body->record_->body) return body->record_.get();
     }
@@ -486,7 +486,7 @@ void BulletScene::rebuildVehicle(BodyRecord& body) {
       std::make_unique<GroundAwareVehicle>(tuning, body.body.get(), *body.vehicle->raycaster);
   GroundAwareVehicle& vehicle = *body.vehicle->vehicle;
   vehicle.setCoordinateSystem(0, 1, 2);
-  const Transform& bodyTransform = body.component->transform();
+  const engine::Transform& bodyTransform = body.component->transform();
   for (std::size_t i = 0; i < body.wheels.size(); ++i) {
     WheelRecord& wheel = *body.wheels[i];
     const Wheel& w = *wheel.component;
@@ -519,7 +519,7 @@ void BulletScene::buildJoint(JointRecord& record) {
   BodyRecord* a = own && own->record_ ? own->record_.get() : nullptr;
   BodyRecord* b = other && other->record_ ? other->record_.get() : nullptr;
   if (!a || !a->body || (other && (!b || !b->body)) || a == b) return;
-  const Transform& t = joint.transform();
+  const engine::Transform& t = joint.transform();
   glm::vec3 anchorInObject = joint.anchor() * t.worldScale();
   btVector3 pivotA = toBt(anchorInObject - a->centerOfMass);
   btTransform comA = a->body->getWorldTransform();
@@ -712,7 +712,7 @@ void BulletScene::readWheels(BodyRecord& record) {
       float along = std::abs(velocity.dot(rolling));
       if (wheel->groundObject != hit.object || wheel->groundChild != hit.childIndex) {
         ColliderRecord* collider = colliderOf(hit.object, hit.childIndex);
-        wheel->hit.collider = Handle<Collider>(collider ? collider->component : nullptr);
+        wheel->hit.collider = engine::Handle<engine::Collider>(collider ? collider->component : nullptr);
         wheel->groundObject = hit.object;
         wheel->groundChild = hit.childIndex;
       }
@@ -765,7 +765,7 @@ void BulletScene::afterStep() {
       if (!record->drawListed) drawn_.push_back(record);
       record->drawListed = true;
     } else {
-      Transform& t = *record->transform;
+      engine::Transform& t = *record->transform;
       t.setPose(pose.position, pose.rotation);
       record->written = worldPose(t);
     }
@@ -777,7 +777,7 @@ void BulletScene::writeInterpolated(float alpha) {
   std::size_t kept = 0;
   for (BodyRecord* record : drawn_) {
     if (record->component->interpolate_ && record->hasPrevious) {
-      Transform& t = *record->transform;
+      engine::Transform& t = *record->transform;
       glm::vec3 position = glm::mix(record->previous.position, record->current.position, alpha);
       glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
       t.setPose(position, rotation);
@@ -793,7 +793,7 @@ void BulletScene::writeInterpolated(float alpha) {
   drawn_.resize(kept);
 }
 
-void BulletScene::step(World& world, float dt) {
+void BulletScene::step(engine::World& world, float dt) {
   beforeStep(dt);
   const bool listening = world.hasCollisionListeners();
   if (listening) {
@@ -934,11 +934,11 @@ void BulletScene::collectTriggerEvents() {
   while (i < found_.size() || j < contacts_.size()) {
     if (j == contacts_.size() || (i < found_.size() && found_[i] < contacts_[j])) {
       events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - stayCount),
-                     ContactEvent{Callback::onTriggerBegin, found_[i++]});
+                     ContactEvent{engine::Callback::onTriggerBegin, found_[i++]});
     } else if (i == found_.size() || contacts_[j] < found_[i]) {
-      exits_.push_back(ContactEvent{Callback::onTriggerEnd, contacts_[j++]});
+      exits_.push_back(ContactEvent{engine::Callback::onTriggerEnd, contacts_[j++]});
     } else {
-      events_.push_back(ContactEvent{Callback::onTriggerTouch, found_[i++]});
+      events_.push_back(ContactEvent{engine::Callback::onTriggerTouch, found_[i++]});
       ++stayCount;
       ++j;
     }
@@ -958,13 +958,13 @@ void BulletScene::collectCollisionEvents(bool listening) {
   // New pairs only: a pair that keeps touching was announced when it began.
   for (const ContactPair& pair : found_) {
     if (!std::binary_search(touching_.begin(), touching_.end(), pair)) {
-      enters_.push_back(ContactEvent{Callback::onCollisionBegin, pair});
+      enters_.push_back(ContactEvent{engine::Callback::onCollisionBegin, pair});
     }
   }
   touching_.swap(found_);
 }
 
-void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
+void BulletScene::deliver(engine::World& world, const std::vector<ContactEvent>& events,
                           const std::vector<ContactPair>& current, long long removalsBefore) {
   if (events.empty()) return;
   auto stillThere = [this, &current, removalsBefore](const ContactEvent& event) {
@@ -974,25 +974,25 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
                          [id](const ColliderRecord* c) { return c->id == id && c->built; });
     };
     if (!built(event.pair.firstId) || !built(event.pair.secondId)) return false;
-    return event.phase == Callback::onTriggerEnd ||
+    return event.phase == engine::Callback::onTriggerEnd ||
            std::binary_search(current.begin(), current.end(), event.pair);
   };
   struct Side {
-    Handle<Collider> collider;
-    Handle<SceneObject> bodyObject;  // the owning body's object, when it is another object
+    engine::Handle<engine::Collider> collider;
+    engine::Handle<engine::SceneObject> bodyObject;  // the owning body's object, when it is another object
   };
   auto sideOf = [](const ColliderRecord& record) {
-    Side side{Handle<Collider>(record.component), {}};
+    Side side{engine::Handle<engine::Collider>(record.component), {}};
     if (record.owner && &record.owner->component->object() != &record.component->object()) {
-      side.bodyObject = Handle<SceneObject>(&record.owner->component->object());
+      side.bodyObject = engine::Handle<engine::SceneObject>(&record.owner->component->object());
     }
     return side;
   };
   // Whether a component of the collider's object, or of its body's object, hears of the event.
-  auto heard = [](const ColliderRecord& record, Callback phase) {
-    auto listens = [phase](const SceneObject& object) {
-      return phase == Callback::onCollisionBegin ? object.hasCollisionListeners()
-                                                 : object.hasTriggerListeners();
+  auto heard = [](const ColliderRecord& record, engine::Callback phase) {
+    auto listens = [phase](const engine::SceneObject& object) {
+      return phase == engine::Callback::onCollisionBegin ? object.hasCollisionListeners()
+                                                         : object.hasTriggerListeners();
     };
     return listens(record.component->object()) ||
            (record.owner && listens(record.owner->component->object()));
@@ -1003,13 +1003,14 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
     if (!heard(*event.pair.first, event.phase) && !heard(*event.pair.second, event.phase)) continue;
     const Side first = sideOf(*event.pair.first);
     const Side second = sideOf(*event.pair.second);
-    impactSpeed_ = event.phase == Callback::onCollisionBegin ? event.pair.closingSpeed : 0.0f;
+    impactSpeed_ = event.phase == engine::Callback::onCollisionBegin ? event.pair.closingSpeed : 0.0f;
     // Both objects hear of the contact, and so does a body's object for its child colliders.
     const std::pair<const Side*, const Side*> deliveries[] = {{&first, &second}, {&second, &first}};
     for (const auto& [receiver, with] : deliveries) {
       for (int target = 0; target < 2; ++target) {
         if (!stillThere(event) || !receiver->collider || !with->collider) break;
-        SceneObject* object = target == 0 ? &receiver->collider->object() : receiver->bodyObject.get();
+        engine::SceneObject* object =
+            target == 0 ? &receiver->collider->object() : receiver->bodyObject.get();
         if (object) world.sendContact(event.phase, *object, *with->collider);
       }
     }
@@ -1017,4 +1018,4 @@ void BulletScene::deliver(World& world, const std::vector<ContactEvent>& events,
   impactSpeed_ = 0.0f;
 }
 
-}  // namespace engine
+}  // namespace physics

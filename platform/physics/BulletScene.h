@@ -15,13 +15,16 @@
 #include "platform/physics/Wheel.h"
 
 namespace engine {
-
 class Collider;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace physics {
+
 class Joint;
 class PhysicsCollider;
 class RigidBody;
-class Transform;
-class World;
 class WheelRaycaster;
 class GroundAwareVehicle;
 
@@ -62,9 +65,9 @@ inline Pose inverse(const Pose& p) {
   return Pose{r * -p.position, r};
 }
 // World placement of an object.
-Pose worldPose(const Transform& t);
+Pose worldPose(const engine::Transform& t);
 // Placement of `t` in the frame of its ancestor `ancestor` (scale of the chain applied to positions).
-Pose poseInAncestor(const Transform& t, const Transform& ancestor);
+Pose poseInAncestor(const engine::Transform& t, const engine::Transform& ancestor);
 
 // What kind of Bullet object a btCollisionObject is (its user index).
 enum ObjectKind : int { bodyObject = 1, fixedObject = 2, triggerObject = 3 };
@@ -123,8 +126,8 @@ struct JointRecord {
 // Starts on a cache line: what each step reads of a resting body is in the first one.
 struct alignas(64) BodyRecord {
   RigidBody* component = nullptr;
-  Transform* transform = nullptr;     // the component's, at hand for each step
-  std::unique_ptr<btRigidBody> body;  // built at the next step
+  engine::Transform* transform = nullptr;  // the component's, at hand for each step
+  std::unique_ptr<btRigidBody> body;       // built at the next step
   std::unique_ptr<VehicleRecord> vehicle;
   std::vector<ColliderRecord*> carried;  // solid colliders on child objects, which may move on the body
   bool kinematic = false;                // as built
@@ -177,7 +180,7 @@ struct ContactPair {
 };
 
 struct ContactEvent {
-  Callback phase;
+  engine::Callback phase;
   ContactPair pair;
 };
 
@@ -213,7 +216,7 @@ class BulletScene {
   void jointSettingsChanged(JointRecord& record);
 
   // One physics step of `dt` seconds, trigger and collision events included.
-  void step(World& world, float dt);
+  void step(engine::World& world, float dt);
   // While a collision enter is being delivered: how fast the two colliders met along the contact
   // normal, m/s; 0 otherwise.
   float impactSpeed() const { return impactSpeed_; }
@@ -231,7 +234,7 @@ class BulletScene {
   static R& newRecord(RecordList<R>& records, C& component);
   template <class R>
   static void forgetRecord(RecordList<R>& records, R& record);
-  static BodyRecord* bodyAbove(const Component& component);
+  static BodyRecord* bodyAbove(const engine::Component& component);
   // The collider's centre, scaled with its object, as a placement in the object's frame.
   static Pose shapeCentre(const PhysicsCollider& collider);
   // Cached contact points and algorithms of the body's pairs go (its shape or frame changed).
@@ -257,8 +260,8 @@ class BulletScene {
   float closingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const;
   void collectTriggerEvents();
   void collectCollisionEvents(bool listening);
-  void deliver(World& world, const std::vector<ContactEvent>& events, const std::vector<ContactPair>& current,
-               long long removalsBefore);
+  void deliver(engine::World& world, const std::vector<ContactEvent>& events,
+               const std::vector<ContactPair>& current, long long removalsBefore);
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -294,4 +297,4 @@ class BulletScene {
   long long steps_ = 0;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -4,7 +4,7 @@
 
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 void CapsuleCollider::setRadius(float radius) {
   radius_ = radius;
@@ -24,11 +24,11 @@ void CapsuleCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btCapsuleShape>(radius, straight);
 }
 
-void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
+void CapsuleCollider::describe(engine::TypeBuilder<CapsuleCollider>& t) {
   t.name("CapsuleCollider");
   t.include<PhysicsCollider>();
   t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
   t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
 }
 
-}  // namespace engine
+}  // namespace physics

@@ -3,7 +3,7 @@
 
 #include "platform/physics/PhysicsCollider.h"
 
-namespace engine {
+namespace physics {
 
 class CapsuleCollider final : public PhysicsCollider {
  public:
@@ -15,11 +15,11 @@ class CapsuleCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
-  static void describe(TypeBuilder<CapsuleCollider>& t);
+  static void describe(engine::TypeBuilder<CapsuleCollider>& t);
 
  private:
   float radius_ = 0.5f;
   float height_ = 2.0f;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -3,16 +3,16 @@
 
 #include "platform/physics/Joint.h"
 
-namespace engine {
+namespace physics {
 
 class FixedJoint final : public Joint {
  public:
   JointKind kind() const override { return JointKind::fixed; }
 
-  static void describe(TypeBuilder<FixedJoint>& t) {
+  static void describe(engine::TypeBuilder<FixedJoint>& t) {
     t.name("FixedJoint");
     t.include<Joint>();
   }
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace physics {
 
 namespace {
 
@@ -60,4 +60,4 @@ void GroundAwareVehicle::updateFriction(btScalar timeStep) {
   btRaycastVehicle::updateFriction(timeStep);
 }
 
-}  // namespace engine
+}  // namespace physics

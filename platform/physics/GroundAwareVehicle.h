@@ -9,7 +9,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
-namespace engine {
+namespace physics {
 
 // Casts the wheel rays, skipping trigger volumes and the bodies in `ignored` (the vehicle itself and
 // the bodies jointed to it), and records what each wheel's ray hit in wheel order.
@@ -54,4 +54,4 @@ class GroundAwareVehicle final : public btRaycastVehicle {
   WheelRaycaster& raycaster_;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -1,16 +1,16 @@
 #include "platform/physics/HingeJoint.h"
 
-namespace engine {
+namespace physics {
 
 void HingeJoint::setAxis(const glm::vec3& axis) {
   axis_ = axis;
   settingsChanged();
 }
 
-void HingeJoint::describe(TypeBuilder<HingeJoint>& t) {
+void HingeJoint::describe(engine::TypeBuilder<HingeJoint>& t) {
   t.name("HingeJoint");
   t.include<Joint>();
   t.property("axis", &HingeJoint::axis, &HingeJoint::setAxis);
 }
 
-}  // namespace engine
+}  // namespace physics

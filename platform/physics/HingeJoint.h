@@ -3,7 +3,7 @@
 
 #include "platform/physics/Joint.h"
 
-namespace engine {
+namespace physics {
 
 class HingeJoint final : public Joint {
  public:
@@ -13,10 +13,10 @@ class HingeJoint final : public Joint {
 
   JointKind kind() const override { return JointKind::hinge; }
 
-  static void describe(TypeBuilder<HingeJoint>& t);
+  static void describe(engine::TypeBuilder<HingeJoint>& t);
 
  private:
   glm::vec3 axis_{1.0f, 0.0f, 0.0f};
 };
 
-}  // namespace engine
+}  // namespace physics

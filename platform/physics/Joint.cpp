@@ -5,7 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace physics {
 
 void Joint::onSwitchOn() {
   record_.set(&world().of<PhysicsWorld>().scene().addJoint(*this));
@@ -16,7 +16,7 @@ void Joint::onSwitchOff() {
 }
 
 void Joint::setOtherBody(RigidBody* body) {
-  otherBody_ = Handle<RigidBody>(body);
+  otherBody_ = engine::Handle<RigidBody>(body);
   settingsChanged();
 }
 
@@ -34,11 +34,11 @@ bool Joint::isBuilt() const {
   return record_ && record_->constraint;
 }
 
-void Joint::setOtherBodyHandle(Handle<RigidBody> body) {
+void Joint::setOtherBodyHandle(engine::Handle<RigidBody> body) {
   setOtherBody(body.get());
 }
 
-void Joint::describe(TypeBuilder<Joint>& t) {
+void Joint::describe(engine::TypeBuilder<Joint>& t) {
   t.property("otherBody", &Joint::otherBodyHandle, &Joint::setOtherBodyHandle);
   t.property("anchor", &Joint::anchor, &Joint::setAnchor);
   t.property("enableCollision", &Joint::enableCollision, &Joint::setEnableCollision);
@@ -48,4 +48,4 @@ void Joint::settingsChanged() {
   if (record_) world().of<PhysicsWorld>().scene().jointSettingsChanged(*record_.get());
 }
 
-}  // namespace engine
+}  // namespace physics

@@ -11,14 +11,14 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
-namespace engine {
+namespace physics {
 
 class RigidBody;
 struct JointRecord;
 
 enum class JointKind { point, hinge, fixed };
 
-class Joint : public Component {
+class Joint : public engine::Component {
  public:
   // The other body; empty: the joint holds this body to the world.
   RigidBody* otherBody() const { return otherBody_.get(); }
@@ -39,7 +39,7 @@ class Joint : public Component {
   void onSwitchOff() override;
 
   // The fields every joint shares (otherBody, anchor, enableCollision); the joints include them.
-  static void describe(TypeBuilder<Joint>& t);
+  static void describe(engine::TypeBuilder<Joint>& t);
 
  protected:
   void settingsChanged();
@@ -48,13 +48,13 @@ class Joint : public Component {
   friend class BulletScene;
 
   // The connected body as scene files and the console name it: a reference to a RigidBody.
-  Handle<RigidBody> otherBodyHandle() const { return otherBody_; }
-  void setOtherBodyHandle(Handle<RigidBody> body);
+  engine::Handle<RigidBody> otherBodyHandle() const { return otherBody_; }
+  void setOtherBodyHandle(engine::Handle<RigidBody> body);
 
-  Handle<RigidBody> otherBody_;
+  engine::Handle<RigidBody> otherBody_;
   glm::vec3 anchor_{0.0f};
   bool enableCollision_ = false;
   PhysicsLink<JointRecord> record_;
 };
 
-}  // namespace engine
+}  // namespace physics

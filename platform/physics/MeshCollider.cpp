@@ -2,7 +2,7 @@
 
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 void MeshCollider::setMesh(std::vector<glm::vec3> vertices, std::vector<int> indices) {
   vertices_ = std::move(vertices);
@@ -49,11 +49,11 @@ void MeshCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btBvhTriangleMeshShape>(out.mesh.get(), true);
 }
 
-void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
+void MeshCollider::describe(engine::TypeBuilder<MeshCollider>& t) {
   t.name("MeshCollider");
   t.include<PhysicsCollider>();
   t.property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices);
   t.property("indices", &MeshCollider::indices, &MeshCollider::setIndices);
 }
 
-}  // namespace engine
+}  // namespace physics

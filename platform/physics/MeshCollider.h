@@ -6,7 +6,7 @@
 
 #include "platform/physics/PhysicsCollider.h"
 
-namespace engine {
+namespace physics {
 
 class MeshCollider final : public PhysicsCollider {
  public:
@@ -23,7 +23,7 @@ class MeshCollider final : public PhysicsCollider {
 
   // Files write the mesh as two lists, "vertices": [[x, y, z], ...] and "indices": [0, 1, 2, ...];
   // they are checked when the shape is built.
-  static void describe(TypeBuilder<MeshCollider>& t);
+  static void describe(engine::TypeBuilder<MeshCollider>& t);
 
  private:
   void setVertices(std::vector<glm::vec3> vertices) { setMesh(std::move(vertices), indices_); }
@@ -33,4 +33,4 @@ class MeshCollider final : public PhysicsCollider {
   std::vector<int> indices_;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -6,7 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace physics {
 
 void PhysicsCollider::onSwitchOn() {
   record_.set(&world().of<PhysicsWorld>().scene().addCollider(*this));
@@ -30,7 +30,7 @@ RigidBody* PhysicsCollider::body() const {
   if (record_ && record_->built) return record_->owner ? record_->owner->component : nullptr;
   // Not built yet (before the first physics step): the body it will belong to.
   if (fixedOnly()) return nullptr;
-  for (const Transform* t = &transform(); t; t = t->parent()) {
+  for (const engine::Transform* t = &transform(); t; t = t->parent()) {
     for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive()) return body;
     }
@@ -50,10 +50,10 @@ void PhysicsCollider::triggerChanged() {
   if (record_) world().of<PhysicsWorld>().scene().colliderTriggerChanged();
 }
 
-void PhysicsCollider::describe(TypeBuilder<PhysicsCollider>& t) {
-  t.property("isTrigger", &Collider::isTrigger, &Collider::setTrigger);
+void PhysicsCollider::describe(engine::TypeBuilder<PhysicsCollider>& t) {
+  t.property("isTrigger", &engine::Collider::isTrigger, &engine::Collider::setTrigger);
   t.property("center", &PhysicsCollider::center, &PhysicsCollider::setCenter);
   t.property("friction", &PhysicsCollider::friction, &PhysicsCollider::setFriction);
 }
 
-}  // namespace engine
+}  // namespace physics

@@ -10,13 +10,13 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
-namespace engine {
+namespace physics {
 
 struct ColliderRecord;
 struct ShapeData;
 class RigidBody;
 
-class PhysicsCollider : public Collider {
+class PhysicsCollider : public engine::Collider {
  public:
   // Offset of the shape in the object's local coordinates.
   const glm::vec3& center() const { return center_; }
@@ -39,7 +39,7 @@ class PhysicsCollider : public Collider {
   virtual bool fixedOnly() const { return false; }
 
   // The fields every shape shares (isTrigger, center, friction); the shapes include them.
-  static void describe(TypeBuilder<PhysicsCollider>& t);
+  static void describe(engine::TypeBuilder<PhysicsCollider>& t);
 
  protected:
   // A setter changed the shape: the physics builds it again.
@@ -54,4 +54,4 @@ class PhysicsCollider : public Collider {
   PhysicsLink<ColliderRecord> record_;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -2,7 +2,7 @@
 // A component's link to its state inside the physics. A copy of the component (a template's copy)
 // starts unlinked and builds its own state when it is enabled.
 
-namespace engine {
+namespace physics {
 
 template <class T>
 class PhysicsLink {
@@ -21,4 +21,4 @@ class PhysicsLink {
   T* target_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace physics

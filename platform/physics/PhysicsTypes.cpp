@@ -12,9 +12,9 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/Wheel.h"
 
-namespace engine {
+namespace physics {
 
-void registerPhysicsTypes(ComponentRegistry& registry) {
+void registerPhysicsTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(RigidBody))) return;
   registry.add<RigidBody>();
   registry.add<BoxCollider>();
@@ -28,4 +28,4 @@ void registerPhysicsTypes(ComponentRegistry& registry) {
   registry.add<FixedJoint>();
 }
 
-}  // namespace engine
+}  // namespace physics

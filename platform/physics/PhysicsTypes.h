@@ -10,9 +10,11 @@
 // Order: needs no other registration first; the physics library has no value types of its own.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerPhysicsTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace physics {
+
+void registerPhysicsTypes(engine::ComponentRegistry& registry);
+
+}  // namespace physics

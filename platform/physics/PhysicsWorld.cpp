@@ -3,7 +3,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
 
@@ -25,15 +25,15 @@ float PhysicsWorld::impactSpeed() const {
   return scene_->impactSpeed();
 }
 
-void PhysicsWorld::stepPhysics(World& world, float stepSeconds) {
+void PhysicsWorld::stepPhysics(engine::World& world, float stepSeconds) {
   scene_->step(world, stepSeconds);
 }
 
-void PhysicsWorld::beforeFrame(World& world) {
-  const Time& time = world.time();
+void PhysicsWorld::beforeFrame(engine::World& world) {
+  const engine::Time& time = world.time();
   float alpha =
       time.physicsStep > 0.0f ? static_cast<float>(time.physicsAccumulator / time.physicsStep) : 1.0f;
   scene_->writeInterpolated(alpha);
 }
 
-}  // namespace engine
+}  // namespace physics

@@ -21,11 +21,14 @@
 #include "platform/engine/Backend.h"
 
 namespace engine {
+class World;
+}  // namespace engine
+
+namespace physics {
 
 class BulletScene;
-class World;
 
-class PhysicsWorld final : public Backend {
+class PhysicsWorld final : public engine::Backend {
  public:
   PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -42,9 +45,9 @@ class PhysicsWorld final : public Backend {
   // fastest point of their first contact); 0 anywhere else.
   float impactSpeed() const;
 
-  void stepPhysics(World& world, float stepSeconds) override;
+  void stepPhysics(engine::World& world, float stepSeconds) override;
   // Writes the drawn placement of interpolating bodies between the last two steps.
-  void beforeFrame(World& world) override;
+  void beforeFrame(engine::World& world) override;
 
   // The Bullet side; only platform/physics sources know its type.
   BulletScene& scene() { return *scene_; }
@@ -53,4 +56,4 @@ class PhysicsWorld final : public Backend {
   std::unique_ptr<BulletScene> scene_;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -2,15 +2,15 @@
 
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 void PlaneCollider::buildShape(ShapeData& out, const glm::vec3&) const {
   out.shape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f);
 }
 
-void PlaneCollider::describe(TypeBuilder<PlaneCollider>& t) {
+void PlaneCollider::describe(engine::TypeBuilder<PlaneCollider>& t) {
   t.name("PlaneCollider");
   t.include<PhysicsCollider>();
 }
 
-}  // namespace engine
+}  // namespace physics

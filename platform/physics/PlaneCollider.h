@@ -3,14 +3,14 @@
 
 #include "platform/physics/PhysicsCollider.h"
 
-namespace engine {
+namespace physics {
 
 class PlaneCollider final : public PhysicsCollider {
  public:
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
   bool fixedOnly() const override { return true; }
 
-  static void describe(TypeBuilder<PlaneCollider>& t);
+  static void describe(engine::TypeBuilder<PlaneCollider>& t);
 };
 
-}  // namespace engine
+}  // namespace physics

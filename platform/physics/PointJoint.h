@@ -3,16 +3,16 @@
 
 #include "platform/physics/Joint.h"
 
-namespace engine {
+namespace physics {
 
 class PointJoint final : public Joint {
  public:
   JointKind kind() const override { return JointKind::point; }
 
-  static void describe(TypeBuilder<PointJoint>& t) {
+  static void describe(engine::TypeBuilder<PointJoint>& t) {
     t.name("PointJoint");
     t.include<Joint>();
   }
 };
 
-}  // namespace engine
+}  // namespace physics

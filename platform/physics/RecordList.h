@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+namespace physics {
 
 template <class R>
 class RecordList {
@@ -47,4 +47,4 @@ class RecordList {
   std::vector<R*> free_;
 };
 
-}  // namespace engine
+}  // namespace physics

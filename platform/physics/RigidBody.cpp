@@ -5,10 +5,10 @@
 #include "platform/physics/BulletScene.h"
 #include "platform/physics/PhysicsWorld.h"
 
-namespace engine {
+namespace physics {
 
 namespace {
-BulletScene& sceneOf(const Component& c) {
+BulletScene& sceneOf(const engine::Component& c) {
   return c.world().of<PhysicsWorld>().scene();
 }
 }  // namespace
@@ -127,7 +127,7 @@ void RigidBody::wakeUp() {
   if (record_ && record_->body) record_->body->activate(true);
 }
 
-void RigidBody::describe(TypeBuilder<RigidBody>& t) {
+void RigidBody::describe(engine::TypeBuilder<RigidBody>& t) {
   t.name("RigidBody");
   // Through the setters: before the body is built (a scene file's values, written before the body
   // is enabled) they only keep the values that the next physics step builds it with; afterwards they
@@ -145,4 +145,4 @@ void RigidBody::describe(TypeBuilder<RigidBody>& t) {
   t.property("angularVelocity", &RigidBody::angularVelocity, &RigidBody::setAngularVelocity);
 }
 
-}  // namespace engine
+}  // namespace physics

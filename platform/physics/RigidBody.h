@@ -11,11 +11,11 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/physics/PhysicsLink.h"
 
-namespace engine {
+namespace physics {
 
 struct BodyRecord;
 
-class RigidBody final : public Component {
+class RigidBody final : public engine::Component {
  public:
   // Mass in kg; a kinematic body ignores it.
   float mass() const { return mass_; }
@@ -67,7 +67,7 @@ class RigidBody final : public Component {
   void onSwitchOn() override;
   void onSwitchOff() override;
 
-  static void describe(TypeBuilder<RigidBody>& t);
+  static void describe(engine::TypeBuilder<RigidBody>& t);
 
  private:
   friend class BulletScene;
@@ -95,4 +95,4 @@ class RigidBody final : public Component {
   PhysicsLink<BodyRecord> record_;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -4,7 +4,7 @@
 
 #include "platform/physics/BulletScene.h"
 
-namespace engine {
+namespace physics {
 
 void SphereCollider::setRadius(float radius) {
   radius_ = radius;
@@ -17,10 +17,10 @@ void SphereCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
   out.shape = std::make_unique<btSphereShape>(std::max(radius, 1e-3f));
 }
 
-void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
+void SphereCollider::describe(engine::TypeBuilder<SphereCollider>& t) {
   t.name("SphereCollider");
   t.include<PhysicsCollider>();
   t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
 }
 
-}  // namespace engine
+}  // namespace physics

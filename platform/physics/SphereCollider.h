@@ -3,7 +3,7 @@
 
 #include "platform/physics/PhysicsCollider.h"
 
-namespace engine {
+namespace physics {
 
 class SphereCollider final : public PhysicsCollider {
  public:
@@ -13,10 +13,10 @@ class SphereCollider final : public PhysicsCollider {
 
   void buildShape(ShapeData& out, const glm::vec3& scale) const override;
 
-  static void describe(TypeBuilder<SphereCollider>& t);
+  static void describe(engine::TypeBuilder<SphereCollider>& t);
 
  private:
   float radius_ = 0.5f;
 };
 
-}  // namespace engine
+}  // namespace physics

@@ -7,23 +7,23 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
-namespace engine {
+namespace physics {
 
 namespace {
-BulletScene& sceneOf(const Component& c) {
+BulletScene& sceneOf(const engine::Component& c) {
   return c.world().of<PhysicsWorld>().scene();
 }
 }  // namespace
 
 namespace {
-void collectWheels(const SceneObject& object, std::vector<Handle<Wheel>>& out) {
+void collectWheels(const engine::SceneObject& object, std::vector<engine::Handle<Wheel>>& out) {
   for (Wheel* wheel : object.components<Wheel>()) out.emplace_back(wheel);
-  for (Transform* child : object.transform().children()) collectWheels(child->object(), out);
+  for (engine::Transform* child : object.transform().children()) collectWheels(child->object(), out);
 }
 }  // namespace
 
-std::vector<Handle<Wheel>> findWheels(const SceneObject& object) {
-  std::vector<Handle<Wheel>> wheels;
+std::vector<engine::Handle<Wheel>> findWheels(const engine::SceneObject& object) {
+  std::vector<engine::Handle<Wheel>> wheels;
   collectWheels(object, wheels);
   return wheels;
 }
@@ -90,7 +90,7 @@ void Wheel::pose(glm::vec3& position, glm::quat& rotation) const {
 RigidBody* Wheel::body() const {
   if (record_ && record_->owner) return record_->owner->component;
   // Not built yet (before the first physics step): the body it will belong to.
-  for (const Transform* t = &transform(); t; t = t->parent()) {
+  for (const engine::Transform* t = &transform(); t; t = t->parent()) {
     for (RigidBody* body : t->object().components<RigidBody>()) {
       if (body->isLive()) return body;
     }
@@ -98,7 +98,7 @@ RigidBody* Wheel::body() const {
   return nullptr;
 }
 
-void Wheel::describe(TypeBuilder<Wheel>& t) {
+void Wheel::describe(engine::TypeBuilder<Wheel>& t) {
   t.name("Wheel");
   t.property("radius", &Wheel::radius, &Wheel::setRadius);
   t.property("suspensionDistance", &Wheel::suspensionDistance, &Wheel::setSuspensionDistance);
@@ -113,4 +113,4 @@ void Wheel::describe(TypeBuilder<Wheel>& t) {
   t.property("steerAngle", &Wheel::steerAngle, &Wheel::setSteerAngle);
 }
 
-}  // namespace engine
+}  // namespace physics

@@ -15,15 +15,18 @@
 #include "platform/physics/PhysicsLink.h"
 
 namespace engine {
-
 class Collider;
 class SceneObject;
+}  // namespace engine
+
+namespace physics {
+
 class RigidBody;
 struct WheelRecord;
 
 // The wheel's contact with the ground after the last physics step.
 struct GroundContact {
-  Handle<Collider> collider;  // what the wheel stands on
+  engine::Handle<engine::Collider> collider;  // what the wheel stands on
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec3 forwardDir{0.0f, 0.0f, 1.0f};   // the tyre's rolling direction on the ground
@@ -34,7 +37,7 @@ struct GroundContact {
   float sidewaysSlip = 0.0f;
 };
 
-class Wheel final : public Component {
+class Wheel final : public engine::Component {
  public:
   float radius() const { return radius_; }
   void setRadius(float metres);
@@ -80,7 +83,7 @@ class Wheel final : public Component {
   void onSwitchOn() override;
   void onSwitchOff() override;
 
-  static void describe(TypeBuilder<Wheel>& t);
+  static void describe(engine::TypeBuilder<Wheel>& t);
 
  private:
   friend class BulletScene;
@@ -99,6 +102,6 @@ class Wheel final : public Component {
 };
 
 // Every wheel under `object` (its own included), in hierarchy order.
-std::vector<Handle<Wheel>> findWheels(const SceneObject& object);
+std::vector<engine::Handle<Wheel>> findWheels(const engine::SceneObject& object);
 
-}  // namespace engine
+}  // namespace physics

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace engine {
+namespace prefs {
 
 std::optional<std::string> processEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -21,4 +21,4 @@ std::filesystem::path resolveDataDir(std::string_view explicitDir, const Environ
   return {};
 }
 
-}  // namespace engine
+}  // namespace prefs

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace prefs {
 
 // Reads one environment variable; empty when it is not set.
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
@@ -24,4 +24,4 @@ std::filesystem::path resolveDataDir(std::string_view explicitDir,
 // The preferences file inside a data folder.
 inline constexpr std::string_view prefsFileName = "prefs.sqlite";
 
-}  // namespace engine
+}  // namespace prefs

@@ -11,7 +11,7 @@
 
 #include "platform/prefs/SqliteError.h"
 
-namespace engine {
+namespace prefs {
 namespace fs = std::filesystem;
 
 namespace {
@@ -293,4 +293,4 @@ void PrefFile::rollback() noexcept {
   }
 }
 
-}  // namespace engine
+}  // namespace prefs

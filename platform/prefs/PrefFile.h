@@ -29,7 +29,7 @@
 #include "platform/prefs/SqliteDatabase.h"
 #include "platform/prefs/SqliteStatement.h"
 
-namespace engine {
+namespace prefs {
 
 class PrefFile {
  public:
@@ -99,4 +99,4 @@ class PrefFile {
   SqliteStatement erase_;
 };
 
-}  // namespace engine
+}  // namespace prefs

@@ -8,7 +8,7 @@
 #include "platform/prefs/PrefFile.h"
 #include "platform/prefs/SqliteError.h"
 
-namespace engine {
+namespace prefs {
 
 PrefStore::PrefStore() = default;
 
@@ -224,4 +224,4 @@ void PrefStore::report(std::string line) const {
   }
 }
 
-}  // namespace engine
+}  // namespace prefs

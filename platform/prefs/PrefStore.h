@@ -33,7 +33,7 @@
 
 #include "platform/prefs/PrefValue.h"
 
-namespace engine {
+namespace prefs {
 
 class PrefFile;
 
@@ -117,4 +117,4 @@ class PrefStore {
   bool fileRead_ = true;   // false until a store with a file has read it
 };
 
-}  // namespace engine
+}  // namespace prefs

@@ -4,9 +4,9 @@
 #include <string>
 #include <variant>
 
-namespace engine {
+namespace prefs {
 
 // The alternatives' order is the `type` column of the store file: 0 integer, 1 float, 2 string.
 using PrefValue = std::variant<int, float, std::string>;
 
-}  // namespace engine
+}  // namespace prefs

@@ -7,7 +7,7 @@
 
 #include "platform/prefs/SqliteError.h"
 
-namespace engine {
+namespace prefs {
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
   // One thread uses a connection, so SQLite's own locking is not needed. A symbolic link is never
@@ -61,4 +61,4 @@ bool SqliteDatabase::inTransaction() const {
   return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
 }
 
-}  // namespace engine
+}  // namespace prefs

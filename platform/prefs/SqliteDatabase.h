@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace engine {
+namespace prefs {
 
 class SqliteDatabase {
  public:
@@ -37,4 +37,4 @@ class SqliteDatabase {
   sqlite3* db_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace prefs

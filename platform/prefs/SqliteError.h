@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace prefs {
 
 class SqliteError : public std::runtime_error {
  public:
@@ -19,4 +19,4 @@ class SqliteError : public std::runtime_error {
   int code_;
 };
 
-}  // namespace engine
+}  // namespace prefs

@@ -7,7 +7,7 @@
 
 #include "platform/prefs/SqliteError.h"
 
-namespace engine {
+namespace prefs {
 
 bool SqliteError::fileIsDamaged() const {
   const int primary = code_ & 0xff;
@@ -103,4 +103,4 @@ void SqliteStatement::fail(int code) const {
   throw SqliteError(extended != SQLITE_OK ? extended : code, message);
 }
 
-}  // namespace engine
+}  // namespace prefs

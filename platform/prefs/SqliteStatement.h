@@ -7,7 +7,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace prefs {
 
 class SqliteStatement {
  public:
@@ -44,4 +44,4 @@ class SqliteStatement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace prefs

@@ -6,7 +6,7 @@
 
 #include "platform/render/Material.h"
 
-namespace engine {
+namespace render {
 
 class Atmosphere {
  public:
@@ -21,4 +21,4 @@ class Atmosphere {
   std::shared_ptr<Material> skyMaterial_;
 };
 
-}  // namespace engine
+}  // namespace render

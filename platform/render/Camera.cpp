@@ -8,10 +8,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 
-namespace engine {
+namespace render {
 
 Camera::Camera(const Camera& other)
-    : Component(other),
+    : engine::Component(other),
       clearMode(other.clearMode),
       backgroundColor(other.backgroundColor),
       nearDistance(other.nearDistance),
@@ -39,13 +39,13 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::mat4 Camera::obliqueProjection(const glm::vec4& cameraSpacePlane) const {
-  return engine::obliqueProjection(projectionMatrix(), cameraSpacePlane);
+  return render::obliqueProjection(projectionMatrix(), cameraSpacePlane);
 }
 
 void Camera::render() {
   if (!isAlive() || !object().effectiveActive()) return;
   if (renderTarget && renderTarget->isDestroyed()) return;
-  World& world = this->world();
+  engine::World& world = this->world();
   RenderSystem* system = world.tryOf<RenderSystem>();
 
   // This camera's list is filled again in place unless the frame's record still shows it, or a
@@ -53,7 +53,7 @@ void Camera::render() {
   std::shared_ptr<DrawList> list = lastDraw_;
   if (list.use_count() > 2) list = std::make_shared<DrawList>();
   DrawList& draw = *list;
-  if (draw.camera.get() != this) draw.camera = Handle<Camera>(this);
+  if (draw.camera.get() != this) draw.camera = engine::Handle<Camera>(this);
   draw.cameraName = object().name();
   draw.worldToCamera = viewMatrix();
   draw.projection = projectionMatrix();
@@ -78,7 +78,7 @@ void Camera::render() {
   std::vector<Renderer*> visible = std::move(visible_);
   visible.clear();
   world.findLive<Renderer>(visible, [this](const Renderer& r) { return drawnLayers.contains(r.layer); });
-  Handle<Component> previousCamera(world.currentCamera());
+  engine::Handle<engine::Component> previousCamera(world.currentCamera());
   std::size_t drawn = 0;
   for (Renderer* renderer : visible) {
     // Destroyed ones are not live, and their memory lasts until the end of the frame.
@@ -88,7 +88,7 @@ void Camera::render() {
     if (!renderer->isLive()) continue;  // a callback switched it off
     if (drawn == draw.items.size()) draw.items.emplace_back();
     DrawItem& item = draw.items[drawn++];
-    if (item.renderer.get() != renderer) item.renderer = Handle<Renderer>(renderer);
+    if (item.renderer.get() != renderer) item.renderer = engine::Handle<Renderer>(renderer);
     item.layer = renderer->layer;
     item.localToWorld = renderer->transform().toWorldMatrix();
   }
@@ -101,4 +101,4 @@ void Camera::render() {
   if (system) system->recordDraw(std::move(list));
 }
 
-}  // namespace engine
+}  // namespace render

@@ -18,11 +18,11 @@
 #include "platform/render/Layers.h"
 #include "platform/render/RenderTexture.h"
 
-namespace engine {
+namespace render {
 
 class Renderer;
 
-class Camera : public Component {
+class Camera : public engine::Component {
  public:
   Camera() = default;
   // A copy (of a template) keeps the fields and drops the explicit matrices and the last draw.
@@ -66,4 +66,4 @@ class Camera : public Component {
   int renderCount_ = 0;
 };
 
-}  // namespace engine
+}  // namespace render

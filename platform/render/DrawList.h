@@ -16,7 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 
-namespace engine {
+namespace render {
 
 class Camera;
 class Renderer;
@@ -25,13 +25,13 @@ enum class ClearMode { sky, solidColor, depth, nothing };
 
 // The window draws the renderer's shape with the renderer's materials as they are when it draws.
 struct DrawItem {
-  Handle<Renderer> renderer;
+  engine::Handle<Renderer> renderer;
   int layer = 0;
   glm::mat4 localToWorld{1.0f};
 };
 
 struct DrawList {
-  Handle<Camera> camera;
+  engine::Handle<Camera> camera;
   std::string cameraName;  // the camera's object, for messages and overlays
   glm::mat4 worldToCamera{1.0f};
   glm::mat4 projection{1.0f};
@@ -45,4 +45,4 @@ struct DrawList {
   std::vector<DrawItem> items;
 };
 
-}  // namespace engine
+}  // namespace render

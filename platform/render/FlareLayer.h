@@ -4,8 +4,8 @@
 
 #include "platform/engine/Component.h"
 
-namespace engine {
+namespace render {
 
-class FlareLayer : public Component {};
+class FlareLayer : public engine::Component {};
 
-}  // namespace engine
+}  // namespace render

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace engine {
+namespace render {
 
 const std::string& LayerNames::name(int layer) const {
   static const std::string none;
@@ -23,4 +23,4 @@ int LayerNames::indexOf(std::string_view name) const {
   return -1;
 }
 
-}  // namespace engine
+}  // namespace render

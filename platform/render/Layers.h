@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace render {
 
 constexpr int layerCount = 32;
 
@@ -45,4 +45,4 @@ class LayerNames {
   std::array<std::string, layerCount> names_;
 };
 
-}  // namespace engine
+}  // namespace render

@@ -1,6 +1,6 @@
 #include "platform/render/Material.h"
 
-namespace engine {
+namespace render {
 
 template <class T>
 bool Material::set(std::string_view name, T value) {
@@ -73,4 +73,4 @@ float Material::floatValue(std::string_view name) const {
   return value ? *value : 0.0f;
 }
 
-}  // namespace engine
+}  // namespace render

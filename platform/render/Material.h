@@ -18,7 +18,7 @@
 
 #include "platform/render/Texture.h"
 
-namespace engine {
+namespace render {
 
 // What a surface is made of, so the window can lay a texture of that kind over it (plain: the
 // colour alone). A road runs along the longer side of its renderer, markings down the middle and
@@ -76,4 +76,4 @@ class Material {
   std::map<std::string, Value, std::less<>> properties_;
 };
 
-}  // namespace engine
+}  // namespace render

@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 
-namespace engine {
+namespace render {
 
 struct Persistence {
   bool hidden = false;    // left out of object listings
@@ -19,23 +19,23 @@ struct Persistence {
 };
 
 // The persistence of its object.
-class ObjectPersistence : public Component {
+class ObjectPersistence : public engine::Component {
  public:
   bool hidden = false;
   bool notSaved = false;
 };
 
 // Sets the persistence of `object` (adding an ObjectPersistence component when it has none).
-inline void setPersistence(SceneObject& object, Persistence persistence) {
+inline void setPersistence(engine::SceneObject& object, Persistence persistence) {
   ObjectPersistence* own = object.component<ObjectPersistence>();
   if (!own) own = &object.add<ObjectPersistence>();
   own->hidden = persistence.hidden;
   own->notSaved = persistence.notSaved;
 }
 // The persistence of `object` (neither flag without an ObjectPersistence component).
-inline Persistence persistenceOf(const SceneObject& object) {
+inline Persistence persistenceOf(const engine::SceneObject& object) {
   const ObjectPersistence* own = object.component<ObjectPersistence>();
   return own ? Persistence{own->hidden, own->notSaved} : Persistence{};
 }
 
-}  // namespace engine
+}  // namespace render

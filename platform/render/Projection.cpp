@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-namespace engine {
+namespace render {
 
 namespace {
 float sign(float v) {
@@ -33,4 +33,4 @@ glm::mat4 obliqueProjection(const glm::mat4& projection, const glm::vec4& plane)
   return oblique;
 }
 
-}  // namespace engine
+}  // namespace render

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace render {
 
 // A perspective projection: vertical field of view in degrees, width / height, clip distances.
 glm::mat4 perspectiveProjection(float fieldOfView, float aspect, float nearDistance, float farDistance);
@@ -15,4 +15,4 @@ glm::mat4 orthographicProjection(float size, float aspect, float nearDistance, f
 // cannot bound the view) gives `projection` back unchanged.
 glm::mat4 obliqueProjection(const glm::mat4& projection, const glm::vec4& cameraSpacePlane);
 
-}  // namespace engine
+}  // namespace render

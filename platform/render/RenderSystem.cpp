@@ -6,9 +6,9 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 
-namespace engine {
+namespace render {
 
-void RenderSystem::render(World& world) {
+void RenderSystem::render(engine::World& world) {
   frameDraws_.clear();
   cameras_.clear();
   world.findLive<Camera>(cameras_);
@@ -25,4 +25,4 @@ void RenderSystem::render(World& world) {
   }
 }
 
-}  // namespace engine
+}  // namespace render

@@ -15,11 +15,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Layers.h"
 
-namespace engine {
+namespace render {
 
 class Camera;
 
-class RenderSystem : public Backend {
+class RenderSystem : public engine::Backend {
  public:
   Atmosphere& settings() { return settings_; }
   const Atmosphere& settings() const { return settings_; }
@@ -63,8 +63,8 @@ class RenderSystem : public Backend {
   // Called by Camera::render.
   void recordDraw(std::shared_ptr<const DrawList> draw) { frameDraws_.push_back(std::move(draw)); }
 
-  void render(World& world) override;
-  void sceneUnloaded(World&) override {
+  void render(engine::World& world) override;
+  void sceneUnloaded(engine::World&) override {
     settings_.reset();
     frameDraws_.clear();
   }
@@ -77,4 +77,4 @@ class RenderSystem : public Backend {
   std::vector<Camera*> cameras_;  // kept for its storage
 };
 
-}  // namespace engine
+}  // namespace render

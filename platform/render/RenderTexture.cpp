@@ -1,6 +1,6 @@
 #include "platform/render/RenderTexture.h"
 
-namespace engine {
+namespace render {
 
 namespace {
 int normalDepth(int bits) {
@@ -13,4 +13,4 @@ RenderTexture::RenderTexture(int side, int depthBits) : depthBits_(normalDepth(d
   setSize(clampSide(side), clampSide(side));
 }
 
-}  // namespace engine
+}  // namespace render

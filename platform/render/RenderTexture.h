@@ -8,7 +8,7 @@
 #include "platform/render/Persistence.h"
 #include "platform/render/Texture.h"
 
-namespace engine {
+namespace render {
 
 class RenderTexture : public Texture {
  public:
@@ -40,4 +40,4 @@ class RenderTexture : public Texture {
   Persistence persistence_;
 };
 
-}  // namespace engine
+}  // namespace render

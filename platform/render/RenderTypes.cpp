@@ -16,16 +16,16 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 
-namespace engine {
+namespace render {
 
 namespace {
 
 using nlohmann::json;
 
-class LayerMaskKind final : public ValueKind<LayerMask> {
+class LayerMaskKind final : public engine::ValueKind<LayerMask> {
  public:
   std::string name() const override { return "layer mask"; }
-  bool decode(const json& value, LayerMask& out, LoadContext& context) const override {
+  bool decode(const json& value, LayerMask& out, engine::LoadContext& context) const override {
     if (value.is_number_integer()) {
       if (value.is_number_unsigned() ? value.get<unsigned long long>() > 0xFFFFFFFFull
                                      : value.get<long long>() < 0 || value.get<long long>() > 0xFFFFFFFFll) {
@@ -36,11 +36,11 @@ class LayerMaskKind final : public ValueKind<LayerMask> {
     }
     if (!value.is_array()) {
       return context.fail("expected a layer mask (an integer or a list of layer numbers), got " +
-                          describeJson(value));
+                          engine::describeJson(value));
     }
     LayerMask mask = LayerMask::nothing();
     for (std::size_t i = 0; i < value.size(); ++i) {
-      PlaceGuard place(context, i);
+      engine::PlaceGuard place(context, i);
       const json& layer = value[i];
       if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() >= layerCount) {
         return context.fail("a layer number is an integer from 0 to 31");
@@ -51,7 +51,7 @@ class LayerMaskKind final : public ValueKind<LayerMask> {
     return true;
   }
   void encode(const LayerMask& value, json& out) const override { out = value.bits; }
-  void schema(json& out, SchemaWriter&) const override {
+  void schema(json& out, engine::SchemaWriter&) const override {
     json bits = {{"type", "integer"}, {"minimum", 0}, {"maximum", 0xFFFFFFFFu}};
     json layers = {{"type", "array"},
                    {"items", {{"type", "integer"}, {"minimum", 0}, {"maximum", layerCount - 1}}}};
@@ -65,14 +65,14 @@ std::string joinedSurfaceNames() {
   return joined;
 }
 
-bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json& entry,
-                  std::shared_ptr<Material>& out, LoadContext& context) {
+bool makeMaterial(engine::ComponentRegistry& registry, std::string_view name, const json& entry,
+                  std::shared_ptr<Material>& out, engine::LoadContext& context) {
   if (!entry.is_object()) return context.fail("expected a material {\"color\": ..., \"textures\": [...]}");
-  const ValueKind<glm::vec4>& colour = registry.kindFor<glm::vec4>();
-  const ValueKind<float>& number = registry.kindFor<float>();
+  const engine::ValueKind<glm::vec4>& colour = registry.kindFor<glm::vec4>();
+  const engine::ValueKind<float>& number = registry.kindFor<float>();
   auto material = std::make_shared<Material>(std::string(name));
   for (const auto& [key, value] : entry.items()) {
-    PlaceGuard place(context, key);
+    engine::PlaceGuard place(context, key);
     if (key == "color") {
       glm::vec4 main{1.0f};
       if (!colour.decode(value, main, context)) return false;
@@ -86,14 +86,14 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
     } else if (key == "textures") {
       if (!value.is_array()) return context.fail("expected a list of texture property names");
       for (std::size_t i = 0; i < value.size(); ++i) {
-        PlaceGuard element(context, i);
+        engine::PlaceGuard element(context, i);
         if (!value[i].is_string()) return context.fail("a texture property name is a string");
         material->declareTexture(value[i].get<std::string>());
       }
     } else if (key == "colors" || key == "floats") {
       const bool colours = key == "colors";
-      bool ok = forEachMember(value, context, [&](const std::string& property, const json& member) {
-        PlaceGuard inner(context, property);
+      bool ok = engine::forEachMember(value, context, [&](const std::string& property, const json& member) {
+        engine::PlaceGuard inner(context, property);
         if (colours) {
           glm::vec4 c{0.0f};
           if (!colour.decode(member, c, context)) return false;
@@ -116,9 +116,9 @@ bool makeMaterial(ComponentRegistry& registry, std::string_view name, const json
 }
 
 // What makeMaterial reads.
-void materialSchema(ComponentRegistry& registry, json& out, SchemaWriter& writer) {
-  const FieldKind& colour = registry.kindFor<glm::vec4>();
-  json& properties = structSchema(out);
+void materialSchema(engine::ComponentRegistry& registry, json& out, engine::SchemaWriter& writer) {
+  const engine::FieldKind& colour = registry.kindFor<glm::vec4>();
+  json& properties = engine::structSchema(out);
   writer.value(properties["color"], colour);
   properties["surface"] = {{"enum", Material::surfaceNames()}};
   properties["textures"] = {{"type", "array"}, {"items", {{"type", "string"}}}};
@@ -128,7 +128,7 @@ void materialSchema(ComponentRegistry& registry, json& out, SchemaWriter& writer
   writer.value(properties["floats"]["additionalProperties"], registry.kindFor<float>());
 }
 
-void describeRenderer(TypeBuilder<Renderer>& t) {
+void describeRenderer(engine::TypeBuilder<Renderer>& t) {
   t.name("Renderer");
   t.field("materials", &Renderer::materials);
   t.field("shape", &Renderer::shape);
@@ -137,12 +137,12 @@ void describeRenderer(TypeBuilder<Renderer>& t) {
   t.field("layer", &Renderer::layer);
 }
 
-void describeSky(TypeBuilder<Sky>& t) {
+void describeSky(engine::TypeBuilder<Sky>& t) {
   t.name("Sky");
   t.field("material", &Sky::material);
 }
 
-void describeCamera(TypeBuilder<Camera>& t) {
+void describeCamera(engine::TypeBuilder<Camera>& t) {
   t.name("Camera");
   t.field("clearMode", &Camera::clearMode);
   t.field("backgroundColor", &Camera::backgroundColor);
@@ -156,11 +156,11 @@ void describeCamera(TypeBuilder<Camera>& t) {
   t.field("drawnLayers", &Camera::drawnLayers);
 }
 
-void describeFlareLayer(TypeBuilder<FlareLayer>& t) {
+void describeFlareLayer(engine::TypeBuilder<FlareLayer>& t) {
   t.name("FlareLayer");
 }
 
-void describeObjectPersistence(TypeBuilder<ObjectPersistence>& t) {
+void describeObjectPersistence(engine::TypeBuilder<ObjectPersistence>& t) {
   t.name("ObjectPersistence");
   t.field("hidden", &ObjectPersistence::hidden);
   t.field("notSaved", &ObjectPersistence::notSaved);
@@ -168,15 +168,17 @@ void describeObjectPersistence(TypeBuilder<ObjectPersistence>& t) {
 
 }  // namespace
 
-void registerRenderTypes(ComponentRegistry& registry) {
+void registerRenderTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(Camera))) return;
   if (!registry.findKind<LayerMask>()) registry.addKind<LayerMask>(std::make_unique<LayerMaskKind>());
   if (!registry.section("materials")) {
     registry.addResources<Material>(
         "materials", "material",
         [&registry](std::string_view name, const json& entry, std::shared_ptr<Material>& out,
-                    LoadContext& context) { return makeMaterial(registry, name, entry, out, context); },
-        [&registry](json& out, SchemaWriter& writer) { materialSchema(registry, out, writer); },
+                    engine::LoadContext& context) {
+          return makeMaterial(registry, name, entry, out, context);
+        },
+        [&registry](json& out, engine::SchemaWriter& writer) { materialSchema(registry, out, writer); },
         [](const Material& material) { return material.name(); });
   }
   if (!registry.findKind<ClearMode>()) {
@@ -199,4 +201,4 @@ void registerRenderTypes(ComponentRegistry& registry) {
   registry.add<ObjectPersistence>(&describeObjectPersistence);
 }
 
-}  // namespace engine
+}  // namespace render

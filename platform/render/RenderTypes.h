@@ -8,9 +8,11 @@
 //   layer masks: an integer of 32 bits, or a list of layer numbers [0, 1, 5]
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerRenderTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace render {
+
+void registerRenderTypes(engine::ComponentRegistry& registry);
+
+}  // namespace render

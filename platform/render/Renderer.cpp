@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-namespace engine {
+namespace render {
 
 void Renderer::setMaterial(std::shared_ptr<Material> material) {
   if (materials.empty()) {
@@ -10,4 +10,4 @@ void Renderer::setMaterial(std::shared_ptr<Material> material) {
   }
 }
 
-}  // namespace engine
+}  // namespace render

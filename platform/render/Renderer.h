@@ -12,11 +12,11 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 
-namespace engine {
+namespace render {
 
 enum class MeshShape { box, cylinder, sphere, plane, mesh };
 
-class Renderer : public Component {
+class Renderer : public engine::Component {
  public:
   // Shared materials: a copy of the renderer (of a template) uses the same ones.
   std::vector<std::shared_ptr<Material>> materials;
@@ -31,4 +31,4 @@ class Renderer : public Component {
   void setMaterial(std::shared_ptr<Material> material);
 };
 
-}  // namespace engine
+}  // namespace render

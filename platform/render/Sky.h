@@ -7,11 +7,11 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 
-namespace engine {
+namespace render {
 
-class Sky : public Component {
+class Sky : public engine::Component {
  public:
   std::shared_ptr<Material> material;
 };
 
-}  // namespace engine
+}  // namespace render

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace engine {
+namespace render {
 
 class Texture {
  public:
@@ -30,4 +30,4 @@ class Texture {
   int height_ = 0;
 };
 
-}  // namespace engine
+}  // namespace render

@@ -10,7 +10,7 @@
 #include "platform/console/Console.h"
 #include "platform/review/ReviewSdk.h"
 
-namespace engine {
+namespace review {
 
 namespace {
 
@@ -34,18 +34,18 @@ ReviewErrorCode parseError(const std::string& word) {
   for (const auto& [name, value] : errorNames) {
     if (word == name || word == std::to_string(static_cast<int>(value))) return value;
   }
-  throw ConsoleError("unknown review error '" + word +
-                     "' (none, noStore, requestRefused, requestFailed, launchFailed, "
-                     "badReviewInfo, or 0 to 5)");
+  throw console::ConsoleError("unknown review error '" + word +
+                              "' (none, noStore, requestRefused, requestFailed, launchFailed, "
+                              "badReviewInfo, or 0 to 5)");
 }
 
 }  // namespace
 
-void addReviewCommands(Console& console, ReviewSdk& sdk) {
+void addReviewCommands(console::Console& console, ReviewSdk& sdk) {
   console.addCommand(
       "review", "review [status] | request <error> | launch <error>",
       "works the in-app review SDK: what was asked for, the error each step completes with",
-      [&sdk](Console& console, const ConsoleArgs& args) {
+      [&sdk](console::Console& console, const console::ConsoleArgs& args) {
         std::string sub = args.has(0) ? args.text(0, "what to do") : "status";
         if (sub == "status") {
           args.atMost(1);
@@ -58,9 +58,9 @@ void addReviewCommands(Console& console, ReviewSdk& sdk) {
           ReviewErrorCode code = parseError(args.text(1, "the error"));
           (sub == "request" ? sdk.settings().requestError : sdk.settings().launchError) = code;
         } else {
-          throw ConsoleError("unknown '" + sub + "' (status, request, launch)");
+          throw console::ConsoleError("unknown '" + sub + "' (status, request, launch)");
         }
       });
 }
 
-}  // namespace engine
+}  // namespace review

@@ -10,11 +10,14 @@
 // An error is a name (none, noStore, requestRefused, requestFailed,
 // launchFailed, badReviewInfo) or its number (0 to 5).
 
-namespace engine {
-
+namespace console {
 class Console;
+}  // namespace console
+
+namespace review {
+
 class ReviewSdk;
 
-void addReviewCommands(Console& console, ReviewSdk& sdk);
+void addReviewCommands(console::Console& console, ReviewSdk& sdk);
 
-}  // namespace engine
+}  // namespace review

@@ -4,7 +4,7 @@
 
 #include "platform/engine/World.h"
 
-namespace engine {
+namespace review {
 
 void ReviewSdk::later(double seconds, std::function<void()> run) {
   due_.push_back(Due{world_.time().realTime + std::max(seconds, 0.0), std::move(run)});
@@ -42,7 +42,7 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> ReviewSdk::launchReviewFlow(con
   return operation;
 }
 
-void ReviewSdk::beforeFrame(World&) {
+void ReviewSdk::beforeFrame(engine::World&) {
   double at = world_.time().realTime;
   std::vector<Due> ready;
   auto split = std::stable_partition(due_.begin(), due_.end(), [at](const Due& d) { return d.at > at; });
@@ -52,4 +52,4 @@ void ReviewSdk::beforeFrame(World&) {
   for (Due& due : ready) due.run();
 }
 
-}  // namespace engine
+}  // namespace review

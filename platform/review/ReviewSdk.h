@@ -14,8 +14,10 @@
 #include "platform/engine/Backend.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
+
+namespace review {
 
 enum class ReviewErrorCode {
   none = 0,
@@ -55,9 +57,9 @@ struct ReviewSettings {
   double launchSeconds = 1.0;   // real time until a launched flow ends
 };
 
-class ReviewSdk final : public Backend {
+class ReviewSdk final : public engine::Backend {
  public:
-  explicit ReviewSdk(World& world) : world_(world) {}
+  explicit ReviewSdk(engine::World& world) : world_(world) {}
 
   ReviewSettings& settings() { return settings_; }
 
@@ -69,7 +71,7 @@ class ReviewSdk final : public Backend {
   // Review dialogs the store has shown.
   int dialogsShown() const { return dialogsShown_; }
 
-  void beforeFrame(World& world) override;
+  void beforeFrame(engine::World& world) override;
 
  private:
   struct Due {
@@ -78,7 +80,7 @@ class ReviewSdk final : public Backend {
   };
   void later(double seconds, std::function<void()> run);
 
-  World& world_;
+  engine::World& world_;
   ReviewSettings settings_;
   std::vector<Due> due_;
   std::vector<std::uint64_t> unusedInfos_;
@@ -101,4 +103,4 @@ class ReviewManager {
   ReviewSdk* sdk_;
 };
 
-}  // namespace engine
+}  // namespace review

@@ -1,6 +1,6 @@
 #include "platform/ui/Animator.h"
 
-namespace engine {
+namespace ui {
 
 void Animator::setBool(std::string_view name, bool value) {
   auto found = parameters_.find(name);
@@ -12,7 +12,7 @@ void Animator::setBool(std::string_view name, bool value) {
   // By index, on a copied handle: showing a panel runs its callbacks, which may add links.
   for (std::size_t i = 0; i < links_.size(); ++i) {
     if (links_[i].first != name) continue;
-    Handle<SceneObject> object = links_[i].second;
+    engine::Handle<engine::SceneObject> object = links_[i].second;
     if (object) object->setActive(value);
   }
 }
@@ -22,8 +22,8 @@ bool Animator::getBool(std::string_view name) const {
   return found != parameters_.end() && found->second;
 }
 
-void Animator::link(std::string_view name, SceneObject& object) {
-  links_.emplace_back(std::string(name), Handle<SceneObject>(object));
+void Animator::link(std::string_view name, engine::SceneObject& object) {
+  links_.emplace_back(std::string(name), engine::Handle<engine::SceneObject>(object));
   object.setActive(getBool(name));
 }
 
@@ -46,11 +46,11 @@ std::vector<AnimatorLink> Animator::linkList() const {
 void Animator::setLinkList(std::vector<AnimatorLink> links) {
   links_.clear();
   for (AnimatorLink& entry : links) {
-    if (SceneObject* object = entry.object.get()) link(entry.name, *object);
+    if (engine::SceneObject* object = entry.object.get()) link(entry.name, *object);
   }
 }
 
-void Animator::describe(TypeBuilder<Animator>& t) {
+void Animator::describe(engine::TypeBuilder<Animator>& t) {
   t.name("Animator");
   // Written in the order of their names, links before parameters: each linked object ends up shown
   // exactly while its parameter is true, either way round.
@@ -58,4 +58,4 @@ void Animator::describe(TypeBuilder<Animator>& t) {
   t.property("links", &Animator::linkList, &Animator::setLinkList);
 }
 
-}  // namespace engine
+}  // namespace ui

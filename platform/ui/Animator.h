@@ -19,7 +19,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace ui {
 
 // One parameter as files write it.
 struct AnimatorParameter {
@@ -30,13 +30,13 @@ struct AnimatorParameter {
 // One link as files write it: the object shown while the parameter is true.
 struct AnimatorLink {
   std::string name;
-  Handle<SceneObject> object;
+  engine::Handle<engine::SceneObject> object;
 };
 
-class Animator : public Component {
+class Animator : public engine::Component {
  public:
   Animator() = default;
-  Animator(const Animator& other) : Component(other), parameters_(other.parameters_) {}
+  Animator(const Animator& other) : engine::Component(other), parameters_(other.parameters_) {}
 
   // Sets a parameter (creating it) and shows or hides the objects linked to it.
   void setBool(std::string_view name, bool value);
@@ -46,7 +46,7 @@ class Animator : public Component {
   const std::map<std::string, bool, std::less<>>& parameters() const { return parameters_; }
 
   // Links `object` to a parameter and at once shows or hides it by the parameter's value.
-  void link(std::string_view name, SceneObject& object);
+  void link(std::string_view name, engine::SceneObject& object);
 
   // The parameters as a list; setting it sets each listed parameter as setBool does (others keep
   // their values).
@@ -57,11 +57,11 @@ class Animator : public Component {
   std::vector<AnimatorLink> linkList() const;
   void setLinkList(std::vector<AnimatorLink> links);
 
-  static void describe(TypeBuilder<Animator>& t);
+  static void describe(engine::TypeBuilder<Animator>& t);
 
  private:
   std::map<std::string, bool, std::less<>> parameters_;
-  std::vector<std::pair<std::string, Handle<SceneObject>>> links_;
+  std::vector<std::pair<std::string, engine::Handle<engine::SceneObject>>> links_;
 };
 
-}  // namespace engine
+}  // namespace ui

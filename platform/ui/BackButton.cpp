@@ -4,9 +4,9 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 
-namespace engine {
+namespace ui {
 
-bool BackButton::pressTopmost(World& world) {
+bool BackButton::pressTopmost(engine::World& world) {
   const std::vector<BackButton*> all = world.findAll<BackButton>();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     Button* button = (*it)->component<Button>();
@@ -15,4 +15,4 @@ bool BackButton::pressTopmost(World& world) {
   return false;
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -8,15 +8,17 @@
 #include "platform/engine/TypeBuilder.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
 
-class BackButton : public Component {
+namespace ui {
+
+class BackButton : public engine::Component {
  public:
   // Clicks the topmost back button whose button can be used; false when there is none.
-  static bool pressTopmost(World& world);
+  static bool pressTopmost(engine::World& world);
 
-  static void describe(TypeBuilder<BackButton>& t) { t.name("BackButton"); }
+  static void describe(engine::TypeBuilder<BackButton>& t) { t.name("BackButton"); }
 };
 
-}  // namespace engine
+}  // namespace ui

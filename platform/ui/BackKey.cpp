@@ -4,11 +4,11 @@
 #include "platform/input/Input.h"
 #include "platform/ui/BackButton.h"
 
-namespace engine {
+namespace ui {
 
-void BackKey::beforeFrame(World& world) {
-  const Input* input = world.tryOf<Input>();
+void BackKey::beforeFrame(engine::World& world) {
+  const input::Input* input = world.tryOf<input::Input>();
   if (input && input->pressedThisFrame("escape")) BackButton::pressTopmost(world);
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -5,11 +5,11 @@
 
 #include "platform/engine/Backend.h"
 
-namespace engine {
+namespace ui {
 
-class BackKey : public Backend {
+class BackKey : public engine::Backend {
  public:
-  void beforeFrame(World& world) override;
+  void beforeFrame(engine::World& world) override;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -1,8 +1,9 @@
 #include "platform/ui/Button.h"
 
-namespace engine {
+namespace ui {
 
-Button::Button(const Button& other) : Component(other), acceptsInput(other.acceptsInput), rect(other.rect) {}
+Button::Button(const Button& other)
+    : engine::Component(other), acceptsInput(other.acceptsInput), rect(other.rect) {}
 
 bool Button::click() {
   if (!usable()) return false;
@@ -24,7 +25,7 @@ bool Button::release() {
   return true;
 }
 
-void Button::describe(TypeBuilder<Button>& t) {
+void Button::describe(engine::TypeBuilder<Button>& t) {
   t.name("Button");
   t.field("acceptsInput", &Button::acceptsInput);
   t.field("rect", &Button::rect);
@@ -33,4 +34,4 @@ void Button::describe(TypeBuilder<Button>& t) {
   t.event("onRelease", &Button::onRelease);
 }
 
-}  // namespace engine
+}  // namespace ui

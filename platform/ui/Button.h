@@ -10,9 +10,9 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Button : public Component {
+class Button : public engine::Component {
  public:
   Button() = default;
   Button(const Button& other);
@@ -20,9 +20,9 @@ class Button : public Component {
   bool acceptsInput = true;
   ScreenRect rect;
 
-  Event<> onClick;    // a completed click (down and up on the button)
-  Event<> onPress;    // the pointer went down on the button (held controls: throttle, steer)
-  Event<> onRelease;  // ... and up again after a press
+  engine::Event<> onClick;    // a completed click (down and up on the button)
+  engine::Event<> onPress;    // the pointer went down on the button (held controls: throttle, steer)
+  engine::Event<> onRelease;  // ... and up again after a press
 
   // A click by the player: raises onClick; false (and nothing raised) when the button cannot be used.
   bool click();
@@ -37,10 +37,10 @@ class Button : public Component {
   // A held press ends without onRelease: the button is gone from the screen.
   void onSwitchOff() override { pressed_ = false; }
 
-  static void describe(TypeBuilder<Button>& t);
+  static void describe(engine::TypeBuilder<Button>& t);
 
  private:
   bool pressed_ = false;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -15,7 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
-namespace engine {
+namespace ui {
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr float sidewaysWeight = 2.0f;
 constexpr float sliderSteps = 10.0f;
 
 // The rectangle of a control the focus can take; nullptr for any other component.
-const ScreenRect* focusRect(const Component& c) {
+const ScreenRect* focusRect(const engine::Component& c) {
   if (auto* b = dynamic_cast<const Button*>(&c)) return b->usable() ? &b->rect : nullptr;
   if (auto* t = dynamic_cast<const Toggle*>(&c)) return &t->rect;
   if (auto* d = dynamic_cast<const Dropdown*>(&c)) return &d->rect;
@@ -35,7 +35,7 @@ const ScreenRect* focusRect(const Component& c) {
 }
 
 // The first live control on `object` the focus can take.
-std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2& screen) {
+std::optional<FocusTarget> controlOn(const engine::SceneObject& object, const glm::vec2& screen) {
   for (const auto& c : object.allComponents()) {
     if (!c->isAlive() || !c->isLive()) continue;
     if (const ScreenRect* rect = focusRect(*c)) return FocusTarget{c.get(), rect->pixelRect(screen)};
@@ -43,16 +43,16 @@ std::optional<FocusTarget> controlOn(const SceneObject& object, const glm::vec2&
   return std::nullopt;
 }
 
-bool hasControl(const SceneObject& o) {
+bool hasControl(const engine::SceneObject& o) {
   return o.component<Button>() || o.component<Toggle>() || o.component<Dropdown>() || o.component<Slider>() ||
          o.component<InputField>() || o.component<DragArea>();
 }
 
 // A picture that is no part of a control (no face, no lock over a button): a panel's background.
-bool isPanelBackground(const SceneObject& object) {
+bool isPanelBackground(const engine::SceneObject& object) {
   const Image* image = object.component<Image>();
   if (!image || !image->isLive() || !(image->color.a > 0.0f)) return false;
-  for (const Transform* t = &object.transform(); t; t = t->parent())
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
     if (hasControl(t->object())) return false;
   return true;
 }
@@ -74,7 +74,7 @@ glm::vec2 directionOf(FocusStep step) {
 
 }  // namespace
 
-ControlFocus::Screen ControlFocus::scan(const World& world, const glm::vec2& screen) {
+ControlFocus::Screen ControlFocus::scan(const engine::World& world, const glm::vec2& screen) {
   struct Candidate {
     FocusTarget target;
     std::size_t order;  // drawing order of its object
@@ -111,21 +111,21 @@ ControlFocus::Screen ControlFocus::scan(const World& world, const glm::vec2& scr
   return found;
 }
 
-std::vector<FocusTarget> ControlFocus::reachable(const World& world, const glm::vec2& screen) {
+std::vector<FocusTarget> ControlFocus::reachable(const engine::World& world, const glm::vec2& screen) {
   return scan(world, screen).targets;
 }
 
-std::optional<FocusTarget> ControlFocus::focused(const World& world, const glm::vec2& screen) const {
-  Component* control = focus_.get();
+std::optional<FocusTarget> ControlFocus::focused(const engine::World& world, const glm::vec2& screen) const {
+  engine::Component* control = focus_.get();
   if (!control) return std::nullopt;
   for (const FocusTarget& target : reachable(world, screen))
     if (target.control == control) return target;
   return std::nullopt;
 }
 
-bool ControlFocus::take(World& world, const glm::vec2& screen, FocusStep step) {
+bool ControlFocus::take(engine::World& world, const glm::vec2& screen, FocusStep step) {
   const Screen now = scan(world, screen);
-  Component* control = focus_.get();
+  engine::Component* control = focus_.get();
   const bool shown = control && std::any_of(now.targets.begin(), now.targets.end(),
                                             [control](const FocusTarget& t) { return t.control == control; });
   // Nothing focused on the screen (the first step, a panel opened over the control, the control gone):
@@ -167,9 +167,9 @@ bool ControlFocus::move(const std::vector<FocusTarget>& targets, const glm::vec2
   return true;
 }
 
-Component* ControlFocus::controlOf(SceneObject& object) {
+engine::Component* ControlFocus::controlOf(engine::SceneObject& object) {
   for (const auto& c : object.allComponents()) {
-    Component* component = c.get();
+    engine::Component* component = c.get();
     if (dynamic_cast<Button*>(component) || dynamic_cast<Toggle*>(component) ||
         dynamic_cast<Dropdown*>(component) || dynamic_cast<Slider*>(component))
       return component;
@@ -177,7 +177,7 @@ Component* ControlFocus::controlOf(SceneObject& object) {
   return nullptr;
 }
 
-bool ControlFocus::press(Component& control) {
+bool ControlFocus::press(engine::Component& control) {
   if (auto* button = dynamic_cast<Button*>(&control)) {
     if (button->press()) button->release();
     return button->click();
@@ -202,4 +202,4 @@ bool ControlFocus::press(Component& control) {
   return false;
 }
 
-}  // namespace engine
+}  // namespace ui

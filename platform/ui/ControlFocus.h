@@ -18,40 +18,40 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/Backend.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
-#include "platform/engine/Backend.h"
 #include "platform/ui/PixelRect.h"
 
-namespace engine {
+namespace ui {
 
 enum class FocusStep { up, down, left, right, press };
 
 struct FocusTarget {
-  Component* control = nullptr;  // a Button, Toggle, Dropdown or Slider
+  engine::Component* control = nullptr;  // a Button, Toggle, Dropdown or Slider
   PixelRect rect;
 };
 
-class ControlFocus : public Backend {
+class ControlFocus : public engine::Backend {
  public:
   // Every control the focus can reach now, in drawing order.
-  static std::vector<FocusTarget> reachable(const World& world, const glm::vec2& screen);
+  static std::vector<FocusTarget> reachable(const engine::World& world, const glm::vec2& screen);
 
   // Moves the focus or presses the focused control; false when nothing took the step. While no
   // focused control is on the screen (at first, once a panel opened over it or it went), a step only
   // shows the focus, on the screen's first control.
-  bool take(World& world, const glm::vec2& screen, FocusStep step);
+  bool take(engine::World& world, const glm::vec2& screen, FocusStep step);
   // The focused control while it is reachable.
-  std::optional<FocusTarget> focused(const World& world, const glm::vec2& screen) const;
+  std::optional<FocusTarget> focused(const engine::World& world, const glm::vec2& screen) const;
   // Puts the focus on `control` (nullptr: nowhere).
-  void setFocused(Component* control) { focus_ = control; }
+  void setFocused(engine::Component* control) { focus_ = control; }
   void clear() { focus_.reset(); }
   // Works a control as a press of the focus does; false when it does not take it.
-  static bool press(Component& control);
+  static bool press(engine::Component& control);
   // The control on `object` a press works: its first button, toggle, dropdown or slider, or nullptr.
-  static Component* controlOf(SceneObject& object);
+  static engine::Component* controlOf(engine::SceneObject& object);
 
-  void sceneUnloaded(World&) override { clear(); }
+  void sceneUnloaded(engine::World&) override { clear(); }
 
  private:
   // The reachable controls and which is the screen's first: the first drawn over the topmost
@@ -60,10 +60,10 @@ class ControlFocus : public Backend {
     std::vector<FocusTarget> targets;
     std::size_t first = 0;
   };
-  static Screen scan(const World& world, const glm::vec2& screen);
+  static Screen scan(const engine::World& world, const glm::vec2& screen);
   bool move(const std::vector<FocusTarget>& targets, const glm::vec2& direction);
 
-  Handle<Component> focus_;
+  engine::Handle<engine::Component> focus_;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/ui/DragArea.h"
 
-namespace engine {
+namespace ui {
 
 bool DragArea::beginDrag(const PointerEvent& event) {
   if (dragging_ || !isLive()) return false;
@@ -23,7 +23,7 @@ bool DragArea::endDrag(const PointerEvent& event) {
   return true;
 }
 
-void DragArea::describe(TypeBuilder<DragArea>& t) {
+void DragArea::describe(engine::TypeBuilder<DragArea>& t) {
   t.name("DragArea");
   t.field("rect", &DragArea::rect);
   t.event("onBeginDrag", &DragArea::onBeginDrag);
@@ -31,4 +31,4 @@ void DragArea::describe(TypeBuilder<DragArea>& t) {
   t.event("onEndDrag", &DragArea::onEndDrag);
 }
 
-}  // namespace engine
+}  // namespace ui

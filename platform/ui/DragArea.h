@@ -11,17 +11,17 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class DragArea : public Component {
+class DragArea : public engine::Component {
  public:
   DragArea() = default;
-  DragArea(const DragArea& other) : Component(other), rect(other.rect) {}
+  DragArea(const DragArea& other) : engine::Component(other), rect(other.rect) {}
 
   ScreenRect rect;
-  Event<PointerEvent> onBeginDrag;  // the first movement of a drag
-  Event<PointerEvent> onDrag;       // every further movement
-  Event<PointerEvent> onEndDrag;    // the pointer let go
+  engine::Event<PointerEvent> onBeginDrag;  // the first movement of a drag
+  engine::Event<PointerEvent> onDrag;       // every further movement
+  engine::Event<PointerEvent> onEndDrag;    // the pointer let go
 
   // Starts a drag; false when one is under way or the area cannot take drags now.
   bool beginDrag(const PointerEvent& event);
@@ -33,7 +33,7 @@ class DragArea : public Component {
 
   void onSwitchOff() override { dragging_ = false; }
 
-  static void describe(TypeBuilder<DragArea>& t);
+  static void describe(engine::TypeBuilder<DragArea>& t);
 
  private:
   bool takes(const PointerEvent& event) const { return dragging_ && event.pointerId == pointerId_; }
@@ -42,4 +42,4 @@ class DragArea : public Component {
   int pointerId_ = 0;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace ui {
 
 Dropdown::Dropdown(const Dropdown& other)
-    : Component(other),
+    : engine::Component(other),
       rect(other.rect),
       options_(other.options_),
       value_(other.value_),
@@ -42,7 +42,7 @@ void Dropdown::refreshShownValue() {
   shownText_ = options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)];
 }
 
-void Dropdown::describe(TypeBuilder<Dropdown>& t) {
+void Dropdown::describe(engine::TypeBuilder<Dropdown>& t) {
   t.name("Dropdown");
   t.field("rect", &Dropdown::rect);
   // A file's fields are written in the order of their names: the entries before the value, so the
@@ -52,4 +52,4 @@ void Dropdown::describe(TypeBuilder<Dropdown>& t) {
   t.event("onValueChanged", &Dropdown::onValueChanged);
 }
 
-}  // namespace engine
+}  // namespace ui

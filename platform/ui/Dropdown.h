@@ -13,15 +13,15 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Dropdown : public Component {
+class Dropdown : public engine::Component {
  public:
   Dropdown() = default;
   Dropdown(const Dropdown& other);
 
   ScreenRect rect;
-  Event<int> onValueChanged;  // carries the new index
+  engine::Event<int> onValueChanged;  // carries the new index
 
   const std::vector<std::string>& options() const { return options_; }
   // Replaces the entries; the value is clamped into the new list and the shown text refreshed.
@@ -39,7 +39,7 @@ class Dropdown : public Component {
   // Shows the chosen entry's text again.
   void refreshShownValue();
 
-  static void describe(TypeBuilder<Dropdown>& t);
+  static void describe(engine::TypeBuilder<Dropdown>& t);
 
  private:
   int clamped(int index) const;
@@ -49,4 +49,4 @@ class Dropdown : public Component {
   std::string shownText_;
 };
 
-}  // namespace engine
+}  // namespace ui

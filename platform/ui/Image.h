@@ -9,15 +9,15 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Image : public Component {
+class Image : public engine::Component {
  public:
   std::string picture;                      // name of the picture; empty draws a plain rectangle
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // tint
   ScreenRect rect;
 
-  static void describe(TypeBuilder<Image>& t) {
+  static void describe(engine::TypeBuilder<Image>& t) {
     t.name("Image");
     t.field("picture", &Image::picture);
     t.field("color", &Image::color);
@@ -25,4 +25,4 @@ class Image : public Component {
   }
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -2,10 +2,10 @@
 
 #include "platform/ui/Utf8.h"
 
-namespace engine {
+namespace ui {
 
 InputField::InputField(const InputField& other)
-    : Component(other), rect(other.rect), text_(other.text_), maxLength_(other.maxLength_) {}
+    : engine::Component(other), rect(other.rect), text_(other.text_), maxLength_(other.maxLength_) {}
 
 std::string InputField::limited(std::string text) const {
   if (maxLength_ > 0) text.resize(utf8::firstCharacters(text, static_cast<std::size_t>(maxLength_)).size());
@@ -56,7 +56,7 @@ bool InputField::submit() {
   return true;
 }
 
-void InputField::describe(TypeBuilder<InputField>& t) {
+void InputField::describe(engine::TypeBuilder<InputField>& t) {
   t.name("InputField");
   t.field("rect", &InputField::rect);
   t.property("maxLength", &InputField::maxLength, &InputField::setMaxLength);
@@ -65,4 +65,4 @@ void InputField::describe(TypeBuilder<InputField>& t) {
   t.event("onSubmit", &InputField::onSubmit);
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -14,16 +14,16 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class InputField : public Component {
+class InputField : public engine::Component {
  public:
   InputField() = default;
   InputField(const InputField& other);
 
   ScreenRect rect;
-  Event<std::string> onValueChanged;  // carries the new text
-  Event<std::string> onSubmit;        // carries the text as the player left it
+  engine::Event<std::string> onValueChanged;  // carries the new text
+  engine::Event<std::string> onSubmit;        // carries the text as the player left it
 
   const std::string& text() const { return text_; }
   // Sets the text from code, cut to the limit; raises onValueChanged when it changed.
@@ -41,7 +41,7 @@ class InputField : public Component {
   // The player leaves the field: raises onSubmit. False while the field is not enabled and active.
   bool submit();
 
-  static void describe(TypeBuilder<InputField>& t);
+  static void describe(engine::TypeBuilder<InputField>& t);
 
  private:
   std::string limited(std::string text) const;
@@ -50,4 +50,4 @@ class InputField : public Component {
   int maxLength_ = 0;
 };
 
-}  // namespace engine
+}  // namespace ui

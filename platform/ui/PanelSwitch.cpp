@@ -1,25 +1,25 @@
 #include "platform/ui/PanelSwitch.h"
 
-namespace engine {
+namespace ui {
 
 void PanelSwitch::toggle() {
-  if (SceneObject* target = panel.get()) target->setActive(!target->ownActive());
+  if (engine::SceneObject* target = panel.get()) target->setActive(!target->ownActive());
 }
 
 void PanelSwitch::show() {
-  if (SceneObject* target = panel.get()) target->setActive(true);
+  if (engine::SceneObject* target = panel.get()) target->setActive(true);
 }
 
 void PanelSwitch::hide() {
-  if (SceneObject* target = panel.get()) target->setActive(false);
+  if (engine::SceneObject* target = panel.get()) target->setActive(false);
 }
 
 bool PanelSwitch::isShown() const {
-  const SceneObject* target = panel.get();
+  const engine::SceneObject* target = panel.get();
   return target && target->ownActive();
 }
 
-void PanelSwitch::describe(TypeBuilder<PanelSwitch>& t) {
+void PanelSwitch::describe(engine::TypeBuilder<PanelSwitch>& t) {
   t.name("PanelSwitch");
   t.field("panel", &PanelSwitch::panel);
   t.action("Toggle", &PanelSwitch::toggle);
@@ -27,4 +27,4 @@ void PanelSwitch::describe(TypeBuilder<PanelSwitch>& t) {
   t.action("Hide", &PanelSwitch::hide);
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -8,11 +8,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace ui {
 
-class PanelSwitch : public Component {
+class PanelSwitch : public engine::Component {
  public:
-  Handle<SceneObject> panel;
+  engine::Handle<engine::SceneObject> panel;
 
   void toggle();
   void show();
@@ -20,7 +20,7 @@ class PanelSwitch : public Component {
   // True while the panel is switched on (its own flag, whatever its parents do).
   bool isShown() const;
 
-  static void describe(TypeBuilder<PanelSwitch>& t);
+  static void describe(engine::TypeBuilder<PanelSwitch>& t);
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace ui {
 
 struct PixelRect {
   float x = 0.0f;  // left edge
@@ -22,4 +22,4 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace ui {
 
 struct PointerEvent {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left, y up
@@ -11,4 +11,4 @@ struct PointerEvent {
   int pointerId = 0;         // finger id, or -1 for the mouse
 };
 
-}  // namespace engine
+}  // namespace ui

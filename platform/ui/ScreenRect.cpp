@@ -1,6 +1,6 @@
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
 namespace {
 
@@ -39,4 +39,4 @@ PixelRect ScreenRect::pixelRect(const glm::vec2& screenSize) const {
   return {corner.x, corner.y, pixelSize.x, pixelSize.y};
 }
 
-}  // namespace engine
+}  // namespace ui

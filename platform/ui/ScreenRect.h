@@ -11,7 +11,7 @@
 
 #include "platform/ui/PixelRect.h"
 
-namespace engine {
+namespace ui {
 
 enum class ScreenAnchor { topLeft, top, topRight, left, center, right, bottomLeft, bottom, bottomRight };
 
@@ -32,4 +32,4 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace ui {
 
 Slider::Slider(const Slider& other)
-    : Component(other),
+    : engine::Component(other),
       rect(other.rect),
       minValue_(other.minValue_),
       maxValue_(other.maxValue_),
@@ -58,7 +58,7 @@ float Slider::normalizedValue() const {
   return (value_ - minValue_) / (maxValue_ - minValue_);
 }
 
-void Slider::describe(TypeBuilder<Slider>& t) {
+void Slider::describe(engine::TypeBuilder<Slider>& t) {
   t.name("Slider");
   t.field("rect", &Slider::rect);
   // A file's fields are written in the order of their names (minValue and maxValue before value, then
@@ -71,4 +71,4 @@ void Slider::describe(TypeBuilder<Slider>& t) {
   t.event("onValueChanged", &Slider::onValueChanged);
 }
 
-}  // namespace engine
+}  // namespace ui

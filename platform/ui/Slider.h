@@ -14,15 +14,15 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Slider : public Component {
+class Slider : public engine::Component {
  public:
   Slider() = default;
   Slider(const Slider& other);
 
   ScreenRect rect;
-  Event<float> onValueChanged;  // carries the new value
+  engine::Event<float> onValueChanged;  // carries the new value
 
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }
@@ -39,7 +39,7 @@ class Slider : public Component {
   // Where the value sits in the range: 0 at minValue, 1 at maxValue (0 for an empty range).
   float normalizedValue() const;
 
-  static void describe(TypeBuilder<Slider>& t);
+  static void describe(engine::TypeBuilder<Slider>& t);
 
  private:
   float fitted(float value) const;
@@ -50,4 +50,4 @@ class Slider : public Component {
   float value_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -9,16 +9,16 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Text : public Component {
+class Text : public engine::Component {
  public:
   std::string text;  // UTF-8
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
   int fontSize = 24;  // reference units, like the rectangle
   ScreenRect rect;
 
-  static void describe(TypeBuilder<Text>& t) {
+  static void describe(engine::TypeBuilder<Text>& t) {
     t.name("Text");
     t.field("text", &Text::text);
     t.field("color", &Text::color);
@@ -27,4 +27,4 @@ class Text : public Component {
   }
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -9,18 +9,18 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-namespace engine {
+namespace ui {
 
-class Text3D : public Component {
+class Text3D : public engine::Component {
  public:
   std::string text;  // UTF-8
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 
-  static void describe(TypeBuilder<Text3D>& t) {
+  static void describe(engine::TypeBuilder<Text3D>& t) {
     t.name("Text3D");
     t.field("text", &Text3D::text);
     t.field("color", &Text3D::color);
   }
 };
 
-}  // namespace engine
+}  // namespace ui

@@ -1,8 +1,8 @@
 #include "platform/ui/Toggle.h"
 
-namespace engine {
+namespace ui {
 
-Toggle::Toggle(const Toggle& other) : Component(other), rect(other.rect), checked_(other.checked_) {}
+Toggle::Toggle(const Toggle& other) : engine::Component(other), rect(other.rect), checked_(other.checked_) {}
 
 void Toggle::setChecked(bool on) {
   if (on == checked_) return;
@@ -10,11 +10,11 @@ void Toggle::setChecked(bool on) {
   onValueChanged.invoke(on);
 }
 
-void Toggle::describe(TypeBuilder<Toggle>& t) {
+void Toggle::describe(engine::TypeBuilder<Toggle>& t) {
   t.name("Toggle");
   t.field("rect", &Toggle::rect);
   t.property("checked", &Toggle::checked, &Toggle::setCheckedQuietly);
   t.event("onValueChanged", &Toggle::onValueChanged);
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -9,25 +9,25 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace engine {
+namespace ui {
 
-class Toggle : public Component {
+class Toggle : public engine::Component {
  public:
   Toggle() = default;
   Toggle(const Toggle& other);
 
   ScreenRect rect;
-  Event<bool> onValueChanged;  // carries the new state
+  engine::Event<bool> onValueChanged;  // carries the new state
 
   bool checked() const { return checked_; }
   // Sets the state; raises onValueChanged when it changed.
   void setChecked(bool on);
   void setCheckedQuietly(bool on) { checked_ = on; }
 
-  static void describe(TypeBuilder<Toggle>& t);
+  static void describe(engine::TypeBuilder<Toggle>& t);
 
  private:
   bool checked_ = false;
 };
 
-}  // namespace engine
+}  // namespace ui

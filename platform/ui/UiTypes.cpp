@@ -16,11 +16,11 @@
 #include "platform/ui/Text3D.h"
 #include "platform/ui/Toggle.h"
 
-namespace engine {
+namespace ui {
 
 namespace {
 
-void addValueKinds(ComponentRegistry& registry) {
+void addValueKinds(engine::ComponentRegistry& registry) {
   if (!registry.findKind<ScreenAnchor>()) {
     registry.addEnum<ScreenAnchor>("ScreenAnchor", {{"topLeft", ScreenAnchor::topLeft},
                                                     {"top", ScreenAnchor::top},
@@ -58,7 +58,7 @@ void addValueKinds(ComponentRegistry& registry) {
 
 }  // namespace
 
-void registerUiTypes(ComponentRegistry& registry) {
+void registerUiTypes(engine::ComponentRegistry& registry) {
   if (registry.find(typeid(Text))) return;
   addValueKinds(registry);
   registry.add<Text>();
@@ -75,4 +75,4 @@ void registerUiTypes(ComponentRegistry& registry) {
   registry.add<BackButton>();
 }
 
-}  // namespace engine
+}  // namespace ui

@@ -11,9 +11,11 @@
 // when it is registered, and the kit's steering wheel leaves its rectangle out without them.
 
 namespace engine {
-
 class ComponentRegistry;
-
-void registerUiTypes(ComponentRegistry& registry);
-
 }  // namespace engine
+
+namespace ui {
+
+void registerUiTypes(engine::ComponentRegistry& registry);
+
+}  // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/ui/Utf8.h"
 
-namespace engine::utf8 {
+namespace ui::utf8 {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string_view withoutLastCharacter(std::string_view text) {
   return text.substr(0, last);
 }
 
-}  // namespace engine::utf8
+}  // namespace ui::utf8

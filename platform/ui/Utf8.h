@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace engine::utf8 {
+namespace ui::utf8 {
 
 // Length in bytes of the character that starts at `text[0]` (0 for empty text).
 std::size_t characterSize(std::string_view text);
@@ -17,4 +17,4 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 // `text` without its last character.
 std::string_view withoutLastCharacter(std::string_view text);
 
-}  // namespace engine::utf8
+}  // namespace ui::utf8

@@ -14,8 +14,8 @@
 
 namespace {
 
-using engine::AdEventThread;
-using engine::AdState;
+using ads::AdEventThread;
+using ads::AdState;
 
 class AdSdkTest : public ::testing::Test {
  protected:
@@ -24,14 +24,14 @@ class AdSdkTest : public ::testing::Test {
   void runUntil(double seconds) {
     while (world.time().realTime + 1e-9 < seconds) world.step(frame);
   }
-  engine::AdUnitConfig unit(double loadSeconds, bool fills = true) {
-    engine::AdUnitConfig config;
+  ads::AdUnitConfig unit(double loadSeconds, bool fills = true) {
+    ads::AdUnitConfig config;
     config.loadSeconds = loadSeconds;
     config.fills = fills;
     return config;
   }
   engine::World world;
-  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
+  ads::AdSdk& sdk = world.install(std::make_unique<ads::AdSdk>(world));
 };
 
 struct LoadCase {
@@ -46,7 +46,7 @@ class AdLoad : public AdSdkTest, public ::testing::WithParamInterface<LoadCase> 
 TEST_P(AdLoad, SettlesAtItsUnitsDelay) {
   sdk.configure("unit", unit(GetParam().loadSeconds, GetParam().fills));
   auto ad = sdk.createInterstitial("unit");
-  ad->load(engine::AdRequest{});
+  ad->load(ads::AdRequest{});
   runUntil(GetParam().checkAt);
   EXPECT_EQ(ad->state(), GetParam().expected);
   EXPECT_EQ(ad->isLoaded(), GetParam().expected == AdState::loaded);
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Timeline, AdLoad,
 
 TEST_F(AdSdkTest, EmptyAdUnitIdFailsToLoad) {
   sdk.setDefaults(unit(0.5));
-  std::optional<engine::AdError> error;
+  std::optional<ads::AdError> error;
   bool called = false;
-  sdk.loadAppOpen("", engine::ScreenOrientation::portrait, engine::AdRequest{},
-                  [&](std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> e) {
+  sdk.loadAppOpen("", ads::ScreenOrientation::portrait, ads::AdRequest{},
+                  [&](std::shared_ptr<ads::AppOpenAd> ad, std::optional<ads::AdError> e) {
                     called = true;
                     EXPECT_FALSE(ad);
                     error = e;
@@ -78,7 +78,7 @@ TEST_F(AdSdkTest, EmptyAdUnitIdFailsToLoad) {
 TEST_F(AdSdkTest, AbandonedLoadNeverSettles) {
   sdk.configure("unit", unit(1.0));
   auto ad = sdk.createInterstitial("unit");
-  ad->load(engine::AdRequest{});
+  ad->load(ads::AdRequest{});
   ad->destroy();
   runUntil(2.0);
   EXPECT_EQ(ad->state(), AdState::destroyed);
@@ -90,14 +90,14 @@ TEST_F(AdSdkTest, LoadedFlagFallsWhenShownAndOnlyOneAdvertCoversTheScreen) {
   sdk.configure("unit", unit(0.5));
   auto first = sdk.createInterstitial("unit");
   auto second = sdk.createRewarded("unit");
-  first->load(engine::AdRequest{});
-  second->load(engine::AdRequest{});
+  first->load(ads::AdRequest{});
+  second->load(ads::AdRequest{});
   runUntil(0.5);
   first->show();
   EXPECT_FALSE(first->isLoaded());
   second->show();  // the screen is taken: it stays loaded for later
   EXPECT_TRUE(second->isLoaded());
-  EXPECT_EQ(sdk.screen()->kind, engine::AdKind::interstitial);
+  EXPECT_EQ(sdk.screen()->kind, ads::AdKind::interstitial);
   int closed = 0;
   first->closed.add([&] { ++closed; });
   ASSERT_TRUE(sdk.closeScreen());
@@ -110,14 +110,14 @@ TEST_F(AdSdkTest, LoadedFlagFallsWhenShownAndOnlyOneAdvertCoversTheScreen) {
 }
 
 TEST_F(AdSdkTest, RewardCountdownEarnsOnceAndClosingEarlyEarnsNothing) {
-  engine::AdUnitConfig config = unit(0.0);
+  ads::AdUnitConfig config = unit(0.0);
   config.rewardSeconds = 2.0;
   sdk.configure("unit", config);
   std::vector<std::string> events;
   auto ad = sdk.createRewarded("unit");
-  ad->earnedReward.add([&](engine::Reward) { events.push_back("earned"); });
+  ad->earnedReward.add([&](ads::Reward) { events.push_back("earned"); });
   ad->closed.add([&] { events.push_back("closed"); });
-  ad->load(engine::AdRequest{});
+  ad->load(ads::AdRequest{});
   world.step(frame);
   ad->show();
   runUntil(2.0);
@@ -130,8 +130,8 @@ TEST_F(AdSdkTest, RewardCountdownEarnsOnceAndClosingEarlyEarnsNothing) {
 
   auto early = sdk.createRewarded("unit");
   int earned = 0;
-  early->earnedReward.add([&](engine::Reward) { ++earned; });
-  early->load(engine::AdRequest{});
+  early->earnedReward.add([&](ads::Reward) { ++earned; });
+  early->load(ads::AdRequest{});
   world.step(frame);
   early->show();
   world.step(frame);
@@ -142,17 +142,16 @@ TEST_F(AdSdkTest, RewardCountdownEarnsOnceAndClosingEarlyEarnsNothing) {
 
 TEST_F(AdSdkTest, AppOpenRaisesPresentedImpressionPaidThenDismissed) {
   sdk.configure("open", unit(0.5));
-  std::shared_ptr<engine::AppOpenAd> loaded;
-  sdk.loadAppOpen(
-      "open", engine::ScreenOrientation::landscapeLeft, engine::AdRequest{}.addKeyword("game"),
-      [&](std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError>) { loaded = ad; });
+  std::shared_ptr<ads::AppOpenAd> loaded;
+  sdk.loadAppOpen("open", ads::ScreenOrientation::landscapeLeft, ads::AdRequest{}.addKeyword("game"),
+                  [&](std::shared_ptr<ads::AppOpenAd> ad, std::optional<ads::AdError>) { loaded = ad; });
   runUntil(0.5);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->orientation(), engine::ScreenOrientation::landscapeLeft);
+  EXPECT_EQ(loaded->orientation(), ads::ScreenOrientation::landscapeLeft);
   std::vector<std::string> events;
   loaded->presented.add([&] { events.push_back("presented"); });
   loaded->impressionRecorded.add([&] { events.push_back("impression"); });
-  loaded->paid.add([&](engine::AdValue v) { events.push_back(v.currencyCode + std::to_string(v.value)); });
+  loaded->paid.add([&](ads::AdValue v) { events.push_back(v.currencyCode + std::to_string(v.value)); });
   loaded->dismissed.add([&] { events.push_back("dismissed"); });
   loaded->show();
   loaded->show();  // showing already: nothing more
@@ -164,17 +163,17 @@ TEST_F(AdSdkTest, AppOpenRaisesPresentedImpressionPaidThenDismissed) {
 
 TEST_F(AdSdkTest, RewardedInterstitialHandsOverTheAdvertAndItsReward) {
   sdk.configure("ri", unit(0.25));
-  std::shared_ptr<engine::RewardedInterstitialAd> loaded;
+  std::shared_ptr<ads::RewardedInterstitialAd> loaded;
   sdk.loadRewardedInterstitial(
-      "ri", engine::AdRequest{},
-      [&](std::shared_ptr<engine::RewardedInterstitialAd> ad, std::optional<engine::AdError> error) {
+      "ri", ads::AdRequest{},
+      [&](std::shared_ptr<ads::RewardedInterstitialAd> ad, std::optional<ads::AdError> error) {
         EXPECT_FALSE(error);
         loaded = ad;
       });
   runUntil(0.25);
   ASSERT_TRUE(loaded);
   int rewards = 0;
-  loaded->show([&](engine::Reward) { ++rewards; });
+  loaded->show([&](ads::Reward) { ++rewards; });
   sdk.earnReward();
   world.step(frame);
   EXPECT_EQ(rewards, 1);
@@ -212,8 +211,8 @@ TEST_P(EventThread, EventsAreRaisedOnTheConfiguredThread) {
   std::thread::id raisedOn;
   bool onMainThread = true;
   sdk.loadRewardedInterstitial(
-      "unit", engine::AdRequest{},
-      [&](std::shared_ptr<engine::RewardedInterstitialAd>, std::optional<engine::AdError>) {
+      "unit", ads::AdRequest{},
+      [&](std::shared_ptr<ads::RewardedInterstitialAd>, std::optional<ads::AdError>) {
         raisedOn = std::this_thread::get_id();
         onMainThread = sdk.onMainThread();
       });
@@ -226,8 +225,8 @@ TEST_P(EventThread, EventsAreRaisedOnTheConfiguredThread) {
 TEST_P(EventThread, HandlerFailureIsLoggedNotThrown) {
   sdk.setEventThread(GetParam());
   sdk.configure("unit", unit(0.0));
-  sdk.loadAppOpen("unit", engine::ScreenOrientation::portrait, engine::AdRequest{},
-                  [](std::shared_ptr<engine::AppOpenAd>, std::optional<engine::AdError>) {
+  sdk.loadAppOpen("unit", ads::ScreenOrientation::portrait, ads::AdRequest{},
+                  [](std::shared_ptr<ads::AppOpenAd>, std::optional<ads::AdError>) {
                     throw std::runtime_error("handler broke");
                   });
   EXPECT_NO_THROW(world.step(frame));

@@ -19,7 +19,7 @@ namespace {
 class AdSettings : public ::testing::Test {
  protected:
   engine::World world;
-  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
+  ads::AdSdk& sdk = world.install(std::make_unique<ads::AdSdk>(world));
 };
 
 TEST_F(AdSettings, SettingsTextSetsThreadDefaultsAndUnits) {
@@ -30,7 +30,7 @@ TEST_F(AdSettings, SettingsTextSetsThreadDefaultsAndUnits) {
       "units": {"a": {"fills": false, "errorMessage": "none left"}, "b": {"paidValue": 0, "currency": "EUR"}}})"),
                                 error))
       << error;
-  EXPECT_EQ(sdk.eventThread(), engine::AdEventThread::main);
+  EXPECT_EQ(sdk.eventThread(), ads::AdEventThread::main);
   EXPECT_EQ(sdk.config("unknown").loadSeconds, 2.5);
   EXPECT_FALSE(sdk.config("a").fills);
   EXPECT_EQ(sdk.config("a").loadSeconds, 2.5);  // a new unit starts from the defaults
@@ -81,7 +81,7 @@ TEST_F(AdSettings, FileThatIsNotJsonIsRefused) {
 
 class AdConsole : public AdSettings {
  protected:
-  AdConsole() { engine::addAdCommands(console, sdk); }
+  AdConsole() { ads::addAdCommands(console, sdk); }
   std::vector<std::string> run(std::string_view line) {
     output.clear();
     console.execute(line);
@@ -89,7 +89,7 @@ class AdConsole : public AdSettings {
   }
   engine::ComponentRegistry registry;
   std::vector<std::string> output;
-  engine::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
+  console::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
 };
 
 TEST_F(AdConsole, ConfiguresShowsClosesAndEarns) {
@@ -98,11 +98,11 @@ TEST_F(AdConsole, ConfiguresShowsClosesAndEarns) {
   run("ads thread main");
   EXPECT_EQ(sdk.config("inter").loadSeconds, 0.5);
   EXPECT_FALSE(sdk.config("other").fills);
-  EXPECT_EQ(sdk.eventThread(), engine::AdEventThread::main);
+  EXPECT_EQ(sdk.eventThread(), ads::AdEventThread::main);
   EXPECT_EQ(console.failures(), 0);
 
   auto ad = sdk.createInterstitial("inter");
-  ad->load(engine::AdRequest{});
+  ad->load(ads::AdRequest{});
   world.step(0.5f);
   EXPECT_EQ(run("ads"), (std::vector<std::string>{"screen: none", "interstitial \"inter\": loaded",
                                                   "thread: main, queued actions: 0"}));

@@ -18,7 +18,7 @@ class AudioSourceTest : public testing::Test {
 
   engine::World world;
   engine::SceneObject& ambience = world.createObject("ambience");
-  engine::AudioSource& source = ambience.add<engine::AudioSource>();
+  audio::AudioSource& source = ambience.add<audio::AudioSource>();
 };
 
 TEST_F(AudioSourceTest, AClipPlaysForItsLengthOnTheRealTimeClock) {

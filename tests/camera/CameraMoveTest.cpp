@@ -23,7 +23,7 @@ class OrbitCamera : public ::testing::Test {
  protected:
   OrbitCamera() {
     cameraObject.transform().setAngles({30.0f, 0.0f, 0.0f});
-    cameraObject.add<engine::Camera>();
+    cameraObject.add<render::Camera>();
     orbit.canDrag = true;
     orbit.isGarage = true;
     orbit.target = engine::Handle<engine::Transform>(truck.transform());
@@ -42,7 +42,7 @@ class OrbitCamera : public ::testing::Test {
   void fingerTo(int id, glm::vec2 at) { ASSERT_TRUE(input.touchMoved(id, at)); }
 
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
   engine::SceneObject& truck = world.createObject("truck");
   engine::SceneObject& cameraObject = world.createObject("orbit camera");
   CameraMove& orbit = cameraObject.add<CameraMove>();
@@ -215,14 +215,14 @@ TEST_F(OrbitCamera, StaysIdleWithoutACameraOnItsObject) {
 
 TEST(OrbitCameraStart, OutsideTheGarageFindsThePlayerAfterTheWaitAndFreezesItsBody) {
   engine::World world;
-  world.install(std::make_unique<engine::Input>());
-  world.install(std::make_unique<engine::PhysicsWorld>()).setGravity({0, 0, 0});
+  world.install(std::make_unique<input::Input>());
+  world.install(std::make_unique<physics::PhysicsWorld>()).setGravity({0, 0, 0});
   engine::SceneObject& truck = world.createObject("truck");
   truck.setTag(std::string(Tags::player));
   truck.transform().setPosition({0, 0, 10});
   engine::SceneObject& cameraObject = world.createObject("camera");
-  cameraObject.add<engine::Camera>();
-  auto& body = cameraObject.add<engine::RigidBody>();
+  cameraObject.add<render::Camera>();
+  auto& body = cameraObject.add<physics::RigidBody>();
   auto& orbit = cameraObject.add<CameraMove>();
   orbit.canDrag = true;
 
@@ -243,7 +243,7 @@ TEST(OrbitCameraStart, WithoutAPlayerTheTargetAndYawStayAsTheyWere) {
   engine::World world;
   engine::SceneObject& cameraObject = world.createObject("camera");
   cameraObject.transform().setAngles({20.0f, 40.0f, 0.0f});
-  cameraObject.add<engine::Camera>();
+  cameraObject.add<render::Camera>();
   auto& orbit = cameraObject.add<CameraMove>();
   orbit.canDrag = true;
   for (int i = 0; i < 30; ++i) world.step(0.02f);

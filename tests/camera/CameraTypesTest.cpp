@@ -10,7 +10,7 @@ namespace {
 
 TEST(CameraTypes, RegisterWithTheirFieldsAfterTheRenderTypes) {
   engine::ComponentRegistry registry;
-  engine::registerRenderTypes(registry);  // as another library may have done already
+  render::registerRenderTypes(registry);  // as another library may have done already
   registerCameraTypes(registry);
   struct Expected {
     const char* type;

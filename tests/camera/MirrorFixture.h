@@ -24,13 +24,13 @@ namespace mirror_test {
 
 // What a probe saw in one before-drawn callback.
 struct Sighting {
-  engine::Camera* camera = nullptr;
+  render::Camera* camera = nullptr;
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 cameraEuler{0.0f};
   bool invertCulling = false;
   int pixelLights = -1;
   bool insideReflection = false;
-  std::shared_ptr<engine::Texture> reflectionTexture;  // of the probe's object's first material
+  std::shared_ptr<render::Texture> reflectionTexture;  // of the probe's object's first material
 };
 
 class Probe : public engine::Component {
@@ -39,21 +39,21 @@ class Probe : public engine::Component {
 
   void beforeDrawn() override {
     Sighting s;
-    s.camera = dynamic_cast<engine::Camera*>(world().currentCamera());
+    s.camera = dynamic_cast<render::Camera*>(world().currentCamera());
     if (s.camera) {
       s.cameraPosition = s.camera->transform().position();
       s.cameraEuler = s.camera->transform().angles();
     }
-    s.invertCulling = world().of<engine::RenderSystem>().invertCulling();
+    s.invertCulling = world().of<render::RenderSystem>().invertCulling();
     s.pixelLights = world().quality().pixelLights();
     s.insideReflection = MirrorReflection::insideRendering();
-    if (auto* renderer = component<engine::Renderer>(); renderer && renderer->material()) {
+    if (auto* renderer = component<render::Renderer>(); renderer && renderer->material()) {
       s.reflectionTexture = renderer->material()->texture(MirrorReflection::reflectionTextureProperty);
     }
     seen.push_back(s);
   }
   // The sightings made by `camera`.
-  std::vector<Sighting> by(const engine::Camera* camera) const {
+  std::vector<Sighting> by(const render::Camera* camera) const {
     std::vector<Sighting> found;
     for (const Sighting& s : seen) {
       if (s.camera == camera) found.push_back(s);
@@ -62,8 +62,8 @@ class Probe : public engine::Component {
   }
 };
 
-inline std::shared_ptr<engine::Material> surface(const std::string& name) {
-  auto material = std::make_shared<engine::Material>(name);
+inline std::shared_ptr<render::Material> surface(const std::string& name) {
+  auto material = std::make_shared<render::Material>(name);
   material->declareTexture(std::string(MirrorReflection::reflectionTextureProperty));
   return material;
 }
@@ -71,26 +71,26 @@ inline std::shared_ptr<engine::Material> surface(const std::string& name) {
 class MirrorTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::RenderSystem& rendering = world.install(std::make_unique<engine::RenderSystem>());
+  render::RenderSystem& rendering = world.install(std::make_unique<render::RenderSystem>());
 
   // A camera at `position` looking at `lookAt`.
-  engine::Camera& viewer(const std::string& name, const glm::vec3& position,
+  render::Camera& viewer(const std::string& name, const glm::vec3& position,
                          const glm::vec3& lookAt = glm::vec3(0.0f)) {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().lookAt(lookAt);
-    return object.add<engine::Camera>();
+    return object.add<render::Camera>();
   }
 
   // A mirror at `position` whose normal is `up`, drawn with `materials` (one reflecting surface
   // when none are given).
   MirrorReflection& mirror(const std::string& name, const glm::vec3& position = glm::vec3(0.0f),
                            const glm::vec3& up = glm::vec3(0, 1, 0),
-                           std::vector<std::shared_ptr<engine::Material>> materials = {}) {
+                           std::vector<std::shared_ptr<render::Material>> materials = {}) {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
     object.transform().setRotation(rotationTo(up));
-    auto& renderer = object.add<engine::Renderer>();
+    auto& renderer = object.add<render::Renderer>();
     renderer.materials = materials.empty() ? std::vector{surface(name + " surface")} : std::move(materials);
     return object.add<MirrorReflection>();
   }
@@ -98,7 +98,7 @@ class MirrorTest : public ::testing::Test {
   Probe& probe(const std::string& name, const glm::vec3& position, int layer = 0) {
     engine::SceneObject& object = world.createObject(name);
     object.transform().setPosition(position);
-    object.add<engine::Renderer>().layer = layer;
+    object.add<render::Renderer>().layer = layer;
     return object.add<Probe>();
   }
 

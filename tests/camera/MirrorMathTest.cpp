@@ -60,7 +60,7 @@ TEST(ReflectionMatrix, HasTheRowsOfTheTable) {
 
 TEST_F(MirrorTest, CameraSpacePlaneOfACameraAtTheOrigin) {
   MirrorReflection& glass = mirror("glass");
-  engine::Camera& eye = world.createObject("eye").add<engine::Camera>();  // looks along +z
+  render::Camera& eye = world.createObject("eye").add<render::Camera>();  // looks along +z
   // A wall 5 m ahead facing the camera, pushed 0.07 toward it: 4.93 m down the camera's -z.
   glm::vec4 plane = glass.CameraSpacePlane(eye, {0, 0, 5}, {0, 0, -1}, 1.0f);
   EXPECT_NEAR(plane.x, 0.0f, 1e-6f);
@@ -75,7 +75,7 @@ TEST_F(MirrorTest, CameraSpacePlaneOfACameraAtTheOrigin) {
 TEST_F(MirrorTest, CameraSpacePlaneHoldsTheOffsetPlaneOfAMovedCamera) {
   MirrorReflection& glass = mirror("glass");
   glass.m_ClipPlaneOffset = 0.25f;
-  engine::Camera& eye = viewer("eye", {3, 4, -6}, {0, 1, 0});
+  render::Camera& eye = viewer("eye", {3, 4, -6}, {0, 1, 0});
   const glm::vec3 pos(1, 1, 1);
   const glm::vec3 normal = glm::normalize(glm::vec3(0, 1, 1));
   glm::vec4 plane = glass.CameraSpacePlane(eye, pos, normal, 1.0f);
@@ -97,11 +97,11 @@ class ReflectedView : public MirrorTest {
     world.quality().setPixelLights(4);
     eye.transform().setAngles({25.0f, 30.0f, 5.0f});
   }
-  engine::Camera& eye = viewer("eye", {1, 2, -5});
+  render::Camera& eye = viewer("eye", {1, 2, -5});
   MirrorReflection& floor = mirror("floor");
   Probe& ball = probe("ball", {0, 1, 2});
 
-  engine::Camera& reflection() { return *floor.reflectionCameraFor(eye); }
+  render::Camera& reflection() { return *floor.reflectionCameraFor(eye); }
 };
 
 TEST_F(ReflectedView, TheReflectionCameraStandsAtTheMirroredPositionWhileItRenders) {

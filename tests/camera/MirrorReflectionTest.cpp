@@ -14,7 +14,7 @@ namespace mirror_test {
 namespace {
 
 TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbers) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
 
@@ -27,9 +27,9 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_EQ(texture->height(), 256);
   EXPECT_EQ(texture->depthBits(), 16);
   EXPECT_TRUE(texture->isPowerOfTwo());
-  EXPECT_EQ(texture->persistence(), (engine::Persistence{.hidden = false, .notSaved = true}));
+  EXPECT_EQ(texture->persistence(), (render::Persistence{.hidden = false, .notSaved = true}));
 
-  engine::Camera* reflection = glass.reflectionCameraFor(eye);
+  render::Camera* reflection = glass.reflectionCameraFor(eye);
   ASSERT_NE(reflection, nullptr);
   engine::SceneObject& object = reflection->object();
   EXPECT_EQ(object.name(),
@@ -37,12 +37,12 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
   EXPECT_TRUE(std::regex_match(object.name(), std::regex("Mirror Refl Camera id-[0-9]+ for -[0-9]+")))
       << object.name();
   EXPECT_FALSE(reflection->enabled());
-  EXPECT_NE(object.component<engine::Sky>(), nullptr);
-  EXPECT_NE(object.component<engine::FlareLayer>(), nullptr);
-  EXPECT_EQ(engine::persistenceOf(object), (engine::Persistence{.hidden = true, .notSaved = true}));
+  EXPECT_NE(object.component<render::Sky>(), nullptr);
+  EXPECT_NE(object.component<render::FlareLayer>(), nullptr);
+  EXPECT_EQ(render::persistenceOf(object), (render::Persistence{.hidden = true, .notSaved = true}));
   EXPECT_EQ(reflection->renderTarget, texture);
   EXPECT_EQ(reflection->renderCount(), 1);
-  EXPECT_EQ(glass.component<engine::Renderer>()->material()->texture("_ReflectionTex"), texture);
+  EXPECT_EQ(glass.component<render::Renderer>()->material()->texture("_ReflectionTex"), texture);
 
   world.step(0.02f);
   EXPECT_EQ(glass.reflectionTexture(), texture) << "kept from frame to frame";
@@ -53,20 +53,20 @@ TEST_F(MirrorTest, MakesOneTextureAndOneHiddenDisabledCameraNamedByInstanceNumbe
 TEST_F(MirrorTest, RendersNothingAndMakesNothingWithoutAWorkingRenderer) {
   struct Case {
     const char* what;
-    std::function<void(engine::Renderer&)> spoil;
+    std::function<void(render::Renderer&)> spoil;
   } cases[] = {
-      {"renderer disabled", [](engine::Renderer& r) { r.setEnabled(false); }},
-      {"no material", [](engine::Renderer& r) { r.materials.clear(); }},
+      {"renderer disabled", [](render::Renderer& r) { r.setEnabled(false); }},
+      {"no material", [](render::Renderer& r) { r.materials.clear(); }},
       {"first material empty",
-       [](engine::Renderer& r) {
+       [](render::Renderer& r) {
          r.materials = {nullptr, surface("second")};
        }},
-      {"renderer destroyed", [](engine::Renderer& r) { r.world().destroyNow(r); }},
+      {"renderer destroyed", [](render::Renderer& r) { r.world().destroyNow(r); }},
   };
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   for (const Case& c : cases) {
     MirrorReflection& glass = mirror(c.what);
-    c.spoil(*glass.component<engine::Renderer>());
+    c.spoil(*glass.component<render::Renderer>());
     world.setCurrentCamera(&eye);  // as if the eye were about to draw it anyway
     glass.beforeDrawn();
     world.step(0.02f);
@@ -91,7 +91,7 @@ TEST_F(MirrorTest, ANewTextureSizeReplacesTheTextureUnderTheSameName) {
   viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
-  std::shared_ptr<engine::RenderTexture> old = glass.reflectionTexture();
+  std::shared_ptr<render::RenderTexture> old = glass.reflectionTexture();
 
   glass.m_TextureSize = 512;
   world.step(0.02f);
@@ -101,17 +101,17 @@ TEST_F(MirrorTest, ANewTextureSizeReplacesTheTextureUnderTheSameName) {
   EXPECT_FALSE(replaced->isDestroyed());
   EXPECT_EQ(replaced->width(), 512);
   EXPECT_EQ(replaced->name(), old->name());
-  EXPECT_EQ(glass.component<engine::Renderer>()->material()->texture("_ReflectionTex"), replaced);
+  EXPECT_EQ(glass.component<render::Renderer>()->material()->texture("_ReflectionTex"), replaced);
 }
 
 TEST_F(MirrorTest, TwoViewingCamerasGetTwoReflectionCamerasSharingOneTexture) {
-  engine::Camera& left = viewer("left", {-3, 2, -5});
-  engine::Camera& right = viewer("right", {3, 2, -5});
+  render::Camera& left = viewer("left", {-3, 2, -5});
+  render::Camera& right = viewer("right", {3, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
   ASSERT_EQ(glass.reflectionCameraCount(), 2);
-  engine::Camera* forLeft = glass.reflectionCameraFor(left);
-  engine::Camera* forRight = glass.reflectionCameraFor(right);
+  render::Camera* forLeft = glass.reflectionCameraFor(left);
+  render::Camera* forRight = glass.reflectionCameraFor(right);
   ASSERT_NE(forLeft, nullptr);
   ASSERT_NE(forRight, nullptr);
   EXPECT_NE(forLeft, forRight);
@@ -123,9 +123,9 @@ TEST_F(MirrorTest, TwoViewingCamerasGetTwoReflectionCamerasSharingOneTexture) {
 TEST_F(MirrorTest, OnlyMaterialsWithTheReflectionTexturePropertyGetTheTexture) {
   viewer("eye", {0, 2, -5});
   auto first = surface("first");
-  auto plain = std::make_shared<engine::Material>("plain");
+  auto plain = std::make_shared<render::Material>("plain");
   plain->declareTexture("_PictureTex");
-  auto colourNamedLikeIt = std::make_shared<engine::Material>("colour");
+  auto colourNamedLikeIt = std::make_shared<render::Material>("colour");
   colourNamedLikeIt->declareColor("_ReflectionTex", {1, 0, 0, 1});
   auto last = surface("last");
   MirrorReflection& glass = mirror("glass", {}, {0, 1, 0}, {first, plain, colourNamedLikeIt, last});
@@ -139,19 +139,19 @@ TEST_F(MirrorTest, OnlyMaterialsWithTheReflectionTexturePropertyGetTheTexture) {
 
 struct LayerCase {
   const char* what;
-  engine::LayerMask reflectLayers;
+  render::LayerMask reflectLayers;
 };
 
 class ReflectedLayers : public MirrorTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(ReflectedLayers, LayerFourIsNeverReflected) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   glass.m_ReflectLayers = GetParam().reflectLayers;
   Probe& onLayer4 = probe("on layer 4", {0, 1, 1}, 4);
   Probe& onLayer0 = probe("on layer 0", {0, 1, 2}, 0);
   world.step(0.02f);
-  engine::Camera& reflection = *glass.reflectionCameraFor(eye);
+  render::Camera& reflection = *glass.reflectionCameraFor(eye);
   EXPECT_EQ(reflection.drawnLayers.bits, GetParam().reflectLayers.bits & ~16u);
   EXPECT_TRUE(onLayer4.by(&reflection).empty());
   EXPECT_EQ(onLayer4.by(&eye).size(), 1u) << "the viewer still draws it";
@@ -159,15 +159,15 @@ TEST_P(ReflectedLayers, LayerFourIsNeverReflected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, ReflectedLayers,
-                         ::testing::Values(LayerCase{"everything", engine::LayerMask::everything()},
-                                           LayerCase{"only4", engine::LayerMask::only(4)},
-                                           LayerCase{"layers0and4", engine::LayerMask::only(0).with(4)},
-                                           LayerCase{"nothing", engine::LayerMask::nothing()},
-                                           LayerCase{"layers4and5", engine::LayerMask{0x30u}}),
+                         ::testing::Values(LayerCase{"everything", render::LayerMask::everything()},
+                                           LayerCase{"only4", render::LayerMask::only(4)},
+                                           LayerCase{"layers0and4", render::LayerMask::only(0).with(4)},
+                                           LayerCase{"nothing", render::LayerMask::nothing()},
+                                           LayerCase{"layers4and5", render::LayerMask{0x30u}}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5}, {0, 2, 0});
+  render::Camera& eye = viewer("eye", {0, 2, -5}, {0, 2, 0});
   MirrorReflection& floor = mirror("floor", {0, 0, 0}, {0, 1, 0});
   MirrorReflection& ceiling = mirror("ceiling", {0, 4, 0}, {0, -1, 0});
   Probe& ceilingSeen = ceiling.object().add<Probe>();
@@ -177,7 +177,7 @@ TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
   // ceiling was drawn in it without updating, and the other way round.
   EXPECT_EQ(floor.reflectionCameraCount(), 1);
   EXPECT_EQ(ceiling.reflectionCameraCount(), 1);
-  engine::Camera* floorReflection = floor.reflectionCameraFor(eye);
+  render::Camera* floorReflection = floor.reflectionCameraFor(eye);
   ASSERT_NE(floorReflection, nullptr);
   EXPECT_EQ(ceiling.reflectionCameraFor(*floorReflection), nullptr);
   EXPECT_FALSE(MirrorReflection::insideRendering());
@@ -188,7 +188,7 @@ TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
   EXPECT_EQ(inFloor[0].reflectionTexture, nullptr) << "the ceiling had not rendered yet";
 
   ceilingSeen.seen.clear();
-  std::shared_ptr<engine::Texture> ceilingTexture = ceiling.reflectionTexture();
+  std::shared_ptr<render::Texture> ceilingTexture = ceiling.reflectionTexture();
   world.step(0.02f);
   inFloor = ceilingSeen.by(floorReflection);
   ASSERT_EQ(inFloor.size(), 1u);
@@ -197,11 +197,11 @@ TEST_F(MirrorTest, TwoFacingMirrorsDoNotUpdateInsideEachOthersReflection) {
 }
 
 TEST_F(MirrorTest, DisablingDestroysEverythingAndEnablingRemakesIt) {
-  engine::Camera& left = viewer("left", {-3, 2, -5});
-  engine::Camera& right = viewer("right", {3, 2, -5});
+  render::Camera& left = viewer("left", {-3, 2, -5});
+  render::Camera& right = viewer("right", {3, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
-  std::shared_ptr<engine::RenderTexture> texture = glass.reflectionTexture();
+  std::shared_ptr<render::RenderTexture> texture = glass.reflectionTexture();
   engine::Handle<engine::SceneObject> leftObject(glass.reflectionCameraFor(left)->object());
   engine::Handle<engine::SceneObject> rightObject(glass.reflectionCameraFor(right)->object());
   int oldLeftId = leftObject->id();
@@ -225,7 +225,7 @@ TEST_F(MirrorTest, DisablingDestroysEverythingAndEnablingRemakesIt) {
 }
 
 TEST_F(MirrorTest, DestroyingTheMirrorTakesItsCamerasAlong) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
   engine::Handle<engine::SceneObject> cameraObject(glass.reflectionCameraFor(eye)->object());
@@ -235,21 +235,21 @@ TEST_F(MirrorTest, DestroyingTheMirrorTakesItsCamerasAlong) {
 }
 
 TEST_F(MirrorTest, AReflectionCameraDestroyedByOthersIsMadeAgain) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
-  engine::Camera* first = glass.reflectionCameraFor(eye);
+  render::Camera* first = glass.reflectionCameraFor(eye);
   engine::Handle<engine::SceneObject> firstObject(first->object());
   world.destroyNow(*first);  // the camera alone, not its object
   world.step(0.02f);
-  engine::Camera* second = glass.reflectionCameraFor(eye);
+  render::Camera* second = glass.reflectionCameraFor(eye);
   ASSERT_NE(second, nullptr);
   EXPECT_FALSE(firstObject) << "the left-over object goes too";
   EXPECT_EQ(second->renderCount(), 1);
 }
 
 TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   eye.backgroundColor = {0.1f, 0.2f, 0.3f, 1.0f};
   eye.nearDistance = 0.5f;
   eye.farDistance = 300.0f;
@@ -257,13 +257,13 @@ TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   eye.aspect = 2.0f;
   eye.orthographic = true;
   eye.orthoHalfHeight = 7.0f;
-  auto sky = std::make_shared<engine::Material>("sky");
-  eye.object().add<engine::Sky>().material = sky;
+  auto sky = std::make_shared<render::Material>("sky");
+  eye.object().add<render::Sky>().material = sky;
   MirrorReflection& glass = mirror("glass");
   world.step(0.02f);
 
-  engine::Camera& reflection = *glass.reflectionCameraFor(eye);
-  EXPECT_EQ(reflection.clearMode, engine::ClearMode::sky);
+  render::Camera& reflection = *glass.reflectionCameraFor(eye);
+  EXPECT_EQ(reflection.clearMode, render::ClearMode::sky);
   EXPECT_EQ(reflection.backgroundColor, eye.backgroundColor);
   EXPECT_EQ(reflection.nearDistance, 0.5f);
   EXPECT_EQ(reflection.farDistance, 300.0f);
@@ -271,27 +271,27 @@ TEST_F(MirrorTest, ReflectionCamerasTakeTheViewersModes) {
   EXPECT_EQ(reflection.aspect, 2.0f);
   EXPECT_TRUE(reflection.orthographic);
   EXPECT_EQ(reflection.orthoHalfHeight, 7.0f);
-  auto* reflectionSky = reflection.component<engine::Sky>();
+  auto* reflectionSky = reflection.component<render::Sky>();
   EXPECT_TRUE(reflectionSky->enabled());
   EXPECT_EQ(reflectionSky->material, sky);
 
-  eye.component<engine::Sky>()->material = nullptr;
+  eye.component<render::Sky>()->material = nullptr;
   world.step(0.02f);
   EXPECT_FALSE(reflectionSky->enabled()) << "a sky without a material is switched off";
 
-  eye.clearMode = engine::ClearMode::solidColor;
+  eye.clearMode = render::ClearMode::solidColor;
   reflectionSky->setEnabled(true);
   world.step(0.02f);
-  EXPECT_EQ(reflection.clearMode, engine::ClearMode::solidColor);
+  EXPECT_EQ(reflection.clearMode, render::ClearMode::solidColor);
   EXPECT_TRUE(reflectionSky->enabled()) << "left alone when the viewer does not clear to a sky";
 }
 
 TEST_F(MirrorTest, ACopyOfAMirrorMakesItsOwnTextureAndCameras) {
-  engine::Camera& eye = viewer("eye", {0, 2, -5});
+  render::Camera& eye = viewer("eye", {0, 2, -5});
   MirrorReflection& glass = mirror("glass");
   glass.m_TextureSize = 128;
   world.step(0.02f);
-  std::shared_ptr<engine::RenderTexture> texture = glass.reflectionTexture();
+  std::shared_ptr<render::RenderTexture> texture = glass.reflectionTexture();
 
   engine::SceneObject& copyObject = world.copyOf(glass.object());
   auto* copy = copyObject.component<MirrorReflection>();

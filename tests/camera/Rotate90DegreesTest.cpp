@@ -28,7 +28,7 @@ class ChaseCamera : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame();
   }
   void swipe(float dx) {
-    engine::PointerEvent event{{200, 200}, {dx, 3}, 0};
+    ui::PointerEvent event{{200, 200}, {dx, 3}, 0};
     ASSERT_TRUE(area.beginDrag(event));
     area.drag(event);
     ASSERT_TRUE(area.endDrag(event));
@@ -43,11 +43,11 @@ class ChaseCamera : public ::testing::Test {
   float heading() const { return engine::MathUtil::shortestTurn(0.0f, truck.transform().angles().y); }
 
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
   engine::SceneObject& truck = world.createObject("truck");
   engine::SceneObject& cameraObject = world.createObject("chase camera");
   engine::SceneObject& swipeArea = world.createObject("swipe area");
-  engine::DragArea& area = swipeArea.add<engine::DragArea>();
+  ui::DragArea& area = swipeArea.add<ui::DragArea>();
   Rotate90Degrees& chase = swipeArea.add<Rotate90Degrees>();
 };
 

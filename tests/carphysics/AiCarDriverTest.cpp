@@ -12,7 +12,7 @@ class AiCarDriverTest : public CarTest {
  protected:
   void SetUp() override { ground(); }
   engine::SceneObject& car = makeCar({0, 0.4f, 0});
-  engine::AiCarDriver& driver = car.add<engine::AiCarDriver>();
+  carphysics::AiCarDriver& driver = car.add<carphysics::AiCarDriver>();
 
   void addWaypoint(const glm::vec3& at) {
     engine::SceneObject& point = world.createObject("waypoint");
@@ -38,7 +38,7 @@ TEST_F(AiCarDriverTest, VisitsEveryWaypointInOrderAndStopsAtTheEnd) {
   EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
   for (float c : closest) EXPECT_LT(c, driver.reachDistance);
   seconds(4.0f);
-  EXPECT_LT(glm::length(car.component<engine::RigidBody>()->velocity()), 0.2f);
+  EXPECT_LT(glm::length(car.component<physics::RigidBody>()->velocity()), 0.2f);
 }
 
 TEST_F(AiCarDriverTest, LoopsBackToTheFirstWaypoint) {

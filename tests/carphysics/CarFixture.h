@@ -15,15 +15,15 @@ namespace carphysics_test {
 // A world with physics; a test may make several (one after the other) to compare runs.
 struct CarScene {
   engine::World world;
-  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
+  physics::PhysicsWorld& physics = world.install(std::make_unique<physics::PhysicsWorld>());
 
   engine::SceneObject& makeCar(const glm::vec3& at) {
     engine::SceneObject& car = world.createObject("car");
     car.transform().setPosition(at);
-    auto& body = car.add<engine::RigidBody>();
+    auto& body = car.add<physics::RigidBody>();
     body.setMass(1200.0f);
     body.setCenterOfMass({0, 0.2f, 0});
-    auto& shell = car.add<engine::BoxCollider>();
+    auto& shell = car.add<physics::BoxCollider>();
     shell.setSize({1.8f, 0.7f, 4.0f});
     shell.setCenter({0, 0.6f, 0});
     const struct {
@@ -36,7 +36,7 @@ struct CarScene {
     for (const auto& w : wheels) {
       engine::SceneObject& object = world.createObject("wheel", &car.transform());
       object.transform().setLocalPosition(w.at);
-      auto& wheel = object.add<engine::Wheel>();
+      auto& wheel = object.add<physics::Wheel>();
       wheel.setRadius(0.35f);
       wheel.setSuspensionDistance(0.2f);
       wheel.setSteered(w.front);
@@ -44,7 +44,7 @@ struct CarScene {
     }
     return car;
   }
-  void ground() { world.createObject("ground").add<engine::PlaneCollider>(); }
+  void ground() { world.createObject("ground").add<physics::PlaneCollider>(); }
   void seconds(float s) {
     int steps = static_cast<int>(s / world.time().physicsStep + 0.5f);
     for (int i = 0; i < steps; ++i) world.step(world.time().physicsStep);

@@ -13,7 +13,7 @@ class CarPhysicsTest : public CarTest {
  protected:
   void SetUp() override { ground(); }
   engine::SceneObject& car = makeCar({0, 0.4f, 0});
-  engine::CarPhysics& controller = car.add<engine::CarPhysics>();
+  carphysics::CarPhysics& controller = car.add<carphysics::CarPhysics>();
 };
 
 TEST_F(CarPhysicsTest, PlayerInputDrivesTheCarWhilePlayerControlIsOn) {
@@ -81,7 +81,7 @@ TEST_F(CarPhysicsTest, EngineOffGivesNoDriveEvenUnderPlayerControl) {
 
 struct PitchCase {
   const char* name;
-  void (engine::CarPhysics::*action)();
+  void (carphysics::CarPhysics::*action)();
   float floor;
 };
 
@@ -89,11 +89,11 @@ class PitchActionTest : public CarTest, public ::testing::WithParamInterface<Pit
 
 // The pitch actions set only the sound's floor: the drive is bit for bit the same.
 TEST_P(PitchActionTest, SetsThePitchFloorAndNothingElse) {
-  auto run = [](bool useAction, void (engine::CarPhysics::*action)()) {
+  auto run = [](bool useAction, void (carphysics::CarPhysics::*action)()) {
     CarScene t;
     t.ground();
     engine::SceneObject& car = t.makeCar({0, 0.4f, 0});
-    auto& controller = car.add<engine::CarPhysics>();
+    auto& controller = car.add<carphysics::CarPhysics>();
     if (useAction) (controller.*action)();
     controller.setPlayerInput(1.0f, 0.0f, 0.4f, 0.0f);
     t.seconds(2.0f);
@@ -108,8 +108,8 @@ TEST_P(PitchActionTest, SetsThePitchFloorAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitch, PitchActionTest,
-                         ::testing::Values(PitchCase{"gazver", &engine::CarPhysics::gazver, 0.678f},
-                                           PitchCase{"gazkes", &engine::CarPhysics::gazkes, 0.278f}),
+                         ::testing::Values(PitchCase{"gazver", &carphysics::CarPhysics::gazver, 0.678f},
+                                           PitchCase{"gazkes", &carphysics::CarPhysics::gazkes, 0.278f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,7 +36,7 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   using engine::SceneObject;
   SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
-    return engine::Handle<engine::Text>(&world.createObject(name, &canvas.transform()).add<engine::Text>());
+    return engine::Handle<ui::Text>(&world.createObject(name, &canvas.transform()).add<ui::Text>());
   };
   SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
@@ -45,8 +45,8 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   manager.txtCollected = label("Collected");
   manager.txtMoney = label("Money");
   manager.cargo = label("Delivered");
-  manager.chkSoundT = world.createObject("Sound", &canvas.transform()).add<engine::Toggle>();
-  manager.chkMusicT = world.createObject("Music", &canvas.transform()).add<engine::Toggle>();
+  manager.chkSoundT = world.createObject("Sound", &canvas.transform()).add<ui::Toggle>();
+  manager.chkMusicT = world.createObject("Music", &canvas.transform()).add<ui::Toggle>();
 
   std::vector<engine::Handle<engine::Transform>> points;
   for (int i = 0; i < setup.spawnPoints; ++i) {
@@ -66,9 +66,9 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   SceneObject& zone = world.createObject("Zone");
   zone.setTag(std::string(Tags::finish));
   zone.transform().setPosition({0.0f, 0.0f, -50.0f});
-  auto& look = zone.add<engine::Renderer>();
-  look.setMaterial(std::make_shared<engine::Material>("Zone"));
-  zone.add<engine::BoxCollider>().setTrigger(true);
+  auto& look = zone.add<render::Renderer>();
+  look.setMaterial(std::make_shared<render::Material>("Zone"));
+  zone.add<physics::BoxCollider>().setTrigger(true);
   auto& colour = zone.add<targetChangeColor>();
   colour._rend.emplace_back(look);
   colour.kargosayisi = setup.kargosayisi;
@@ -80,7 +80,7 @@ inline void buildCargoLevel(engine::World& world, const LevelSetup& setup) {
   SceneObject& timerObject = world.createObject("Timer", &canvas.transform());
   auto& timer = timerObject.add<TimerScript>();
   timer.TimerValue = setup.countdown;
-  timer.txtTimer = timerObject.add<engine::Text>();
+  timer.txtTimer = timerObject.add<ui::Text>();
   timer._gamemanager = manager;
 
   auto& arrow = world.createObject("Arrow").add<arrowDirection>();
@@ -137,7 +137,7 @@ class CargoLevelTest : public ::testing::Test {
   engine::Collider& pieceCollider(const engine::SceneObject& cargo) const {
     return *cargo.component<engine::Collider>();
   }
-  float zoneGreen() const { return zone().component<engine::Renderer>()->material()->color().g; }
+  float zoneGreen() const { return zone().component<render::Renderer>()->material()->color().g; }
 
   // The fork enters and leaves the piece's pick-up trigger (the piece is carried off).
   void pickUp(engine::SceneObject& cargo) {

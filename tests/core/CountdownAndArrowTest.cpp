@@ -28,15 +28,15 @@ TEST_F(CargoLevelTest, ReachingZeroEndsTheLevelAndStaysThere) {
   world.step(0.02f);
   EXPECT_EQ(timer.TimerValue, 0.0f);
   EXPECT_TRUE(named("GameOver").ownActive());
-  EXPECT_EQ(named("Collected").component<engine::Text>()->text, "2");
-  EXPECT_EQ(named("Money").component<engine::Text>()->text, "20");
+  EXPECT_EQ(named("Collected").component<ui::Text>()->text, "2");
+  EXPECT_EQ(named("Money").component<ui::Text>()->text, "20");
   EXPECT_EQ(world.time().timeScale, 0.0f);
 
-  named("Collected").component<engine::Text>()->text.clear();
+  named("Collected").component<ui::Text>()->text.clear();
   world.step(0.02f);
   EXPECT_EQ(timer.TimerValue, 0.0f);
   EXPECT_TRUE(timer.TimedMode);
-  EXPECT_EQ(named("Collected").component<engine::Text>()->text, "2") << "game over again each frame";
+  EXPECT_EQ(named("Collected").component<ui::Text>()->text, "2") << "game over again each frame";
   EXPECT_EQ(timer.txtTimer->text, "0.00");
 }
 

@@ -15,12 +15,12 @@ using engine::World;
 GameManager& makeManager(World& world, bool soundInScene = false, bool musicInScene = false) {
   SceneObject& canvas = world.createObject("Canvas");
   auto label = [&](const char* name) {
-    return &world.createObject(name, &canvas.transform()).add<engine::Text>();
+    return &world.createObject(name, &canvas.transform()).add<ui::Text>();
   };
   SceneObject& panel = world.createObject("GameOver", &canvas.transform());
   panel.setActive(false);
-  auto& sound = world.createObject("Sound", &canvas.transform()).add<engine::Toggle>();
-  auto& music = world.createObject("Music", &canvas.transform()).add<engine::Toggle>();
+  auto& sound = world.createObject("Sound", &canvas.transform()).add<ui::Toggle>();
+  auto& music = world.createObject("Music", &canvas.transform()).add<ui::Toggle>();
   sound.setCheckedQuietly(soundInScene);
   music.setCheckedQuietly(musicInScene);
   SceneObject& holder = world.createObject("Manager");

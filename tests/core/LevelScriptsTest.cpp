@@ -77,9 +77,9 @@ TEST_F(LevelScriptsTest, DropOffCountsEachPieceAndFinishesAtItsTarget) {
 
 // Through a real trigger volume: a piece whose two colliders come in together counts once.
 TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
-  world.install(std::make_unique<engine::PhysicsWorld>());
+  world.install(std::make_unique<physics::PhysicsWorld>());
   SceneObject& volume = world.createObject("DropOff");
-  auto& area = volume.add<engine::BoxCollider>();
+  auto& area = volume.add<physics::BoxCollider>();
   area.setTrigger(true);
   area.setSize({6, 2, 6});
   auto& dropOff = volume.add<kargosistem>();
@@ -87,9 +87,9 @@ TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
   SceneObject& piece = world.createObject("Parcel");
   piece.setTag(std::string(Tags::kargo2));
   piece.transform().setPosition({20, 0, 0});
-  piece.add<engine::RigidBody>().setKinematic(true);
-  piece.add<engine::BoxCollider>();
-  piece.add<engine::BoxCollider>().setCenter({0.3f, 0, 0});
+  piece.add<physics::RigidBody>().setKinematic(true);
+  piece.add<physics::BoxCollider>();
+  piece.add<physics::BoxCollider>().setCenter({0.3f, 0, 0});
   world.step(0.02f);
   piece.transform().setPosition({0, 0, 0});
   const std::size_t mark = world.log().count();
@@ -100,7 +100,7 @@ TEST_F(LevelScriptsTest, DropOffCountsAPieceOfSeveralPartsOnce) {
 
 TEST_F(LevelScriptsTest, HeldCarIsReleasedByTheFirstParkingContact) {
   SceneObject& car = world.createObject("Car");
-  auto& controller = car.add<engine::CarPhysics>();
+  auto& controller = car.add<carphysics::CarPhysics>();
   SceneObject& over = hidden("GameOver");
   auto& holder = world.createObject("Truck").add<dur>();
   holder.muhtardur = controller;
@@ -172,7 +172,7 @@ TEST_F(LevelScriptsTest, TimerPanelShowsForTheSecondKindOfCargoOnly) {
 
 TEST_F(LevelScriptsTest, MoneyTotalIsStoredAndShownThroughTheNamedInstance) {
   world.prefs().setInt(Keys::playerScore, 100);
-  auto& label = world.createObject("Score").add<engine::Text>();
+  auto& label = world.createObject("Score").add<ui::Text>();
   auto& bank = world.createObject("Bank").add<parasistemi>();
   auto& shown = world.createObject("Display").add<parasistemi>();
   shown.scoreText = label;

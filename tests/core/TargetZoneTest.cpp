@@ -29,23 +29,23 @@ TEST_F(CargoLevelTest, EntryCountsPaintsAndRemovesTheBoxCollider) {
   SpawnCargoRandom::Instance->spawnFinish();
   world.step(0.02f);
   // Another object with the zone's material keeps its colour.
-  auto& other = world.createObject("Sign").add<engine::Renderer>();
-  other.materials = zone().component<engine::Renderer>()->materials;
+  auto& other = world.createObject("Sign").add<render::Renderer>();
+  other.materials = zone().component<render::Renderer>()->materials;
   auto& colour = *targetChangeColor::Instance;
-  engine::Handle<engine::BoxCollider> box(zone().component<engine::BoxCollider>());
+  engine::Handle<physics::BoxCollider> box(zone().component<physics::BoxCollider>());
   const std::size_t mark = world.log().count();
 
   colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.log().since(mark), std::vector<std::string>{"girdi0"});
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
   EXPECT_FALSE(world.prefs().hasUnsavedChanges()) << "saved";
-  EXPECT_EQ(zone().component<engine::Renderer>()->material()->color(), colour.fullColor());
+  EXPECT_EQ(zone().component<render::Renderer>()->material()->color(), colour.fullColor());
   EXPECT_EQ(other.material()->color(), glm::vec4(1.0f));
   EXPECT_FALSE(box->enabled()) << "off at once";
   EXPECT_FALSE(named("LevelDone").ownActive());
 
   colour.onTriggerEnd(pieceCollider(piece()));
-  EXPECT_EQ(zone().component<engine::Renderer>()->material()->color(), colour.emptyColor());
+  EXPECT_EQ(zone().component<render::Renderer>()->material()->color(), colour.emptyColor());
   world.step(0.02f);
   EXPECT_FALSE(box) << "removed at the end of the frame";
 
@@ -78,17 +78,17 @@ TEST_F(CargoLevelTest, CargoEntryWithNoPartsToPaintStillCounts) {
   colour._rend.clear();
   colour.onTriggerBegin(pieceCollider(piece()));
   EXPECT_EQ(world.prefs().getInt(Keys::sayi), 1);
-  EXPECT_TRUE(zone().component<engine::BoxCollider>()->enabled()) << "removed only per painted part";
+  EXPECT_TRUE(zone().component<physics::BoxCollider>()->enabled()) << "removed only per painted part";
 }
 
 // With real trigger volumes: once the first piece has come in, the zone hears no further entries.
 TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
   engine::World world;
-  world.install(std::make_unique<engine::PhysicsWorld>());
+  world.install(std::make_unique<physics::PhysicsWorld>());
   engine::SceneObject& zone = world.createObject("Zone");
-  auto& look = zone.add<engine::Renderer>();
-  look.setMaterial(std::make_shared<engine::Material>("Zone"));
-  auto& box = zone.add<engine::BoxCollider>();
+  auto& look = zone.add<render::Renderer>();
+  look.setMaterial(std::make_shared<render::Material>("Zone"));
+  auto& box = zone.add<physics::BoxCollider>();
   box.setTrigger(true);
   box.setSize({4, 2, 4});
   auto& colour = zone.add<targetChangeColor>();
@@ -98,10 +98,10 @@ TEST(TargetZonePhysics, CountsOnlyUntilItsBoxColliderIsRemoved) {
     engine::SceneObject& c = world.createObject(name);
     c.setTag(std::string(Tags::cargo));
     c.transform().setPosition({x, 0, 0});
-    c.add<engine::RigidBody>().setKinematic(true);
-    c.add<engine::BoxCollider>();
+    c.add<physics::RigidBody>().setKinematic(true);
+    c.add<physics::BoxCollider>();
     // A second part of the same piece comes in in the same physics step.
-    c.add<engine::BoxCollider>().setCenter({0, 0.5f, 0});
+    c.add<physics::BoxCollider>().setCenter({0, 0.5f, 0});
     return c;
   };
   engine::SceneObject& first = crate("First", 20);

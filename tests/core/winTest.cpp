@@ -18,7 +18,7 @@ using engine::World;
 class WinTest : public ::testing::Test {
  protected:
   WinTest() {
-    world.install(std::make_unique<engine::RenderSystem>());
+    world.install(std::make_unique<render::RenderSystem>());
     SceneObject& panel = world.createObject("Success");
     panel.setActive(false);
     SceneObject& loading = world.createObject("Loading");
@@ -26,10 +26,10 @@ class WinTest : public ::testing::Test {
     result.levelbasarili = panel;
     result.loadingBar = loading;
     const char* names[] = {"sunset", "partly cloudy", "sunny", "overcast"};
-    std::shared_ptr<engine::Material>* skies[] = {&result.gunbatimi, &result.parcali, &result.gunessicak,
+    std::shared_ptr<render::Material>* skies[] = {&result.gunbatimi, &result.parcali, &result.gunessicak,
                                                   &result.kapalısoguk};
     for (int i = 0; i < 4; ++i) {
-      *skies[i] = std::make_shared<engine::Material>(names[i]);
+      *skies[i] = std::make_shared<render::Material>(names[i]);
     }
   }
 
@@ -58,7 +58,7 @@ TEST_F(WinTest, WeatherChoosesOneOfFourSkies) {
   } cases[] = {{0, "sunset"}, {3, "overcast"}, {4, "overcast"}, {-1, "overcast"}, {1, "partly cloudy"}};
   for (const auto& c : cases) {
     result.havadurumu(c.index);
-    EXPECT_EQ(world.of<engine::RenderSystem>().settings().skyMaterial()->name(), c.sky) << c.index;
+    EXPECT_EQ(world.of<render::RenderSystem>().settings().skyMaterial()->name(), c.sky) << c.index;
   }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 class RouteTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = physicsWorld;
+  physics::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& route = dormant("Route");
   CheckpointManager& manager = route.add<CheckpointManager>();
   std::vector<engine::SceneObject*> gates;
@@ -31,10 +31,10 @@ class RouteTest : public DrivingTest {
     for (int i = 0; i < count; ++i) {
       engine::SceneObject& gate = world.createObject("Gate " + std::to_string(i), &route.transform());
       gate.transform().setPosition({0, 1, 10.0f * static_cast<float>(i + 1)});
-      auto& volume = gate.add<engine::BoxCollider>();
+      auto& volume = gate.add<physics::BoxCollider>();
       volume.setSize({4, 2, 1});
       volume.setTrigger(true);
-      gate.add<engine::CheckpointGate>();
+      gate.add<kit::CheckpointGate>();
       manager.checkpoints.push_back(gate);
       gates.push_back(&gate);
     }
@@ -49,8 +49,8 @@ class RouteTest : public DrivingTest {
     engine::SceneObject& box = world.createObject(tag);
     box.setTag(tag);
     box.transform().setPosition(at);
-    box.add<engine::RigidBody>().setKinematic(true);
-    box.add<engine::BoxCollider>().setSize({2, 1, 2});
+    box.add<physics::RigidBody>().setKinematic(true);
+    box.add<physics::BoxCollider>().setSize({2, 1, 2});
     return box;
   }
 };
@@ -99,7 +99,7 @@ TEST_F(RouteTest, TheCountStopsAtTheLargestIntegerInsteadOfWrapping) {
 TEST_F(RouteTest, TheGuideLightFlashesTowardTheGateShown) {
   addGates(2);
   engine::SceneObject& truck = world.createObject("Truck");
-  auto& light = truck.add<engine::GuideLight>();
+  auto& light = truck.add<kit::GuideLight>();
   manager.currentCheckpoint = -1;
   route.setActive(true);
   frames(1);
@@ -142,16 +142,16 @@ TEST_F(RouteTest, APlayerDrivingThroughAGateAdvancesTheRouteAndHidesTheGate) {
 TEST_F(RouteTest, CouplingTheTrailerJoinsItAndBeginsTheRoute) {
   addGates(2);
   manager.currentCheckpoint = -1;
-  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailerTemplate = kit::buildTrailerTemplate(world);
   engine::SceneObject& trailer = world.copyOf(trailerTemplate, {0, 20, -20}, glm::quat(1, 0, 0, 0));
-  trailer.component<engine::RigidBody>()->setKinematic(true);  // held still for the test
+  trailer.component<physics::RigidBody>()->setKinematic(true);  // held still for the test
   auto& towed = trailer.add<Trailer>();
   engine::SceneObject& hitch = world.createObject("Coupling", &route.transform());
   hitch.transform().setPosition({0, 1, -5});
-  auto& volume = hitch.add<engine::BoxCollider>();
+  auto& volume = hitch.add<physics::BoxCollider>();
   volume.setSize({2, 2, 2});
   volume.setTrigger(true);
-  auto& coupling = hitch.add<engine::TrailerCoupling>();
+  auto& coupling = hitch.add<kit::TrailerCoupling>();
   coupling.trailer = trailer;
   route.setActive(true);
   engine::SceneObject& stranger = mover("", {0, 1, -5});
@@ -162,9 +162,9 @@ TEST_F(RouteTest, CouplingTheTrailerJoinsItAndBeginsTheRoute) {
   engine::SceneObject& truck = mover("Player", {0, 1, -5});
   frames(3, 0.02f);
   ASSERT_TRUE(coupling.coupled());
-  auto joints = trailer.components<engine::PointJoint>();
+  auto joints = trailer.components<physics::PointJoint>();
   ASSERT_EQ(joints.size(), 1u);
-  EXPECT_EQ(joints[0]->otherBody(), truck.component<engine::RigidBody>());
+  EXPECT_EQ(joints[0]->otherBody(), truck.component<physics::RigidBody>());
   EXPECT_EQ(joints[0]->anchor(), glm::vec3(0.0f, 0.4f, 3.6f));
   EXPECT_FALSE(joints[0]->enableCollision());
   EXPECT_TRUE(towed.isActive);
@@ -175,7 +175,7 @@ TEST_F(RouteTest, CouplingTheTrailerJoinsItAndBeginsTheRoute) {
   frames(3, 0.02f);
   truck.transform().setPosition({0, 1, -5});
   frames(3, 0.02f);
-  EXPECT_EQ(trailer.components<engine::PointJoint>().size(), 1u);
+  EXPECT_EQ(trailer.components<physics::PointJoint>().size(), 1u);
   EXPECT_EQ(manager.currentCheckpoint, 0);
 }
 

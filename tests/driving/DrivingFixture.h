@@ -16,8 +16,8 @@ namespace driving_test {
 class DrivingTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::PhysicsWorld& physicsWorld = world.install(std::make_unique<engine::PhysicsWorld>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
+  physics::PhysicsWorld& physicsWorld = world.install(std::make_unique<physics::PhysicsWorld>());
 
   // An inactive object: add components, set their fields, then activate it.
   engine::SceneObject& dormant(const std::string& name, engine::Transform* parent = nullptr) {

@@ -25,13 +25,13 @@ constexpr float frame = 1.0f / 60.0f;
 // indicator. One per case: the layout is chosen once per level start.
 struct Level {
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
+  input::Input& input = world.install(std::make_unique<input::Input>());
+  kit::VehicleDrive& drive = world.createObject("Truck").add<kit::VehicleDrive>();
   engine::SceneObject& canvas = world.createObject("Canvas");
   engine::SceneObject& wheelGroup = world.createObject("SteeringWheel", &canvas.transform());
   engine::SceneObject& arrowGroup = world.createObject("Arrows", &canvas.transform());
-  engine::SteerDial& dial = wheelGroup.add<engine::SteerDial>();
-  engine::Image& indicator = world.createObject("Reverse", &canvas.transform()).add<engine::Image>();
+  kit::SteerDial& dial = wheelGroup.add<kit::SteerDial>();
+  ui::Image& indicator = world.createObject("Reverse", &canvas.transform()).add<ui::Image>();
 
   InputSystem& makeInput(std::optional<int> controlType = std::nullopt) {
     if (controlType) world.prefs().setInt(Keys::controlType, *controlType);
@@ -118,7 +118,7 @@ TEST_F(InputSystemTest, WithoutAControllerAtTheFirstFrameItNeverSendsCommands) {
   InputSystem& system = makeInput(1);
   system.Throttle();
   frames(1, frame);
-  auto& late = world.createObject("Late truck").add<engine::VehicleDrive>();
+  auto& late = world.createObject("Late truck").add<kit::VehicleDrive>();
   frames(5, frame);
   EXPECT_EQ(system.vehicle(), nullptr);
   EXPECT_EQ(late.throttle(), 0.0f);

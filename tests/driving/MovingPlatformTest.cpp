@@ -19,7 +19,7 @@ constexpr float step = 0.02f;
 
 class MovingPlatformTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = physicsWorld;
+  physics::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& start = world.createObject("Start");
   engine::SceneObject& end = world.createObject("End");
   engine::SceneObject& deck = world.createObject("Deck");
@@ -31,8 +31,8 @@ class MovingPlatformTest : public DrivingTest {
     start.transform().setPosition({0, 1, 0});
     end.transform().setPosition({4, 1, 0});
     deck.transform().setPosition(at);
-    deck.add<engine::RigidBody>().setKinematic(true);
-    deck.add<engine::BoxCollider>().setSize({3, 0.3f, 3});
+    deck.add<physics::RigidBody>().setKinematic(true);
+    deck.add<physics::BoxCollider>().setSize({3, 0.3f, 3});
     mover.platform = deck.transform();
     mover.startPos = start.transform();
     mover.endPos = end.transform();
@@ -118,12 +118,12 @@ TEST(MovingPlatformLegs, KeepTurningForLegsThatEndOnAWholeStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " m at " << c.speed << " m/s");
     engine::World world;
-    world.install(std::make_unique<engine::PhysicsWorld>());
+    world.install(std::make_unique<physics::PhysicsWorld>());
     engine::SceneObject& start = world.createObject("Start");
     engine::SceneObject& end = world.createObject("End");
     end.transform().setPosition({c.length, 0, 0});
     engine::SceneObject& deck = world.createObject("Deck");
-    deck.add<engine::RigidBody>().setKinematic(true);
+    deck.add<physics::RigidBody>().setKinematic(true);
     engine::SceneObject& holder = world.createObject("Mover");
     holder.setActive(false);
     auto& mover = holder.add<MovingPlatform>();

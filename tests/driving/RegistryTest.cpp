@@ -99,7 +99,7 @@ TEST(DrivingTypes, AScenePlacesAPlatformARouteAndACameraRig) {
   EXPECT_FALSE(world.find("Route")->transform().find("Gate 1")->object().ownActive());
   route->NextCheckpoint();
   EXPECT_TRUE(world.find("Route")->transform().find("Gate 1")->object().ownActive());
-  auto* rig = world.findFirst<engine::CameraSwitcher>();
+  auto* rig = world.findFirst<kit::CameraSwitcher>();
   ASSERT_NE(rig, nullptr);
   EXPECT_FALSE(world.find("Cam B") && world.find("Cam B")->ownActive());
 

@@ -26,7 +26,7 @@ class ScriptedSkidMarks : public SkidMarks {
   engine::Handle<engine::Collider> ground;
 
  protected:
-  bool groundContact(engine::GroundContact& hit) const override {
+  bool groundContact(physics::GroundContact& hit) const override {
     if (!slip) return false;
     hit.sidewaysSlip = *slip;
     hit.collider = ground;
@@ -46,7 +46,7 @@ class SkidMarksTest : public DrivingTest {
   engine::SceneObject& makeSurface(const char* name, std::string_view tag) {
     engine::SceneObject& surface = world.createObject(name);
     surface.setTag(std::string(tag));
-    surface.add<engine::BoxCollider>();
+    surface.add<physics::BoxCollider>();
     return surface;
   }
   void SetUp() override {
@@ -210,13 +210,13 @@ TEST_F(SkidMarksTest, NoEffectTemplateIsFine) {
 TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
   engine::SceneObject& ground = world.createObject("ground");
   ground.setTag(std::string(Tags::road));
-  ground.add<engine::PlaneCollider>();
+  ground.add<physics::PlaneCollider>();
   engine::SceneObject& markTemplate = world.createTemplate("SkidMark");
   engine::SceneObject& dust = world.createTemplate("Dust");
   engine::SceneObject& truck =
-      world.copyOf(engine::buildTruckTemplate(world), {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
+      world.copyOf(kit::buildTruckTemplate(world), {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
   std::vector<SkidMarks*> all;
-  for (const auto& wheel : engine::findWheels(truck)) {
+  for (const auto& wheel : physics::findWheels(truck)) {
     engine::SceneObject& spot = dormant(wheel->object().name() + " marks", &wheel->transform());
     auto& component = spot.add<SkidMarks>();
     component.CorrespondingCollider = wheel;
@@ -225,7 +225,7 @@ TEST_F(DrivingTest, ATruckTurningHardOnARoadLeavesMarksAndRoadEffects) {
     spot.setActive(true);
     all.push_back(&component);
   }
-  auto& drive = *truck.component<engine::VehicleDrive>();
+  auto& drive = *truck.component<kit::VehicleDrive>();
   drive.drive(1.0f, 0.0f, false);
   frames(200, 0.02f);
   for (const SkidMarks* component : all) EXPECT_EQ(component->currentMark(), nullptr) << "straight: no slide";

@@ -23,7 +23,7 @@ TEST(Timer, FormatsMinutesSecondsAndHundredths) {
 
 class TimerTest : public DrivingTest {
  protected:
-  engine::Text& label = world.createObject("Clock").add<engine::Text>();
+  ui::Text& label = world.createObject("Clock").add<ui::Text>();
   engine::SceneObject& holder = dormant("Timer");
   Timer& timer = holder.add<Timer>();
 

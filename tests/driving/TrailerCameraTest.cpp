@@ -13,16 +13,16 @@ namespace {
 class TrailerCameraTest : public DrivingTest {
  protected:
   engine::SceneObject& rig = world.createObject("Cameras");
-  engine::CameraSwitcher& switcher = rig.add<engine::CameraSwitcher>();
+  kit::CameraSwitcher& switcher = rig.add<kit::CameraSwitcher>();
   std::vector<engine::SceneObject*> cameras = makeCameras();
   engine::Handle<engine::SceneObject> arrow = &world.createObject("HelpArrow");
   engine::SceneObject& route = world.createObject("CheckPoints");
   engine::SceneObject& volume = dormant("TrailerView");
   TrailerCamera& trigger = volume.add<TrailerCamera>();
   engine::SceneObject& truck = world.createObject("Truck");
-  engine::BoxCollider& truckBox = truck.add<engine::BoxCollider>();
+  physics::BoxCollider& truckBox = truck.add<physics::BoxCollider>();
   engine::SceneObject& car = world.createObject("Car");
-  engine::BoxCollider& carBox = car.add<engine::BoxCollider>();
+  physics::BoxCollider& carBox = car.add<physics::BoxCollider>();
 
   std::vector<engine::SceneObject*> makeCameras() {
     std::vector<engine::SceneObject*> made;
@@ -107,7 +107,7 @@ TEST(TrailerCameraWithoutManager, StillRevealsTheRoute) {
   world.step(0.02f);
   engine::SceneObject& truck = world.createObject("Truck");
   truck.setTag("Player");
-  auto& box = truck.add<engine::BoxCollider>();
+  auto& box = truck.add<physics::BoxCollider>();
   trigger.onTriggerBegin(box);
   trigger.onTriggerEnd(box);
   EXPECT_TRUE(route.ownActive());

@@ -19,20 +19,20 @@ namespace {
 
 class TrailerTest : public DrivingTest {
  protected:
-  engine::PhysicsWorld& physics = physicsWorld;
+  physics::PhysicsWorld& physics = physicsWorld;
   engine::SceneObject& ground = makeGround();
-  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailerTemplate = kit::buildTrailerTemplate(world);
   engine::SceneObject& trailer = placeTrailer();
-  std::vector<engine::Handle<engine::Wheel>> wheels = engine::findWheels(trailer);
+  std::vector<engine::Handle<physics::Wheel>> wheels = physics::findWheels(trailer);
   std::vector<engine::SceneObject*> models;
 
   engine::SceneObject& makeGround() {
     engine::SceneObject& g = world.createObject("ground");
-    g.add<engine::PlaneCollider>();
+    g.add<physics::PlaneCollider>();
     // The trailer's wheels are all at its rear: uncoupled, its nose rests on a stand.
     engine::SceneObject& stand = world.createObject("stand");
     stand.transform().setPosition({0, 0.55f, 2.0f});
-    stand.add<engine::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
+    stand.add<physics::BoxCollider>().setSize({2.0f, 1.1f, 1.0f});
     return g;
   }
   engine::SceneObject& placeTrailer() {
@@ -58,7 +58,7 @@ class TrailerTest : public DrivingTest {
 TEST_F(TrailerTest, SetsTheCentreOfMassAndInterpolatesItsBody) {
   addTrailer();
   frames(1);
-  auto& body = *trailer.component<engine::RigidBody>();
+  auto& body = *trailer.component<physics::RigidBody>();
   EXPECT_EQ(body.centerOfMass(), glm::vec3(0.0f, 0.2f, -0.5f));
   EXPECT_TRUE(body.interpolate());
 }
@@ -69,7 +69,7 @@ TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheelsKeepingTheirOwnTurn) {
   addTrailer();
   for (engine::SceneObject* model : models)
     model->transform().setLocalRotation(tyreRoll);  // before it starts
-  trailer.component<engine::RigidBody>()->setVelocity({0, 0, 3});
+  trailer.component<physics::RigidBody>()->setVelocity({0, 0, 3});
   seconds(1.0f);
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     glm::vec3 position;
@@ -129,12 +129,12 @@ TEST_F(TrailerTest, AnUncoupledTrailerKeepsTheTorqueItLastHad) {
 }
 
 TEST_F(TrailerTest, SetActiveSwitchesTheFlagTheGuideLightAndCollisionsWithTheTruck) {
-  auto& light = trailer.add<engine::GuideLight>();
+  auto& light = trailer.add<kit::GuideLight>();
   light.setEnabled(false);
   Trailer& component = addTrailer();
   engine::SceneObject& truck = world.createObject("truck");
-  auto& joint = trailer.add<engine::PointJoint>();
-  joint.setOtherBody(&truck.add<engine::RigidBody>());
+  auto& joint = trailer.add<physics::PointJoint>();
+  joint.setOtherBody(&truck.add<physics::RigidBody>());
   component.SetActive(true);
   EXPECT_TRUE(component.isActive);
   EXPECT_TRUE(light.enabled());

@@ -20,14 +20,14 @@ constexpr float sceneBrake = 2222.0f;
 
 // Builds a level named `scene` holding a truck with the loader, runs its first frame and gives the
 // truck's controller.
-engine::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
-                                 std::vector<float> engine = {1000, 2000, 3000},
-                                 std::vector<float> speed = {10, 20, 30},
-                                 std::vector<float> brake = {100, 200}) {
+kit::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
+                              std::vector<float> engine = {1000, 2000, 3000},
+                              std::vector<float> speed = {10, 20, 30},
+                              std::vector<float> brake = {100, 200}) {
   testing_support::setScenes(world, {{scene, [=](engine::World& w) {
                                         engine::SceneObject& truck = w.createObject("Truck");
                                         truck.setActive(false);
-                                        auto& drive = truck.add<engine::VehicleDrive>();
+                                        auto& drive = truck.add<kit::VehicleDrive>();
                                         drive.enginePower = sceneEngine;
                                         drive.topSpeed = sceneSpeed;
                                         drive.brakePower = sceneBrake;
@@ -39,7 +39,7 @@ engine::VehicleDrive& levelTruck(engine::World& world, const std::string& scene,
                                       }}});
   world.loadSceneNow(scene);
   world.step(0.02f);
-  return *world.findFirst<engine::VehicleDrive>();
+  return *world.findFirst<kit::VehicleDrive>();
 }
 
 TEST(UpgradeLoader, PicksEachValueByTheSelectedTrucksStoredLevel) {
@@ -65,7 +65,7 @@ TEST(UpgradeLoader, PicksEachValueByTheSelectedTrucksStoredLevel) {
     SCOPED_TRACE(c.name);
     engine::World world;
     for (const auto& [key, value] : c.stored) world.prefs().setInt(key, value);
-    engine::VehicleDrive& drive = levelTruck(world, "Level 3");
+    kit::VehicleDrive& drive = levelTruck(world, "Level 3");
     EXPECT_EQ(drive.enginePower, c.engine);
     EXPECT_EQ(drive.topSpeed, c.speed);
     EXPECT_EQ(drive.brakePower, c.brake);
@@ -84,7 +84,7 @@ TEST(UpgradeLoader, LeavesTheTruckAsSetUpInGaragesAndMenus) {
     SCOPED_TRACE(c.scene);
     engine::World world;
     world.prefs().setInt(compositeKey(Keys::engine, 0), 1);
-    engine::VehicleDrive& drive = levelTruck(world, c.scene);
+    kit::VehicleDrive& drive = levelTruck(world, c.scene);
     EXPECT_EQ(drive.enginePower, c.applied ? 2000.0f : sceneEngine);
     EXPECT_EQ(drive.topSpeed, c.applied ? 10.0f : sceneSpeed);
   }
@@ -93,7 +93,7 @@ TEST(UpgradeLoader, LeavesTheTruckAsSetUpInGaragesAndMenus) {
 TEST(UpgradeLoader, AnEmptyTableKeepsThatValue) {
   engine::World world;
   world.prefs().setInt(compositeKey(Keys::brake, 0), 1);
-  engine::VehicleDrive& drive = levelTruck(world, "Level", {}, {25}, {});
+  kit::VehicleDrive& drive = levelTruck(world, "Level", {}, {25}, {});
   EXPECT_EQ(drive.enginePower, sceneEngine);
   EXPECT_EQ(drive.topSpeed, 25.0f);
   EXPECT_EQ(drive.brakePower, sceneBrake);

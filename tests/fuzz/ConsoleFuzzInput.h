@@ -44,14 +44,14 @@ inline void runConsoleInput(const std::uint8_t* data, std::size_t size) {
     return made;
   }();
   engine::World world;
-  world.install(std::make_unique<engine::Input>());
+  world.install(std::make_unique<input::Input>());
   world.install(std::make_unique<FrameBudget>());
   std::string error;
   engine::SceneBuilder builder =
       engine::prepareScene(registry, scene, "scenes/fuzz.json", engine::IncludeReader{}, error);
   world.scenes().setBuildList({engine::SceneEntry{"Fuzz", {}, std::make_shared<engine::CodeScene>(builder)}});
   if (!world.loadSceneNow(0)) std::abort();  // the fixed scene must load, or nothing is fuzzed
-  engine::Console console(world, registry, [](std::string_view) {});
+  console::Console console(world, registry, [](std::string_view) {});
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   console.run(script);
 }

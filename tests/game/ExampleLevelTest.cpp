@@ -33,7 +33,7 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   ASSERT_TRUE(success && gas);
   ASSERT_FALSE(success->object().ownActive());
 
-  ASSERT_TRUE(gas->object().component<engine::Button>()->press());
+  ASSERT_TRUE(gas->object().component<ui::Button>()->press());
   for (int frame = 0; frame < 20 * 60 && !success->object().ownActive(); ++frame) world.step(1.0f / 60.0f);
   EXPECT_TRUE(success->object().ownActive()) << "the truck stands at z = " << truck->transform().position().z;
   EXPECT_GT(truck->transform().position().z, 35.0f) << "its nose (2.5 m ahead) past the goal's near edge";
@@ -41,7 +41,7 @@ TEST(ExampleLevel, LoadsAndItsTruckDrivesIntoTheGoal) {
   // The success panel's Replay calls win on the truck the spawner made: the level starts again.
   engine::Transform* replay = success->find("Replay");
   ASSERT_TRUE(replay);
-  ASSERT_TRUE(replay->object().component<engine::Button>()->click());
+  ASSERT_TRUE(replay->object().component<ui::Button>()->click());
   world.step(1.0f / 60.0f);
   truck = world.findTagged("Player");
   ASSERT_TRUE(truck);

@@ -49,7 +49,7 @@ TEST(ForkCrash, EveryTruckBacksAwayFromAWallItHitAtFullSpeed) {
     world.scenes().setBuildList({engine::SceneEntry{"Wall", {}, std::make_shared<engine::CodeScene>(build)}});
     ASSERT_TRUE(world.loadSceneNow(0));
     engine::SceneObject& truck = *world.find("Truck");
-    auto& drive = *truck.component<engine::VehicleDrive>();
+    auto& drive = *truck.component<kit::VehicleDrive>();
     // Drives with the throttle held for a while; the furthest the truck got.
     auto run = [&](float throttle, float seconds) {
       float furthest = truck.transform().position().z;

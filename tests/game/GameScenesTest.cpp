@@ -87,13 +87,13 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
   for (const std::string& name : sceneNames()) {
     load(name, 40);
     engine::SceneObject* truck = world.findTagged("Player");
-    if (!truck || !truck->component<engine::VehicleDrive>()) continue;
-    if (auto* spawner = truck->component<engine::VehicleSpawner>(); spawner && spawner->display) continue;
+    if (!truck || !truck->component<kit::VehicleDrive>()) continue;
+    if (auto* spawner = truck->component<kit::VehicleSpawner>(); spawner && spawner->display) continue;
     ++drivingScenes;
     EXPECT_NE(truck->component<UpgradeLoader>(), nullptr) << name;
     int wheels = 0;
     for (engine::Transform* child : truck->transform().children()) {
-      auto* wheel = child->object().component<engine::Wheel>();
+      auto* wheel = child->object().component<physics::Wheel>();
       if (!wheel) continue;
       ++wheels;
       const std::string where = name + ": " + child->object().name();
@@ -103,7 +103,7 @@ TEST_F(GameScene, EveryDrivingTruckMarksTheRoadAndLoadsItsUpgrades) {
       EXPECT_EQ(marks->CorrespondingCollider.get(), wheel) << where;
       EXPECT_TRUE(marks->skidMarkPrefab) << where;
       EXPECT_TRUE(marks->roadFX) << where;
-      engine::GroundContact hit;
+      physics::GroundContact hit;
       ASSERT_TRUE(wheel->groundHit(hit)) << where;
       ASSERT_TRUE(hit.collider) << where;
       EXPECT_EQ(hit.collider->object().tag(), "Road")
@@ -121,13 +121,13 @@ TEST_F(GameScene, MirrorsShowTheirReflectionToThePlayer) {
     load(name, 10);
     auto* mirror = world.findFirst<MirrorReflection>();
     ASSERT_NE(mirror, nullptr) << name;
-    auto* glass = mirror->component<engine::Renderer>();
+    auto* glass = mirror->component<render::Renderer>();
     ASSERT_NE(glass, nullptr) << name;
     ASSERT_NE(mirror->reflectionTexture(), nullptr) << name;
     bool seen = false;
-    for (const engine::DrawList& draw : world.of<engine::RenderSystem>().frameDraws()) {
+    for (const render::DrawList& draw : world.of<render::RenderSystem>().frameDraws()) {
       if (draw.target) continue;
-      for (const engine::DrawItem& item : draw.items) {
+      for (const render::DrawItem& item : draw.items) {
         if (item.renderer.get() != glass) continue;
         seen = true;
         ASSERT_NE(item.renderer->material(), nullptr) << name;
@@ -158,7 +158,7 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   load("Map One", 5);
   engine::SceneObject* cameraButton = world.find("Canvas/CameraButton");
   ASSERT_NE(cameraButton, nullptr);
-  for (int press = 0; press < 2; ++press) cameraButton->component<engine::Button>()->click();
+  for (int press = 0; press < 2; ++press) cameraButton->component<ui::Button>()->click();
   world.step(0.02f);
   auto* swipe = world.findFirst<Rotate90Degrees>();
   ASSERT_NE(swipe, nullptr);
@@ -166,7 +166,7 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   engine::SceneObject* truck = world.findTagged("Player");
   ASSERT_NE(truck, nullptr);
   const float before = truck->transform().angles().y;
-  auto& input = world.of<engine::Input>();
+  auto& input = world.of<input::Input>();
   input.setKey("e", true);
   world.step(0.02f);
   input.setKey("e", false);
@@ -175,9 +175,9 @@ TEST_F(GameScene, MapOnesSwipeCameraTurnsTheTruckByQuarters) {
   float turned = std::fmod(truck->transform().angles().y - before + 720.0f, 360.0f);
   EXPECT_NEAR(turned, 270.0f, 2.0f);
   // A swipe to the left on the camera's drag area asks for a quarter turn the other way.
-  auto* area = swipe->component<engine::DragArea>();
+  auto* area = swipe->component<ui::DragArea>();
   ASSERT_NE(area, nullptr);
-  ASSERT_TRUE(area->beginDrag(engine::PointerEvent{{640.0f, 600.0f}, {-40.0f, 0.0f}, 1}));
+  ASSERT_TRUE(area->beginDrag(ui::PointerEvent{{640.0f, 600.0f}, {-40.0f, 0.0f}, 1}));
   EXPECT_EQ(swipe->pendingTurn(), -90.0f);
 }
 

@@ -44,7 +44,7 @@ class LevelFilesTest : public DrivingTest {
   engine::SceneObject* truck = nullptr;
 
   void load(const std::string& file) {
-    world.install(std::make_unique<engine::RenderSystem>());
+    world.install(std::make_unique<render::RenderSystem>());
     world.scenes().setBuildList({engine::SceneEntry{
         file, {}, std::make_shared<engine::SceneFile>(registry(), scenesFolder(), file)}});
     ASSERT_TRUE(world.loadSceneNow(file)) << world.log().tail().back();
@@ -52,7 +52,7 @@ class LevelFilesTest : public DrivingTest {
     truck = world.findTagged("Player");
     ASSERT_NE(truck, nullptr);
   }
-  engine::Button& button(const std::string& path) { return *world.find(path)->component<engine::Button>(); }
+  ui::Button& button(const std::string& path) { return *world.find(path)->component<ui::Button>(); }
   bool shown(const std::string& path) const {
     engine::SceneObject* object = world.find(path);
     return object && object->effectiveActive();
@@ -80,22 +80,22 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   EXPECT_EQ(skids, 6);
   auto* input = world.findFirst<InputSystem>();
   ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->vehicle(), truck->component<engine::VehicleDrive>());
+  EXPECT_EQ(input->vehicle(), truck->component<kit::VehicleDrive>());
   EXPECT_TRUE(shown("Canvas/SteeringWheel"));
   EXPECT_FALSE(shown("Canvas/Arrows"));
   EXPECT_FALSE(shown("CheckPoints"));
   EXPECT_TRUE(shown("Cameras/Chase"));
-  auto& cameras = *world.findFirst<engine::CameraSwitcher>();
+  auto& cameras = *world.findFirst<kit::CameraSwitcher>();
 
   // Back up to the trailer.
   button("Canvas/Reverse").click();
-  EXPECT_EQ(world.find("Canvas/Reverse")->component<engine::Image>()->picture, "reverse-on");
+  EXPECT_EQ(world.find("Canvas/Reverse")->component<ui::Image>()->picture, "reverse-on");
   button("Canvas/Gas").press();
   ASSERT_TRUE(runUntil([&] { return shown("CheckPoints"); }, 10.0f)) << truck->transform().position().z;
   EXPECT_TRUE(shown("Cameras/Hitch View"));
   EXPECT_FALSE(shown("Cameras/Chase"));
   EXPECT_FALSE(cameras.canSwitch);
-  auto& coupling = *world.find("CheckPoints/Coupling")->component<engine::TrailerCoupling>();
+  auto& coupling = *world.find("CheckPoints/Coupling")->component<kit::TrailerCoupling>();
   ASSERT_TRUE(runUntil([&] { return coupling.coupled(); }, 10.0f)) << truck->transform().position().z;
   button("Canvas/Gas").release();
   EXPECT_EQ(world.find("HelpArrow"), nullptr);
@@ -116,7 +116,7 @@ TEST_F(LevelFilesTest, TheTrailerLevelCouplesThenLeadsThroughItsGates) {
   EXPECT_TRUE(shown("Cameras/Chase")) << "out of the trailer-camera volume";
   EXPECT_TRUE(cameras.canSwitch);
   EXPECT_GT(world.find("Trailer")->transform().position().z, trailerStart + 20.0f);
-  EXPECT_NE(world.find("Canvas/Clock")->component<engine::Text>()->text, "00 : 00 : 00");
+  EXPECT_NE(world.find("Canvas/Clock")->component<ui::Text>()->text, "00 : 00 : 00");
   EXPECT_EQ(world.log().count(), 0u) << world.log().tail().back();
 }
 

@@ -37,8 +37,8 @@ class MenuRoadTest : public ::testing::Test {
     if (!found) throw std::runtime_error("no active object " + path);
     return *found;
   }
-  void click(const std::string& path) { object(path).component<engine::Button>()->onClick.invoke(); }
-  std::string text(const std::string& path) { return object(path).component<engine::Text>()->text; }
+  void click(const std::string& path) { object(path).component<ui::Button>()->onClick.invoke(); }
+  std::string text(const std::string& path) { return object(path).component<ui::Text>()->text; }
   bool active(const std::string& path) { return world.find(path) != nullptr; }
   std::string scene() { return world.scenes().activeSceneName(); }
   // Exactly the level `number` (from 1) of the map's five is on.
@@ -55,12 +55,12 @@ TEST_F(MenuRoadTest, MainMenuPanelsTogglesAndSettings) {
   EXPECT_EQ(scene(), "Main Menu");
   frames(2);
   // The scene shows both on, as a fresh store reads: nothing changes, nothing is written.
-  EXPECT_TRUE(object("Canvas/Menu/Sound").component<engine::Toggle>()->checked());
+  EXPECT_TRUE(object("Canvas/Menu/Sound").component<ui::Toggle>()->checked());
   EXPECT_FALSE(world.prefs().hasKey("chkSounds"));
   EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Ultra");
   click("Canvas/Menu/Graphics/Down");
   EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Very High");
-  object("Canvas/Menu/Sound").component<engine::Toggle>()->setChecked(false);
+  object("Canvas/Menu/Sound").component<ui::Toggle>()->setChecked(false);
   EXPECT_EQ(world.prefs().getString("chkSounds"), "false");
 
   EXPECT_FALSE(active("Canvas/Menu/Play Panel"));
@@ -75,7 +75,7 @@ TEST_F(MenuRoadTest, MainMenuPanelsTogglesAndSettings) {
   frames(1);
   EXPECT_EQ(text("Canvas/Menu/Settings Panel/Statistics/Passed"), "4");
   EXPECT_EQ(text("Canvas/Menu/Settings Panel/Statistics/XP Value"), "100");
-  object("Canvas/Menu/Settings Panel/Ambient").component<engine::Toggle>()->setChecked(true);
+  object("Canvas/Menu/Settings Panel/Ambient").component<ui::Toggle>()->setChecked(true);
   frames(1);
   EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3);
   click("Canvas/Menu/Settings Panel/Low");

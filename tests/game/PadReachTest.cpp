@@ -22,8 +22,8 @@ namespace {
 
 const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
 const glm::vec2 screens[] = {{1920, 1080}, {2340, 1080}};
-constexpr engine::FocusStep directions[] = {engine::FocusStep::up, engine::FocusStep::down,
-                                            engine::FocusStep::left, engine::FocusStep::right};
+constexpr ui::FocusStep directions[] = {ui::FocusStep::up, ui::FocusStep::down, ui::FocusStep::left,
+                                        ui::FocusStep::right};
 
 class PadReach : public ::testing::Test {
  protected:
@@ -36,15 +36,15 @@ class PadReach : public ::testing::Test {
 
   // The controls of the screen no d-pad walk from its first control reaches.
   std::vector<std::string> unreached(const glm::vec2& screen) {
-    engine::ControlFocus& focus = world.of<engine::ControlFocus>();
-    const std::vector<engine::FocusTarget> targets = engine::ControlFocus::reachable(world, screen);
+    ui::ControlFocus& focus = world.of<ui::ControlFocus>();
+    const std::vector<ui::FocusTarget> targets = ui::ControlFocus::reachable(world, screen);
     if (targets.empty()) return {};
     std::set<engine::Component*> seen{targets.front().control};
     std::deque<engine::Component*> next{targets.front().control};
     while (!next.empty()) {
       engine::Component* from = next.front();
       next.pop_front();
-      for (engine::FocusStep step : directions) {
+      for (ui::FocusStep step : directions) {
         focus.setFocused(from);
         focus.take(world, screen, step);
         engine::Component* to = focus.focused(world, screen)->control;
@@ -53,8 +53,8 @@ class PadReach : public ::testing::Test {
     }
     focus.clear();
     std::vector<std::string> missed;
-    for (const engine::FocusTarget& t : targets)
-      if (!seen.count(t.control)) missed.push_back(engine::console_format::pathOf(t.control->object()));
+    for (const ui::FocusTarget& t : targets)
+      if (!seen.count(t.control)) missed.push_back(console::format::pathOf(t.control->object()));
     return missed;
   }
 
@@ -77,10 +77,10 @@ TEST_F(PadReach, EveryControlOfEveryScreenIsReachedWithTheDPad) {
     // Each hidden object whose opening brings controls of its own: a panel, a dialog.
     for (const auto& object : world.objects()) {
       if (!object->isAlive() || object->ownActive()) continue;
-      const std::size_t before = engine::ControlFocus::reachable(world, screens[0]).size();
+      const std::size_t before = ui::ControlFocus::reachable(world, screens[0]).size();
       object->setActive(true);
-      if (engine::ControlFocus::reachable(world, screens[0]).size() != before)
-        check("'" + entry.name + "' with '" + engine::console_format::pathOf(*object) + "' open");
+      if (ui::ControlFocus::reachable(world, screens[0]).size() != before)
+        check("'" + entry.name + "' with '" + console::format::pathOf(*object) + "' open");
       object->setActive(false);
     }
   }

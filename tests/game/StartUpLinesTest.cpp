@@ -29,7 +29,7 @@ TEST(StartUpLines, ADamagedStoreFoundAtStartShowsInTheConsole) {
   options.prefsFile = dir / "prefs.sqlite";
   engine::World world(options);
   std::vector<std::string> output;
-  engine::Console console(world, registry, [&](std::string_view line) { output.emplace_back(line); });
+  console::Console console(world, registry, [&](std::string_view line) { output.emplace_back(line); });
   ASSERT_EQ(output.size(), 1u);
   EXPECT_EQ(
       output[0].rfind("log: error: preferences: " + (dir / "prefs.sqlite").string() + " cannot be used", 0),

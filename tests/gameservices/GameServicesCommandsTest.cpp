@@ -17,7 +17,7 @@ namespace {
 
 class GamesConsole : public ::testing::Test {
  protected:
-  GamesConsole() { engine::addGameServicesCommands(console, services); }
+  GamesConsole() { gameservices::addGameServicesCommands(console, services); }
   std::vector<std::string> run(std::string_view line) {
     output.clear();
     console.execute(line);
@@ -27,17 +27,17 @@ class GamesConsole : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.step(0.125f);
   }
   void signIn() {
-    services.initializeInstance(engine::GamesClientConfig{});
+    services.initializeInstance(gameservices::GamesClientConfig{});
     services.activate();
     services.authenticate([](bool) {});
     frames(10);
   }
 
   engine::World world;
-  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
+  gameservices::GameServices& services = world.install(std::make_unique<gameservices::GameServices>(world));
   engine::ComponentRegistry registry;
   std::vector<std::string> output;
-  engine::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
+  console::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
 };
 
 TEST_F(GamesConsole, SignInFailsWhenToldToAndStatusSaysSo) {

@@ -13,7 +13,7 @@ class GameServicesTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.step(0.125f);
   }
   void activate() {
-    services.initializeInstance(engine::GamesClientConfig{});
+    services.initializeInstance(gameservices::GamesClientConfig{});
     services.activate();
   }
   void signIn() {
@@ -22,7 +22,7 @@ class GameServicesTest : public ::testing::Test {
     frames(8);
   }
   engine::World world;
-  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
+  gameservices::GameServices& services = world.install(std::make_unique<gameservices::GameServices>(world));
 };
 
 TEST_F(GameServicesTest, NothingWorksBeforeActivation) {

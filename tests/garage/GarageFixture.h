@@ -29,8 +29,8 @@ struct FamilyRig {
   std::function<void(int)> select;  // the row's button action
   std::vector<engine::SceneObject*> variants;
   std::vector<engine::SceneObject*> locks;
-  std::vector<engine::Text*> labels;
-  engine::ShopShelf* shelf = nullptr;
+  std::vector<ui::Text*> labels;
+  kit::ShopShelf* shelf = nullptr;
 
   std::string name() const { return std::string(family->word); }
 };
@@ -43,10 +43,10 @@ class GarageTest : public ::testing::Test {
   engine::SceneObject& truck = world.createObject("Truck");
   engine::SceneObject& canvas = world.createObject("Canvas");
   engine::SceneObject& shopObject = world.createObject("Shop", &canvas.transform());
-  engine::ShopWindow& shop = shopObject.add<engine::ShopWindow>();
+  kit::ShopWindow& shop = shopObject.add<kit::ShopWindow>();
   engine::SceneObject& window = world.createObject("Window", &shopObject.transform());
-  engine::Text& money = world.createObject("Money", &canvas.transform()).add<engine::Text>();
-  engine::MoneyDisplay& moneyDisplay = canvas.add<engine::MoneyDisplay>();
+  ui::Text& money = world.createObject("Money", &canvas.transform()).add<ui::Text>();
+  kit::MoneyDisplay& moneyDisplay = canvas.add<kit::MoneyDisplay>();
   T_Exhaust& exhaust = truck.add<T_Exhaust>();
   T_Guard& guard = truck.add<T_Guard>();
   T_Horn& horn = truck.add<T_Horn>();
@@ -69,7 +69,7 @@ class GarageTest : public ::testing::Test {
 
   // Runs the first frame: every start step.
   void open() { world.step(1.0f / 60); }
-  engine::PrefStore& prefs() { return world.prefs(); }
+  prefs::PrefStore& prefs() { return world.prefs(); }
   bool windowShown() const { return window.ownActive(); }
 
  private:
@@ -78,7 +78,7 @@ class GarageTest : public ::testing::Test {
     return world.createObject(name, &canvas.transform()).template add<Row>();
   }
   FamilyRig rig(const AccessoryFamily& family, AccessoryDisplay& display,
-                std::vector<engine::Handle<engine::SceneObject>>& list, engine::ShopShelf& shelf,
+                std::vector<engine::Handle<engine::SceneObject>>& list, kit::ShopShelf& shelf,
                 std::function<void(int)> select) {
     FamilyRig r;
     r.family = &family;
@@ -90,7 +90,7 @@ class GarageTest : public ::testing::Test {
       const std::string n = std::to_string(i);
       engine::SceneObject& variant = world.createObject(word + n, &truck.transform());
       engine::SceneObject& lock = world.createObject(word + " lock " + n, &canvas.transform());
-      auto& label = world.createObject(word + " price " + n, &canvas.transform()).add<engine::Text>();
+      auto& label = world.createObject(word + " price " + n, &canvas.transform()).add<ui::Text>();
       list.emplace_back(variant);
       shelf.prices.push_back(500 * (i + 1));
       shelf.locks.emplace_back(lock);

@@ -23,8 +23,8 @@ const glm::vec4 untouched{0.25f, 0.25f, 0.25f, 1.0f};
 class PaintTest : public ::testing::Test {
  protected:
   engine::World world;
-  std::shared_ptr<engine::Material> paint = std::make_shared<engine::Material>("Paint");
-  std::shared_ptr<engine::Material> mirrorCaps = std::make_shared<engine::Material>("Mini");
+  std::shared_ptr<render::Material> paint = std::make_shared<render::Material>("Paint");
+  std::shared_ptr<render::Material> mirrorCaps = std::make_shared<render::Material>("Mini");
   ColorPicker& picker = world.createObject("Palette").add<ColorPicker>();
 
   void SetUp() override {
@@ -72,10 +72,10 @@ TEST_F(PaintTest, AfterAChangeOfSceneOnlyTheFirstEightColoursShow) {
 
     // The next scene: a truck with its own material, repainted by the kit's loader. The loader's
     // list is the whole palette; it still only takes indices 0 to 7.
-    auto driven = std::make_shared<engine::Material>("Driven paint");
+    auto driven = std::make_shared<render::Material>("Driven paint");
     driven->setColor(untouched);
     engine::SceneObject& truck = world.createObject("Truck");
-    auto& loader = truck.add<engine::ColorLoader>();
+    auto& loader = truck.add<kit::ColorLoader>();
     loader.truckNumber = 2;
     loader.material = driven;
     loader.colors = picker.Colors;
@@ -88,9 +88,9 @@ TEST_F(PaintTest, AfterAChangeOfSceneOnlyTheFirstEightColoursShow) {
 TEST_F(PaintTest, TheLoaderReadsItsOwnTrucksColour) {
   world.prefs().setInt(Keys::truckId, 1);
   picker.SetColor(4);
-  auto other = std::make_shared<engine::Material>();
+  auto other = std::make_shared<render::Material>();
   other->setColor(untouched);
-  auto& loader = world.createObject("Truck 0").add<engine::ColorLoader>();
+  auto& loader = world.createObject("Truck 0").add<kit::ColorLoader>();
   loader.truckNumber = 0;  // truck 0 was never painted
   loader.material = other;
   loader.colors = picker.Colors;

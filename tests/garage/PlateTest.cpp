@@ -15,8 +15,8 @@ namespace garage_test {
 namespace {
 
 // The garage's plate editor, with its field set before it wakes, as a scene file does it.
-plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
-  field = &world.createObject("Plate input").add<engine::InputField>();
+plakasistem& makeEditor(engine::World& world, ui::InputField*& field) {
+  field = &world.createObject("Plate input").add<ui::InputField>();
   engine::SceneObject& holder = world.createObject("Plate editor");
   holder.setActive(false);
   auto& editor = holder.add<plakasistem>();
@@ -25,9 +25,9 @@ plakasistem& makeEditor(engine::World& world, engine::InputField*& field) {
   return editor;
 }
 
-engine::Text3D& makePlate(engine::World& world) {
+ui::Text3D& makePlate(engine::World& world) {
   engine::SceneObject& plate = world.createObject("Plate");
-  auto& text = plate.add<engine::Text3D>();
+  auto& text = plate.add<ui::Text3D>();
   text.text = "scene text";
   plate.add<plakacek>().plaka = text;
   return text;
@@ -47,7 +47,7 @@ TEST(Plate, TextRoundTripsThroughTheStoreFileExactlyAsTyped) {
     prefs_test::TempDir dir;
     {
       engine::World world({dir / "prefs.db"});
-      engine::InputField* field = nullptr;
+      ui::InputField* field = nullptr;
       plakasistem& editor = makeEditor(world, field);
       world.step(1.0f / 60);
       ASSERT_TRUE(field->type(text));
@@ -56,7 +56,7 @@ TEST(Plate, TextRoundTripsThroughTheStoreFileExactlyAsTyped) {
     }
     engine::World restarted({dir / "prefs.db"});
     EXPECT_TRUE(restarted.prefs().hasKey(Keys::username));
-    engine::Text3D& plate = makePlate(restarted);
+    ui::Text3D& plate = makePlate(restarted);
     restarted.step(1.0f / 60);
     EXPECT_EQ(plate.text, text);
   }
@@ -64,7 +64,7 @@ TEST(Plate, TextRoundTripsThroughTheStoreFileExactlyAsTyped) {
 
 TEST(Plate, TheFieldTakesEightCharactersNotEightBytes) {
   engine::World world;
-  engine::InputField* field = nullptr;
+  ui::InputField* field = nullptr;
   plakasistem& editor = makeEditor(world, field);
   EXPECT_EQ(field->maxLength(), 8);
   field->type("ĞÜŞİÖÇğüşi");  // ten characters, twenty bytes
@@ -77,13 +77,13 @@ TEST(Plate, DamagedTextIsStoredWithoutHarm) {
   prefs_test::TempDir dir;
   {
     engine::World world({dir / "prefs.db"});
-    engine::InputField* field = nullptr;
+    ui::InputField* field = nullptr;
     plakasistem& editor = makeEditor(world, field);
     field->setText(damaged);
     editor.SaveUsername();
   }
   engine::World restarted({dir / "prefs.db"});
-  engine::Text3D& plate = makePlate(restarted);
+  ui::Text3D& plate = makePlate(restarted);
   restarted.step(1.0f / 60);
   EXPECT_EQ(plate.text, damaged);
 }
@@ -91,14 +91,14 @@ TEST(Plate, DamagedTextIsStoredWithoutHarm) {
 TEST(Plate, ASavedTextChangesOnlyPlatesThatStartLater) {
   engine::World world;
   world.prefs().setString(Keys::username, "OLD");
-  engine::InputField* field = nullptr;
+  ui::InputField* field = nullptr;
   plakasistem& editor = makeEditor(world, field);
-  engine::Text3D& early = makePlate(world);
+  ui::Text3D& early = makePlate(world);
   world.step(1.0f / 60);
   field->type("NEW");
   editor.SaveUsername();
   world.prefs().setInt(Keys::truckId, 3);  // one plate text serves every truck
-  engine::Text3D& later = makePlate(world);
+  ui::Text3D& later = makePlate(world);
   world.step(1.0f / 60);
   EXPECT_EQ(early.text, "OLD");
   EXPECT_EQ(later.text, "NEW");
@@ -116,7 +116,7 @@ TEST(Plate, WithoutAFieldTheSavedPlateIsKept) {
 
 TEST(Plate, NoStoredTextShowsAnEmptyPlate) {
   engine::World world;
-  engine::Text3D& plate = makePlate(world);
+  ui::Text3D& plate = makePlate(world);
   world.step(1.0f / 60);
   EXPECT_EQ(plate.text, "");
 }

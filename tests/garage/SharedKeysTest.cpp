@@ -12,23 +12,23 @@ namespace garage_test {
 namespace {
 
 TEST(SharedKeys, TheKitAndTheGameSpellThemAlike) {
-  EXPECT_EQ(engine::KitKeys::coins, Keys::coins);
-  EXPECT_EQ(engine::KitKeys::truckId, Keys::truckId);
-  EXPECT_EQ(engine::KitKeys::truckColor, Keys::truckColor);
-  EXPECT_EQ(engine::KitKeys::ambientSound, Keys::ambientSound);
-  EXPECT_EQ(engine::KitKeys::levelXp, Keys::levelXp);
-  EXPECT_EQ(engine::KitKeys::owned, StoredValues::on);
-  EXPECT_EQ(engine::kitKey(Keys::truckColor, 12), compositeKey(Keys::truckColor, 12));
-  EXPECT_EQ(engine::kitKey(7, Keys::exhaust, 10), compositeKey(7, Keys::exhaust, 10));
+  EXPECT_EQ(kit::KitKeys::coins, Keys::coins);
+  EXPECT_EQ(kit::KitKeys::truckId, Keys::truckId);
+  EXPECT_EQ(kit::KitKeys::truckColor, Keys::truckColor);
+  EXPECT_EQ(kit::KitKeys::ambientSound, Keys::ambientSound);
+  EXPECT_EQ(kit::KitKeys::levelXp, Keys::levelXp);
+  EXPECT_EQ(kit::KitKeys::owned, StoredValues::on);
+  EXPECT_EQ(kit::kitKey(Keys::truckColor, 12), compositeKey(Keys::truckColor, 12));
+  EXPECT_EQ(kit::kitKey(7, Keys::exhaust, 10), compositeKey(7, Keys::exhaust, 10));
 }
 
 TEST(SharedKeys, EachFamilyUsesTheShopsWordsForItsKind) {
   for (const AccessoryFamily* family :
        {&AccessoryFamily::exhaust, &AccessoryFamily::guard, &AccessoryFamily::horn}) {
     SCOPED_TRACE(std::string(family->word));
-    EXPECT_EQ(engine::accessoryWord(family->kind), family->word);
-    EXPECT_EQ(engine::kitKey(3, engine::accessoryWord(family->kind), 1), family->ownershipKey(3, 1));
-    EXPECT_EQ(engine::kitKey(3, engine::accessoryChoiceWord(family->kind)), family->choiceKey(3));
+    EXPECT_EQ(kit::accessoryWord(family->kind), family->word);
+    EXPECT_EQ(kit::kitKey(3, kit::accessoryWord(family->kind), 1), family->ownershipKey(3, 1));
+    EXPECT_EQ(kit::kitKey(3, kit::accessoryChoiceWord(family->kind)), family->choiceKey(3));
   }
   EXPECT_EQ(AccessoryFamily::guard.choiceKey(2), "2GuardID");
   EXPECT_EQ(AccessoryFamily::exhaust.ownershipKey(2, 1), "2Exhaust1");

@@ -9,8 +9,8 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
-using engine::FingerStage;
-using engine::Input;
+using input::FingerStage;
+using input::Input;
 
 namespace {
 
@@ -107,10 +107,10 @@ TEST_F(InputTest, ValuesSetBetweenFramesShowFromTheNextFrameAndStay) {
   input.setAxis("scroll", 0.1f);
   input.setAcceleration({0.2f, -1.0f, 0.0f});
   input.setMousePosition({640, 360});
-  const engine::DeviceAxes wheel{"Wheel", {0.5f, -1.0f}};
+  const input::DeviceAxes wheel{"Wheel", {0.5f, -1.0f}};
   input.setDeviceAxes(wheel);
   EXPECT_EQ(input.axis("scroll"), 0.0f);
-  EXPECT_EQ(input.deviceAxes(), engine::DeviceAxes{});
+  EXPECT_EQ(input.deviceAxes(), input::DeviceAxes{});
   world.step(0.02f);
   EXPECT_FLOAT_EQ(input.axis("scroll"), 0.1f);
   EXPECT_EQ(input.acceleration(), glm::vec3(0.2f, -1.0f, 0.0f));
@@ -146,7 +146,7 @@ class TouchTest : public InputTest {
     world.step(0.02f);
     std::vector<Seen> seen;
     for (int i = 0; i < static_cast<int>(input.touches().size()); ++i) {
-      const engine::Touch& t = input.touch(i);
+      const input::Touch& t = input.touch(i);
       seen.push_back({t.finger, t.stage, t.position, t.movement});
     }
     return seen;

@@ -13,7 +13,7 @@ namespace {
 class CameraSwitcherTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::CameraSwitcher& switcher = world.createObject("Cameras").add<engine::CameraSwitcher>();
+  kit::CameraSwitcher& switcher = world.createObject("Cameras").add<kit::CameraSwitcher>();
   std::vector<engine::SceneObject*> cameras;
 
   void SetUp() override {

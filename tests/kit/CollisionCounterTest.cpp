@@ -14,18 +14,18 @@ class CollisionCounterTest : public TruckTest {
  protected:
   CollisionCounterTest() {
     ground.setTag("");  // so only the wheels keep the ground from counting
-    counter = &truck.add<engine::CollisionCounter>();
+    counter = &truck.add<kit::CollisionCounter>();
   }
-  int stored() { return world.prefs().getInt(engine::KitKeys::totalCollisions); }
+  int stored() { return world.prefs().getInt(kit::KitKeys::totalCollisions); }
   // A wall across the road 12 m ahead of the truck's front.
   engine::SceneObject& wall(const std::string& tag) {
     engine::SceneObject& w = world.createObject("wall");
     w.setTag(tag);
     w.transform().setPosition({0, 1.5f, 15.0f});
-    w.add<engine::BoxCollider>().setSize({8, 3, 1});
+    w.add<physics::BoxCollider>().setSize({8, 3, 1});
     return w;
   }
-  engine::CollisionCounter* counter = nullptr;
+  kit::CollisionCounter* counter = nullptr;
 };
 
 TEST_F(CollisionCounterTest, DrivingAndLandingOnTheGroundNeverCount) {
@@ -75,7 +75,7 @@ class Touches : public engine::Component {
 TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {
   engine::SceneObject& side = wall("");
   side.transform().setPosition({1.6f, 1.5f, 20.0f});  // 15 cm to the truck's right
-  side.component<engine::BoxCollider>()->setSize({0.5f, 3, 40});
+  side.component<physics::BoxCollider>()->setSize({0.5f, 3, 40});
   auto& touches = side.add<Touches>();
   seconds(0.5f);
   body.setVelocity({1.5f, 0, 10});  // drifting onto the wall
@@ -85,7 +85,7 @@ TEST_F(CollisionCounterTest, GrazingAWallAtSpeedDoesNotCount) {
 }
 
 TEST_F(CollisionCounterTest, ASecondCrashCountsAgainAndAddsToTheStore) {
-  world.prefs().setInt(engine::KitKeys::totalCollisions, 4);
+  world.prefs().setInt(kit::KitKeys::totalCollisions, 4);
   wall("");
   seconds(0.5f);
   body.setVelocity({0, 0, 8});

@@ -24,9 +24,9 @@ TEST(ColorLoader, PaintsWithOneOfItsEightColours) {
     engine::World world;
     if (c.stored != -100) world.prefs().setInt("TruckColor4", c.stored);
     world.prefs().setInt("TruckColor0", 1);  // another truck's colour
-    auto paint = std::make_shared<engine::Material>();
+    auto paint = std::make_shared<render::Material>();
     paint->setColor(before);
-    auto& loader = world.createObject("Truck").add<engine::ColorLoader>();
+    auto& loader = world.createObject("Truck").add<kit::ColorLoader>();
     loader.truckNumber = 4;
     loader.material = paint;
     for (int i = 0; i < c.listed; ++i) loader.colors.push_back({0.1f * static_cast<float>(i), 0, 0, 1});
@@ -35,7 +35,7 @@ TEST(ColorLoader, PaintsWithOneOfItsEightColours) {
     EXPECT_EQ(paint->color(), c.painted ? glm::vec4(0.1f * static_cast<float>(index), 0, 0, 1) : before);
   }
   engine::World world;
-  world.createObject("Truck").add<engine::ColorLoader>();  // no material set: nothing to paint
+  world.createObject("Truck").add<kit::ColorLoader>();  // no material set: nothing to paint
   world.step(1.0f / 60);
 }
 

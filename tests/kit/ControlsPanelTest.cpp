@@ -14,17 +14,17 @@
 namespace kit_test {
 namespace {
 
-using engine::KeyAction;
-using engine::KeyBindings;
+using kit::KeyAction;
+using kit::KeyBindings;
 
 class ControlsPanelTest : public ::testing::Test {
  protected:
-  ControlsPanelTest() : panel(holder.add<engine::ControlsPanel>()) {
+  ControlsPanelTest() : panel(holder.add<kit::ControlsPanel>()) {
     for (std::size_t i = 0; i < KeyBindings::actionCount; ++i) panel.keyLabels.push_back(label("row"));
     for (int i = 0; i < 3; ++i) {
       engine::SceneObject& role = world.createObject("role", &holder.transform());
-      panel.axisChoices.push_back(role.add<engine::Dropdown>());
-      panel.axisInverted.push_back(role.add<engine::Toggle>());
+      panel.axisChoices.push_back(role.add<ui::Dropdown>());
+      panel.axisInverted.push_back(role.add<ui::Toggle>());
     }
     panel.deviceName = label("device");
     for (int i = 0; i < 2; ++i) panel.axisReadings.push_back(label("axis"));
@@ -34,9 +34,7 @@ class ControlsPanelTest : public ::testing::Test {
     object.setActive(false);
     return object;
   }
-  engine::Text& label(const char* name) {
-    return world.createObject(name, &holder.transform()).add<engine::Text>();
-  }
+  ui::Text& label(const char* name) { return world.createObject(name, &holder.transform()).add<ui::Text>(); }
   void start() {
     holder.setActive(true);
     world.step(0.02f);
@@ -44,9 +42,9 @@ class ControlsPanelTest : public ::testing::Test {
   const std::string& row(KeyAction action) { return panel.keyLabels[static_cast<std::size_t>(action)]->text; }
 
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
   engine::SceneObject& holder = asleep(world.createObject("Controls Panel"));
-  engine::ControlsPanel& panel;
+  kit::ControlsPanel& panel;
 };
 
 TEST_F(ControlsPanelTest, ARowShowsItsKeysAndTakesTheNextKeyPressed) {
@@ -61,14 +59,14 @@ TEST_F(ControlsPanelTest, ARowShowsItsKeysAndTakesTheNextKeyPressed) {
   EXPECT_FALSE(panel.waitingForKey());
   EXPECT_EQ(row(KeyAction::horn), "Horn:  W");
   EXPECT_EQ(row(KeyAction::drive), "Drive:  Up");
-  EXPECT_EQ(world.prefs().getString(engine::KitKeys::keyHorn), "w");
+  EXPECT_EQ(world.prefs().getString(kit::KitKeys::keyHorn), "w");
 
   panel.takeKey("x");  // nothing waits: nothing changes
   EXPECT_EQ(KeyBindings::stored(world.prefs()).actionOf("x"), std::nullopt);
 
   panel.restoreKeys();
   EXPECT_EQ(row(KeyAction::horn), "Horn:  H");
-  EXPECT_FALSE(world.prefs().hasKey(engine::KitKeys::keyHorn));
+  EXPECT_FALSE(world.prefs().hasKey(kit::KitKeys::keyHorn));
 }
 
 TEST_F(ControlsPanelTest, EscapeOrLeavingThePanelStopsWaiting) {
@@ -90,8 +88,8 @@ TEST_F(ControlsPanelTest, EscapeOrLeavingThePanelStopsWaiting) {
 }
 
 TEST_F(ControlsPanelTest, AxisChoicesAreListedShownAndStored) {
-  world.prefs().setInt(engine::KitKeys::axisBrake, 1);
-  world.prefs().setInt(engine::KitKeys::axisSteerInverted, 1);
+  world.prefs().setInt(kit::KitKeys::axisBrake, 1);
+  world.prefs().setInt(kit::KitKeys::axisSteerInverted, 1);
   start();
   const std::vector<std::string> entries{"Auto",   "None",   "Axis 1", "Axis 2", "Axis 3",
                                          "Axis 4", "Axis 5", "Axis 6", "Axis 7", "Axis 8"};
@@ -100,18 +98,18 @@ TEST_F(ControlsPanelTest, AxisChoicesAreListedShownAndStored) {
   EXPECT_TRUE(panel.axisInverted[0]->checked());
 
   panel.chooseThrottleAxis(1);
-  EXPECT_EQ(world.prefs().getInt(engine::KitKeys::axisThrottle, 9), engine::WheelAxisChoice::none);
+  EXPECT_EQ(world.prefs().getInt(kit::KitKeys::axisThrottle, 9), kit::WheelAxisChoice::none);
   panel.chooseThrottleAxis(6);
-  EXPECT_EQ(world.prefs().getInt(engine::KitKeys::axisThrottle), 4);
+  EXPECT_EQ(world.prefs().getInt(kit::KitKeys::axisThrottle), 4);
   panel.chooseBrakeAxis(0);
-  EXPECT_FALSE(world.prefs().hasKey(engine::KitKeys::axisBrake));
+  EXPECT_FALSE(world.prefs().hasKey(kit::KitKeys::axisBrake));
   panel.invertThrottle(true);
   panel.invertSteer(false);
-  const engine::WheelSetup setup = engine::WheelSetup::stored(world.prefs());
-  EXPECT_TRUE(setup.choice(engine::WheelRole::throttle).inverted);
-  EXPECT_FALSE(setup.choice(engine::WheelRole::steer).inverted);
+  const kit::WheelSetup setup = kit::WheelSetup::stored(world.prefs());
+  EXPECT_TRUE(setup.choice(kit::WheelRole::throttle).inverted);
+  EXPECT_FALSE(setup.choice(kit::WheelRole::steer).inverted);
   for (int entry : {0, 1, 2, 9})
-    EXPECT_EQ(engine::ControlsPanel::entryOf(engine::ControlsPanel::axisOf(entry)), entry);
+    EXPECT_EQ(kit::ControlsPanel::entryOf(kit::ControlsPanel::axisOf(entry)), entry);
 }
 
 TEST_F(ControlsPanelTest, TheDevicesAxesShowAsTheyRead) {

@@ -21,7 +21,7 @@ namespace {
 class Shuttle : public engine::Component {
  public:
   void onPhysicsStep() override {
-    auto* body = component<engine::RigidBody>();
+    auto* body = component<physics::RigidBody>();
     float dx = (world().time().physicsTime < 3.0 ? 1.0f : -1.0f) * world().time().physicsStep;
     body->movePosition(body->position() + glm::vec3(dx, 0, 0));
   }
@@ -36,38 +36,38 @@ void appendBits(std::vector<std::uint32_t>& bits, const glm::vec3& p, const glm:
 // `askWheelPoses`: also reads the wheels' poses after each frame, as a drawn wheel would.
 std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes, bool askWheelPoses = false) {
   engine::World world;
-  world.install(std::make_unique<engine::PhysicsWorld>());
-  world.createObject("ground").add<engine::PlaneCollider>();
-  engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
-  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  world.install(std::make_unique<physics::PhysicsWorld>());
+  world.createObject("ground").add<physics::PlaneCollider>();
+  engine::SceneObject& truckTemplate = kit::buildTruckTemplate(world);
+  engine::SceneObject& trailerTemplate = kit::buildTrailerTemplate(world);
   engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
   engine::SceneObject& trailer =
-      world.copyOf(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
-  engine::coupleTrailer(trailer, truck);
-  std::vector<engine::RigidBody*> bodies{truck.component<engine::RigidBody>(),
-                                         trailer.component<engine::RigidBody>()};
+      world.copyOf(trailerTemplate, kit::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  kit::coupleTrailer(trailer, truck);
+  std::vector<physics::RigidBody*> bodies{truck.component<physics::RigidBody>(),
+                                          trailer.component<physics::RigidBody>()};
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject& crate = world.createObject("crate");
     crate.transform().setPosition({-3.0f + 0.7f * static_cast<float>(i % 5), 0.3f + 0.6f * (i / 5), 14.0f});
-    bodies.push_back(&crate.add<engine::RigidBody>());
+    bodies.push_back(&crate.add<physics::RigidBody>());
     bodies.back()->setMass(40.0f);
-    crate.add<engine::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+    crate.add<physics::BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
   }
   engine::SceneObject& platform = world.createObject("platform");
   platform.transform().setPosition({6, 0.2f, 10});
-  bodies.push_back(&platform.add<engine::RigidBody>());
+  bodies.push_back(&platform.add<physics::RigidBody>());
   bodies.back()->setKinematic(true);
-  platform.add<engine::BoxCollider>().setSize({3, 0.4f, 3});
+  platform.add<physics::BoxCollider>().setSize({3, 0.4f, 3});
   platform.add<Shuttle>();
   for (int i = 0; i < 5; ++i) {
     engine::SceneObject& zone = world.createObject("zone");
     zone.transform().setPosition({0, 1, 5.0f + 4.0f * static_cast<float>(i)});
-    auto& box = zone.add<engine::BoxCollider>();
+    auto& box = zone.add<physics::BoxCollider>();
     box.setSize({4, 2, 1});
     box.setTrigger(true);
   }
-  auto& drive = *truck.component<engine::VehicleDrive>();
-  auto& fork = *truck.transform().find("Fork")->object().component<engine::ForkPlatform>();
+  auto& drive = *truck.component<kit::VehicleDrive>();
+  auto& fork = *truck.transform().find("Fork")->object().component<kit::ForkPlatform>();
 
   std::vector<std::uint32_t> bits;
   glm::vec3 position;
@@ -77,7 +77,7 @@ std::vector<std::uint32_t> runYard(const std::vector<float>& frameTimes, bool as
     drive.drive(t < 4.0f ? 1.0f : -0.5f, t > 2.0f ? 0.6f : 0.0f, t > 6.0f);
     fork.raise(t > 1.0f && t < 2.0f);
     world.step(frameTimes[frame]);
-    for (engine::RigidBody* body : bodies)
+    for (physics::RigidBody* body : bodies)
       appendBits(bits, body->transform().position(), body->transform().rotation());
     if (askWheelPoses) {
       for (const auto& wheel : drive.wheels()) wheel->pose(position, rotation);

@@ -13,8 +13,8 @@ namespace {
 TEST(HoldRepeater, RaisesOncePerFrameWhileTheButtonIsHeld) {
   engine::World world;
   engine::SceneObject& steer = world.createObject("SteerRight");
-  auto& button = steer.add<engine::Button>();
-  auto& repeater = steer.add<engine::HoldRepeater>();
+  auto& button = steer.add<ui::Button>();
+  auto& repeater = steer.add<kit::HoldRepeater>();
   int held = 0;
   repeater.onHeld.add([&held] { ++held; });
   world.step(0.02f);
@@ -30,7 +30,7 @@ TEST(HoldRepeater, RaisesOncePerFrameWhileTheButtonIsHeld) {
 TEST(TrailMark, RecordsWhereItWentAndKeepsTheNewestPoints) {
   engine::World world;
   engine::SceneObject& mark = world.createObject("skid");
-  auto& trail = mark.add<engine::TrailMark>();
+  auto& trail = mark.add<kit::TrailMark>();
   trail.maxPoints = 4;
   world.step(0.02f);
   EXPECT_EQ(trail.points.size(), 1u);
@@ -49,7 +49,7 @@ TEST(TrailMark, RecordsWhereItWentAndKeepsTheNewestPoints) {
 TEST(TrailMark, RemovesItselfAfterItsLifetime) {
   engine::World world;
   engine::SceneObject& mark = world.createObject("skid");
-  mark.add<engine::TrailMark>().lifetime = 1.0f;
+  mark.add<kit::TrailMark>().lifetime = 1.0f;
   engine::Handle<engine::SceneObject> handle = mark;
   for (int i = 0; i < 45; ++i) world.step(0.02f);
   EXPECT_TRUE(handle);
@@ -60,7 +60,7 @@ TEST(TrailMark, RemovesItselfAfterItsLifetime) {
 TEST(TrailMark, FadesOverTheEndOfItsLifetime) {
   engine::World world;
   world.step(0.5f);  // the mark starts later than the clock
-  auto& trail = world.createObject("skid").add<engine::TrailMark>();
+  auto& trail = world.createObject("skid").add<kit::TrailMark>();
   trail.lifetime = 4.0f;
   world.step(0.02f);
   const double start = trail.startedAt;

@@ -10,10 +10,10 @@
 namespace kit_test {
 namespace {
 
-engine::FirstRunSetup& createSetup(engine::World& world, int startCoins) {
+kit::FirstRunSetup& createSetup(engine::World& world, int startCoins) {
   engine::SceneObject& holder = world.createObject("Start-up");
   holder.setActive(false);  // its setting first, then it wakes, as a scene file does it
-  auto& setup = holder.add<engine::FirstRunSetup>();
+  auto& setup = holder.add<kit::FirstRunSetup>();
   setup.startCoins = startCoins;
   holder.setActive(true);
   return setup;
@@ -22,7 +22,7 @@ engine::FirstRunSetup& createSetup(engine::World& world, int startCoins) {
 TEST(FirstRunSetup, WritesTheStartValuesOnAFreshStore) {
   engine::World world;
   createSetup(world, 2500);
-  const engine::PrefStore& prefs = world.prefs();
+  const prefs::PrefStore& prefs = world.prefs();
   EXPECT_EQ(prefs.getInt("AmbientSound"), 3);
   EXPECT_EQ(prefs.getInt("TruckColor0", -1), 0);
   EXPECT_EQ(prefs.getInt("TruckColor1"), 1);

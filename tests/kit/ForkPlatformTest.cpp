@@ -14,7 +14,7 @@ namespace {
 class ForkPlatformTest : public TruckTest {
  protected:
   engine::SceneObject& fork = truck.transform().find("Fork")->object();
-  engine::ForkPlatform& platform = *fork.component<engine::ForkPlatform>();
+  kit::ForkPlatform& platform = *fork.component<kit::ForkPlatform>();
 
   // A crate on a pallet whose runners pass either side of the tines, standing on the tines.
   engine::SceneObject& cargoOnFork() {
@@ -22,9 +22,9 @@ class ForkPlatformTest : public TruckTest {
     cargo.setTag("Cargo");
     // The object sits at the runners' underside.
     cargo.transform().setPosition(fork.transform().position() + glm::vec3(0, 0.04f - 0.2f + 0.005f, 0.8f));
-    cargo.add<engine::RigidBody>().setMass(150.0f);
+    cargo.add<physics::RigidBody>().setMass(150.0f);
     auto addBox = [&cargo](glm::vec3 center, glm::vec3 size) {
-      auto& box = cargo.add<engine::BoxCollider>();
+      auto& box = cargo.add<physics::BoxCollider>();
       box.setCenter(center);
       box.setSize(size);
     };
@@ -105,7 +105,7 @@ TEST_F(ForkPlatformTest, DrivingIntoAPickUpTriggerReportsTheForkPlatformTag) {
   std::vector<std::string> entered;
   engine::SceneObject& pickUp = world.createObject("pick-up");
   pickUp.transform().setPosition({0, 0.5f, 8});
-  auto& volume = pickUp.add<engine::BoxCollider>();
+  auto& volume = pickUp.add<physics::BoxCollider>();
   volume.setSize({3, 1, 1});
   volume.setTrigger(true);
   pickUp.add<TagLog>(entered);

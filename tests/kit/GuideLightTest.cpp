@@ -14,7 +14,7 @@ class GuideLightTest : public ::testing::Test {
   engine::SceneObject& truck = world.createObject("Truck");
   engine::SceneObject& left = world.createObject("Left", &truck.transform());
   engine::SceneObject& right = world.createObject("Right", &truck.transform());
-  engine::GuideLight& light = truck.add<engine::GuideLight>();
+  kit::GuideLight& light = truck.add<kit::GuideLight>();
   engine::SceneObject& gate = world.createObject("Gate");
 
   void SetUp() override {

@@ -12,8 +12,8 @@ class HornUnitTest : public ::testing::Test {
  protected:
   engine::World world;
   engine::SceneObject& truck = world.createObject("Truck");
-  engine::AudioSource& source = truck.add<engine::AudioSource>();
-  engine::HornUnit& horn = truck.add<engine::HornUnit>();
+  audio::AudioSource& source = truck.add<audio::AudioSource>();
+  kit::HornUnit& horn = truck.add<kit::HornUnit>();
 
   void SetUp() override {
     source.autoPlay = false;

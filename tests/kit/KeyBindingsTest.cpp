@@ -13,8 +13,8 @@
 namespace kit_test {
 namespace {
 
-using engine::KeyAction;
-using engine::KeyBindings;
+using kit::KeyAction;
+using kit::KeyBindings;
 using Keys = std::vector<std::string>;
 
 TEST(KeyBindings, DefaultsAreTheKeysTheGameAlwaysHad) {
@@ -33,20 +33,20 @@ TEST(KeyBindings, DefaultsAreTheKeysTheGameAlwaysHad) {
 }
 
 TEST(KeyBindings, AKeyGivenToOneActionLeavesEveryOtherAndIsStored) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   KeyBindings keys = KeyBindings::stored(store);
   ASSERT_TRUE(keys.bind(KeyAction::horn, "w", store));
   EXPECT_EQ(keys.keys(KeyAction::horn), (Keys{"w"}));
   EXPECT_EQ(keys.keys(KeyAction::drive), (Keys{"up"})) << "the old default of drive stops driving";
-  EXPECT_EQ(store.getString(engine::KitKeys::keyHorn), "w");
-  EXPECT_EQ(store.getString(engine::KitKeys::keyDrive), "up");
-  EXPECT_FALSE(store.hasKey(engine::KitKeys::keyReverse)) << "untouched actions store nothing";
+  EXPECT_EQ(store.getString(kit::KitKeys::keyHorn), "w");
+  EXPECT_EQ(store.getString(kit::KitKeys::keyDrive), "up");
+  EXPECT_FALSE(store.hasKey(kit::KitKeys::keyReverse)) << "untouched actions store nothing";
 
   ASSERT_TRUE(keys.bind(KeyAction::forksUp, "page down", store));
-  EXPECT_EQ(store.getString(engine::KitKeys::keyForksDown), "g");
+  EXPECT_EQ(store.getString(kit::KitKeys::keyForksDown), "g");
   ASSERT_TRUE(keys.bind(KeyAction::horn, "up", store));
   EXPECT_TRUE(keys.keys(KeyAction::drive).empty()) << "an action may be left without a key";
-  EXPECT_EQ(store.getString(engine::KitKeys::keyDrive), "");
+  EXPECT_EQ(store.getString(kit::KitKeys::keyDrive), "");
   EXPECT_EQ(keys.shownKeys(KeyAction::drive), "none");
 
   // Read back as the next start of the game does.
@@ -60,15 +60,15 @@ TEST(KeyBindings, AKeyGivenToOneActionLeavesEveryOtherAndIsStored) {
 }
 
 TEST(KeyBindings, GivingAnActionItsDefaultsBackForgetsTheStoredChoice) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   KeyBindings keys;
   ASSERT_TRUE(keys.bind(KeyAction::restart, "f5", store));
   ASSERT_TRUE(keys.bind(KeyAction::restart, "r", store));
-  EXPECT_FALSE(store.hasKey(engine::KitKeys::keyRestart));
+  EXPECT_FALSE(store.hasKey(kit::KitKeys::keyRestart));
 }
 
 TEST(KeyBindings, KeysThatCannotBeGivenChangeNothing) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   KeyBindings keys;
   for (const char* key :
        {"", "escape", "f3", "W", "a\tb", "a key name much longer than any key has ever had"}) {
@@ -80,11 +80,11 @@ TEST(KeyBindings, KeysThatCannotBeGivenChangeNothing) {
 }
 
 TEST(KeyBindings, WhatTheStoreHoldsIsReadSafely) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   // A default of drive, a reserved key, an empty name, and a key steering left has too.
-  store.setString(engine::KitKeys::keyHorn, "w\tescape\t\tj");
-  store.setString(engine::KitKeys::keySteerLeft, "j");
-  store.setInt(engine::KitKeys::keyRestart, 7);  // not a key list: the default
+  store.setString(kit::KitKeys::keyHorn, "w\tescape\t\tj");
+  store.setString(kit::KitKeys::keySteerLeft, "j");
+  store.setInt(kit::KitKeys::keyRestart, 7);  // not a key list: the default
   const KeyBindings keys = KeyBindings::stored(store);
   EXPECT_EQ(keys.keys(KeyAction::horn), (Keys{"w"}))
       << "the earlier action in the list keeps a key both have";
@@ -94,7 +94,7 @@ TEST(KeyBindings, WhatTheStoreHoldsIsReadSafely) {
 }
 
 TEST(KeyBindings, ComponentsSeeTheGameNameOfTheActionAKeyWorks) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   KeyBindings keys;
   const struct {
     const char* key;

@@ -37,11 +37,11 @@ class MenuScreensTest : public ::testing::Test {
 
 TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
   world.prefs().setInt("TruckID", 1);
-  auto& picker = world.createObject("Picker").add<engine::VehiclePicker>();
+  auto& picker = world.createObject("Picker").add<kit::VehiclePicker>();
   for (int i = 0; i < 3; ++i) picker.trucks.push_back(world.createObject("Truck " + std::to_string(i)));
   engine::SceneObject& bar = world.createObject("Bar");
   bar.setActive(false);
-  world.createObject("Marker").add<engine::LoadingBarOwner>().loadingBar = bar;
+  world.createObject("Marker").add<kit::LoadingBarOwner>().loadingBar = bar;
   frame();
   EXPECT_EQ(picker.shownTruck(), 1) << "starts on the stored truck";
   EXPECT_EQ(world.find("Truck 0"), nullptr);
@@ -63,10 +63,10 @@ TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
 }
 
 TEST_F(MenuScreensTest, UpgradesAreBoughtPerTruckWhileCoinsAndStepsLast) {
-  auto& shop = world.createObject("Upgrades").add<engine::UpgradeShop>();
-  shop.engineText = world.createObject("Engine").add<engine::Text>();
-  shop.money = world.createObject("Money").add<engine::MoneyDisplay>();
-  shop.money->totalMoneyText = world.createObject("Coins").add<engine::Text>();
+  auto& shop = world.createObject("Upgrades").add<kit::UpgradeShop>();
+  shop.engineText = world.createObject("Engine").add<ui::Text>();
+  shop.money = world.createObject("Money").add<kit::MoneyDisplay>();
+  shop.money->totalMoneyText = world.createObject("Coins").add<ui::Text>();
   shop.enginePrices = {100, 200, 300, 400, 500, 600};  // one price more than there are steps
   shop.brakePrices = {50};
   shop.speedPrices = {100, 200, 300, 400, 500};
@@ -101,12 +101,12 @@ TEST_F(MenuScreensTest, UpgradesAreBoughtPerTruckWhileCoinsAndStepsLast) {
 }
 
 TEST_F(MenuScreensTest, LevelSelectionWritesTheMapsKeyAndLoadsTheMap) {
-  auto& first = world.createObject("First").add<engine::LevelSelect>();
+  auto& first = world.createObject("First").add<kit::LevelSelect>();
   first.mapScene = "Map One";
   first.levelCount = 5;
   first.loadingBar = world.createObject("Bar");
   first.loadingBar->setActive(false);
-  auto& second = world.createObject("Second").add<engine::LevelSelect>();
+  auto& second = world.createObject("Second").add<kit::LevelSelect>();
   second.mapScene = "Map Two";
   second.levelKey = "TruckLevelIDmap2";
   second.levelCount = 3;
@@ -130,7 +130,7 @@ TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
   world.prefs().setInt("Coins", INT_MAX - 50);
   engine::SceneObject& panelObject = world.createObject("Complete");
   panelObject.setActive(false);
-  auto& panel = panelObject.add<engine::LevelCompletePanel>();
+  auto& panel = panelObject.add<kit::LevelCompletePanel>();
   panel.coinReward = 100;
   panel.xpReward = 10;
   panelObject.setActive(true);
@@ -144,28 +144,28 @@ TEST_F(MenuScreensTest, ShowingTheResultPanelsCountsPassesAndFailuresOnce) {
   world.prefs().setInt("TruckLevelIDmap2", 3);
   engine::SceneObject& secondMap = world.createObject("Second Map Complete");
   secondMap.setActive(false);
-  secondMap.add<engine::LevelCompletePanel>().levelKey = "TruckLevelIDmap2";
+  secondMap.add<kit::LevelCompletePanel>().levelKey = "TruckLevelIDmap2";
   secondMap.setActive(true);
   EXPECT_EQ(world.prefs().getInt("PassedLevels"), 2);
   EXPECT_EQ(world.prefs().getInt("KitLevelPassedMap One/3"), 1);
   // The same level passed again counts as passed but not as a new distinct level; another counts.
-  engine::PlayCounters::recordPass(world.prefs(), "Map One", 1, 5);
-  engine::PlayCounters::recordPass(world.prefs(), "Map Two", 1, 5);
+  kit::PlayCounters::recordPass(world.prefs(), "Map One", 1, 5);
+  kit::PlayCounters::recordPass(world.prefs(), "Map Two", 1, 5);
   EXPECT_EQ(world.prefs().getInt("TotalPassed"), 4);
   EXPECT_EQ(world.prefs().getInt("PassedLevels"), 3);
   EXPECT_EQ(world.prefs().getInt("LevelXP"), 30);
   // A game-over panel counts a failure when it shows, once.
   engine::SceneObject& gameOver = world.createObject("Game Over");
   gameOver.setActive(false);
-  gameOver.add<engine::PlayCounters>().failWhenShown = true;
-  world.createObject("Counters").add<engine::PlayCounters>();  // not on a panel: counts nothing
+  gameOver.add<kit::PlayCounters>().failWhenShown = true;
+  world.createObject("Counters").add<kit::PlayCounters>();  // not on a panel: counts nothing
   EXPECT_FALSE(world.prefs().hasKey("TotalFailed"));
   gameOver.setActive(true);
   gameOver.setActive(false);
   gameOver.setActive(true);
   EXPECT_EQ(world.prefs().getInt("TotalFailed"), 1);
-  engine::PlayCounters::recordFail(world.prefs());
-  engine::PlayCounters::recordCollision(world.prefs());
+  kit::PlayCounters::recordFail(world.prefs());
+  kit::PlayCounters::recordCollision(world.prefs());
   EXPECT_EQ(world.prefs().getInt("TotalFailed"), 2);
   EXPECT_EQ(world.prefs().getInt("TotalCollisions"), 1);
 }

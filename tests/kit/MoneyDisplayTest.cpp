@@ -14,8 +14,8 @@ namespace {
 class MoneyDisplayTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::Text& label = world.createObject("Money").add<engine::Text>();
-  engine::MoneyDisplay& display = world.createObject("Display").add<engine::MoneyDisplay>();
+  ui::Text& label = world.createObject("Money").add<ui::Text>();
+  kit::MoneyDisplay& display = world.createObject("Display").add<kit::MoneyDisplay>();
 
   void SetUp() override { display.totalMoneyText = label; }
 };

@@ -11,7 +11,7 @@
 namespace kit_test {
 namespace {
 
-using engine::AccessoryKind;
+using kit::AccessoryKind;
 
 TEST(AccessoryKind, WordsFollowTheKindOrder) {
   struct Case {
@@ -27,19 +27,19 @@ TEST(AccessoryKind, WordsFollowTheKindOrder) {
                         {AccessoryKind::Exhaust, 4, "Exhaust", "ExhaustID"}};
   for (const Case& c : cases) {
     EXPECT_EQ(static_cast<int>(c.kind), c.value);
-    EXPECT_EQ(engine::accessoryWord(c.kind), c.word);
-    EXPECT_EQ(engine::accessoryChoiceWord(c.kind), c.choice);
+    EXPECT_EQ(kit::accessoryWord(c.kind), c.word);
+    EXPECT_EQ(kit::accessoryChoiceWord(c.kind), c.choice);
   }
-  EXPECT_EQ(engine::accessoryWord(static_cast<AccessoryKind>(5)), "");
+  EXPECT_EQ(kit::accessoryWord(static_cast<AccessoryKind>(5)), "");
 }
 
 class ShopWindowTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::ShopWindow& shop = world.createObject("Shop").add<engine::ShopWindow>();
+  kit::ShopWindow& shop = world.createObject("Shop").add<kit::ShopWindow>();
   engine::SceneObject& window = world.createObject("Window");
   engine::SceneObject& hornLock = world.createObject("Horn lock 1");
-  engine::Text& label = world.createObject("Money").add<engine::Text>();
+  ui::Text& label = world.createObject("Money").add<ui::Text>();
 
   void SetUp() override {
     shop.window = window;
@@ -51,7 +51,7 @@ class ShopWindowTest : public ::testing::Test {
 };
 
 TEST_F(ShopWindowTest, BuyingStoresTheItemUnderItsKindsWords) {
-  auto& display = world.createObject("Display").add<engine::MoneyDisplay>();
+  auto& display = world.createObject("Display").add<kit::MoneyDisplay>();
   display.totalMoneyText = label;
   shop.offer(6, 1, AccessoryKind::Horn);
   shop.ShowWindow(true);
@@ -77,7 +77,7 @@ TEST_F(ShopWindowTest, ItemsWithoutAPriceAreNotSold) {
       {AccessoryKind::Exhaust, 1},  // a negative price would pay the player
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(engine::accessoryWord(c.kind)) + std::to_string(c.item));
+    SCOPED_TRACE(std::string(kit::accessoryWord(c.kind)) + std::to_string(c.item));
     const std::size_t keys = world.prefs().size();
     const std::size_t mark = world.log().count();
     shop.offer(0, c.item, c.kind);
@@ -112,7 +112,7 @@ TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
 }
 
 TEST_F(ShopWindowTest, TheWindowAsksForThePriceOfTheItemOnOffer) {
-  engine::Text& question = world.createObject("Question").add<engine::Text>();
+  ui::Text& question = world.createObject("Question").add<ui::Text>();
   shop.question = question;
   const std::pair<AccessoryKind, const char*> cases[] = {
       {AccessoryKind::Horn, "Buy this horn for 800 $?\nYou have 1000 $"},

@@ -13,7 +13,7 @@ namespace {
 class SteerDialTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::SteerDial& dial = world.createObject("Wheel").add<engine::SteerDial>();
+  kit::SteerDial& dial = world.createObject("Wheel").add<kit::SteerDial>();
 };
 
 TEST(SteerDial, ValueIsTheAngleOverTheMaximum) {
@@ -31,7 +31,7 @@ TEST(SteerDial, ValueIsTheAngleOverTheMaximum) {
   };
   for (const Case& c : cases) {
     engine::World world;
-    auto& wheel = world.createObject("Wheel").add<engine::SteerDial>();
+    auto& wheel = world.createObject("Wheel").add<kit::SteerDial>();
     ASSERT_TRUE(wheel.press(c.path.front()));
     for (std::size_t i = 1; i < c.path.size(); ++i) wheel.drag(c.path[i]);
     EXPECT_NEAR(wheel.angle(), c.angle, 1e-3f) << c.path.size();

@@ -8,14 +8,14 @@ namespace {
 
 class TrailerTest : public TruckTest {
  protected:
-  engine::SceneObject& trailerTemplate = engine::buildTrailerTemplate(world);
+  engine::SceneObject& trailerTemplate = kit::buildTrailerTemplate(world);
   engine::SceneObject& trailer =
-      world.copyOf(trailerTemplate, engine::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
-  engine::PointJoint& hitch = engine::coupleTrailer(trailer, truck);
+      world.copyOf(trailerTemplate, kit::trailerPositionBehind(truck), glm::quat(1, 0, 0, 0));
+  physics::PointJoint& hitch = kit::coupleTrailer(trailer, truck);
 
   float hitchGap() const {
-    engine::TruckLayout truckLayout;
-    engine::TrailerLayout trailerLayout;
+    kit::TruckLayout truckLayout;
+    kit::TrailerLayout trailerLayout;
     return glm::distance(truck.transform().toWorld(truckLayout.hitch),
                          trailer.transform().toWorld(trailerLayout.hitch));
   }
@@ -24,7 +24,7 @@ class TrailerTest : public TruckTest {
 TEST_F(TrailerTest, StandsOnFourWheelsAndFollowsTheTruck) {
   seconds(1.0f);
   EXPECT_TRUE(hitch.isBuilt());
-  auto wheels = engine::findWheels(trailer);
+  auto wheels = physics::findWheels(trailer);
   ASSERT_EQ(wheels.size(), 4u);
   for (const auto& wheel : wheels) EXPECT_TRUE(wheel->isGrounded()) << wheel->object().name();
   const float startZ = trailer.transform().position().z;

@@ -16,18 +16,18 @@ namespace kit_test {
 class TruckTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
+  physics::PhysicsWorld& physics = world.install(std::make_unique<physics::PhysicsWorld>());
   engine::SceneObject& ground = makeGround();
-  engine::SceneObject& truckTemplate = engine::buildTruckTemplate(world);
+  engine::SceneObject& truckTemplate = kit::buildTruckTemplate(world);
   // Wheel centres at rest half a metre above the ground, plus a little drop to settle.
   engine::SceneObject& truck = world.copyOf(truckTemplate, {0, 0.55f, 0}, glm::quat(1, 0, 0, 0));
-  engine::VehicleDrive& drive = *truck.component<engine::VehicleDrive>();
-  engine::RigidBody& body = *truck.component<engine::RigidBody>();
+  kit::VehicleDrive& drive = *truck.component<kit::VehicleDrive>();
+  physics::RigidBody& body = *truck.component<physics::RigidBody>();
 
   engine::SceneObject& makeGround() {
     engine::SceneObject& g = world.createObject("ground");
     g.setTag("Road");
-    g.add<engine::PlaneCollider>();
+    g.add<physics::PlaneCollider>();
     return g;
   }
   void seconds(float s) {

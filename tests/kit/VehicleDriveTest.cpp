@@ -9,9 +9,9 @@ TEST_F(TruckTest, SettlesOnAllSixWheels) {
   seconds(1.0f);
   ASSERT_EQ(drive.wheels().size(), 6u);
   for (const auto& wheel : drive.wheels()) {
-    engine::GroundContact hit;
+    physics::GroundContact hit;
     ASSERT_TRUE(wheel->groundHit(hit)) << wheel->object().name();
-    EXPECT_EQ(hit.collider.get(), ground.component<engine::PlaneCollider>());
+    EXPECT_EQ(hit.collider.get(), ground.component<physics::PlaneCollider>());
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
   }
   EXPECT_NEAR(body.velocity().z, 0.0f, 0.05f);
@@ -100,7 +100,7 @@ TEST_F(TruckTest, SharpTurnAtSpeedSlipsSidewaysAndStraightDrivingDoesNot) {
 }
 
 TEST_F(TruckTest, WheelPosesSitOnTheGroundAndShowTheSteerAngle) {
-  engine::TruckLayout layout;
+  kit::TruckLayout layout;
   drive.drive(0.0f, 1.0f, false);
   seconds(1.0f);
   for (std::size_t i = 0; i < drive.wheels().size(); ++i) {
@@ -125,7 +125,7 @@ TEST_F(TruckTest, WheelInTheAirReportsNoContactAndNoSlip) {
   truck.transform().setPosition({0, 5, 0});
   world.step(0.02f);
   for (const auto& wheel : drive.wheels()) {
-    engine::GroundContact hit;
+    physics::GroundContact hit;
     EXPECT_FALSE(wheel->isGrounded());
     EXPECT_FALSE(wheel->groundHit(hit));
     EXPECT_EQ(wheel->sidewaysSlip(), 0.0f);

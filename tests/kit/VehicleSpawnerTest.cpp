@@ -29,13 +29,13 @@ TEST(VehicleSpawner, TheObjectBecomesTheChosenTruckNumberedForItAndKeepsItsOwnPa
   for (const Case& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored) + ", model " + std::to_string(c.model));
     engine::World world;
-    world.install(std::make_unique<engine::PhysicsWorld>());
+    world.install(std::make_unique<physics::PhysicsWorld>());
     if (c.stored >= 0) world.prefs().setInt("TruckID", c.stored);
     std::vector<engine::Handle<engine::SceneObject>> templates;
     for (int number = 0; number < 3; ++number) {
       engine::SceneObject& truck = world.createTemplate("Truck" + std::to_string(number));
-      truck.add<engine::RigidBody>();
-      truck.add<engine::ColorLoader>().truckNumber = 99;  // the spawner sets the right one
+      truck.add<physics::RigidBody>();
+      truck.add<kit::ColorLoader>().truckNumber = 99;  // the spawner sets the right one
       world.createObject("Cab " + std::to_string(number), &truck.transform());
       templates.emplace_back(truck);
     }
@@ -43,7 +43,7 @@ TEST(VehicleSpawner, TheObjectBecomesTheChosenTruckNumberedForItAndKeepsItsOwnPa
     level.setTag("Player");
     level.setActive(false);
     level.add<GoalHandler>();
-    auto& spawner = level.add<engine::VehicleSpawner>();
+    auto& spawner = level.add<kit::VehicleSpawner>();
     spawner.vehicles = templates;
     spawner.model = c.model;
     spawner.display = c.model >= 0;
@@ -53,13 +53,13 @@ TEST(VehicleSpawner, TheObjectBecomesTheChosenTruckNumberedForItAndKeepsItsOwnPa
     EXPECT_EQ(level.name(), "Truck");
     EXPECT_EQ(level.tag(), "Player");
     EXPECT_NE(level.component<GoalHandler>(), nullptr);
-    ASSERT_NE(level.component<engine::ColorLoader>(), nullptr);
-    EXPECT_EQ(level.component<engine::ColorLoader>()->truckNumber, c.made);
+    ASSERT_NE(level.component<kit::ColorLoader>(), nullptr);
+    EXPECT_EQ(level.component<kit::ColorLoader>()->truckNumber, c.made);
     EXPECT_NE(level.transform().find("Cab " + std::to_string(c.made)), nullptr);
     EXPECT_EQ(level.transform().children().size(), 1u);
-    EXPECT_EQ(level.component<engine::RigidBody>()->isKinematic(), spawner.display)
+    EXPECT_EQ(level.component<physics::RigidBody>()->isKinematic(), spawner.display)
         << "a preview stands still";
-    EXPECT_EQ(templates[static_cast<std::size_t>(c.made)]->component<engine::ColorLoader>()->truckNumber, 99)
+    EXPECT_EQ(templates[static_cast<std::size_t>(c.made)]->component<kit::ColorLoader>()->truckNumber, 99)
         << "the template is untouched";
   }
 }

@@ -13,9 +13,9 @@
 namespace kit_test {
 namespace {
 
-using engine::WheelAxisChoice;
-using engine::WheelRole;
-using engine::WheelSetup;
+using kit::WheelAxisChoice;
+using kit::WheelRole;
+using kit::WheelSetup;
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
@@ -49,7 +49,7 @@ TEST(WheelSetup, APedalIsPressedByTheFractionOfItsTravelFromItsRestingEnd) {
 }
 
 TEST(WheelSetup, ChoicesAreStoredAndReadBack) {
-  engine::PrefStore store;
+  prefs::PrefStore store;
   WheelSetup setup = WheelSetup::stored(store);
   for (WheelRole role : {WheelRole::steer, WheelRole::throttle, WheelRole::brake})
     EXPECT_EQ(setup.choice(role), WheelAxisChoice{})
@@ -58,26 +58,26 @@ TEST(WheelSetup, ChoicesAreStoredAndReadBack) {
   setup.choose(WheelRole::throttle, 3, store);
   setup.invert(WheelRole::throttle, true, store);
   setup.choose(WheelRole::brake, WheelAxisChoice::none, store);
-  EXPECT_EQ(store.getInt(engine::KitKeys::axisThrottle), 3);
-  EXPECT_EQ(store.getInt(engine::KitKeys::axisThrottleInverted), 1);
-  EXPECT_EQ(store.getInt(engine::KitKeys::axisBrake, 9), -1);
+  EXPECT_EQ(store.getInt(kit::KitKeys::axisThrottle), 3);
+  EXPECT_EQ(store.getInt(kit::KitKeys::axisThrottleInverted), 1);
+  EXPECT_EQ(store.getInt(kit::KitKeys::axisBrake, 9), -1);
   const WheelSetup again = WheelSetup::stored(store);
   EXPECT_EQ(again.choice(WheelRole::throttle), (WheelAxisChoice{3, true}));
   EXPECT_EQ(again.choice(WheelRole::brake), (WheelAxisChoice{WheelAxisChoice::none, false}));
   EXPECT_EQ(again.choice(WheelRole::steer), WheelAxisChoice{});
 
   setup.choose(WheelRole::throttle, WheelAxisChoice::ownLayout, store);
-  EXPECT_FALSE(store.hasKey(engine::KitKeys::axisThrottle)) << "back to the device's own layout";
+  EXPECT_FALSE(store.hasKey(kit::KitKeys::axisThrottle)) << "back to the device's own layout";
   setup.choose(WheelRole::steer, 500, store);
   EXPECT_EQ(setup.choice(WheelRole::steer).axis, WheelAxisChoice::ownLayout) << "no device has that axis";
 }
 
 TEST(WheelSetup, StoredValuesThatCannotBeAnAxisReadAsTheDevicesOwnLayout) {
-  engine::PrefStore store;
-  store.setInt(engine::KitKeys::axisSteer, -5);
-  store.setInt(engine::KitKeys::axisThrottle, WheelAxisChoice::mostAxes);
-  store.setString(engine::KitKeys::axisBrake, "2");
-  store.setInt(engine::KitKeys::axisBrakeInverted, 3);
+  prefs::PrefStore store;
+  store.setInt(kit::KitKeys::axisSteer, -5);
+  store.setInt(kit::KitKeys::axisThrottle, WheelAxisChoice::mostAxes);
+  store.setString(kit::KitKeys::axisBrake, "2");
+  store.setInt(kit::KitKeys::axisBrakeInverted, 3);
   const WheelSetup setup = WheelSetup::stored(store);
   for (WheelRole role : {WheelRole::steer, WheelRole::throttle, WheelRole::brake})
     EXPECT_EQ(setup.choice(role), WheelAxisChoice{});
@@ -85,14 +85,14 @@ TEST(WheelSetup, StoredValuesThatCannotBeAnAxisReadAsTheDevicesOwnLayout) {
 
 TEST(PedalWatch, APedalIsAtRestUntilItMoves) {
   // A device that reports 0 (half-way) until the pedal first moves.
-  engine::PedalWatch unread(0.0f);
+  kit::PedalWatch unread(0.0f);
   EXPECT_EQ(unread.travel(0.0f, 0.5f), 0.0f);
   EXPECT_EQ(unread.travel(0.0f, 0.5f), 0.0f);
   EXPECT_FLOAT_EQ(unread.travel(-0.9f, 0.05f), 0.05f) << "moved: its readings count from now on";
   EXPECT_FLOAT_EQ(unread.travel(0.0f, 0.5f), 0.5f);
 
   // A pedal held down as the device is found waits for the player to let go or press on.
-  engine::PedalWatch held(1.0f);
+  kit::PedalWatch held(1.0f);
   EXPECT_EQ(held.travel(1.0f, 1.0f), 0.0f);
   EXPECT_FALSE(held.moved());
   EXPECT_FLOAT_EQ(held.travel(0.8f, 0.9f), 0.9f);

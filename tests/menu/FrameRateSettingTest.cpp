@@ -22,7 +22,7 @@ struct FrameRateScreen {
   }
 
   engine::World world;
-  engine::Dropdown& drop = world.createObject("Frame Rate").add<engine::Dropdown>();
+  ui::Dropdown& drop = world.createObject("Frame Rate").add<ui::Dropdown>();
   FrameRateSetting& setting = world.createObject("Settings").add<FrameRateSetting>();
 };
 

@@ -18,17 +18,17 @@ TEST_F(GecisTest, APanelWithGecisShowsTheInterstitialAsItOpens) {
   panel.setActive(false);
   panel.add<Gecis>();
   runUntil(2.0);  // loaded, not shown
-  EXPECT_FALSE(showing(engine::AdKind::interstitial));
+  EXPECT_FALSE(showing(ads::AdKind::interstitial));
   panel.setActive(true);
   frames(1);
-  EXPECT_TRUE(showing(engine::AdKind::interstitial));
+  EXPECT_TRUE(showing(ads::AdKind::interstitial));
 }
 
 TEST_F(GecisTest, WithoutAManagerNothingHappens) {
   world.createObject("Screen").add<Gecis>();
   const std::size_t mark = world.log().count();
   frames(2);
-  EXPECT_FALSE(showing(engine::AdKind::interstitial));
+  EXPECT_FALSE(showing(ads::AdKind::interstitial));
   EXPECT_TRUE(logSince(mark).empty());
 }
 

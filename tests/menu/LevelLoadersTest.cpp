@@ -25,8 +25,8 @@ void buildMap(engine::World& world) {
     loader.Levels.push_back(world.createObject("Level " + std::to_string(i)));
   }
   engine::SceneObject& panel = world.createObject("Panel");
-  auto& complete = panel.add<engine::LevelCompletePanel>();
-  complete.loadingText = world.createObject("Loading Text").add<engine::Text>();
+  auto& complete = panel.add<kit::LevelCompletePanel>();
+  complete.loadingText = world.createObject("Loading Text").add<ui::Text>();
   complete.levelCount = levelCount;
   panel.add<LevelCompletePanelActions>();
 }
@@ -50,7 +50,7 @@ class LevelLoadersTest : public MenuFixture {
   LevelLoadersTest() {
     useScenes({{"Map One", buildMap<LevelLoader>}, {"Map Two", buildMap<Levelloaderiki>}});
   }
-  engine::LevelCompletePanel& panel() { return *world.findFirst<engine::LevelCompletePanel>(); }
+  kit::LevelCompletePanel& panel() { return *world.findFirst<kit::LevelCompletePanel>(); }
   LevelCompletePanelActions& actions() { return *world.findFirst<LevelCompletePanelActions>(); }
 };
 
@@ -105,7 +105,7 @@ TEST_F(LevelLoadersTest, ContinuingPastTheLastLevelStartsTheMapAgain) {
       {"Map Two", "TruckLevelIDmap2",
        [](engine::World& w) { w.findFirst<LevelCompletePanelActions>()->Continuemap2(); }},
       {"Map One", "TruckLevelID",
-       [](engine::World& w) { w.findFirst<engine::LevelCompletePanel>()->Continue(); }},
+       [](engine::World& w) { w.findFirst<kit::LevelCompletePanel>()->Continue(); }},
   };
   for (const Case& c : cases) {
     for (int stored : {levelCount - 1, levelCount + 3, -7, INT_MAX}) {

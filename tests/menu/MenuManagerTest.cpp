@@ -15,13 +15,13 @@ namespace {
 class MenuManagerTest : public MenuFixture {
  protected:
   MenuManagerTest() {
-    menu.MenuPanel = world.createObject("Panel").add<engine::Animator>();
-    menu.txtGraphics = world.createObject("Graphics").add<engine::Text>();
+    menu.MenuPanel = world.createObject("Panel").add<ui::Animator>();
+    menu.txtGraphics = world.createObject("Graphics").add<ui::Text>();
     menu.chkSoundT = sound;
     menu.chkMusicT = music;
   }
-  engine::Toggle& sound = world.createObject("Sound").add<engine::Toggle>();
-  engine::Toggle& music = world.createObject("Music").add<engine::Toggle>();
+  ui::Toggle& sound = world.createObject("Sound").add<ui::Toggle>();
+  ui::Toggle& music = world.createObject("Music").add<ui::Toggle>();
   MenuManager& menu = world.createObject("Menu").add<MenuManager>();
 };
 
@@ -46,11 +46,11 @@ TEST_F(MenuManagerTest, TogglesFollowOnlyTrueAndFalse) {
   };
   for (const Case& c : cases) {
     engine::World fresh;
-    engine::Toggle& toggle = fresh.createObject("Sound").add<engine::Toggle>();
-    engine::Toggle& other = fresh.createObject("Music").add<engine::Toggle>();
+    ui::Toggle& toggle = fresh.createObject("Sound").add<ui::Toggle>();
+    ui::Toggle& other = fresh.createObject("Music").add<ui::Toggle>();
     MenuManager& manager = fresh.createObject("Menu").add<MenuManager>();
-    manager.MenuPanel = fresh.createObject("Panel").add<engine::Animator>();
-    manager.txtGraphics = fresh.createObject("Graphics").add<engine::Text>();
+    manager.MenuPanel = fresh.createObject("Panel").add<ui::Animator>();
+    manager.txtGraphics = fresh.createObject("Graphics").add<ui::Text>();
     manager.chkSoundT = toggle;
     manager.chkMusicT = other;
     toggle.setCheckedQuietly(c.sceneOn);

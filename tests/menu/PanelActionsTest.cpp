@@ -57,8 +57,8 @@ TEST_F(MenuFixture, LevelCompleteStorePagesAndLowestQuality) {
 
 TEST_F(MenuFixture, CoinPacksAddToTheStoredBalanceAndShowIt) {
   engine::SceneObject& panel = world.createObject("Money");
-  auto& display = panel.add<engine::MoneyDisplay>();
-  display.totalMoneyText = world.createObject("Label").add<engine::Text>();
+  auto& display = panel.add<kit::MoneyDisplay>();
+  display.totalMoneyText = world.createObject("Label").add<ui::Text>();
   auto& actions = panel.add<MoneyDisplayActions>();
   actions.bir();
   actions.bir();

@@ -32,12 +32,12 @@ class SettingsTest : public MenuFixture {
     loader.AmbiantSound = source;
   }
 
-  engine::Toggle& ambient = world.createObject("Ambient").add<engine::Toggle>();
-  engine::Toggle& shaft = world.createObject("Shaft").add<engine::Toggle>();
-  engine::Toggle& grading = world.createObject("Grading").add<engine::Toggle>();
-  engine::Dropdown& quality = world.createObject("Quality").add<engine::Dropdown>();
-  engine::Dropdown& resolution = world.createObject("Resolution").add<engine::Dropdown>();
-  engine::AudioSource& source = world.createObject("Ambience").add<engine::AudioSource>();
+  ui::Toggle& ambient = world.createObject("Ambient").add<ui::Toggle>();
+  ui::Toggle& shaft = world.createObject("Shaft").add<ui::Toggle>();
+  ui::Toggle& grading = world.createObject("Grading").add<ui::Toggle>();
+  ui::Dropdown& quality = world.createObject("Quality").add<ui::Dropdown>();
+  ui::Dropdown& resolution = world.createObject("Resolution").add<ui::Dropdown>();
+  audio::AudioSource& source = world.createObject("Ambience").add<audio::AudioSource>();
   SettingsLoader& loader = world.createObject("Loader").add<SettingsLoader>();
   Settings& settings = world.createObject("Settings").add<Settings>();
 };
@@ -53,19 +53,19 @@ TEST(SettingsEncoding, OnlyThreeReadsAsOn) {
                         {2, false, 0}, {4, false, 0}, {-3, false, 0}};
   for (const Case& c : cases) {
     engine::World world;
-    engine::Toggle* toggles[3];
+    ui::Toggle* toggles[3];
     Settings& settings = world.createObject("Settings").add<Settings>();
     const char* keys[] = {"AmbientSound", "Shaft", "amplifyColor"};
     for (int i = 0; i < 3; ++i) {
-      toggles[i] = &world.createObject(keys[i]).add<engine::Toggle>();
+      toggles[i] = &world.createObject(keys[i]).add<ui::Toggle>();
       toggles[i]->setCheckedQuietly(true);  // the scene shows them on
       world.prefs().setInt(keys[i], c.stored);
     }
     settings.AmbientSound = *toggles[0];
     settings.Shaft = *toggles[1];
     settings.amplifyColor = *toggles[2];
-    settings.qualityDrop = world.createObject("Q").add<engine::Dropdown>();
-    settings.resolutionDrop = world.createObject("R").add<engine::Dropdown>();
+    settings.qualityDrop = world.createObject("Q").add<ui::Dropdown>();
+    settings.resolutionDrop = world.createObject("R").add<ui::Dropdown>();
     toggles[0]->onValueChanged.add([&settings](bool) { settings.Set_AmbientSound(); });
     toggles[1]->onValueChanged.add([&settings](bool) { settings.Set_Shaft(); });
     toggles[2]->onValueChanged.add([&settings](bool) { settings.Set_AmplifyColor(); });
@@ -135,10 +135,10 @@ TEST_F(SettingsTest, QualityDropdownStoresItsChoiceAndPresetsDoNot) {
 TEST_F(MenuFixture, SettingsLoaderFollowsTheStoreAndFindsTheMainCamera) {
   for (int stored : {3, 0, 1}) {
     engine::World fresh;
-    engine::AudioSource& source = fresh.createObject("Ambience").add<engine::AudioSource>();
+    audio::AudioSource& source = fresh.createObject("Ambience").add<audio::AudioSource>();
     engine::SceneObject& cameraObject = fresh.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
-    engine::Camera& camera = cameraObject.add<engine::Camera>();
+    render::Camera& camera = cameraObject.add<render::Camera>();
     SettingsLoader& loader = fresh.createObject("Loader").add<SettingsLoader>();
     loader.AmbiantSound = source;
     fresh.prefs().setInt("AmbientSound", stored);

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(SharedMenuKeys, TheKitSpellsTheMenuKeysAsTheGameDoes) {
-  using engine::KitKeys;
+  using kit::KitKeys;
   const std::pair<std::string_view, std::string_view> pairs[] = {
       {KitKeys::truckLevelId, Keys::truckLevelId},
       {KitKeys::truckLevelIdMap2, Keys::truckLevelIdMap2},

@@ -15,13 +15,13 @@ namespace {
 class StatisticsTest : public MenuFixture {
  protected:
   StatisticsTest() {
-    engine::Handle<engine::Text>* labels[] = {&stats.TotalPassed,     &stats.TotalFailed, &stats.PassedLevels,
-                                              &stats.TotalCollisions, &stats.TotalScores, &stats.levelXpTXT};
-    for (auto* label : labels) *label = world.createObject("Label").add<engine::Text>();
+    engine::Handle<ui::Text>* labels[] = {&stats.TotalPassed,     &stats.TotalFailed, &stats.PassedLevels,
+                                          &stats.TotalCollisions, &stats.TotalScores, &stats.levelXpTXT};
+    for (auto* label : labels) *label = world.createObject("Label").add<ui::Text>();
     slider.setMaxValue(100);
     stats.levelXP = slider;
   }
-  engine::Slider& slider = world.createObject("XP").add<engine::Slider>();
+  ui::Slider& slider = world.createObject("XP").add<ui::Slider>();
   Statistics& stats = world.createObject("Statistics").add<Statistics>();
 };
 

@@ -11,10 +11,10 @@ using Lines = std::vector<std::string>;
 class BodyShapeTest : public PhysicsTest {
  protected:
   // A part with a 1 m box on a child object of `body`, at `local` in the body's frame.
-  engine::BoxCollider& part(engine::SceneObject& body, const std::string& name, const glm::vec3& local) {
+  physics::BoxCollider& part(engine::SceneObject& body, const std::string& name, const glm::vec3& local) {
     engine::SceneObject& p = world.createObject(name, &body.transform());
     p.transform().setLocalPosition(local);
-    auto& collider = p.add<engine::BoxCollider>();
+    auto& collider = p.add<physics::BoxCollider>();
     collider.setSize({1, 1, 1});
     return collider;
   }
@@ -30,7 +30,7 @@ TEST_F(BodyShapeTest, ASecondColliderAddedMovedAndRemovedTakesItsPlace) {
   seconds(0.5f);
   EXPECT_TRUE(log.empty());
 
-  engine::BoxCollider& arm = part(crate, "arm", {3, 0, 0});
+  physics::BoxCollider& arm = part(crate, "arm", {3, 0, 0});
   steps(1);
   EXPECT_EQ(log, (Lines{"begin arm"}));
   seconds(0.5f);
@@ -59,8 +59,8 @@ TEST_F(BodyShapeTest, ALoneColliderMovedOffTheCentreAndBackTakesItsPlace) {
   Lines log;
   triggerBox("zone", {3, 0, 0}, {1.2f, 1.2f, 1.2f}).add<TriggerLog>(log);
   engine::SceneObject& cart = world.createObject("cart");
-  cart.add<engine::RigidBody>().setKinematic(true);
-  engine::BoxCollider& leg = part(cart, "leg", {0, 0, 0});
+  cart.add<physics::RigidBody>().setKinematic(true);
+  physics::BoxCollider& leg = part(cart, "leg", {0, 0, 0});
   steps(2);
   EXPECT_TRUE(log.empty());
   leg.transform().setLocalPosition({3, 0, 0});
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, BodyShapeHitTest,
 TEST_F(BodyShapeTest, ACollidersTriggerFlagTakesItOutOfTheBodysShapeAndBack) {
   ground();
   engine::SceneObject& bench = box("bench", {0, 0.5f, 0}, {1, 1, 1}, 50.0f);
-  engine::BoxCollider& arm = part(bench, "arm", {3, 1, 0});
+  physics::BoxCollider& arm = part(bench, "arm", {3, 1, 0});
   engine::SceneObject& drop = ball("ball", {3, 2, 0}, 0.2f);
   seconds(1.0f);
   EXPECT_NEAR(drop.transform().position().y, 2.2f, 0.05f) << "on the arm";
@@ -141,10 +141,10 @@ TEST_P(BodyShapeRestTest, CrateRestsOnItsBoxWhereverItsCentres) {
   engine::SceneObject& crate = world.createObject("crate");
   crate.transform().setPosition({0, c.restingY, 0});
   crate.transform().setLocalScale(glm::vec3(c.scale));
-  auto& body = crate.add<engine::RigidBody>();
+  auto& body = crate.add<physics::RigidBody>();
   body.setMass(10.0f);
   body.setCenterOfMass(c.centerOfMass);
-  auto& collider = crate.add<engine::BoxCollider>();
+  auto& collider = crate.add<physics::BoxCollider>();
   collider.setSize({1, 1, 1});
   collider.setCenter(c.center);
   seconds(1.0f);

@@ -18,15 +18,15 @@ class CollisionEventsTest : public PhysicsTest {
   engine::SceneObject& wall() {
     engine::SceneObject& w = world.createObject("wall");
     w.transform().setPosition({5, 0, 0});
-    w.add<engine::BoxCollider>().setSize({1, 4, 4});
+    w.add<physics::BoxCollider>().setSize({1, 4, 4});
     return w;
   }
   // A body whose ball is on a child object, as the truck's parts are.
   engine::SceneObject& puck(engine::SceneObject*& child) {
     engine::SceneObject& root = world.createObject("puck");
-    root.add<engine::RigidBody>().setMass(5.0f);
+    root.add<physics::RigidBody>().setMass(5.0f);
     child = &world.createObject("puck ball", &root.transform());
-    child->add<engine::SphereCollider>().setRadius(0.5f);
+    child->add<physics::SphereCollider>().setRadius(0.5f);
     return root;
   }
 };
@@ -38,7 +38,7 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
   Lines onBall;
   engine::SceneObject& floor = wall();
   floor.transform().setPosition({0, 0, 0});
-  floor.component<engine::BoxCollider>()->setSize({4, 1, 4});
+  floor.component<physics::BoxCollider>()->setSize({4, 1, 4});
   auto& floorLog = floor.add<CollisionLog>(onFloor);
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
@@ -57,7 +57,7 @@ TEST_F(CollisionEventsTest, HitRaisesOneEnterOnEverySideAndAgainOnlyAfterParting
   EXPECT_EQ(physics.impactSpeed(), 0.0f);
 
   // Tossed up 3 m/s: it parts from the floor and lands again, more gently.
-  mover.component<engine::RigidBody>()->setVelocity({0, 3, 0});
+  mover.component<physics::RigidBody>()->setVelocity({0, 3, 0});
   seconds(2.0f);
   EXPECT_EQ(onFloor, (Lines{"collide puck ball", "collide puck ball"}));
   ASSERT_EQ(floorLog.speeds.size(), 2u);
@@ -68,13 +68,13 @@ TEST_F(CollisionEventsTest, SlidingAlongAWallMeetsItSlowly) {
   Lines onWall;
   engine::SceneObject& target = wall();
   target.transform().setPosition({0, 0, 0});
-  target.component<engine::BoxCollider>()->setSize({1, 1, 40});
+  target.component<physics::BoxCollider>()->setSize({1, 1, 40});
   auto& wallLog = target.add<CollisionLog>(onWall);
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
   mover.transform().setPosition({1.2f, 0, -10});
   // 10 m/s along the wall, drifting onto it at 0.5 m/s.
-  mover.component<engine::RigidBody>()->setVelocity({-0.5f, 0, 10});
+  mover.component<physics::RigidBody>()->setVelocity({-0.5f, 0, 10});
   seconds(1.5f);
   ASSERT_EQ(wallLog.speeds.size(), 1u);
   EXPECT_LT(wallLog.speeds[0], 1.0f);
@@ -89,7 +89,7 @@ TEST_F(CollisionEventsTest, TriggersNeverRaiseCollisionEnters) {
   engine::SceneObject* ball = nullptr;
   engine::SceneObject& mover = puck(ball);
   mover.add<CollisionLog>(onPuck);
-  mover.component<engine::RigidBody>()->setVelocity({6, 0, 0});
+  mover.component<physics::RigidBody>()->setVelocity({6, 0, 0});
   seconds(2.0f);
   ASSERT_FALSE(onZone.empty());
   EXPECT_EQ(onZone.front(), "begin puck ball");
@@ -127,7 +127,7 @@ TEST_F(CollisionEventsTest, ObjectDestroyedByAHandlerHearsNothingMore) {
   mover.transform().setPosition({0, 0, 0});
   ball->add<CollisionLog>(onPuck);
   const engine::Handle<engine::SceneObject> ballHandle(ball);
-  mover.component<engine::RigidBody>()->setVelocity({6, 0, 0});
+  mover.component<physics::RigidBody>()->setVelocity({6, 0, 0});
   seconds(1.5f);
   EXPECT_EQ(destroyer.hits, 1);
   // The ball may have heard of the hit before the wall did (the pair's order decides), never after.

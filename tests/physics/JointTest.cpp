@@ -13,7 +13,7 @@ class JointTest : public PhysicsTest {};
 
 TEST_F(JointTest, PointJointToTheWorldSwingsLikeAPendulum) {
   engine::SceneObject& bob = box("rod", {1, 5, 0}, {2, 0.1f, 0.1f}, 1.0f);
-  bob.add<engine::PointJoint>().setAnchor({-1, 0, 0});
+  bob.add<physics::PointJoint>().setAnchor({-1, 0, 0});
   float lowest = 5.0f;
   for (int i = 0; i < 100; ++i) {
     steps(1);
@@ -25,10 +25,10 @@ TEST_F(JointTest, PointJointToTheWorldSwingsLikeAPendulum) {
 
 TEST_F(JointTest, HingeTurnsOnlyAboutItsAxis) {
   engine::SceneObject& door = box("door", {1, 5, 0}, {2, 0.1f, 0.5f}, 5.0f);
-  auto& hinge = door.add<engine::HingeJoint>();
+  auto& hinge = door.add<physics::HingeJoint>();
   hinge.setAnchor({-1, 0, 0});
   hinge.setAxis({0, 0, 1});
-  door.component<engine::RigidBody>()->setAngularVelocity({200, 0, 0});  // a twist the hinge forbids
+  door.component<physics::RigidBody>()->setAngularVelocity({200, 0, 0});  // a twist the hinge forbids
   float lowest = 5.0f;
   for (int i = 0; i < 50; ++i) {
     steps(1);
@@ -43,7 +43,7 @@ TEST_F(JointTest, FixedJointKeepsTwoFallingBodiesTogether) {
   ground();
   engine::SceneObject& a = box("a", {0, 3, 0}, {1, 1, 1}, 5.0f);
   engine::SceneObject& b = box("b", {1.5f, 3.5f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
-  b.add<engine::FixedJoint>().setOtherBody(a.component<engine::RigidBody>());
+  b.add<physics::FixedJoint>().setOtherBody(a.component<physics::RigidBody>());
   seconds(2.0f);
   // Resting on a's bottom, b hanging out to the side half a metre up.
   EXPECT_NEAR(a.transform().position().y, 0.5f, 0.05f);
@@ -53,11 +53,11 @@ TEST_F(JointTest, FixedJointKeepsTwoFallingBodiesTogether) {
 
 TEST_F(JointTest, JointWaitsWhileTheOtherBodyIsAwayAndComesBack) {
   engine::SceneObject& anchorBox = box("anchor", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
-  anchorBox.component<engine::RigidBody>()->setKinematic(true);
+  anchorBox.component<physics::RigidBody>()->setKinematic(true);
   engine::SceneObject& hanging = box("hanging", {0, 4, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
-  auto& joint = hanging.add<engine::PointJoint>();
+  auto& joint = hanging.add<physics::PointJoint>();
   joint.setAnchor({0, 1, 0});
-  joint.setOtherBody(anchorBox.component<engine::RigidBody>());
+  joint.setOtherBody(anchorBox.component<physics::RigidBody>());
   steps(10);
   EXPECT_TRUE(joint.isBuilt());
   EXPECT_NEAR(hanging.transform().position().y, 4.0f, 0.01f);
@@ -78,10 +78,10 @@ TEST_F(JointTest, CollisionsBetweenJointedBodiesSwitchOnAndOff) {
   // Two boxes overlapping by 0.2 m, jointed at the middle of the overlap.
   engine::SceneObject& a = box("a", {0, 0, 0}, {1, 1, 1}, 1.0f);
   engine::SceneObject& b = box("b", {0.8f, 0, 0}, {1, 1, 1}, 1.0f);
-  auto& joint = b.add<engine::PointJoint>();
+  auto& joint = b.add<physics::PointJoint>();
   joint.setAnchor({-0.4f, 0, 0});
-  joint.setOtherBody(a.component<engine::RigidBody>());
-  auto spin = [&] { return glm::length(b.component<engine::RigidBody>()->angularVelocity()); };
+  joint.setOtherBody(a.component<physics::RigidBody>());
+  auto spin = [&] { return glm::length(b.component<physics::RigidBody>()->angularVelocity()); };
   steps(10);
   EXPECT_LT(spin(), 1e-3f);  // off by default: the overlap pushes nothing
   joint.setEnableCollision(true);
@@ -90,7 +90,7 @@ TEST_F(JointTest, CollisionsBetweenJointedBodiesSwitchOnAndOff) {
   // Off again, and both put back as they started, at rest.
   joint.setEnableCollision(false);
   for (engine::SceneObject* o : {&a, &b}) {
-    auto* body = o->component<engine::RigidBody>();
+    auto* body = o->component<physics::RigidBody>();
     body->setAngularVelocity({0, 0, 0});
     body->setVelocity({0, 0, 0});
     o->transform().setRotation(glm::quat(1, 0, 0, 0));

@@ -36,7 +36,7 @@ class CollisionLog : public engine::Component {
   explicit CollisionLog(std::vector<std::string>& lines) : lines_(&lines) {}
   void onCollisionBegin(engine::Collider& other) override {
     lines_->push_back("collide " + other.object().name());
-    speeds.push_back(world().of<engine::PhysicsWorld>().impactSpeed());
+    speeds.push_back(world().of<physics::PhysicsWorld>().impactSpeed());
   }
   std::vector<float> speeds;
 
@@ -47,32 +47,32 @@ class CollisionLog : public engine::Component {
 class PhysicsTest : public ::testing::Test {
  protected:
   engine::World world;
-  engine::PhysicsWorld& physics = world.install(std::make_unique<engine::PhysicsWorld>());
+  physics::PhysicsWorld& physics = world.install(std::make_unique<physics::PhysicsWorld>());
 
   engine::SceneObject& ground(const std::string& name = "ground") {
     engine::SceneObject& g = world.createObject(name);
-    g.add<engine::PlaneCollider>();
+    g.add<physics::PlaneCollider>();
     return g;
   }
   engine::SceneObject& box(const std::string& name, const glm::vec3& at, const glm::vec3& size, float mass) {
     engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
-    engine::RigidBody& body = b.add<engine::RigidBody>();
+    physics::RigidBody& body = b.add<physics::RigidBody>();
     body.setMass(mass);
-    b.add<engine::BoxCollider>().setSize(size);
+    b.add<physics::BoxCollider>().setSize(size);
     return b;
   }
   engine::SceneObject& ball(const std::string& name, const glm::vec3& at, float radius) {
     engine::SceneObject& b = world.createObject(name);
     b.transform().setPosition(at);
-    b.add<engine::RigidBody>();
-    b.add<engine::SphereCollider>().setRadius(radius);
+    b.add<physics::RigidBody>();
+    b.add<physics::SphereCollider>().setRadius(radius);
     return b;
   }
   engine::SceneObject& triggerBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
     engine::SceneObject& t = world.createObject(name);
     t.transform().setPosition(at);
-    auto& collider = t.add<engine::BoxCollider>();
+    auto& collider = t.add<physics::BoxCollider>();
     collider.setSize(size);
     collider.setTrigger(true);
     return t;

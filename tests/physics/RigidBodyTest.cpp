@@ -19,15 +19,15 @@ class GroundKindTest : public RigidBodyTest, public ::testing::WithParamInterfac
 TEST_P(GroundKindTest, BoxFallsAndRestsOnTheGround) {
   engine::SceneObject& g = world.createObject("ground");
   if (GetParam().mesh) {
-    g.add<engine::MeshCollider>().setFlatGrid(200.0f, 20);
+    g.add<physics::MeshCollider>().setFlatGrid(200.0f, 20);
   } else {
-    g.add<engine::PlaneCollider>();
+    g.add<physics::PlaneCollider>();
   }
   engine::SceneObject& crate = box("crate", {30, 3, -40}, {1, 1, 1}, 50.0f);
   seconds(3.0f);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(crate.transform().position().x, 30.0f, 0.01f);
-  EXPECT_LT(glm::length(crate.component<engine::RigidBody>()->velocity()), 0.05f);
+  EXPECT_LT(glm::length(crate.component<physics::RigidBody>()->velocity()), 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, GroundKindTest,
@@ -39,7 +39,7 @@ class Shuttle : public engine::Component {
  public:
   explicit Shuttle(float speed) : speed_(speed) {}
   void onPhysicsStep() override {
-    auto* body = component<engine::RigidBody>();
+    auto* body = component<physics::RigidBody>();
     body->movePosition(body->position() + glm::vec3(speed_ * world().time().physicsStep, 0, 0));
   }
 
@@ -50,7 +50,7 @@ class Shuttle : public engine::Component {
 TEST_F(RigidBodyTest, KinematicPlatformCarriesABoxStandingOnIt) {
   ground();
   engine::SceneObject& platform = box("platform", {0, 1, 0}, {4, 0.2f, 4}, 1.0f);
-  platform.component<engine::RigidBody>()->setKinematic(true);
+  platform.component<physics::RigidBody>()->setKinematic(true);
   engine::SceneObject& crate = box("crate", {0, 1.36f, 0}, {0.5f, 0.5f, 0.5f}, 20.0f);
   seconds(1.0f);  // the crate settles and may fall asleep
   platform.add<Shuttle>(1.0f);
@@ -58,12 +58,12 @@ TEST_F(RigidBodyTest, KinematicPlatformCarriesABoxStandingOnIt) {
   EXPECT_NEAR(platform.transform().position().x, 3.0f, 0.03f);
   EXPECT_NEAR(crate.transform().position().x, 3.0f, 0.1f);
   EXPECT_NEAR(crate.transform().position().y, 1.35f, 0.02f);
-  EXPECT_NEAR(crate.component<engine::RigidBody>()->velocity().x, 1.0f, 0.05f);
+  EXPECT_NEAR(crate.component<physics::RigidBody>()->velocity().x, 1.0f, 0.05f);
 }
 
 TEST_F(RigidBodyTest, KinematicBodyFollowsItsPlacementWhenMovedByCode) {
   engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
-  auto& body = *lift.component<engine::RigidBody>();
+  auto& body = *lift.component<physics::RigidBody>();
   body.setKinematic(true);
   seconds(1.0f);
   EXPECT_EQ(lift.transform().position(), glm::vec3(0, 0, 0));  // no gravity on a kinematic body
@@ -100,9 +100,9 @@ class CenterOfMassTest : public RigidBodyTest, public ::testing::WithParamInterf
 TEST_P(CenterOfMassTest, DecidesWhetherAnOverhangingPlankTips) {
   engine::SceneObject& ledge = world.createObject("ledge");
   ledge.transform().setPosition({-2, -0.5f, 0});
-  ledge.add<engine::BoxCollider>().setSize({4, 1, 4});
+  ledge.add<physics::BoxCollider>().setSize({4, 1, 4});
   engine::SceneObject& plank = box("plank", {0.3f, 0.05f, 0}, {2, 0.1f, 0.5f}, 20.0f);
-  plank.component<engine::RigidBody>()->setCenterOfMass(GetParam().centerOfMass);
+  plank.component<physics::RigidBody>()->setCenterOfMass(GetParam().centerOfMass);
   seconds(2.0f);
   if (GetParam().staysOnLedge) {
     EXPECT_NEAR(plank.transform().position().y, 0.05f, 0.01f);
@@ -122,7 +122,7 @@ TEST_F(RigidBodyTest, CentreOfMassSetOnALiveBodyLeavesTheObjectInPlace) {
   engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
   seconds(0.5f);
   const glm::vec3 before = crate.transform().position();
-  crate.component<engine::RigidBody>()->setCenterOfMass({0, -0.3f, 0});
+  crate.component<physics::RigidBody>()->setCenterOfMass({0, -0.3f, 0});
   world.step(0.02f);
   EXPECT_NEAR(glm::distance(crate.transform().position(), before), 0.0f, 1e-3f);
 }
@@ -130,7 +130,7 @@ TEST_F(RigidBodyTest, CentreOfMassSetOnALiveBodyLeavesTheObjectInPlace) {
 TEST_F(RigidBodyTest, FrozenRotationIsNeverTurnedByPhysics) {
   ground();
   engine::SceneObject& crate = box("crate", {0, 2, 0}, {1, 1, 1}, 10.0f);
-  auto& body = *crate.component<engine::RigidBody>();
+  auto& body = *crate.component<physics::RigidBody>();
   body.setLockRotation(true);
   body.setAngularVelocity({0, 90, 45});
   // Off-centre pushes would spin a free body.
@@ -144,7 +144,7 @@ TEST_F(RigidBodyTest, FrozenRotationIsNeverTurnedByPhysics) {
 
 TEST_F(RigidBodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
   engine::SceneObject& moving = box("moving", {0, 10, 0}, {1, 1, 1}, 1.0f);
-  auto& body = *moving.component<engine::RigidBody>();
+  auto& body = *moving.component<physics::RigidBody>();
   body.setInterpolate(true);
   body.setVelocity({5, 0, 0});
   steps(1);
@@ -165,12 +165,12 @@ TEST_F(RigidBodyTest, InterpolatedBodyFallingAsleepIsDrawnWhereItStopped) {
   for (float frame : {0.02f, 0.04f}) {
     SCOPED_TRACE(frame);
     engine::World w;
-    w.install(std::make_unique<engine::PhysicsWorld>()).setGravity({0, 0, 0});
+    w.install(std::make_unique<physics::PhysicsWorld>()).setGravity({0, 0, 0});
     engine::SceneObject& crate = w.createObject("crate");
-    auto& body = crate.add<engine::RigidBody>();
+    auto& body = crate.add<physics::RigidBody>();
     body.setInterpolate(true);
     body.setVelocity({0.5f, 0, 0});
-    crate.add<engine::BoxCollider>().setSize({1, 1, 1});
+    crate.add<physics::BoxCollider>().setSize({1, 1, 1});
     for (int i = 0; i < 400 && !body.isSleeping(); ++i) w.step(frame);
     ASSERT_TRUE(body.isSleeping());
     const glm::vec3 stopped = body.position();
@@ -187,7 +187,7 @@ TEST_F(RigidBodyTest, InterpolatedBodyFallingAsleepIsDrawnWhereItStopped) {
 
 TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
   engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
-  auto& body = *lift.component<engine::RigidBody>();
+  auto& body = *lift.component<physics::RigidBody>();
   body.setKinematic(true);
   body.setInterpolate(true);
   lift.add<Shuttle>(1.0f);
@@ -203,11 +203,11 @@ TEST_F(RigidBodyTest, InterpolatedKinematicBodyStaysWhereThePhysicsHasIt) {
 TEST_F(RigidBodyTest, CollidersKnowTheirBodyBeforeTheFirstStep) {
   engine::SceneObject& cart = box("cart", {0, 1, 0}, {1, 1, 1}, 1.0f);
   engine::SceneObject& part = world.createObject("part", &cart.transform());
-  auto& partBox = part.add<engine::BoxCollider>();
-  EXPECT_EQ(partBox.body(), cart.component<engine::RigidBody>());
+  auto& partBox = part.add<physics::BoxCollider>();
+  EXPECT_EQ(partBox.body(), cart.component<physics::RigidBody>());
   EXPECT_FALSE(partBox.isInPhysics());
   steps(1);
-  EXPECT_EQ(partBox.body(), cart.component<engine::RigidBody>());
+  EXPECT_EQ(partBox.body(), cart.component<physics::RigidBody>());
   EXPECT_TRUE(partBox.isInPhysics());
 }
 
@@ -232,14 +232,14 @@ TEST_F(RigidBodyTest, ColliderOnAChildObjectIsPartOfTheBody) {
   ground();
   engine::SceneObject& cart = world.createObject("cart");
   cart.transform().setPosition({0, 2, 0});
-  cart.add<engine::RigidBody>().setMass(10.0f);
+  cart.add<physics::RigidBody>().setMass(10.0f);
   engine::SceneObject& leg = world.createObject("leg", &cart.transform());
   leg.transform().setLocalPosition({0, -0.5f, 0});
-  leg.add<engine::BoxCollider>().setSize({1, 1, 1});
+  leg.add<physics::BoxCollider>().setSize({1, 1, 1});
   seconds(2.0f);
   // The cart's origin rests a metre above the ground: its only box hangs half a metre below it.
   EXPECT_NEAR(cart.transform().position().y, 1.0f, 0.02f);
-  EXPECT_EQ(leg.component<engine::BoxCollider>()->body(), cart.component<engine::RigidBody>());
+  EXPECT_EQ(leg.component<physics::BoxCollider>()->body(), cart.component<physics::RigidBody>());
 }
 
 }  // namespace

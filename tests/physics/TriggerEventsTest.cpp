@@ -60,9 +60,9 @@ TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
   engine::SceneObject& zone = triggerBox("zone", {0, 0, 0}, {2, 2, 2});
   zone.add<TriggerLog>(log);
   engine::SceneObject& wall = world.createObject("wall");
-  wall.add<engine::BoxCollider>().setSize({1, 1, 1});
+  wall.add<physics::BoxCollider>().setSize({1, 1, 1});
   engine::SceneObject& lift = box("lift", {0, 0, 0}, {1, 1, 1}, 1.0f);
-  lift.component<engine::RigidBody>()->setKinematic(true);
+  lift.component<physics::RigidBody>()->setKinematic(true);
   steps(2);
   EXPECT_EQ(log, (Lines{"begin lift", "touch lift"}));
 }
@@ -72,7 +72,7 @@ TEST_F(TriggerEventsTest, TriggerSeesKinematicBodiesButNotFixedGeometry) {
 TEST_F(TriggerEventsTest, AColliderSwitchedToTriggerAndBackChangesKindAtTheNextStep) {
   Lines log;
   engine::SceneObject& pad = world.createObject("pad");
-  auto& padCollider = pad.add<engine::BoxCollider>();
+  auto& padCollider = pad.add<physics::BoxCollider>();
   padCollider.setSize({4, 0.2f, 4});
   pad.add<TriggerLog>(log);
   engine::SceneObject& crate = box("crate", {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f}, 10.0f);
@@ -89,7 +89,7 @@ TEST_F(TriggerEventsTest, AColliderSwitchedToTriggerAndBackChangesKindAtTheNextS
 
   padCollider.setTrigger(false);
   crate.transform().setPosition({0, 0.4f, 0});
-  crate.component<engine::RigidBody>()->setVelocity({0, 0, 0});
+  crate.component<physics::RigidBody>()->setVelocity({0, 0, 0});
   seconds(0.5f);
   EXPECT_NEAR(crate.transform().position().y, 0.35f, 0.03f) << "solid again";
 }
@@ -101,11 +101,11 @@ TEST_F(TriggerEventsTest, TheBodysObjectHearsOfItsChildCollidersAlone) {
   triggerBox("zone", {0, 0.5f, 0}, {2, 1, 2});
   engine::SceneObject& cart = world.createObject("cart");
   cart.transform().setPosition({0, 0.3f, 0});
-  cart.add<engine::RigidBody>().setMass(10.0f);
+  cart.add<physics::RigidBody>().setMass(10.0f);
   Lines onCart;
   cart.add<TriggerLog>(onCart);
   engine::SceneObject& bed = world.createObject("bed", &cart.transform());
-  bed.add<engine::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+  bed.add<physics::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
   steps(2);
   EXPECT_EQ(onCart, (Lines{"begin zone", "touch zone"}));
 }
@@ -136,7 +136,7 @@ TEST_P(ContactEndingTest, EndsWithoutExitAndStartsAfreshOnReactivation) {
   engine::SceneObject& changed =
       ending == Ending::destroyTriggerCollider || ending == Ending::deactivateTrigger ? zone : crate;
   if (ending == Ending::destroyTriggerCollider || ending == Ending::destroyOtherCollider) {
-    world.destroyNow(*changed.component<engine::BoxCollider>());
+    world.destroyNow(*changed.component<physics::BoxCollider>());
   } else {
     changed.setActive(false);
   }
@@ -167,7 +167,7 @@ class RemovesOwnCollider : public engine::Component {
   explicit RemovesOwnCollider(Lines& lines) : lines_(&lines) {}
   void onTriggerBegin(engine::Collider& other) override {
     lines_->push_back("begin " + other.object().name());
-    world().destroyNow(*component<engine::BoxCollider>());
+    world().destroyNow(*component<physics::BoxCollider>());
   }
   void onTriggerEnd(engine::Collider& other) override { lines_->push_back("end " + other.object().name()); }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::resolveDataDir;
+using prefs::resolveDataDir;
 
 struct DataDirCase {
   const char* name;

@@ -19,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine::PrefStore;
+using prefs::PrefStore;
 using prefs_test::LogLines;
 using prefs_test::readBytes;
 using prefs_test::runInChild;

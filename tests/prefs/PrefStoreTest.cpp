@@ -16,8 +16,8 @@
 
 namespace {
 
-using engine::PrefStore;
-using engine::PrefValue;
+using prefs::PrefStore;
+using prefs::PrefValue;
 using prefs_test::LogLines;
 using prefs_test::TempDir;
 using namespace std::string_literals;

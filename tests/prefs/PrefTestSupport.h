@@ -43,7 +43,7 @@ class TempDir {
 // Collects the store's error lines.
 struct LogLines {
   std::vector<std::string> lines;
-  engine::PrefErrorSink sink() {
+  prefs::PrefErrorSink sink() {
     return [this](std::string_view line) { lines.emplace_back(line); };
   }
 };

@@ -12,18 +12,18 @@ namespace {
 
 TEST(Atmosphere, SkyMaterialLastsUntilTheSceneIsUnloaded) {
   engine::World world;
-  EXPECT_THROW(world.of<engine::RenderSystem>(), std::logic_error);
-  auto& rendering = world.install(std::make_unique<engine::RenderSystem>());
-  auto sunset = std::make_shared<engine::Material>("gunbatimi");
-  std::shared_ptr<engine::Material> skyWhenTheNextSceneWasBuilt = sunset;
+  EXPECT_THROW(world.of<render::RenderSystem>(), std::logic_error);
+  auto& rendering = world.install(std::make_unique<render::RenderSystem>());
+  auto sunset = std::make_shared<render::Material>("gunbatimi");
+  std::shared_ptr<render::Material> skyWhenTheNextSceneWasBuilt = sunset;
   testing_support::setScenes(
       world, {{"level", [&](engine::World&) {}}, {"menu", [&](engine::World& w) {
                                                     skyWhenTheNextSceneWasBuilt =
-                                                        w.of<engine::RenderSystem>().settings().skyMaterial();
+                                                        w.of<render::RenderSystem>().settings().skyMaterial();
                                                   }}});
 
   world.loadSceneNow("level");
-  world.of<engine::RenderSystem>().settings().setSkyMaterial(sunset);
+  world.of<render::RenderSystem>().settings().setSkyMaterial(sunset);
   world.step(0.02f);
   EXPECT_EQ(rendering.settings().skyMaterial(), sunset);
 

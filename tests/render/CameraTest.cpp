@@ -16,9 +16,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 
-using engine::Camera;
-using engine::LayerMask;
-using engine::Renderer;
+using render::Camera;
+using render::LayerMask;
+using render::Renderer;
 
 namespace {
 
@@ -41,7 +41,7 @@ class DrawProbe : public engine::Component {
 class CameraRender : public ::testing::Test {
  protected:
   engine::World world;
-  engine::RenderSystem& rendering = world.install(std::make_unique<engine::RenderSystem>());
+  render::RenderSystem& rendering = world.install(std::make_unique<render::RenderSystem>());
 
   Camera& camera(const std::string& name) { return world.createObject(name).add<Camera>(); }
   DrawProbe& drawn(const std::string& name, int layer = 0) {
@@ -94,8 +94,8 @@ class ObliqueProjection : public ::testing::TestWithParam<ObliqueCase> {};
 
 TEST_P(ObliqueProjection, PointsOfThePlaneLandOnTheNearDepth) {
   const glm::vec4 plane = GetParam().plane;
-  glm::mat4 projection = engine::perspectiveProjection(60.0f, 1.5f, 0.3f, 1000.0f);
-  glm::mat4 oblique = engine::obliqueProjection(projection, plane);
+  glm::mat4 projection = render::perspectiveProjection(60.0f, 1.5f, 0.3f, 1000.0f);
+  glm::mat4 oblique = render::obliqueProjection(projection, plane);
   glm::vec3 n = glm::vec3(plane);
   // Two directions within the plane, and its point nearest the camera.
   glm::vec3 u = glm::normalize(glm::cross(n, std::abs(n.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CameraMatrices, AnUnusablePlaneLeavesTheProjectionAsItIs) {
-  glm::mat4 projection = engine::perspectiveProjection(60.0f, 1.0f, 0.3f, 100.0f);
-  EXPECT_EQ(engine::obliqueProjection(projection, glm::vec4(0.0f)), projection);
+  glm::mat4 projection = render::perspectiveProjection(60.0f, 1.0f, 0.3f, 100.0f);
+  EXPECT_EQ(render::obliqueProjection(projection, glm::vec4(0.0f)), projection);
 }
 
 TEST_F(CameraRender, RunsTheBeforeDrawnCallbacksWithItselfAsTheCurrentCamera) {
@@ -148,7 +148,7 @@ TEST_F(CameraRender, RunsTheBeforeDrawnCallbacksWithItselfAsTheCurrentCamera) {
   EXPECT_EQ(box.cameras[0], &eye);
   EXPECT_EQ(world.currentCamera(), nullptr) << "no current camera outside a draw";
 
-  const engine::DrawList& draw = eye.lastDraw();
+  const render::DrawList& draw = eye.lastDraw();
   EXPECT_EQ(draw.camera.get(), &eye);
   EXPECT_EQ(draw.cameraName, "eye");
   ASSERT_EQ(draw.items.size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(CameraRender, DrawsInSceneOrderWhateverOrderRenderersWereSwitchedOnIn) {
   Renderer& late = probes[0]->object().add<Renderer>();
   world.step(0.02f);
   std::vector<const Renderer*> order;
-  for (const engine::DrawItem& item : eye.lastDraw().items) order.push_back(item.renderer.get());
+  for (const render::DrawItem& item : eye.lastDraw().items) order.push_back(item.renderer.get());
   EXPECT_EQ(order, (std::vector<const Renderer*>{
                        probes[0]->component<Renderer>(), &late, probes[1]->component<Renderer>(),
                        probes[2]->component<Renderer>(), probes[3]->component<Renderer>()}));
@@ -272,10 +272,10 @@ TEST_F(CameraRender, CamerasIntoTexturesRenderFirstThenByDepth) {
   back.depth = -1.0f;
   Camera& texture = camera("texture");
   texture.depth = 5.0f;
-  texture.renderTarget = std::make_shared<engine::RenderTexture>(64, 16);
+  texture.renderTarget = std::make_shared<render::RenderTexture>(64, 16);
   world.step(0.02f);
   std::vector<std::string> order;
-  for (const engine::DrawList& draw : rendering.frameDraws()) order.push_back(draw.cameraName);
+  for (const render::DrawList& draw : rendering.frameDraws()) order.push_back(draw.cameraName);
   EXPECT_EQ(order, (std::vector<std::string>{"texture", "back", "front"}));
 
   texture.renderTarget->destroyNow();
@@ -285,7 +285,7 @@ TEST_F(CameraRender, CamerasIntoTexturesRenderFirstThenByDepth) {
 
 TEST_F(CameraRender, TheDrawKeepsTheSkyAndTheRenderState) {
   Camera& eye = camera("eye");
-  auto sceneSky = std::make_shared<engine::Material>("scene sky");
+  auto sceneSky = std::make_shared<render::Material>("scene sky");
   rendering.settings().setSkyMaterial(sceneSky);
   world.quality().setPixelLights(3);
   rendering.setInvertCulling(true);
@@ -294,11 +294,11 @@ TEST_F(CameraRender, TheDrawKeepsTheSkyAndTheRenderState) {
   EXPECT_TRUE(eye.lastDraw().invertCulling);
   EXPECT_EQ(eye.lastDraw().pixelLights, 3);
 
-  auto ownSky = std::make_shared<engine::Material>("own sky");
-  eye.object().add<engine::Sky>().material = ownSky;
+  auto ownSky = std::make_shared<render::Material>("own sky");
+  eye.object().add<render::Sky>().material = ownSky;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, ownSky);
-  eye.clearMode = engine::ClearMode::solidColor;
+  eye.clearMode = render::ClearMode::solidColor;
   eye.render();
   EXPECT_EQ(eye.lastDraw().sky, nullptr);
 }

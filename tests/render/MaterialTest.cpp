@@ -8,8 +8,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
-using engine::Material;
-using engine::Texture;
+using render::Material;
+using render::Texture;
 
 namespace {
 
@@ -44,10 +44,10 @@ TEST(Renderer, CopiesShareTheirMaterials) {
   engine::World world;
   auto paint = std::make_shared<Material>("paint");
   auto& truck = world.createTemplate("truck");
-  truck.add<engine::Renderer>().materials = {paint, std::make_shared<Material>("glass")};
+  truck.add<render::Renderer>().materials = {paint, std::make_shared<Material>("glass")};
 
   auto& copy = world.copyOf(truck);
-  auto* renderer = copy.component<engine::Renderer>();
+  auto* renderer = copy.component<render::Renderer>();
   ASSERT_NE(renderer, nullptr);
   ASSERT_EQ(renderer->material(), paint.get());
   renderer->material()->setColor({0, 1, 0, 1});

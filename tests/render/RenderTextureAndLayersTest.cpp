@@ -8,7 +8,7 @@
 namespace {
 
 TEST(RenderTexture, IsSquareWithTheAskedDepthAndFlags) {
-  engine::RenderTexture texture(256, 16);
+  render::RenderTexture texture(256, 16);
   EXPECT_EQ(texture.width(), 256);
   EXPECT_EQ(texture.height(), 256);
   EXPECT_EQ(texture.depthBits(), 16);
@@ -22,7 +22,7 @@ TEST(RenderTexture, BadSidesAndDepthsAreTakenAsTheNearestThatWorks) {
     int side, depth, expectedSide, expectedDepth;
   } cases[] = {{0, 16, 1, 16}, {-512, 0, 1, 0}, {100000, 24, 8192, 24}, {64, 17, 64, 24}, {64, -3, 64, 0}};
   for (const Case& c : cases) {
-    engine::RenderTexture texture(c.side, c.depth);
+    render::RenderTexture texture(c.side, c.depth);
     EXPECT_EQ(texture.width(), c.expectedSide) << c.side;
     EXPECT_EQ(texture.height(), c.expectedSide) << c.side;
     EXPECT_EQ(texture.depthBits(), c.expectedDepth) << c.depth;
@@ -30,17 +30,17 @@ TEST(RenderTexture, BadSidesAndDepthsAreTakenAsTheNearestThatWorks) {
 }
 
 TEST(LayerMask, TakesAndLeavesLayers) {
-  constexpr engine::LayerMask all = engine::LayerMask::everything();
+  constexpr render::LayerMask all = render::LayerMask::everything();
   static_assert(all.contains(0) && all.contains(31));
   static_assert(!all.contains(32) && !all.contains(-1));
   EXPECT_EQ(all.without(4).bits, 0xFFFFFFEFu);
-  EXPECT_EQ(engine::LayerMask::nothing().with(0).with(4).bits, 0x11u);
-  EXPECT_EQ(engine::LayerMask::only(31).bits, 0x80000000u);
-  EXPECT_EQ(engine::LayerMask::only(32).bits, 0u);
+  EXPECT_EQ(render::LayerMask::nothing().with(0).with(4).bits, 0x11u);
+  EXPECT_EQ(render::LayerMask::only(31).bits, 0x80000000u);
+  EXPECT_EQ(render::LayerMask::only(32).bits, 0u);
 }
 
 TEST(LayerNames, AreOptionalAndFoundByExactName) {
-  engine::LayerNames names;
+  render::LayerNames names;
   EXPECT_EQ(names.name(0), "Default");
   EXPECT_EQ(names.name(7), "");
   EXPECT_EQ(names.name(99), "");

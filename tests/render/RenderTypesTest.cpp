@@ -30,29 +30,29 @@ class PlainContext final : public engine::LoadContext {
 class RenderTypes : public ::testing::Test {
  protected:
   RenderTypes() {
-    engine::registerRenderTypes(registry);
-    engine::registerRenderTypes(registry);  // a second call changes nothing
+    render::registerRenderTypes(registry);
+    render::registerRenderTypes(registry);  // a second call changes nothing
   }
 
-  bool material(const json& entry, std::shared_ptr<engine::Material>& out, std::string* error = nullptr) {
+  bool material(const json& entry, std::shared_ptr<render::Material>& out, std::string* error = nullptr) {
     PlainContext context(registry);
     std::shared_ptr<void> made;
     bool ok = registry.section("materials")->make("Mirror", entry, made, context);
-    out = std::static_pointer_cast<engine::Material>(made);
+    out = std::static_pointer_cast<render::Material>(made);
     if (error) *error = context.failed() ? "failed" : "";
     return ok;
   }
 
-  bool mask(const json& value, engine::LayerMask& out) {
+  bool mask(const json& value, render::LayerMask& out) {
     PlainContext context(registry);
-    return registry.findKind<engine::LayerMask>()->decode(value, out, context);
+    return registry.findKind<render::LayerMask>()->decode(value, out, context);
   }
 
   engine::ComponentRegistry registry;
 };
 
 TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
-  std::shared_ptr<engine::Material> made;
+  std::shared_ptr<render::Material> made;
   ASSERT_TRUE(material(json::parse(R"({"color": "#ff000080", "textures": ["_ReflectionTex"],
                                        "colors": {"_GlossColor": [0, 1, 0]}, "floats": {"_Shininess": 0.25}})"),
                        made));
@@ -61,17 +61,17 @@ TEST_F(RenderTypes, MaterialsDeclareTheirPropertiesAndMainColour) {
   EXPECT_TRUE(made->hasProperty("_ReflectionTex"));
   EXPECT_EQ(made->color("_GlossColor"), glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(made->floatValue("_Shininess"), 0.25f);
-  EXPECT_EQ(made->surface(), engine::Surface::plain);
+  EXPECT_EQ(made->surface(), render::Surface::plain);
 }
 
 TEST_F(RenderTypes, MaterialsNameWhatTheirSurfaceIsMadeOf) {
-  const std::pair<const char*, engine::Surface> cases[] = {
-      {"plain", engine::Surface::plain},       {"asphalt", engine::Surface::asphalt},
-      {"road", engine::Surface::road},         {"grass", engine::Surface::grass},
-      {"concrete", engine::Surface::concrete}, {"glow", engine::Surface::glow},
+  const std::pair<const char*, render::Surface> cases[] = {
+      {"plain", render::Surface::plain},       {"asphalt", render::Surface::asphalt},
+      {"road", render::Surface::road},         {"grass", render::Surface::grass},
+      {"concrete", render::Surface::concrete}, {"glow", render::Surface::glow},
   };
   for (auto [name, surface] : cases) {
-    std::shared_ptr<engine::Material> made;
+    std::shared_ptr<render::Material> made;
     ASSERT_TRUE(material(json{{"surface", name}}, made)) << name;
     EXPECT_EQ(made->surface(), surface) << name;
   }
@@ -81,7 +81,7 @@ TEST_F(RenderTypes, BadMaterialsFailWithoutMakingOne) {
   for (const char* text :
        {R"([1])", R"({"colour": "#fff"})", R"({"textures": "_PictureTex"})", R"({"textures": [3]})",
         R"({"floats": {"_Glow": "bright"}})", R"({"surface": "lava"})", R"({"surface": 2})"}) {
-    std::shared_ptr<engine::Material> made;
+    std::shared_ptr<render::Material> made;
     std::string error;
     EXPECT_FALSE(material(json::parse(text), made, &error)) << text;
     EXPECT_EQ(made, nullptr) << text;
@@ -103,7 +103,7 @@ TEST_F(RenderTypes, LayerMasksAreBitsOrLayerLists) {
                {"\"all\"", false, 0u},
                {"[1.5]", false, 0u}};
   for (const Case& c : cases) {
-    engine::LayerMask decoded{7};
+    render::LayerMask decoded{7};
     EXPECT_EQ(mask(json::parse(c.text), decoded), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(decoded.bits, c.bits) << c.text;

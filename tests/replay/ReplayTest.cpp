@@ -36,7 +36,7 @@ const fs::path scenesFolder = TRUCK_SCENES_DIR;
 const fs::path goldenFolder = fs::path(TRUCK_TESTS_DIR) / "golden";
 
 struct Recorded {
-  std::vector<std::pair<std::string, engine::PrefValue>> store;
+  std::vector<std::pair<std::string, prefs::PrefValue>> store;
   std::vector<std::string> log;
   std::uint64_t frames = 0;
 };
@@ -47,10 +47,10 @@ struct GameRun {
     registerGameTypes(registry);
     engine::WorldOptions options;
     options.seed = seed;
-    options.prefsFile = data / engine::prefsFileName;
+    options.prefsFile = data / prefs::prefsFileName;
     world = std::make_unique<engine::World>(options);
     installGameBackends(*world, registry);
-    console = std::make_unique<engine::Console>(*world, registry, [](std::string_view) {});
+    console = std::make_unique<console::Console>(*world, registry, [](std::string_view) {});
     addGameCommands(*console, *world);
     std::string error;
     EXPECT_TRUE(engine::loadBuildList(*world, registry, scenes / "build.json", error)) << error;
@@ -58,7 +58,7 @@ struct GameRun {
   static constexpr std::uint64_t seed = 7;
   engine::ComponentRegistry registry;
   std::unique_ptr<engine::World> world;
-  std::unique_ptr<engine::Console> console;
+  std::unique_ptr<console::Console> console;
 };
 
 class Replays : public ::testing::Test {
@@ -169,7 +169,7 @@ TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
   const fs::path file = work / "pad.replay";
   GameRun run(work / "data", scenesFolder);
   engine::World& world = *run.world;
-  engine::Console& console = *run.console;
+  console::Console& console = *run.console;
   std::string error;
   glm::vec3 driven{0.0f};
   {
@@ -185,8 +185,8 @@ TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
     for (int frame = 0; frame < 120; ++frame) {
       app::DriveCommands pad;
       if (frame >= 10) pad = {.forward = 1.0f, .steer = 0.5f, .steerFromAxis = true};
-      std::vector<engine::FocusStep> steps;
-      if (frame == 3 || frame == 4) steps = {engine::FocusStep::press};  // shows the focus, then presses
+      std::vector<ui::FocusStep> steps;
+      if (frame == 3 || frame == 4) steps = {ui::FocusStep::press};  // shows the focus, then presses
       recorder->pad(pad);
       driver.frame(world, {1280.0f, 720.0f}, pad, steps, record);
       recorder->frame(1.0f / 60.0f);
@@ -209,7 +209,7 @@ TEST(ReplayWords, QuotedTextReadsBackAsWritten) {
   for (std::string text : {std::string("Main Camera"), std::string("say \"hi\""), std::string("a\\b"),
                            std::string("\b\bx"), std::string("line\nbreak"), std::string("34 TR 01")}) {
     std::string error;
-    auto words = engine::splitCommandLine("type " + replay::consoleQuoted(text), error);
+    auto words = console::splitCommandLine("type " + replay::consoleQuoted(text), error);
     ASSERT_TRUE(words) << error;
     ASSERT_EQ(words->size(), 2u);
     EXPECT_EQ((*words)[1], text);
@@ -227,7 +227,7 @@ TEST(PlacementHash, FollowsTheGamesObjectsButNotTheRenderingsOwn) {
   engine::World world;
   engine::SceneObject& truck = world.createObject("Truck");
   engine::SceneObject& reflection = world.createObject("Mirror Camera");
-  engine::setPersistence(reflection, {.hidden = true, .notSaved = true});
+  render::setPersistence(reflection, {.hidden = true, .notSaved = true});
   const std::uint64_t start = replay::placementHash(world);
   reflection.transform().setPosition({3, 1, 2});
   EXPECT_EQ(replay::placementHash(world), start) << "a window-only helper moved";
@@ -235,7 +235,7 @@ TEST(PlacementHash, FollowsTheGamesObjectsButNotTheRenderingsOwn) {
   EXPECT_NE(replay::placementHash(world), start);
   // Hidden alone, or only kept out of saves, an object still counts.
   engine::SceneObject& listed = world.createObject("Marker");
-  engine::setPersistence(listed, {.hidden = true, .notSaved = false});
+  render::setPersistence(listed, {.hidden = true, .notSaved = false});
   const std::uint64_t before = replay::placementHash(world);
   listed.transform().setPosition({1, 0, 0});
   EXPECT_NE(replay::placementHash(world), before);

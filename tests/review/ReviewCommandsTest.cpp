@@ -17,7 +17,7 @@ namespace {
 
 class ReviewConsole : public ::testing::Test {
  protected:
-  ReviewConsole() { engine::addReviewCommands(console, sdk); }
+  ReviewConsole() { review::addReviewCommands(console, sdk); }
   std::vector<std::string> run(std::string_view line) {
     output.clear();
     console.execute(line);
@@ -25,26 +25,26 @@ class ReviewConsole : public ::testing::Test {
   }
 
   engine::World world;
-  engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
+  review::ReviewSdk& sdk = world.install(std::make_unique<review::ReviewSdk>(world));
   engine::ComponentRegistry registry;
   std::vector<std::string> output;
-  engine::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
+  console::Console console{world, registry, [this](std::string_view line) { output.emplace_back(line); }};
 };
 
 TEST_F(ReviewConsole, SetsEachStepsErrorByNameOrNumber) {
   run("review request noStore");
   run("review launch 4");
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::noStore);
-  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::launchFailed);
+  EXPECT_EQ(sdk.settings().requestError, review::ReviewErrorCode::noStore);
+  EXPECT_EQ(sdk.settings().launchError, review::ReviewErrorCode::launchFailed);
 
   auto request = sdk.requestReviewFlow();
   for (int i = 0; i < 4 && !request->isDone(); ++i) world.step(0.125f);
   ASSERT_TRUE(request->isDone());
-  EXPECT_EQ(request->error(), engine::ReviewErrorCode::noStore);
+  EXPECT_EQ(request->error(), review::ReviewErrorCode::noStore);
   EXPECT_EQ(run("review"), (std::vector<std::string>{"requests: 1, launches: 0, dialogs shown: 0",
                                                      "request error: noStore, launch error: launchFailed"}));
   run("review request none");
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::none);
+  EXPECT_EQ(sdk.settings().requestError, review::ReviewErrorCode::none);
   EXPECT_EQ(console.failures(), 0);
 }
 
@@ -55,8 +55,8 @@ TEST_F(ReviewConsole, BadCommandsFailWithAClearLineAndChangeNothing) {
     ASSERT_EQ(lines.size(), 1u) << line;
     EXPECT_EQ(lines[0].rfind("error: review: ", 0), 0u) << lines[0];
   }
-  EXPECT_EQ(sdk.settings().requestError, engine::ReviewErrorCode::none);
-  EXPECT_EQ(sdk.settings().launchError, engine::ReviewErrorCode::none);
+  EXPECT_EQ(sdk.settings().requestError, review::ReviewErrorCode::none);
+  EXPECT_EQ(sdk.settings().launchError, review::ReviewErrorCode::none);
 }
 
 }  // namespace

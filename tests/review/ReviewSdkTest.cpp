@@ -13,13 +13,13 @@ class ReviewSdkTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.step(0.125f);
   }
   engine::World world;
-  engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
-  engine::ReviewManager manager{sdk};
+  review::ReviewSdk& sdk = world.install(std::make_unique<review::ReviewSdk>(world));
+  review::ReviewManager manager{sdk};
 };
 
 struct ErrorCase {
-  engine::ReviewErrorCode request;
-  engine::ReviewErrorCode launch;
+  review::ReviewErrorCode request;
+  review::ReviewErrorCode launch;
   int dialogs;
 };
 
@@ -36,17 +36,17 @@ TEST_P(ReviewErrors, CodesComeBackAsConfigured) {
   auto launch = manager.launchReviewFlow(request->result());
   frames(8);
   ASSERT_TRUE(launch->isDone());
-  EXPECT_EQ(launch->error(), GetParam().request == engine::ReviewErrorCode::none
+  EXPECT_EQ(launch->error(), GetParam().request == review::ReviewErrorCode::none
                                  ? GetParam().launch
-                                 : engine::ReviewErrorCode::badReviewInfo);
+                                 : review::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), GetParam().dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReviewErrors,
-    ::testing::Values(ErrorCase{engine::ReviewErrorCode::none, engine::ReviewErrorCode::none, 1},
-                      ErrorCase{engine::ReviewErrorCode::noStore, engine::ReviewErrorCode::none, 0},
-                      ErrorCase{engine::ReviewErrorCode::none, engine::ReviewErrorCode::launchFailed, 0}));
+    ::testing::Values(ErrorCase{review::ReviewErrorCode::none, review::ReviewErrorCode::none, 1},
+                      ErrorCase{review::ReviewErrorCode::noStore, review::ReviewErrorCode::none, 0},
+                      ErrorCase{review::ReviewErrorCode::none, review::ReviewErrorCode::launchFailed, 0}));
 
 TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
   auto request = manager.requestReviewFlow();
@@ -54,8 +54,8 @@ TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
   auto first = manager.launchReviewFlow(request->result());
   auto second = manager.launchReviewFlow(request->result());
   frames(8);
-  EXPECT_EQ(first->error(), engine::ReviewErrorCode::none);
-  EXPECT_EQ(second->error(), engine::ReviewErrorCode::badReviewInfo);
+  EXPECT_EQ(first->error(), review::ReviewErrorCode::none);
+  EXPECT_EQ(second->error(), review::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), 1);
 }
 

@@ -103,7 +103,7 @@ std::vector<Reader> readers() {
       {"advert settings", "ads.json",
        [](const fs::path& folder, std::string& error) {
          engine::World world;
-         engine::AdSdk sdk(world);
+         ads::AdSdk sdk(world);
          return sdk.applySettingsFile(folder / "ads.json", error);
        },
        [](const fs::path& folder) { return "the ad settings file " + (folder / "ads.json").string(); }, "{}"},

@@ -27,7 +27,7 @@ constexpr const char* physicsScene = R"({"objects": [
 class PhysicsTypes : public PlatformScene {
  protected:
   void SetUp() override { loadText(physicsScene); }
-  engine::RigidBody& body(std::string_view name) { return component<engine::RigidBody>(name); }
+  physics::RigidBody& body(std::string_view name) { return component<physics::RigidBody>(name); }
 };
 
 TEST_F(PhysicsTypes, ABodyWithABoxFallsFromItsFirstStepsWithTheFilesValues) {
@@ -40,7 +40,7 @@ TEST_F(PhysicsTypes, ABodyWithABoxFallsFromItsFirstStepsWithTheFilesValues) {
 }
 
 TEST_F(PhysicsTypes, ATriggerLetsTheCrateThroughAndTheMeshGroundHoldsItAtItsSize) {
-  EXPECT_TRUE(component<engine::BoxCollider>("Gate").isTrigger());
+  EXPECT_TRUE(component<physics::BoxCollider>("Gate").isTrigger());
   steps(150);
   EXPECT_NEAR(body("Crate").position().y, 1.0f, 0.05f)
       << "resting on the ground by its 2 m box, under the gate";
@@ -48,7 +48,7 @@ TEST_F(PhysicsTypes, ATriggerLetsTheCrateThroughAndTheMeshGroundHoldsItAtItsSize
 }
 
 TEST_F(PhysicsTypes, AJointHoldsTheBodyItsReferenceNames) {
-  const auto& joint = component<engine::PointJoint>("Hook");
+  const auto& joint = component<physics::PointJoint>("Hook");
   EXPECT_EQ(joint.otherBody(), &body("Trailer"));
   EXPECT_EQ(joint.anchor(), glm::vec3(0, -1, 0));
   steps(50);

@@ -13,11 +13,11 @@ namespace scene_test {
 
 // Every platform library's types, in the order their headers ask for: the controls' kinds first.
 inline void registerPlatformTypes(engine::ComponentRegistry& registry) {
-  engine::registerUiTypes(registry);
-  engine::registerAudioTypes(registry);
-  engine::registerPhysicsTypes(registry);
-  engine::registerKitTypes(registry);
-  engine::registerCarPhysicsTypes(registry);
+  ui::registerUiTypes(registry);
+  audio::registerAudioTypes(registry);
+  physics::registerPhysicsTypes(registry);
+  kit::registerKitTypes(registry);
+  carphysics::registerCarPhysicsTypes(registry);
 }
 
 // A scene test with the platform's types beside the test types (Receiver notes the calls it gets).

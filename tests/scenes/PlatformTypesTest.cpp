@@ -36,8 +36,8 @@ TEST(PlatformTypes, EveryTypeLoadsWithoutFieldsRunsAndWritesItsFieldsBackAsItRea
   for (const auto& type : registry.types()) {
     SCOPED_TRACE(type->name());
     engine::World world;
-    world.install(std::make_unique<engine::Input>());
-    world.install(std::make_unique<engine::PhysicsWorld>());
+    world.install(std::make_unique<input::Input>());
+    world.install(std::make_unique<physics::PhysicsWorld>());
     world.scenes().setBuildList({engine::SceneEntry{
         "0",
         {},
@@ -76,14 +76,12 @@ class VehicleTypes : public PlatformScene {
         {"name": "Honk", "components": [{"type": "Button", "fields": {"acceptsInput": true}, "events": {
           "onClick": [{"object": "Horn", "component": "AudioSource", "action": "play"}]}}]}]}]})");
   }
-  engine::Button& button(std::string_view name) {
-    return component<engine::Button>("Canvas/" + std::string(name));
-  }
+  ui::Button& button(std::string_view name) { return component<ui::Button>("Canvas/" + std::string(name)); }
 };
 
 TEST_F(VehicleTypes, ALiftButtonRaisesTheForkWhileHeldUpToItsLimit) {
-  EXPECT_EQ(component<engine::VehicleDrive>("Truck").enginePower, 4200.0f);
-  const auto& fork = component<engine::ForkPlatform>("Truck/Fork");
+  EXPECT_EQ(component<kit::VehicleDrive>("Truck").enginePower, 4200.0f);
+  const auto& fork = component<kit::ForkPlatform>("Truck/Fork");
   ASSERT_TRUE(button("Lift").press());
   steps(20);
   EXPECT_NEAR(fork.height(), 0.4f, 0.021f) << "1 m/s for 20 steps of 0.02 s";
@@ -97,7 +95,7 @@ TEST_F(VehicleTypes, ALiftButtonRaisesTheForkWhileHeldUpToItsLimit) {
 }
 
 TEST_F(VehicleTypes, AButtonPlaysASourceThatWaitedForIt) {
-  const auto& horn = component<engine::AudioSource>("Horn");
+  const auto& horn = component<audio::AudioSource>("Horn");
   EXPECT_EQ(horn.volume(), 0.25f);
   EXPECT_FALSE(horn.isPlaying()) << "not played when enabled";
   ASSERT_TRUE(button("Honk").click());
@@ -123,15 +121,15 @@ class CarPhysicsTypes : public PlatformScene {
 };
 
 TEST_F(CarPhysicsTypes, PanelButtonsCallTheCarsActionsAndTheRouteNamesPlacements) {
-  const auto& car = component<engine::CarPhysics>("Car");
+  const auto& car = component<carphysics::CarPhysics>("Car");
   EXPECT_EQ(car.maxMotorTorque, 800.0f);
-  component<engine::Button>("Panel/Stop").click();
+  component<ui::Button>("Panel/Stop").click();
   EXPECT_FALSE(car.engineRunning);
   EXPECT_FALSE(car.playerControl);
-  component<engine::Button>("Panel/Rev").click();
+  component<ui::Button>("Panel/Rev").click();
   EXPECT_FLOAT_EQ(car.minEnginePitch, 0.678f);
 
-  const auto& bus = component<engine::AiCarDriver>("Bus");
+  const auto& bus = component<carphysics::AiCarDriver>("Bus");
   ASSERT_EQ(bus.waypoints.size(), 2u);
   EXPECT_EQ(bus.waypoints[0].get(), &world.find("Route/A")->transform());
   EXPECT_EQ(bus.waypoints[1].get(), &world.find("Route/B")->transform());

@@ -44,8 +44,8 @@ class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
     registerSceneTestTypes(registry);
-    world.install(std::make_unique<engine::Input>());
-    world.install(std::make_unique<engine::PhysicsWorld>());
+    world.install(std::make_unique<input::Input>());
+    world.install(std::make_unique<physics::PhysicsWorld>());
   }
 
   // Puts scenes into the build list, in order, named "0", "1", ...

@@ -48,16 +48,16 @@ class UiTypes : public PlatformScene {
 };
 
 TEST_F(UiTypes, ASliderFitsItsValueIntoTheFilesRangeWhateverOrderTheFileGives) {
-  const auto& slider = control<engine::Slider>("Volume");
+  const auto& slider = control<ui::Slider>("Volume");
   EXPECT_EQ(slider.minValue(), 5.0f);
   EXPECT_EQ(slider.maxValue(), 10.0f);
   EXPECT_TRUE(slider.integersOnly());
   EXPECT_EQ(slider.value(), 8.0f) << "7.6 rounded within [5, 10], not clamped into the default [0, 1]";
-  EXPECT_EQ(slider.rect, (engine::ScreenRect{engine::ScreenAnchor::bottomRight, {-40, 40}, {300, 40}}));
+  EXPECT_EQ(slider.rect, (ui::ScreenRect{ui::ScreenAnchor::bottomRight, {-40, 40}, {300, 40}}));
 }
 
 TEST_F(UiTypes, StateFromTheFileOrTheConsoleRaisesNoEventsAPlayersChangeDoes) {
-  auto& toggle = control<engine::Toggle>("Sound");
+  auto& toggle = control<ui::Toggle>("Sound");
   EXPECT_TRUE(toggle.checked());
   EXPECT_TRUE(calls().empty()) << "loading set every control without notifying";
 
@@ -67,20 +67,20 @@ TEST_F(UiTypes, StateFromTheFileOrTheConsoleRaisesNoEventsAPlayersChangeDoes) {
   EXPECT_TRUE(calls().empty()) << "the console's set goes through the same setter";
 
   toggle.setChecked(true);
-  control<engine::Slider>("Volume").setValue(6.2f);
-  control<engine::Dropdown>("Quality").setValue(0);
-  control<engine::InputField>("Plate").submit();
+  control<ui::Slider>("Volume").setValue(6.2f);
+  control<ui::Dropdown>("Quality").setValue(0);
+  control<ui::InputField>("Plate").submit();
   EXPECT_EQ(calls(), (std::vector<std::string>{"Game.SetFlag(true)", "Game.SetLevel(6.000000)",
                                                "Game.SetCount(0)", "Game.SetText(34 TR çğ)"}));
 }
 
 TEST_F(UiTypes, EntriesTextAndPanelsLandAsTheControlsThemselvesWouldSetThem) {
-  const auto& quality = control<engine::Dropdown>("Quality");
+  const auto& quality = control<ui::Dropdown>("Quality");
   EXPECT_EQ(quality.value(), 2) << "the entries are in place before the value";
   EXPECT_EQ(quality.shownText(), "High");
-  EXPECT_EQ(control<engine::InputField>("Plate").text(), "34 TR çğ") << "cut to 8 characters, not bytes";
+  EXPECT_EQ(control<ui::InputField>("Plate").text(), "34 TR çğ") << "cut to 8 characters, not bytes";
 
-  const auto& menu = control<engine::Animator>("Menu");
+  const auto& menu = control<ui::Animator>("Menu");
   EXPECT_TRUE(menu.getBool("Play"));
   engine::Transform& canvas = world.find("Canvas")->transform();
   EXPECT_TRUE(canvas.find("PlayPanel")->object().ownActive()) << "shown: its parameter is true";

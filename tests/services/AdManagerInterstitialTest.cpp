@@ -10,8 +10,8 @@
 namespace ads_test {
 namespace {
 
-using engine::AdKind;
-using engine::AdState;
+using ads::AdKind;
+using ads::AdState;
 
 class InterstitialTimeline : public AdFixture {
  protected:
@@ -38,11 +38,11 @@ TEST_P(InterstitialDeadline, StaleRequestIsReplacedFromTenSecondsOn) {
   startManager(1000.0);                     // the first request never loads
   sdk.configure("inter", loadsAfter(2.0));  // a fresh one loads in 2 s
   world.advanceRealTime(GetParam().callAt);
-  std::shared_ptr<engine::Ad> before = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> before = current(AdKind::interstitial);
 
   AdManager::InsterstitialGoster();
 
-  std::shared_ptr<engine::Ad> after = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> after = current(AdKind::interstitial);
   EXPECT_EQ(after != before, GetParam().freshRequest);
   EXPECT_EQ(before->state() == AdState::destroyed, GetParam().freshRequest);
   runUntil(GetParam().callAt + 3.0);
@@ -98,7 +98,7 @@ class InterstitialCalls : public InterstitialTimeline, public ::testing::WithPar
 // A second call stops the first wait and starts a new 2.5 s one from its own moment.
 TEST_P(InterstitialCalls, EachCallRestartsTheWait) {
   startManager(GetParam().loadSeconds);
-  std::shared_ptr<engine::Ad> requested = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> requested = current(AdKind::interstitial);
   for (double at : GetParam().calls) {
     runUntil(at);
     AdManager::InsterstitialGoster();
@@ -117,7 +117,7 @@ TEST_F(InterstitialTimeline, ClosingRequestsTheNextInterstitial) {
   startManager(0.5);
   runUntil(1.0);
   AdManager::InsterstitialGoster();
-  std::shared_ptr<engine::Ad> shown = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> shown = current(AdKind::interstitial);
   ASSERT_TRUE(sdk.closeScreen());
   frames(1);
   EXPECT_EQ(shown->state(), AdState::destroyed);
@@ -128,9 +128,9 @@ TEST_F(InterstitialTimeline, ClosingRequestsTheNextInterstitial) {
 
 TEST_F(InterstitialTimeline, ReklamAlReplacesOnlyAnUnloadedInterstitial) {
   startManager(0.5);
-  std::shared_ptr<engine::Ad> pending = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> pending = current(AdKind::interstitial);
   AdManager::InterstitialReklamAl();  // not loaded: replaced, whatever the deadline
-  std::shared_ptr<engine::Ad> replacement = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> replacement = current(AdKind::interstitial);
   EXPECT_NE(replacement, pending);
   runUntil(1.0);
   AdManager::InterstitialReklamAl();  // loaded: kept
@@ -151,7 +151,7 @@ TEST_F(InterstitialTimeline, SecondManagerRemovesItselfWhileTheFirstKeepsItsWait
   ASSERT_TRUE(world.loadSceneNow(0));
   world.step(0.0f);
   AdManager* first = world.findFirst<AdManager>();
-  std::shared_ptr<engine::Ad> interstitial = current(AdKind::interstitial);
+  std::shared_ptr<ads::Ad> interstitial = current(AdKind::interstitial);
   AdManager::InsterstitialGoster();
 
   runUntil(1.0);

@@ -9,14 +9,14 @@
 namespace ads_test {
 namespace {
 
-using engine::AdEventThread;
-using engine::AdKind;
-using engine::AdState;
+using ads::AdEventThread;
+using ads::AdKind;
+using ads::AdState;
 
 class Rewarded : public AdFixture, public ::testing::WithParamInterface<AdEventThread> {
  protected:
   Rewarded() : AdFixture(GetParam()) {
-    engine::AdUnitConfig config = loadsAfter(0.5);
+    ads::AdUnitConfig config = loadsAfter(0.5);
     config.rewardSeconds = -1.0;  // earned only when the test says so
     sdk.configure("rew", config);
     sdk.configure("ri", config);
@@ -33,7 +33,7 @@ class Rewarded : public AdFixture, public ::testing::WithParamInterface<AdEventT
 
 TEST_P(Rewarded, ClosingEarlyGrantsNothing) {
   AdManager& manager = startManager();
-  std::shared_ptr<engine::Ad> ad = current(AdKind::rewarded);
+  std::shared_ptr<ads::Ad> ad = current(AdKind::rewarded);
   manager.ShowRewardedAd();
   ASSERT_TRUE(showing(AdKind::rewarded));
   std::size_t mark = world.log().count();
@@ -50,7 +50,7 @@ TEST_P(Rewarded, ClosingEarlyGrantsNothing) {
 TEST_P(Rewarded, EachEarnedRewardGrantsOnceAndRequestsANewAdvert) {
   AdManager& manager = startManager();
   for (int round = 1; round <= 2; ++round) {
-    std::shared_ptr<engine::Ad> ad = current(AdKind::rewarded);
+    std::shared_ptr<ads::Ad> ad = current(AdKind::rewarded);
     manager.ShowRewardedAd();
     ASSERT_TRUE(sdk.earnReward());
     EXPECT_FALSE(sdk.earnReward());  // one reward per showing
@@ -66,7 +66,7 @@ TEST_P(Rewarded, EachEarnedRewardGrantsOnceAndRequestsANewAdvert) {
 }
 
 TEST_P(Rewarded, CountdownEarnsTheReward) {
-  engine::AdUnitConfig config = loadsAfter(0.5);
+  ads::AdUnitConfig config = loadsAfter(0.5);
   config.rewardSeconds = 5.0;
   sdk.configure("rew", config);
   AdManager& manager = startManager();
@@ -79,7 +79,7 @@ TEST_P(Rewarded, CountdownEarnsTheReward) {
 
 TEST_P(Rewarded, RewardedInterstitialGrantsAndReloadsKeepingTheLastGoodAdvert) {
   AdManager& manager = startManager();
-  std::shared_ptr<engine::Ad> first = current(AdKind::rewardedInterstitial);
+  std::shared_ptr<ads::Ad> first = current(AdKind::rewardedInterstitial);
   ASSERT_TRUE(first->isLoaded());
   sdk.configure("ri", loadsAfter(0.5, false));  // the next load fails
   manager.ShowRewardedInterstitialAd();
@@ -98,7 +98,7 @@ TEST_P(Rewarded, RewardedInterstitialGrantsAndReloadsKeepingTheLastGoodAdvert) {
 TEST_P(Rewarded, WithoutARewardReceiverTheRewardIsReportedAndTheAdvertReloaded) {
   world.destroyNow(probe->object());
   AdManager& manager = startManager();
-  std::shared_ptr<engine::Ad> ad = current(AdKind::rewarded);
+  std::shared_ptr<ads::Ad> ad = current(AdKind::rewarded);
   manager.ShowRewardedAd();
   sdk.earnReward();
   std::size_t mark = world.log().count();
@@ -119,13 +119,13 @@ class Banner : public AdFixture {};
 TEST_F(Banner, LoadsHiddenAndShowsOnRequest) {
   sdk.configure("ban", loadsAfter(0.5));
   AdManager& manager = makeManager("", "", "ban");
-  manager.bannerPozisyonu = engine::AdPosition::bottomLeft;
+  manager.bannerPozisyonu = ads::AdPosition::bottomLeft;
   world.step(0.0f);
   runUntil(1.0);
   EXPECT_TRUE(sdk.visibleBanners().empty());
   AdManager::BannerGoster();
   ASSERT_EQ(sdk.visibleBanners().size(), 1u);
-  EXPECT_EQ(sdk.visibleBanners()[0]->position(), engine::AdPosition::bottomLeft);
+  EXPECT_EQ(sdk.visibleBanners()[0]->position(), ads::AdPosition::bottomLeft);
   EXPECT_EQ(sdk.visibleBanners()[0]->size().height, 50);
   AdManager::BannerGizle();
   EXPECT_TRUE(sdk.visibleBanners().empty());

@@ -25,7 +25,7 @@ class GrantProbe final : public RewardReceiver {
   void paraTamam() override {
     ++grants;
     if (std::this_thread::get_id() != mainThread) ++grantsOffMain;
-    engine::PrefStore& prefs = world().prefs();
+    prefs::PrefStore& prefs = world().prefs();
     prefs.setInt("Coins", prefs.getInt("Coins") + 300);
   }
   int grants = 0;
@@ -33,8 +33,8 @@ class GrantProbe final : public RewardReceiver {
   std::thread::id mainThread = std::this_thread::get_id();
 };
 
-inline engine::AdUnitConfig loadsAfter(double seconds, bool fills = true) {
-  engine::AdUnitConfig config;
+inline ads::AdUnitConfig loadsAfter(double seconds, bool fills = true) {
+  ads::AdUnitConfig config;
   config.loadSeconds = seconds;
   config.fills = fills;
   return config;
@@ -45,9 +45,7 @@ class AdFixture : public ::testing::Test {
   // Frames of 1/8 s: exact in binary, so 2.5 s is exactly 20 frames.
   static constexpr float frame = 0.125f;
 
-  explicit AdFixture(engine::AdEventThread thread = engine::AdEventThread::main) {
-    sdk.setEventThread(thread);
-  }
+  explicit AdFixture(ads::AdEventThread thread = ads::AdEventThread::main) { sdk.setEventThread(thread); }
 
   // A manager on an object of its own; ids left empty switch that kind off.
   AdManager& makeManager(std::string interstitial = "inter", std::string rewarded = "",
@@ -73,16 +71,16 @@ class AdFixture : public ::testing::Test {
   // few more frames run them all: a lost grant fails the caller's checks instead of hanging the test.
   void raiseRewardsFromThreads(int count, const std::function<bool()>& done) {
     frames(1);
-    std::shared_ptr<engine::Ad> loaded = current(engine::AdKind::rewarded);
+    std::shared_ptr<ads::Ad> loaded = current(ads::AdKind::rewarded);
     ASSERT_TRUE(loaded && loaded->isLoaded());
-    auto ad = std::static_pointer_cast<engine::RewardedAd>(loaded);
+    auto ad = std::static_pointer_cast<ads::RewardedAd>(loaded);
 
     constexpr int threadCount = 4;
     std::atomic<int> finished{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t) {
       threads.emplace_back([ad, count, &finished] {
-        for (int i = 0; i < count / threadCount; ++i) ad->earnedReward.invoke(engine::Reward{});
+        for (int i = 0; i < count / threadCount; ++i) ad->earnedReward.invoke(ads::Reward{});
         ++finished;
       });
     }
@@ -95,26 +93,26 @@ class AdFixture : public ::testing::Test {
     frames(3);
   }
   // The newest advert of a kind that is not destroyed, or none.
-  std::shared_ptr<engine::Ad> current(engine::AdKind kind) const {
-    std::shared_ptr<engine::Ad> found;
+  std::shared_ptr<ads::Ad> current(ads::AdKind kind) const {
+    std::shared_ptr<ads::Ad> found;
     for (const auto& ad : sdk.liveAds()) {
-      if (ad->kind() == kind && ad->state() != engine::AdState::destroyed) found = ad;
+      if (ad->kind() == kind && ad->state() != ads::AdState::destroyed) found = ad;
     }
     return found;
   }
-  int count(engine::AdKind kind) const {
+  int count(ads::AdKind kind) const {
     int n = 0;
     for (const auto& ad : sdk.liveAds()) n += ad->kind() == kind ? 1 : 0;
     return n;
   }
-  bool showing(engine::AdKind kind) const {
+  bool showing(ads::AdKind kind) const {
     auto screen = sdk.screen();
     return screen && screen->kind == kind;
   }
   std::vector<std::string> logSince(std::size_t mark) { return world.log().since(mark); }
 
   engine::World world;
-  engine::AdSdk& sdk = world.install(std::make_unique<engine::AdSdk>(world));
+  ads::AdSdk& sdk = world.install(std::make_unique<ads::AdSdk>(world));
 };
 
 }  // namespace ads_test

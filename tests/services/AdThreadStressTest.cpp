@@ -14,8 +14,8 @@ constexpr int rewards = 1000;
 
 class AdThreadStress : public AdFixture {
  protected:
-  AdThreadStress() : AdFixture(engine::AdEventThread::worker) {
-    engine::AdUnitConfig config = loadsAfter(0.0);
+  AdThreadStress() : AdFixture(ads::AdEventThread::worker) {
+    ads::AdUnitConfig config = loadsAfter(0.0);
     config.rewardSeconds = 0.0;  // earned as soon as it shows
     sdk.configure("rew", config);
     probe = &world.createObject("Shop").add<GrantProbe>();

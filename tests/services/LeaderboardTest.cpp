@@ -35,7 +35,7 @@ class Leaderboard : public ::testing::Test {
   }
 
   engine::World world;
-  engine::GameServices& services = world.install(std::make_unique<engine::GameServices>(world));
+  gameservices::GameServices& services = world.install(std::make_unique<gameservices::GameServices>(world));
 };
 
 TEST_F(Leaderboard, IdIsEighteenCharacters) {
@@ -47,7 +47,7 @@ TEST_F(Leaderboard, SuccessfulSignInSetsBottomGravityOnce) {
   EXPECT_TRUE(services.active());
   frames(10);
   EXPECT_TRUE(services.signedIn());
-  EXPECT_EQ(services.gravity(), engine::PopupGravity::bottom);
+  EXPECT_EQ(services.gravity(), gameservices::PopupGravity::bottom);
   EXPECT_EQ(static_cast<int>(*services.gravity()), 80);
   EXPECT_EQ(services.gravityChanges(), 1);
   EXPECT_EQ(linesSaying("fail"), 0);
@@ -100,7 +100,7 @@ TEST_F(Leaderboard, ScoreDrawStaysInRange) {
   EXPECT_GT(seen.size(), 15000u);
   frames(2);
   std::vector<std::int64_t> kept = services.scores(GPGSIds::leaderboard_drivers);
-  ASSERT_EQ(kept.size(), engine::GameServices::keptScores);
+  ASSERT_EQ(kept.size(), gameservices::GameServices::keptScores);
   EXPECT_EQ(kept.front(), highest);
 }
 

@@ -14,7 +14,7 @@ class ReviewPrompt : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.step(0.125f);
   }
   engine::World world;
-  engine::ReviewSdk& sdk = world.install(std::make_unique<engine::ReviewSdk>(world));
+  review::ReviewSdk& sdk = world.install(std::make_unique<review::ReviewSdk>(world));
   Review& review = world.createObject("Rate").add<Review>();
 };
 
@@ -29,14 +29,14 @@ TEST_F(ReviewPrompt, GrantedRequestIsLaunched) {
 }
 
 TEST_F(ReviewPrompt, FailedRequestLaunchesNothingAndLogsNothing) {
-  sdk.settings().requestError = engine::ReviewErrorCode::noStore;
+  sdk.settings().requestError = review::ReviewErrorCode::noStore;
   std::size_t mark = world.log().count();
   review.RateGame();
   frames(20);
   EXPECT_EQ(sdk.requests(), 1);
   EXPECT_EQ(sdk.launches(), 0);
   EXPECT_EQ(world.log().count(), mark);
-  sdk.settings().requestError = engine::ReviewErrorCode::none;
+  sdk.settings().requestError = review::ReviewErrorCode::none;
   review.RateGame();  // the button works again
   frames(20);
   EXPECT_EQ(sdk.launches(), 1);
@@ -51,7 +51,7 @@ TEST_F(ReviewPrompt, TwoQuickPressesMakeTwoRequests) {
 }
 
 TEST_F(ReviewPrompt, FailedLaunchIsIgnored) {
-  sdk.settings().launchError = engine::ReviewErrorCode::launchFailed;
+  sdk.settings().launchError = review::ReviewErrorCode::launchFailed;
   review.RateGame();
   frames(20);
   EXPECT_EQ(sdk.launches(), 1);

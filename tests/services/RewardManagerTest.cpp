@@ -21,17 +21,17 @@
 namespace ads_test {
 namespace {
 
-using engine::AdEventThread;
-using engine::AdKind;
+using ads::AdEventThread;
+using ads::AdKind;
 
 // A scene with the offer panel, the money display and its label, and the coin grant.
 class RewardScene : public AdFixture {
  protected:
   explicit RewardScene(AdEventThread thread = AdEventThread::main) : AdFixture(thread) {
     panel = &world.createObject("VideoPanel");
-    label = &world.createObject("TotalMoney").add<engine::Text>();
+    label = &world.createObject("TotalMoney").add<ui::Text>();
     label->text = "label before";
-    display = &world.createObject("Money").add<engine::MoneyDisplay>();
+    display = &world.createObject("Money").add<kit::MoneyDisplay>();
     display->totalMoneyText = label;
     rewards = &world.createObject("Rewards").add<RewardManager>();
     rewards->videoPanel = panel;
@@ -39,8 +39,8 @@ class RewardScene : public AdFixture {
   int coins() { return world.prefs().getInt("Coins"); }
 
   engine::SceneObject* panel = nullptr;
-  engine::Text* label = nullptr;
-  engine::MoneyDisplay* display = nullptr;
+  ui::Text* label = nullptr;
+  kit::MoneyDisplay* display = nullptr;
   RewardManager* rewards = nullptr;
 };
 
@@ -140,7 +140,7 @@ TEST_F(RewardScene, ParaVerWithoutAnAdvertisingManagerDoesNothing) {
 class RewardedRoad : public RewardScene, public ::testing::WithParamInterface<AdEventThread> {
  protected:
   RewardedRoad() : RewardScene(GetParam()) {
-    engine::AdUnitConfig config = loadsAfter(0.5);
+    ads::AdUnitConfig config = loadsAfter(0.5);
     config.rewardSeconds = -1.0;  // earned only when the test says so
     sdk.configure("rew", config);
     sdk.configure("ri", config);
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Threads, RewardedRoad, ::testing::Values(AdEventThread:
 class RewardOffMainThread : public RewardScene {
  protected:
   RewardOffMainThread() : RewardScene(AdEventThread::worker) {
-    engine::AdUnitConfig config = loadsAfter(0.0);
+    ads::AdUnitConfig config = loadsAfter(0.0);
     config.rewardSeconds = -1.0;
     sdk.configure("rew", config);
     manager = &makeManager("", "rew");
@@ -222,10 +222,10 @@ TEST_F(RewardOffMainThread, TheSdkWorkersRewardIsGrantedInTheNextFrame) {
 }
 
 TEST_F(RewardOffMainThread, ARewardFromAThreadOfItsOwnWaitsForTheMainLoop) {
-  std::shared_ptr<engine::Ad> loaded = current(AdKind::rewarded);
+  std::shared_ptr<ads::Ad> loaded = current(AdKind::rewarded);
   ASSERT_TRUE(loaded && loaded->isLoaded());
-  auto ad = std::static_pointer_cast<engine::RewardedAd>(loaded);
-  std::thread raiser([ad] { ad->earnedReward.invoke(engine::Reward{}); });
+  auto ad = std::static_pointer_cast<ads::RewardedAd>(loaded);
+  std::thread raiser([ad] { ad->earnedReward.invoke(ads::Reward{}); });
   raiser.join();
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(label->text, "0 $");  // as the display showed it when it started

@@ -20,13 +20,13 @@ constexpr int expectedCoins = startingCoins + RewardManager::rewardCoins * rewar
 
 class RewardThreadStress : public AdFixture {
  protected:
-  RewardThreadStress() : AdFixture(engine::AdEventThread::worker) {
-    engine::AdUnitConfig config = loadsAfter(0.0);
+  RewardThreadStress() : AdFixture(ads::AdEventThread::worker) {
+    ads::AdUnitConfig config = loadsAfter(0.0);
     config.rewardSeconds = 0.0;  // earned as soon as it shows
     sdk.configure("rew", config);
     world.prefs().setInt("Coins", startingCoins);
-    label = &world.createObject("TotalMoney").add<engine::Text>();
-    world.createObject("Money").add<engine::MoneyDisplay>().totalMoneyText = label;
+    label = &world.createObject("TotalMoney").add<ui::Text>();
+    world.createObject("Money").add<kit::MoneyDisplay>().totalMoneyText = label;
     grant = &world.createObject("Rewards").add<RewardManager>();
     grant->videoPanel = &world.createObject("VideoPanel");
     manager = &makeManager("", "rew");
@@ -34,7 +34,7 @@ class RewardThreadStress : public AdFixture {
   }
   int coins() { return world.prefs().getInt("Coins"); }
 
-  engine::Text* label = nullptr;
+  ui::Text* label = nullptr;
   RewardManager* grant = nullptr;
   AdManager* manager = nullptr;
 };

@@ -51,16 +51,16 @@ TEST(ServicesRegistry, SceneFileSetsPositionOrientationAndLeaderboard) {
   ASSERT_TRUE(world.loadSceneNow(0));
   AdManager* manager = world.findFirst<AdManager>();
   ASSERT_TRUE(manager);
-  EXPECT_EQ(manager->bannerPozisyonu, engine::AdPosition::bottomRight);
-  EXPECT_EQ(manager->orientation, engine::ScreenOrientation::landscapeLeft);
+  EXPECT_EQ(manager->bannerPozisyonu, ads::AdPosition::bottomRight);
+  EXPECT_EQ(manager->orientation, ads::ScreenOrientation::landscapeLeft);
   EXPECT_EQ(world.findFirst<GPGSendScore>()->leaderboardID, GPGSIds::leaderboard_drivers);
 }
 
 TEST(ServicesRegistry, NewManagerStartsInPortraitWithTheBannerOnTop) {
   AdManager manager;
-  EXPECT_EQ(manager.orientation, engine::ScreenOrientation::portrait);
+  EXPECT_EQ(manager.orientation, ads::ScreenOrientation::portrait);
   EXPECT_EQ(static_cast<int>(manager.orientation), 1);
-  EXPECT_EQ(manager.bannerPozisyonu, engine::AdPosition::top);
+  EXPECT_EQ(manager.bannerPozisyonu, ads::AdPosition::top);
 }
 
 }  // namespace

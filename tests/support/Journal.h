@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Backend.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Backend.h"
 #include "platform/engine/World.h"
 
 namespace testing_support {

@@ -10,7 +10,7 @@ namespace {
 TEST(Animator, LinkedPanelsFollowTheirParameter) {
   engine::World world;
   auto& menu = world.createObject("menu");
-  auto& animator = menu.add<engine::Animator>();
+  auto& animator = menu.add<ui::Animator>();
   auto& play = world.createObject("play panel");
   auto& settings = world.createObject("settings panel");
 

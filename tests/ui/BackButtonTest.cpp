@@ -11,30 +11,30 @@
 namespace {
 
 struct Back {
-  engine::Button* button;
+  ui::Button* button;
   int clicks = 0;
 };
 
 class BackKeyTest : public testing::Test {
  protected:
   BackKeyTest() {
-    world.install(std::make_unique<engine::Input>());
-    world.install(std::make_unique<engine::BackKey>());
+    world.install(std::make_unique<input::Input>());
+    world.install(std::make_unique<ui::BackKey>());
   }
   Back& add(const char* name) {
     engine::SceneObject& object = world.createObject(name);
     backs.push_back(std::make_unique<Back>());
     Back& back = *backs.back();
-    back.button = &object.add<engine::Button>();
-    object.add<engine::BackButton>();
+    back.button = &object.add<ui::Button>();
+    object.add<ui::BackButton>();
     back.button->onClick.add([&back] { ++back.clicks; });
     return back;
   }
   void escape() {
-    world.of<engine::Input>().setKey("escape", true);
+    world.of<input::Input>().setKey("escape", true);
     world.step(0.02f);
     world.step(0.02f);
-    world.of<engine::Input>().setKey("escape", false);
+    world.of<input::Input>().setKey("escape", false);
     world.step(0.02f);
   }
 
@@ -61,7 +61,7 @@ TEST_F(BackKeyTest, AButtonThatCannotBeUsedIsPassedOver) {
   EXPECT_EQ(screen.clicks, 1);
   EXPECT_EQ(greyed.clicks, 0);
   screen.button->setEnabled(false);
-  EXPECT_FALSE(engine::BackButton::pressTopmost(world)) << "no usable back button: nothing pressed";
+  EXPECT_FALSE(ui::BackButton::pressTopmost(world)) << "no usable back button: nothing pressed";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class ButtonTest : public testing::Test {
 
   engine::World world;
   engine::SceneObject& panel = world.createObject("panel");
-  engine::Button& button = panel.add<engine::Button>();
+  ui::Button& button = panel.add<ui::Button>();
   std::vector<std::string> heard;
 };
 

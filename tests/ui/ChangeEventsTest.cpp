@@ -41,10 +41,10 @@ class ChangeEvents : public testing::Test {
 
   engine::World world;
   engine::SceneObject& panel = world.createObject("panel");
-  engine::Toggle& toggle = panel.add<engine::Toggle>();
-  engine::Dropdown& dropdown = panel.add<engine::Dropdown>();
-  engine::Slider& slider = panel.add<engine::Slider>();
-  engine::InputField& field = panel.add<engine::InputField>();
+  ui::Toggle& toggle = panel.add<ui::Toggle>();
+  ui::Dropdown& dropdown = panel.add<ui::Dropdown>();
+  ui::Slider& slider = panel.add<ui::Slider>();
+  ui::InputField& field = panel.add<ui::InputField>();
   std::vector<std::string> heard;
 };
 

@@ -14,11 +14,11 @@ namespace {
 TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   engine::World world;
   auto& prefab = world.createTemplate("row");
-  auto& toggle = prefab.add<engine::Toggle>();
-  auto& dropdown = prefab.add<engine::Dropdown>();
-  auto& slider = prefab.add<engine::Slider>();
-  auto& field = prefab.add<engine::InputField>();
-  auto& button = prefab.add<engine::Button>();
+  auto& toggle = prefab.add<ui::Toggle>();
+  auto& dropdown = prefab.add<ui::Dropdown>();
+  auto& slider = prefab.add<ui::Slider>();
+  auto& field = prefab.add<ui::InputField>();
+  auto& button = prefab.add<ui::Button>();
   toggle.setCheckedQuietly(true);
   dropdown.setOptions({"a", "b"});
   dropdown.setValueWithoutNotify(1);
@@ -33,20 +33,20 @@ TEST(ControlCopy, KeepsStateButNotTheOriginalsListeners) {
   button.onClick.add([&] { ++calls; });
 
   auto& copy = world.copyOf(prefab);
-  auto* toggleCopy = copy.component<engine::Toggle>();
-  auto* sliderCopy = copy.component<engine::Slider>();
+  auto* toggleCopy = copy.component<ui::Toggle>();
+  auto* sliderCopy = copy.component<ui::Slider>();
   ASSERT_NE(toggleCopy, nullptr);
   EXPECT_TRUE(toggleCopy->checked());
-  EXPECT_EQ(copy.component<engine::Dropdown>()->shownText(), "b");
+  EXPECT_EQ(copy.component<ui::Dropdown>()->shownText(), "b");
   EXPECT_FLOAT_EQ(sliderCopy->maxValue(), 5.0f);
   EXPECT_TRUE(sliderCopy->integersOnly());
   EXPECT_FLOAT_EQ(sliderCopy->value(), 3.0f);
-  EXPECT_EQ(copy.component<engine::InputField>()->maxLength(), 3);
-  EXPECT_FALSE(copy.component<engine::Button>()->acceptsInput);
+  EXPECT_EQ(copy.component<ui::InputField>()->maxLength(), 3);
+  EXPECT_FALSE(copy.component<ui::Button>()->acceptsInput);
 
   toggleCopy->setChecked(false);
-  copy.component<engine::Button>()->acceptsInput = true;
-  copy.component<engine::Button>()->click();
+  copy.component<ui::Button>()->acceptsInput = true;
+  copy.component<ui::Button>()->click();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(toggleCopy->onValueChanged.size(), 0u);
 }

@@ -16,25 +16,25 @@
 namespace ui_test {
 namespace {
 
-using engine::FocusStep;
+using ui::FocusStep;
 
 const glm::vec2 screen{1920.0f, 1080.0f};
 
-engine::ScreenRect at(float x, float y, float w = 200.0f, float h = 80.0f) {
-  return {engine::ScreenAnchor::center, {x, y}, {w, h}};
+ui::ScreenRect at(float x, float y, float w = 200.0f, float h = 80.0f) {
+  return {ui::ScreenAnchor::center, {x, y}, {w, h}};
 }
 
 class ControlFocusTest : public ::testing::Test {
  protected:
-  engine::Button& button(const std::string& name, float x, float y, engine::SceneObject* parent = nullptr) {
-    auto& b = world.createObject(name, parent ? &parent->transform() : nullptr).add<engine::Button>();
+  ui::Button& button(const std::string& name, float x, float y, engine::SceneObject* parent = nullptr) {
+    auto& b = world.createObject(name, parent ? &parent->transform() : nullptr).add<ui::Button>();
     b.rect = at(x, y);
     b.onClick.add([this, name] { clicked += name + " "; });
     return b;
   }
-  engine::Image& picture(const std::string& name, const engine::ScreenRect& rect,
-                         engine::SceneObject* parent = nullptr) {
-    auto& image = world.createObject(name, parent ? &parent->transform() : nullptr).add<engine::Image>();
+  ui::Image& picture(const std::string& name, const ui::ScreenRect& rect,
+                     engine::SceneObject* parent = nullptr) {
+    auto& image = world.createObject(name, parent ? &parent->transform() : nullptr).add<ui::Image>();
     image.rect = rect;
     return image;
   }
@@ -49,7 +49,7 @@ class ControlFocusTest : public ::testing::Test {
   }
 
   engine::World world;
-  engine::ControlFocus& focus = world.install(std::make_unique<engine::ControlFocus>());
+  ui::ControlFocus& focus = world.install(std::make_unique<ui::ControlFocus>());
   std::string clicked;
 };
 
@@ -77,17 +77,17 @@ TEST_F(ControlFocusTest, DirectionsGoToTheNearestControlThatWay) {
 
 TEST_F(ControlFocusTest, APanelDrawnOverControlsHidesThemButAControlsOwnPicturesDoNot) {
   button("Play", 0, 0);
-  engine::Button& quit = button("Quit", 0, -200);
+  ui::Button& quit = button("Quit", 0, -200);
   engine::SceneObject& panel = world.createObject("Panel");
   picture("Backdrop", at(0, 0, 4000, 4000), &panel);
   button("Back", 0, -300, &panel);
-  engine::Button& locked = button("Locked", 300, -300, &panel);
+  ui::Button& locked = button("Locked", 300, -300, &panel);
   picture("Lock", locked.rect, &locked.object());  // a lock marker over the button
-  engine::Button& unusable = button("Unusable", -300, -300, &panel);
+  ui::Button& unusable = button("Unusable", -300, -300, &panel);
   unusable.acceptsInput = false;
 
   std::string names;
-  for (const engine::FocusTarget& t : engine::ControlFocus::reachable(world, screen))
+  for (const ui::FocusTarget& t : ui::ControlFocus::reachable(world, screen))
     names += t.control->object().name() + " ";
   EXPECT_EQ(names, "Back Locked ");
   EXPECT_EQ(step(FocusStep::press), "Back") << "nothing was focused: the press only shows the focus";
@@ -120,20 +120,20 @@ TEST_F(ControlFocusTest, TheFocusShowsUpOnTheTopmostPanel) {
 }
 
 TEST_F(ControlFocusTest, APressWorksTheFocusedControlAsATapDoes) {
-  engine::Button& go = button("Go", 0, 300);
+  ui::Button& go = button("Go", 0, 300);
   int pressed = 0, released = 0;
   go.onPress.add([&] { ++pressed; });
   go.onRelease.add([&] { ++released; });
-  auto& toggle = world.createObject("Toggle").add<engine::Toggle>();
+  auto& toggle = world.createObject("Toggle").add<ui::Toggle>();
   toggle.rect = at(0, 200);
-  auto& list = world.createObject("List").add<engine::Dropdown>();
+  auto& list = world.createObject("List").add<ui::Dropdown>();
   list.rect = at(0, 100);
   list.setOptions({"a", "b", "c"});
-  auto& whole = world.createObject("Whole").add<engine::Slider>();
+  auto& whole = world.createObject("Whole").add<ui::Slider>();
   whole.rect = at(0, 0);
   whole.setMaxValue(2.0f);
   whole.setIntegersOnly(true);
-  auto& fine = world.createObject("Fine").add<engine::Slider>();
+  auto& fine = world.createObject("Fine").add<ui::Slider>();
   fine.rect = at(0, -100);
 
   step(FocusStep::press);

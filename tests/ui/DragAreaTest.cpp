@@ -9,7 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/DragArea.h"
 
-using engine::PointerEvent;
+using ui::PointerEvent;
 
 namespace {
 
@@ -28,7 +28,7 @@ class DragAreaTest : public testing::Test {
 
   engine::World world;
   engine::SceneObject& swipe = world.createObject("swipe");
-  engine::DragArea& area = swipe.add<engine::DragArea>();
+  ui::DragArea& area = swipe.add<ui::DragArea>();
   std::vector<std::string> heard;
 };
 

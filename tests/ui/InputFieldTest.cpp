@@ -20,7 +20,7 @@ struct LimitCase {
 class InputFieldLimit : public testing::TestWithParam<LimitCase> {
  protected:
   engine::World world;
-  engine::InputField& field = world.createObject("plate").add<engine::InputField>();
+  ui::InputField& field = world.createObject("plate").add<ui::InputField>();
 };
 
 TEST_P(InputFieldLimit, TypingStopsAtTheLimitWithoutSplittingACharacter) {
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputField, BackspaceRemovesAWholeCharacter) {
   engine::World world;
-  auto& field = world.createObject("plate").add<engine::InputField>();
+  auto& field = world.createObject("plate").add<ui::InputField>();
   field.setMaxLength(4);
   field.type("ABÇD");
   field.type("\b\b");
@@ -61,7 +61,7 @@ TEST(InputField, BackspaceRemovesAWholeCharacter) {
 TEST(InputField, ThePlayerCannotTypeIntoAHiddenField) {
   engine::World world;
   auto& panel = world.createObject("panel");
-  auto& field = panel.add<engine::InputField>();
+  auto& field = panel.add<ui::InputField>();
   std::vector<std::string> ended;
   field.onSubmit.add([&](std::string text) { ended.push_back(text); });
 

@@ -17,7 +17,7 @@ class PanelSwitchTest : public testing::Test {
   engine::World world;
   engine::SceneObject& canvas = world.createObject("canvas");
   engine::SceneObject& panel = world.createObject("options", &canvas.transform());
-  engine::PanelSwitch& panelSwitch = world.createObject("options button").add<engine::PanelSwitch>();
+  ui::PanelSwitch& panelSwitch = world.createObject("options button").add<ui::PanelSwitch>();
 };
 
 TEST_F(PanelSwitchTest, ToggleShowAndHideSetThePanel) {
@@ -50,7 +50,7 @@ TEST_F(PanelSwitchTest, WithoutAPanelEveryActionDoesNothing) {
   panelSwitch.hide();
   EXPECT_FALSE(panelSwitch.isShown());
 
-  engine::PanelSwitch& unset = world.createObject("loose button").add<engine::PanelSwitch>();
+  ui::PanelSwitch& unset = world.createObject("loose button").add<ui::PanelSwitch>();
   unset.toggle();
   EXPECT_FALSE(unset.isShown());
 }

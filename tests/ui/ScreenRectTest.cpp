@@ -4,9 +4,9 @@
 
 #include "platform/ui/ScreenRect.h"
 
-using engine::PixelRect;
-using engine::ScreenAnchor;
-using engine::ScreenRect;
+using ui::PixelRect;
+using ui::ScreenAnchor;
+using ui::ScreenRect;
 
 namespace {
 

@@ -26,7 +26,7 @@ class SliderClamp : public testing::TestWithParam<ClampCase> {
 
 TEST_P(SliderClamp, KeepsTheValueInTheRange) {
   const ClampCase& c = GetParam();
-  auto& slider = world.createObject("xp").add<engine::Slider>();
+  auto& slider = world.createObject("xp").add<ui::Slider>();
   slider.setMinValue(c.minValue);
   slider.setMaxValue(c.maxValue);
   slider.setIntegersOnly(c.integersOnly);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Slider, NormalizedValueFollowsTheRange) {
   engine::World world;
-  auto& slider = world.createObject("xp").add<engine::Slider>();
+  auto& slider = world.createObject("xp").add<ui::Slider>();
   slider.setMaxValue(200.0f);
   slider.setMinValue(100.0f);
   slider.setValue(150.0f);

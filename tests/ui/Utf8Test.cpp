@@ -15,7 +15,7 @@ struct CountCase {
 class Utf8Count : public testing::TestWithParam<CountCase> {};
 
 TEST_P(Utf8Count, CountsCharactersNotBytes) {
-  EXPECT_EQ(engine::utf8::characterCount(GetParam().text), GetParam().characters) << GetParam().what;
+  EXPECT_EQ(ui::utf8::characterCount(GetParam().text), GetParam().characters) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -29,14 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"lead byte followed by ascii", "\xC3z", 2}));
 
 TEST(Utf8, CutsOnlyBetweenCharacters) {
-  using engine::utf8::firstCharacters;
+  using ui::utf8::firstCharacters;
   EXPECT_EQ(firstCharacters("İstanbul", 3), "İst");
   EXPECT_EQ(firstCharacters("a🚚b", 2), "a🚚");
   EXPECT_EQ(firstCharacters("ab", 5), "ab");
   EXPECT_EQ(firstCharacters("\xC3z", 1), "\xC3");
-  EXPECT_EQ(engine::utf8::withoutLastCharacter("aş"), "a");
-  EXPECT_EQ(engine::utf8::withoutLastCharacter("🚚"), "");
-  EXPECT_EQ(engine::utf8::withoutLastCharacter(""), "");
+  EXPECT_EQ(ui::utf8::withoutLastCharacter("aş"), "a");
+  EXPECT_EQ(ui::utf8::withoutLastCharacter("🚚"), "");
+  EXPECT_EQ(ui::utf8::withoutLastCharacter(""), "");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 namespace window_test {
 namespace {
 
-using engine::FocusStep;
+using ui::FocusStep;
 
 int rumbles = 0;
 int countRumble(void*, Uint16, Uint16) {
@@ -78,10 +78,10 @@ class GamepadsTest : public ::testing::Test {
     SDL_Event event;
     while (SDL_PollEvent(&event)) pads->handle(event, input);
   }
-  app::DriveCommands driving() { return pads->driving(engine::WheelSetup::stored(world.prefs())); }
+  app::DriveCommands driving() { return pads->driving(kit::WheelSetup::stored(world.prefs())); }
 
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
   std::unique_ptr<app::Gamepads> pads;
   std::vector<SDL_JoystickID> attached;
 };
@@ -222,11 +222,11 @@ TEST_F(GamepadsTest, AWheelSteersAtFullLockAndItsPedalsCountByTheirTravel) {
   }
 
   // The player's choice: axis 2 throttles and rests at the top, the wheel turns the other way.
-  engine::WheelSetup setup = engine::WheelSetup::stored(world.prefs());
-  setup.choose(engine::WheelRole::throttle, 2, world.prefs());
-  setup.invert(engine::WheelRole::throttle, true, world.prefs());
-  setup.choose(engine::WheelRole::brake, engine::WheelAxisChoice::none, world.prefs());
-  setup.invert(engine::WheelRole::steer, true, world.prefs());
+  kit::WheelSetup setup = kit::WheelSetup::stored(world.prefs());
+  setup.choose(kit::WheelRole::throttle, 2, world.prefs());
+  setup.invert(kit::WheelRole::throttle, true, world.prefs());
+  setup.choose(kit::WheelRole::brake, kit::WheelAxisChoice::none, world.prefs());
+  setup.invert(kit::WheelRole::steer, true, world.prefs());
   axis(wheel, 0, 16384);
   axis(wheel, 1, 32767);
   axis(wheel, 2, -32768);
@@ -234,7 +234,7 @@ TEST_F(GamepadsTest, AWheelSteersAtFullLockAndItsPedalsCountByTheirTravel) {
   EXPECT_FLOAT_EQ(driving().forward, 1.0f);
   EXPECT_EQ(driving().back, 0.0f);
 
-  const engine::DeviceAxes shown = pads->axes();
+  const input::DeviceAxes shown = pads->axes();
   EXPECT_EQ(shown.name, "Test Wheel");
   ASSERT_EQ(shown.values.size(), 3u);
   EXPECT_NEAR(shown.values[0], 0.5f, 0.01f);
@@ -270,24 +270,24 @@ TEST_F(GamepadsTest, AWheelMappedThroughTheConfigVariableTakesItsMapping) {
   button(wheel, 0, true);
   EXPECT_EQ(pads->takeMenuSteps(), std::vector<FocusStep>{FocusStep::press});
 
-  engine::WheelSetup setup = engine::WheelSetup::stored(world.prefs());
-  setup.choose(engine::WheelRole::steer, 2, world.prefs());
+  kit::WheelSetup setup = kit::WheelSetup::stored(world.prefs());
+  setup.choose(kit::WheelRole::steer, 2, world.prefs());
   axis(wheel, 2, 32767);
   EXPECT_FLOAT_EQ(driving().steer, 1.0f) << "the player's choice of axis wins over the mapping";
 }
 
 TEST_F(GamepadsTest, TheWheelTurnsTheOnScreenWheelAndThePadWorksTheForks) {
   // A level as the window drives it: the devices' commands through the level driver.
-  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
-  engine::ForkPlatform& forks = world.createObject("Forks").add<engine::ForkPlatform>();
-  engine::SteerDial& dial = world.createObject("SteeringWheel").add<engine::SteerDial>();
+  kit::VehicleDrive& drive = world.createObject("Truck").add<kit::VehicleDrive>();
+  kit::ForkPlatform& forks = world.createObject("Forks").add<kit::ForkPlatform>();
+  kit::SteerDial& dial = world.createObject("SteeringWheel").add<kit::SteerDial>();
   engine::SceneObject& holder = world.createObject("Input");
   holder.setActive(false);
   holder.add<InputSystem>().steeringWheel = dial;
   holder.setActive(true);
   app::LevelDriver driver;
   auto frame = [&] {
-    driver.apply(world, pads->driving(engine::WheelSetup::stored(world.prefs())));
+    driver.apply(world, pads->driving(kit::WheelSetup::stored(world.prefs())));
     world.step(1.0f / 60.0f);
   };
   frame();

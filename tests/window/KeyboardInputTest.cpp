@@ -19,8 +19,8 @@
 namespace window_test {
 namespace {
 
-using engine::FocusStep;
-using engine::KeyAction;
+using kit::KeyAction;
+using ui::FocusStep;
 
 class KeyboardInputTest : public ::testing::Test {
  protected:
@@ -36,12 +36,12 @@ class KeyboardInputTest : public ::testing::Test {
     key(code, false);
   }
   void bind(KeyAction action, const char* name) {
-    engine::KeyBindings bindings = engine::KeyBindings::stored(world.prefs());
+    kit::KeyBindings bindings = kit::KeyBindings::stored(world.prefs());
     ASSERT_TRUE(bindings.bind(action, name, world.prefs()));
   }
 
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
+  input::Input& input = world.install(std::make_unique<input::Input>());
   app::KeyboardInput keyboard;
   app::LevelDriver driver;
 };
@@ -72,7 +72,7 @@ TEST_F(KeyboardInputTest, ComponentsSeeTheActionsNamesUnderThePlayersKeys) {
   EXPECT_TRUE(input.held("q")) << "Z turns the camera now";
   EXPECT_FALSE(input.held("z"));
   EXPECT_TRUE(input.pressedThisFrame("r")) << "W restarts";
-  EXPECT_FALSE(driver.keyCommands(engine::KeyBindings::stored(world.prefs())).forward > 0.0f)
+  EXPECT_FALSE(driver.keyCommands(kit::KeyBindings::stored(world.prefs())).forward > 0.0f)
       << "and drives no more";
   key(SDLK_z, false);
   key(SDLK_q, false);
@@ -92,12 +92,12 @@ TEST_F(KeyboardInputTest, ComponentsSeeTheActionsNamesUnderThePlayersKeys) {
 
 TEST_F(KeyboardInputTest, TheControlsPanelTakesTheKeyItWaitsFor) {
   engine::SceneObject& holder = world.createObject("Controls Panel");
-  auto& panel = holder.add<engine::ControlsPanel>();
+  auto& panel = holder.add<kit::ControlsPanel>();
   world.step(0.02f);
   panel.listen(static_cast<int>(KeyAction::horn));
   key(SDLK_j, true);
   EXPECT_FALSE(panel.waitingForKey());
-  EXPECT_EQ(engine::KeyBindings::stored(world.prefs()).keys(KeyAction::horn), std::vector<std::string>{"j"});
+  EXPECT_EQ(kit::KeyBindings::stored(world.prefs()).keys(KeyAction::horn), std::vector<std::string>{"j"});
   world.step(0.02f);
   EXPECT_FALSE(input.held("j")) << "the key went to the panel alone";
   EXPECT_FALSE(driver.held("j"));

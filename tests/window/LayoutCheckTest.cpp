@@ -18,8 +18,8 @@
 
 namespace {
 
-using engine::ScreenAnchor;
-using engine::ScreenRect;
+using ui::ScreenAnchor;
+using ui::ScreenRect;
 
 ScreenRect at(float x, float y, float w, float h) {
   return {ScreenAnchor::bottomLeft, {x, y}, {w, h}};
@@ -31,14 +31,14 @@ struct Screen {
   engine::SceneObject& button(const std::string& name, const ScreenRect& rect, const std::string& label,
                               engine::SceneObject* parent = nullptr) {
     engine::SceneObject& object = world.createObject(name, parent ? &parent->transform() : nullptr);
-    object.add<engine::Button>().rect = rect;
+    object.add<ui::Button>().rect = rect;
     if (!label.empty()) text(label, rect, &object);
     return object;
   }
   engine::SceneObject& text(const std::string& words, const ScreenRect& rect,
                             engine::SceneObject* parent = nullptr, int fontSize = 24) {
     engine::SceneObject& object = world.createObject("Label", parent ? &parent->transform() : nullptr);
-    auto& t = object.add<engine::Text>();
+    auto& t = object.add<ui::Text>();
     t.text = words;
     t.rect = rect;
     t.fontSize = fontSize;
@@ -47,7 +47,7 @@ struct Screen {
   engine::SceneObject& picture(const std::string& name, const ScreenRect& rect,
                                const std::string& picture = "") {
     engine::SceneObject& object = world.createObject(name);
-    auto& image = object.add<engine::Image>();
+    auto& image = object.add<ui::Image>();
     image.rect = rect;
     image.picture = picture;
     return object;
@@ -79,8 +79,7 @@ const Case cases[] = {
     {"a button with no label", [](Screen& s) { s.button("A", at(100, 100, 200, 80), ""); },
      "'A': a button with no label"},
     {"a button whose picture the window draws",
-     [](Screen& s) { s.button("A", at(100, 100, 80, 80), "").add<engine::Image>().picture = "lock"; },
-     nullptr},
+     [](Screen& s) { s.button("A", at(100, 100, 80, 80), "").add<ui::Image>().picture = "lock"; }, nullptr},
     {"a picture the window does not draw",
      [](Screen& s) { s.picture("A", at(100, 100, 80, 80), "truck-photo"); },
      "the window draws no picture \"truck-photo\""},

@@ -99,7 +99,7 @@ class Layout : public ::testing::Test {
     add(state, problems());
     for (engine::SceneObject* panel : hiddenPanels()) {
       panel->setActive(true);
-      add(state + " with '" + engine::console_format::pathOf(*panel) + "' open", problems());
+      add(state + " with '" + console::format::pathOf(*panel) + "' open", problems());
       panel->setActive(false);
     }
   }

@@ -66,14 +66,14 @@ class WindowInput : public ::testing::Test {
 
   // One frame of the window with these events, as the window runs it.
   void frame(const std::vector<SDL_Event>& events) {
-    engine::Input& input = world.of<engine::Input>();
+    input::Input& input = world.of<input::Input>();
     for (const SDL_Event& event : events) {
       pointer.handle(event, screen, screen);
       keyboard.handle(event, world, driver, false);
       bridge.handle(event, input, screen, overControl);
     }
     bridge.endOfEvents(input);
-    driver.apply(world, driver.keyCommands(engine::KeyBindings::stored(world.prefs())));
+    driver.apply(world, driver.keyCommands(kit::KeyBindings::stored(world.prefs())));
     world.step(1.0f / 60.0f);
     pointer.apply(ImGui::GetIO());
     ImGui::NewFrame();
@@ -109,7 +109,7 @@ class WindowInput : public ::testing::Test {
     return e;
   }
   // A control's centre, in SDL's screen points.
-  glm::vec2 centreOf(const engine::ScreenRect& rect) const {
+  glm::vec2 centreOf(const ui::ScreenRect& rect) const {
     glm::vec2 c = rect.pixelRect(screen).center();
     return {c.x, screen.y - c.y};
   }
@@ -129,7 +129,7 @@ class WindowInput : public ::testing::Test {
 TEST_F(WindowInput, TheMouseAndAFingerTurnTheSteeringWheel) {
   for (bool touch : {false, true}) {
     load("Cargo Level");
-    engine::SteerDial* wheel = world.findFirst<engine::SteerDial>();
+    kit::SteerDial* wheel = world.findFirst<kit::SteerDial>();
     ASSERT_NE(wheel, nullptr);
     const glm::vec2 centre = centreOf(wheel->rect);
     const float radius = wheel->rect.pixelRect(screen).width * 0.4f;
@@ -164,9 +164,9 @@ float headingOf(const engine::SceneObject& object) {
 TEST_F(WindowInput, ASwipeTurnsTheTruckTheWayItWent) {
   for (float direction : {-1.0f, 1.0f}) {
     load("Map One");
-    world.findFirst<engine::CameraSwitcher>()->activateCamera(2);  // the swipe camera
+    world.findFirst<kit::CameraSwitcher>()->activateCamera(2);  // the swipe camera
     frames({}, 2);
-    engine::DragArea* strip = world.findFirst<engine::DragArea>();
+    ui::DragArea* strip = world.findFirst<ui::DragArea>();
     ASSERT_NE(strip, nullptr);
     engine::SceneObject& truck = *world.find("Truck");
     const float before = headingOf(truck);
@@ -187,9 +187,9 @@ TEST_F(WindowInput, ASwipeTurnsTheTruckTheWayItWent) {
 
 TEST_F(WindowInput, ATapOnTheSwipeStripTurnsNothing) {
   load("Map One");
-  world.findFirst<engine::CameraSwitcher>()->activateCamera(2);
+  world.findFirst<kit::CameraSwitcher>()->activateCamera(2);
   frames({}, 2);
-  engine::DragArea* strip = world.findFirst<engine::DragArea>();
+  ui::DragArea* strip = world.findFirst<ui::DragArea>();
   engine::SceneObject& truck = *world.find("Truck");
   const float before = headingOf(truck);
   const glm::vec2 at = centreOf(strip->rect);

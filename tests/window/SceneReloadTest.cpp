@@ -99,7 +99,7 @@ TEST_F(SceneReload, AGoodFileRestartsTheSceneAndABadOneKeepsIt) {
 
 TEST_F(SceneReload, TheConsoleReloadsHeadless) {
   std::string out;
-  engine::Console console(world, registry, [&out](std::string_view line) { out.append(line).append("\n"); });
+  console::Console console(world, registry, [&out](std::string_view line) { out.append(line).append("\n"); });
   write(folder / "yard.json", sceneWith("After"));
   EXPECT_TRUE(console.execute("reload"));
   EXPECT_NE(world.find("After"), nullptr);

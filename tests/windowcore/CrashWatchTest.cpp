@@ -12,7 +12,7 @@ class CrashWatchTest : public kit_test::TruckTest {
  protected:
   CrashWatchTest() {
     ground.setTag("");
-    truck.add<engine::CollisionCounter>();
+    truck.add<kit::CollisionCounter>();
   }
   // Runs `s` seconds; how many crashes the watch reported.
   int watch(float s) {
@@ -30,21 +30,21 @@ class CrashWatchTest : public kit_test::TruckTest {
 TEST_F(CrashWatchTest, OneCrashIsOneReport) {
   engine::SceneObject& wall = world.createObject("wall");
   wall.transform().setPosition({0, 1.5f, 15.0f});
-  wall.add<engine::BoxCollider>().setSize({8, 3, 1});
+  wall.add<physics::BoxCollider>().setSize({8, 3, 1});
   EXPECT_EQ(watch(0.5f), 0) << "standing";
   body.setVelocity({0, 0, 8.0f});
   EXPECT_EQ(watch(4.0f), 1);
-  EXPECT_EQ(truck.component<engine::CollisionCounter>()->counted(), 1);
+  EXPECT_EQ(truck.component<kit::CollisionCounter>()->counted(), 1);
 }
 
 TEST_F(CrashWatchTest, ACounterMetWithCrashesAlreadyCountedReportsNone) {
   engine::SceneObject& wall = world.createObject("wall");
   wall.transform().setPosition({0, 1.5f, 15.0f});
-  wall.add<engine::BoxCollider>().setSize({8, 3, 1});
+  wall.add<physics::BoxCollider>().setSize({8, 3, 1});
   seconds(0.5f);
   body.setVelocity({0, 0, 8.0f});
   seconds(4.0f);
-  ASSERT_EQ(truck.component<engine::CollisionCounter>()->counted(), 1);
+  ASSERT_EQ(truck.component<kit::CollisionCounter>()->counted(), 1);
   EXPECT_EQ(watch(1.0f), 0) << "a new scene's truck starts the count";
 }
 

@@ -24,11 +24,11 @@ constexpr float frame = 1.0f / 60.0f;
 
 struct Level {
   engine::World world;
-  engine::Input& input = world.install(std::make_unique<engine::Input>());
-  engine::VehicleDrive& drive = world.createObject("Truck").add<engine::VehicleDrive>();
+  input::Input& input = world.install(std::make_unique<input::Input>());
+  kit::VehicleDrive& drive = world.createObject("Truck").add<kit::VehicleDrive>();
   app::LevelDriver driver;
-  engine::KeyBindings bindings;  // the defaults
-  app::DriveCommands device;     // what a pad or a wheel asks for besides the keys
+  kit::KeyBindings bindings;  // the defaults
+  app::DriveCommands device;  // what a pad or a wheel asks for besides the keys
 
   void press(std::initializer_list<const char*> names, bool down) {
     for (const char* name : names) driver.setKey(name, down);
@@ -42,7 +42,7 @@ struct Level {
     }
   }
   // The level's driver input, started; in the wheel layout with `wheel`.
-  InputSystem& driverInput(engine::SteerDial* wheel = nullptr) {
+  InputSystem& driverInput(kit::SteerDial* wheel = nullptr) {
     if (!wheel) world.prefs().setInt(Keys::controlType, 1);  // steer buttons
     engine::SceneObject& holder = world.createObject("Input");
     holder.setActive(false);  // fields first, then it wakes, as a scene file does it
@@ -116,7 +116,7 @@ TEST(LevelDriverTest, DriverInputTakesTheKeysAsItsButtons) {
 
 TEST(LevelDriverTest, InTheWheelLayoutKeysTurnTheOnScreenWheel) {
   Level level;
-  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").add<engine::SteerDial>();
+  kit::SteerDial& wheel = level.world.createObject("SteeringWheel").add<kit::SteerDial>();
   level.driverInput(&wheel);
 
   level.press({"right"}, true);
@@ -145,9 +145,9 @@ TEST(LevelDriverTest, InTheWheelLayoutKeysTurnTheOnScreenWheel) {
 
 TEST(LevelDriverTest, TheKeysAreThePlayersOwn) {
   Level level;
-  engine::PrefStore store;
-  ASSERT_TRUE(level.bindings.bind(engine::KeyAction::drive, "i", store));
-  ASSERT_TRUE(level.bindings.bind(engine::KeyAction::horn, "a", store));
+  prefs::PrefStore store;
+  ASSERT_TRUE(level.bindings.bind(kit::KeyAction::drive, "i", store));
+  ASSERT_TRUE(level.bindings.bind(kit::KeyAction::horn, "a", store));
   level.press({"w", "a"}, true);
   level.frames(1);
   EXPECT_EQ(level.drive.throttle(), 0.0f) << "W drives no more";
@@ -159,7 +159,7 @@ TEST(LevelDriverTest, TheKeysAreThePlayersOwn) {
 
 TEST(LevelDriverTest, AnAxisPutsTheOnScreenWheelAtItsAngleAtOnce) {
   Level level;
-  engine::SteerDial& wheel = level.world.createObject("SteeringWheel").add<engine::SteerDial>();
+  kit::SteerDial& wheel = level.world.createObject("SteeringWheel").add<kit::SteerDial>();
   level.driverInput(&wheel);
   level.device.steerFromAxis = true;
   for (float steer : {0.5f, -1.0f, 1.0f, 0.1f}) {
@@ -232,7 +232,7 @@ TEST(LevelDriverTest, DevicesDriveALevelThatRunsOrAScreenWithoutControls) {
   const glm::vec2 screen{1920, 1080};
   Level level;
   EXPECT_TRUE(app::LevelDriver::drivesLevel(level.world, screen)) << "nothing to focus";
-  auto& play = level.world.createObject("Play").add<engine::Button>();
+  auto& play = level.world.createObject("Play").add<ui::Button>();
   EXPECT_FALSE(app::LevelDriver::drivesLevel(level.world, screen)) << "a menu: the arrows move the focus";
   level.driverInput();
   EXPECT_TRUE(app::LevelDriver::drivesLevel(level.world, screen));

@@ -70,7 +70,7 @@ TEST(SurfacePatterns, ASkidMarkIsDarkAndThinsOutAtItsSides) {
 }
 
 TEST(SkyLook, TheFourWeathersReadTheirSkysProperties) {
-  engine::Material sunset("Sunset");
+  render::Material sunset("Sunset");
   sunset.setColor({0.9f, 0.5f, 0.3f, 1.0f});
   sunset.declareColor("sunColor", {1.0f, 0.6f, 0.3f, 1.0f});
   sunset.declareFloat("sunHeight", 8.0f);
@@ -86,15 +86,15 @@ TEST(SkyLook, TheFourWeathersReadTheirSkysProperties) {
   EXPECT_EQ(look.fogColour, look.horizon) << "the fog takes the horizon's colour unless told";
 
   // Overcast: clouds all over light more from all round than a clear sky of the same colour.
-  engine::Material overcast("Overcast"), clear("Clear");
-  for (engine::Material* sky : {&overcast, &clear}) sky->setColor({0.5f, 0.55f, 0.6f, 1.0f});
+  render::Material overcast("Overcast"), clear("Clear");
+  for (render::Material* sky : {&overcast, &clear}) sky->setColor({0.5f, 0.55f, 0.6f, 1.0f});
   overcast.declareFloat("clouds", 1.0f);
   clear.declareFloat("clouds", 0.0f);
   EXPECT_GT(app::SkyLook::of(&overcast, {}).ambientAbove().r, app::SkyLook::of(&clear, {}).ambientAbove().r);
 }
 
 TEST(SkyLook, OutOfRangeOrWronglyTypedPropertiesFallBack) {
-  engine::Material odd("Odd");
+  render::Material odd("Odd");
   odd.declareFloat("horizon", 3.0f);  // a colour given as a number
   odd.declareFloat("clouds", 7.0f);
   odd.declareFloat("fogDistance", -5.0f);

@@ -132,8 +132,8 @@ TEST(ModelFileTest, PartsKeepTheirColourAndMaterialSlot) {
   EXPECT_EQ(model.parts[2].colour, glm::vec4(1.0f));
 
   // On a renderer: the slot's colour where the renderer has that material, the part's own where not.
-  engine::Renderer renderer;
-  auto paint = std::make_shared<engine::Material>();
+  render::Renderer renderer;
+  auto paint = std::make_shared<render::Material>();
   paint->setColor({0.2f, 0.4f, 0.6f, 1.0f});
   renderer.materials = {nullptr, paint};
   EXPECT_EQ(Model::colourOn(model.parts[0], renderer), paint->color());

@@ -11,7 +11,7 @@
 namespace windowcore_test {
 namespace {
 
-using engine::MeshShape;
+using render::MeshShape;
 
 glm::vec3 faceNormal(const app::MeshVertex* v) {
   return glm::cross(v[1].position - v[0].position, v[2].position - v[0].position);

@@ -5,7 +5,7 @@
 namespace app {
 
 bool CrashWatch::crashed(const engine::World& world) {
-  engine::CollisionCounter* counter = world.findFirst<engine::CollisionCounter>();
+  kit::CollisionCounter* counter = world.findFirst<kit::CollisionCounter>();
   if (!counter) {
     counter_.reset();
     return false;

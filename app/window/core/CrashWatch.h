@@ -8,7 +8,7 @@
 
 namespace engine {
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -17,7 +17,7 @@ class CrashWatch {
   bool crashed(const engine::World& world);
 
  private:
-  engine::Handle<engine::CollisionCounter> counter_;
+  engine::Handle<kit::CollisionCounter> counter_;
   int seen_ = 0;
 };
 

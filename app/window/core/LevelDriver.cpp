@@ -37,52 +37,52 @@ void LevelDriver::setKey(std::string_view name, bool down) {
   }
 }
 
-DriveCommands LevelDriver::keyCommands(const engine::KeyBindings& bindings) const {
-  auto down = [&](engine::KeyAction action) {
+DriveCommands LevelDriver::keyCommands(const kit::KeyBindings& bindings) const {
+  auto down = [&](kit::KeyAction action) {
     const auto& keys = bindings.keys(action);
     return std::any_of(keys.begin(), keys.end(),
                        [this](const std::string& key) { return held_.contains(key); });
   };
   DriveCommands commands;
-  commands.forward = down(engine::KeyAction::drive) ? 1.0f : 0.0f;
-  commands.back = down(engine::KeyAction::reverse) ? 1.0f : 0.0f;
-  commands.steer = (down(engine::KeyAction::steerRight) ? 1.0f : 0.0f) -
-                   (down(engine::KeyAction::steerLeft) ? 1.0f : 0.0f);
-  commands.handBrake = down(engine::KeyAction::handBrake);
-  commands.forksUp = down(engine::KeyAction::forksUp);
-  commands.forksDown = down(engine::KeyAction::forksDown);
-  commands.horn = down(engine::KeyAction::horn);
+  commands.forward = down(kit::KeyAction::drive) ? 1.0f : 0.0f;
+  commands.back = down(kit::KeyAction::reverse) ? 1.0f : 0.0f;
+  commands.steer =
+      (down(kit::KeyAction::steerRight) ? 1.0f : 0.0f) - (down(kit::KeyAction::steerLeft) ? 1.0f : 0.0f);
+  commands.handBrake = down(kit::KeyAction::handBrake);
+  commands.forksUp = down(kit::KeyAction::forksUp);
+  commands.forksDown = down(kit::KeyAction::forksDown);
+  commands.horn = down(kit::KeyAction::horn);
   return commands;
 }
 
 void LevelDriver::frame(engine::World& world, const glm::vec2& screen, const DriveCommands& pad,
-                        const std::vector<engine::FocusStep>& steps,
+                        const std::vector<ui::FocusStep>& steps,
                         const std::function<void(const std::string& line)>& record) {
   DriveCommands commands;
-  auto* focus = world.tryOf<engine::ControlFocus>();
-  const bool pressed = std::find(steps.begin(), steps.end(), engine::FocusStep::press) != steps.end();
+  auto* focus = world.tryOf<ui::ControlFocus>();
+  const bool pressed = std::find(steps.begin(), steps.end(), ui::FocusStep::press) != steps.end();
   if (drivesLevel(world, screen)) {
     // The bindings are read from the store only while a key is held.
-    if (!held_.empty()) commands = keyCommands(engine::KeyBindings::stored(world.prefs()));
+    if (!held_.empty()) commands = keyCommands(kit::KeyBindings::stored(world.prefs()));
     commands += pad;
     if (focus) focus->clear();
-  } else if (auto* ads = world.tryOf<engine::AdSdk>(); ads && ads->screen()) {
+  } else if (auto* ads = world.tryOf<ads::AdSdk>(); ads && ads->screen()) {
     // A full-screen advert covers the controls: pressing closes it.
     if (pressed && ads->closeScreen() && record) record("ads close");
   } else if (focus) {
-    for (engine::FocusStep step : steps) {
+    for (ui::FocusStep step : steps) {
       // The path before the press: a pressed button may take its object away.
       std::string path;
-      if (step == engine::FocusStep::press && record) {
-        if (std::optional<engine::FocusTarget> target = focus->focused(world, screen))
-          path = engine::console_format::pathOf(target->control->object());
+      if (step == ui::FocusStep::press && record) {
+        if (std::optional<ui::FocusTarget> target = focus->focused(world, screen))
+          path = console::format::pathOf(target->control->object());
       }
       if (focus->take(world, screen, step) && !path.empty())
-        record("press " + engine::consoleQuoted(path) + " tap");
+        record("press " + console::consoleQuoted(path) + " tap");
     }
   }
   apply(world, commands);
-  engine::Input& input = world.of<engine::Input>();
+  input::Input& input = world.of<input::Input>();
   input.setAxis("steer", commands.steer);
   input.setAxis("drive", commands.forward - commands.back);
 }
@@ -90,11 +90,11 @@ void LevelDriver::frame(engine::World& world, const glm::vec2& screen, const Dri
 bool LevelDriver::drivesLevel(const engine::World& world, const glm::vec2& screen) {
   if (const auto* driver = world.findFirstLive<InputSystem>(); driver && driver->isLive())
     return world.time().timeScale > 0.0f;
-  return engine::ControlFocus::reachable(world, screen).empty();
+  return ui::ControlFocus::reachable(world, screen).empty();
 }
 
 bool LevelDriver::turnWheel(engine::World& world, const DriveCommands& commands) {
-  engine::SteerDial* wheel = world.findFirstLive<engine::SteerDial>();
+  kit::SteerDial* wheel = world.findFirstLive<kit::SteerDial>();
   if (!wheel || !wheel->isLive()) {
     wheelHeld_ = false;
     return false;
@@ -161,7 +161,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
       }
     }
     if (brake != braking_) driver->Brake(brake);
-  } else if (auto* truck = world.findFirstLive<engine::VehicleDrive>(); truck && truck->isLive()) {
+  } else if (auto* truck = world.findFirstLive<kit::VehicleDrive>(); truck && truck->isLive()) {
     const bool commanding = commands.forward > 0.0f || commands.back > 0.0f || steer || brake;
     if (commanding || commandingTruck_)
       truck->drive(std::clamp(commands.forward - commands.back, -1.0f, 1.0f),
@@ -172,7 +172,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
   steering_ = steer;
   braking_ = brake;
 
-  if (auto* forks = world.findFirstLive<engine::ForkPlatform>(); forks && forks->isLive()) {
+  if (auto* forks = world.findFirstLive<kit::ForkPlatform>(); forks && forks->isLive()) {
     if (commands.forksUp != raising_) forks->raise(commands.forksUp);
     if (commands.forksDown != lowering_) forks->lower(commands.forksDown);
   }
@@ -180,7 +180,7 @@ void LevelDriver::apply(engine::World& world, const DriveCommands& commands) {
   lowering_ = commands.forksDown;
 
   if (commands.horn && !horn_) {
-    if (auto* unit = world.findFirstLive<engine::HornUnit>(); unit && unit->isLive()) unit->sound();
+    if (auto* unit = world.findFirstLive<kit::HornUnit>(); unit && unit->isLive()) unit->sound();
   }
   horn_ = commands.horn;
 }

@@ -22,10 +22,14 @@
 #include "app/window/core/DriveCommands.h"
 
 namespace engine {
-class KeyBindings;
 class World;
-enum class FocusStep;
 }  // namespace engine
+namespace kit {
+class KeyBindings;
+}  // namespace kit
+namespace ui {
+enum class FocusStep;
+}  // namespace ui
 
 class InputSystem;
 
@@ -37,7 +41,7 @@ class LevelDriver {
   void setKey(std::string_view name, bool down);
   bool held(std::string_view name) const { return held_.count(std::string(name)) > 0; }
   // What the held keys ask for under the player's bindings.
-  DriveCommands keyCommands(const engine::KeyBindings& bindings) const;
+  DriveCommands keyCommands(const kit::KeyBindings& bindings) const;
 
   // Applies the frame's commands to the level's driving; call once per frame before the world's step.
   void apply(engine::World& world, const DriveCommands& commands);
@@ -53,7 +57,7 @@ class LevelDriver {
   // told to `record` as the console's commands that do the same ("press <path> tap", "ads close").
   // Call once per frame before the world's step.
   void frame(engine::World& world, const glm::vec2& screen, const DriveCommands& pad,
-             const std::vector<engine::FocusStep>& steps,
+             const std::vector<ui::FocusStep>& steps,
              const std::function<void(const std::string& line)>& record = {});
 
   static constexpr float pedalPressed = 0.2f;  // travel that works the driver input's buttons

@@ -32,7 +32,7 @@ struct Model {
 
   // The part's colour on `renderer`: its material slot's colour where the renderer has that
   // material, the part's own otherwise.
-  static glm::vec4 colourOn(const ModelPart& part, const engine::Renderer& renderer) {
+  static glm::vec4 colourOn(const ModelPart& part, const render::Renderer& renderer) {
     const auto slot = static_cast<std::size_t>(part.material);
     if (part.material >= 0 && slot < renderer.materials.size() && renderer.materials[slot])
       return renderer.materials[slot]->color();

@@ -12,7 +12,7 @@
 
 namespace engine {
 class Log;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -74,20 +74,20 @@ void sphere(std::vector<MeshVertex>& out) {
 
 }  // namespace
 
-std::vector<MeshVertex> ShapeMesh::make(engine::MeshShape shape) {
+std::vector<MeshVertex> ShapeMesh::make(render::MeshShape shape) {
   std::vector<MeshVertex> out;
   switch (shape) {
-    case engine::MeshShape::cylinder:
+    case render::MeshShape::cylinder:
       cylinder(out);
       break;
-    case engine::MeshShape::sphere:
+    case render::MeshShape::sphere:
       sphere(out);
       break;
-    case engine::MeshShape::plane:
+    case render::MeshShape::plane:
       quad(out, {{-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}}, {0, 1, 0});
       break;
-    case engine::MeshShape::box:
-    case engine::MeshShape::mesh:
+    case render::MeshShape::box:
+    case render::MeshShape::mesh:
       box(out);
       break;
   }

@@ -23,7 +23,7 @@ struct MeshVertex {
 class ShapeMesh {
  public:
   // Three vertices per triangle. A named mesh the window does not know is drawn as a box.
-  static std::vector<MeshVertex> make(engine::MeshShape shape);
+  static std::vector<MeshVertex> make(render::MeshShape shape);
   // A strip on the ground under `points` (a skid mark), `width` across, lifted by `lift`; two
   // triangles per segment, facing up. Fewer than two points give nothing. Its vertices' alpha is
   // `opacity`, thinning to nothing over the oldest `fadePoints` points; u runs 0 to 1 across, v along

@@ -11,18 +11,18 @@ namespace {
 
 constexpr float degrees = 3.14159265358979f / 180.0f;
 
-glm::vec3 colourOr(const engine::Material& sky, const char* name, const glm::vec3& fallback) {
-  return sky.propertyKind(name) == engine::Material::PropertyKind::color ? glm::vec3(sky.color(name))
+glm::vec3 colourOr(const render::Material& sky, const char* name, const glm::vec3& fallback) {
+  return sky.propertyKind(name) == render::Material::PropertyKind::color ? glm::vec3(sky.color(name))
                                                                          : fallback;
 }
 
-float numberOr(const engine::Material& sky, const char* name, float fallback) {
-  return sky.propertyKind(name) == engine::Material::PropertyKind::number ? sky.floatValue(name) : fallback;
+float numberOr(const render::Material& sky, const char* name, float fallback) {
+  return sky.propertyKind(name) == render::Material::PropertyKind::number ? sky.floatValue(name) : fallback;
 }
 
 }  // namespace
 
-SkyLook SkyLook::of(const engine::Material* sky, const glm::vec4& background) {
+SkyLook SkyLook::of(const render::Material* sky, const glm::vec4& background) {
   SkyLook look;
   float height = 48.0f, turn = 140.0f;
   if (sky) {

@@ -10,9 +10,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+namespace render {
 class Material;
-}
+}  // namespace render
 
 namespace app {
 
@@ -27,7 +27,7 @@ struct SkyLook {
   float clouds = 0.2f;
 
   // `sky` may be nullptr (see above for `background`).
-  static SkyLook of(const engine::Material* sky, const glm::vec4& background);
+  static SkyLook of(const render::Material* sky, const glm::vec4& background);
   // The light the sky gives a surface facing up (the sky's mean) and facing down (the ground's bounce).
   glm::vec3 ambientAbove() const;
   glm::vec3 ambientBelow() const;
