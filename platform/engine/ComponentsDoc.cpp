@@ -126,7 +126,7 @@ std::string componentsDocText(const ComponentRegistry& registry) {
       "Every component type that scene files, the console and the bindings of controls can name, as\n"
       "the component registry describes it. Generated: after changing a component type, write it\n"
       "afresh with `build/release/app/truckgame --components-doc > docs/components.md` (the test\n"
-      "`components_doc` fails until then).\n\n"
+      "`components_doc` fails until then). The words are those of [the glossary](glossary.md).\n\n"
       "Types are grouped by subsystem: the game's folders, then the platform's areas. A field's\n"
       "default is its value as a scene file writes it, what a component has where the file leaves the\n"
       "field out (`null`: an empty reference). Actions are what the bindings of controls and the\n"
