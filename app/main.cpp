@@ -5,12 +5,14 @@
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
 //             [--record FILE | --replay FILE]
 //   truckgame --scene-schema
+//   truckgame --components-doc
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
 // autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
 // --data-dir names one. A window that cannot open leaves the run headless, as if there were no display.
-// --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json).
+// --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json); --components-doc
+// the reference of component types (docs/components.md).
 
 #include <charconv>
 #include <cstdio>
@@ -36,6 +38,7 @@
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentsDoc.h"
 #include "platform/engine/JsonFile.h"
 #include "platform/engine/SceneSchema.h"
 #include "platform/engine/World.h"
@@ -59,6 +62,7 @@ struct Options {
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
   bool sceneSchema = false;
+  bool componentsDoc = false;
   std::string record;  // the run's recording goes here (docs/replays.md)
   std::string replay;  // a recording to play back
 };
@@ -84,10 +88,12 @@ bool parseWindowSize(std::string_view text, int& width, int& height) {
 }
 
 // The options that take no value.
-constexpr std::pair<std::string_view, bool Options::*> flags[] = {{"--headless", &Options::headless},
-                                                                  {"--strict", &Options::strict},
-                                                                  {"--console", &Options::console},
-                                                                  {"--scene-schema", &Options::sceneSchema}};
+constexpr std::pair<std::string_view, bool Options::*> flags[] = {
+    {"--headless", &Options::headless},
+    {"--strict", &Options::strict},
+    {"--console", &Options::console},
+    {"--scene-schema", &Options::sceneSchema},
+    {"--components-doc", &Options::componentsDoc}};
 
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -187,13 +193,20 @@ int main(int argc, char** argv) {
                  "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
                  "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
                  "                [--window-size WxH] [--record FILE | --replay FILE]\n"
-                 "       truckgame --scene-schema\n");
+                 "       truckgame --scene-schema\n"
+                 "       truckgame --components-doc\n");
     return 2;
   }
   if (options.sceneSchema) {
     engine::ComponentRegistry registry;
     registerGameTypes(registry);
     std::fputs(engine::sceneSchemaText(registry).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (options.componentsDoc) {
+    engine::ComponentRegistry registry;
+    registerGameTypes(registry);
+    std::fputs(engine::componentsDocText(registry).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));

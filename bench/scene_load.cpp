@@ -31,6 +31,7 @@ struct Part final : engine::Component {
 
   static void describe(engine::TypeBuilder<Part>& t) {
     t.name("Part");
+    t.about("A part of the benchmark scene.");
     t.field("mass", &Part::mass);
     t.field("level", &Part::level);
     t.field("offset", &Part::offset);
@@ -47,6 +48,7 @@ struct Light final : engine::Component {
 
   static void describe(engine::TypeBuilder<Light>& t) {
     t.name("Light");
+    t.about("A light of the benchmark scene.");
     t.field("colour", &Light::colour);
     t.field("range", &Light::range);
     t.field("shadows", &Light::shadows);

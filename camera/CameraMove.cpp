@@ -78,6 +78,9 @@ void CameraMove::onFrame() {
 
 void CameraMove::describe(engine::TypeBuilder<CameraMove>& t) {
   t.name("CameraMove");
+  t.about(
+      "The orbit camera: circles a target (the garage's truck, or the player's truck), turned by a finger "
+      "and zoomed by a pinch or the scroll wheel.");
   t.field("target", &CameraMove::target);
   t.field("distance", &CameraMove::distance);
   t.field("cameraSpeed", &CameraMove::cameraSpeed);

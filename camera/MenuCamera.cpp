@@ -11,4 +11,5 @@ void MenuCamera::onStart() {
 
 void MenuCamera::describe(engine::TypeBuilder<MenuCamera>& t) {
   t.name("MenuCamera");
+  t.about("A camera of the menus only: switches its object off in the garage scenes.");
 }

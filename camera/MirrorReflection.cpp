@@ -218,6 +218,7 @@ int MirrorReflection::reflectionCameraCount() const {
 
 void MirrorReflection::describe(engine::TypeBuilder<MirrorReflection>& t) {
   t.name("MirrorReflection");
+  t.about("A flat mirror: shows the scene reflected in its plane to every camera that looks at it.");
   t.field("m_DisablePixelLights", &MirrorReflection::m_DisablePixelLights);
   t.field("m_TextureSize", &MirrorReflection::m_TextureSize);
   t.field("m_ClipPlaneOffset", &MirrorReflection::m_ClipPlaneOffset);

@@ -113,6 +113,9 @@ void Rotate90Degrees::onLateFrame() {
 
 void Rotate90Degrees::describe(engine::TypeBuilder<Rotate90Degrees>& t) {
   t.name("Rotate90Degrees");
+  t.about(
+      "The swipe-snap chase camera: follows behind the truck and turns the truck a quarter turn at a swipe "
+      "or the Q and E keys.");
   t.field("distance", &Rotate90Degrees::distance);
   t.field("height", &Rotate90Degrees::height);
   t.field("heightDamping", &Rotate90Degrees::heightDamping);

@@ -66,6 +66,9 @@ void GameManager::ToggleMusic(bool chkMusic) {
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
   t.name("GameManager");
+  t.about(
+      "Runs a driving level: counts the cargo delivered, shows the game-over panel with the money earned, "
+      "pauses, resumes, restarts or leaves the level, and keeps the sound and music toggles stored.");
   t.field("panelGameOver", &GameManager::panelGameOver);
   t.field("txtCollected", &GameManager::txtCollected);
   t.field("txtMoney", &GameManager::txtMoney);

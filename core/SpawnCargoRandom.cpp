@@ -39,6 +39,9 @@ void SpawnCargoRandom::spawnFinish() {
 
 void SpawnCargoRandom::describe(engine::TypeBuilder<SpawnCargoRandom>& t) {
   t.name("SpawnCargoRandom");
+  t.about(
+      "Places a cargo level's cargo pieces and target zone at random spawn points: a new piece at the start "
+      "and after each delivery, the zone when a piece is first picked up.");
   t.field("spawnPoints", &SpawnCargoRandom::spawnPoints);
   t.field("cargoPrefabs", &SpawnCargoRandom::cargoPrefabs);
   t.field("finishPrefabs", &SpawnCargoRandom::finishPrefabs);

@@ -38,4 +38,7 @@ void StartTimerDown::onTriggerEnd(engine::Collider& other) {
 
 void StartTimerDown::describe(engine::TypeBuilder<StartTimerDown>& t) {
   t.name("StartTimerDown");
+  t.about(
+      "A cargo piece's pick-up trigger: when the fork reaches it the countdown runs (timed mode), the target "
+      "zone shows and the guide arrow turns to the zone; leaving turns the arrow back to the cargo.");
 }

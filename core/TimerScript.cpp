@@ -27,6 +27,9 @@ void TimerScript::Timer() {
 
 void TimerScript::describe(engine::TypeBuilder<TimerScript>& t) {
   t.name("TimerScript");
+  t.about(
+      "The timed cargo mode's countdown: runs while cargo is carried, gains seconds with each delivery and "
+      "ends the level with the game-over panel at zero.");
   t.field("TimerValue", &TimerScript::TimerValue);
   t.field("txtTimer", &TimerScript::txtTimer);
   t.field("TimedMode", &TimerScript::TimedMode);

@@ -20,6 +20,9 @@ void arrowDirection::onFrame() {
 
 void arrowDirection::describe(engine::TypeBuilder<arrowDirection>& t) {
   t.name("arrowDirection");
+  t.about(
+      "The guide arrow of a cargo level: points at the target zone while cargo is carried, otherwise at the "
+      "waiting cargo piece.");
   t.field("isFinish", &arrowDirection::isFinish);
   t.field("target", &arrowDirection::target);
 }

@@ -52,6 +52,9 @@ void cargoFinish::CargoHere() {
 
 void cargoFinish::describe(engine::TypeBuilder<cargoFinish>& t) {
   t.name("cargoFinish");
+  t.about(
+      "Delivers a cargo piece that settles in the target zone once the fork has backed out: the piece goes, "
+      "the delivery is counted, the countdown gains its bonus and the next piece is placed.");
   t.field("timeBonus", &cargoFinish::timeBonus);
   t.field("timeDown", &cargoFinish::timeDown);
   t.action("CargoHere", &cargoFinish::CargoHere);

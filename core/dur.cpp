@@ -31,6 +31,9 @@ void dur::release() {
 
 void dur::describe(engine::TypeBuilder<dur>& t) {
   t.name("dur");
+  t.about(
+      "Holds a car-physics car still (hand brake on, player's controls off) from the start and at \"engel2\" "
+      "volumes, and lets it go, showing the game-over object, once its truck enters a \"parket\" volume.");
   t.field("muhtardur", &dur::muhtardur);
   t.field("gameover", &dur::gameover);
   t.field("oyuncular", &dur::oyuncular);

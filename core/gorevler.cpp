@@ -35,6 +35,9 @@ void gorevler::gorev1() {
 
 void gorevler::describe(engine::TypeBuilder<gorevler>& t) {
   t.name("gorevler");
+  t.about(
+      "A free-roam mission's start button: swaps in the mission's road and puts the trucks, the start marker "
+      "and the bulldozer in their starting places.");
   t.field("kamyon", &gorevler::kamyon);
   t.field("kamyonaı", &gorevler::kamyonaı);
   t.field("kamyonpark", &gorevler::kamyonpark);

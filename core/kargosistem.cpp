@@ -37,6 +37,9 @@ void kargosistem::onTriggerBegin(engine::Collider& other) {
 
 void kargosistem::describe(engine::TypeBuilder<kargosistem>& t) {
   t.name("kargosistem");
+  t.about(
+      "A drop-off level's drop zone: counts and removes every cargo piece that enters it, and shows the "
+      "level's finish once enough have been dropped.");
   t.field("kargosayisi", &kargosistem::kargosayisi);
   t.field("finish", &kargosistem::finish);
   t.action("sil", &kargosistem::sil);

@@ -22,6 +22,10 @@ void modifiye::onTriggerBegin(engine::Collider& other) {
 
 void modifiye::describe(engine::TypeBuilder<modifiye>& t) {
   t.name("modifiye");
+  t.about(
+      "The truck's triggers in a parking level: one volume opens the modification screen, the parking goal "
+      "opens the level-skip panel, each in place of the driving controls; the level runs at the lowest "
+      "graphics quality.");
   t.field("modifiyeekran", &modifiye::modifiyeekran);
   t.field("kontrolpaneli", &modifiye::kontrolpaneli);
   t.field("araba", &modifiye::araba);

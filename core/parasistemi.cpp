@@ -22,6 +22,9 @@ void parasistemi::UpdateScore(int amount) {
 
 void parasistemi::describe(engine::TypeBuilder<parasistemi>& t) {
   t.name("parasistemi");
+  t.about(
+      "A money total kept in the store (\"Player Score\"), raised or lowered by the score buttons and shown "
+      "on a label.");
   t.field("scoreText", &parasistemi::scoreText);
   t.field("playerScore", &parasistemi::playerScore);
   t.field("para", &parasistemi::para);

@@ -11,5 +11,6 @@ void parket::onTriggerBegin(engine::Collider& other) {
 
 void parket::describe(engine::TypeBuilder<parket>& t) {
   t.name("parket");
+  t.about("Shows the timer panel when a \"kargo2\" cargo piece enters its trigger volume.");
   t.field("TimerCountMen", &parket::TimerCountMen);
 }

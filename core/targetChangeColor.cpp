@@ -76,6 +76,9 @@ void targetChangeColor::paint(render::Renderer& part, const glm::vec4& color) {
 
 void targetChangeColor::describe(engine::TypeBuilder<targetChangeColor>& t) {
   t.name("targetChangeColor");
+  t.about(
+      "A cargo level's target zone: turns green while cargo is inside, counts the cargo that reaches it and "
+      "shows the level's finish once enough has come.");
   t.field("_rend", &targetChangeColor::_rend);
   t.field("kargosayisi", &targetChangeColor::kargosayisi);
   t.field("finish", &targetChangeColor::finish);

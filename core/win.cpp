@@ -75,6 +75,10 @@ void win::verilerisil() {
 
 void win::describe(engine::TypeBuilder<win>& t) {
   t.name("win");
+  t.about(
+      "A level's goal and the buttons of its result, pause and options panels: reaching the goal volume "
+      "shows the success panel; the buttons pick the weather and graphics quality, replay, load other "
+      "scenes, open the store pages, quit or clear the saved data.");
   t.field("completeLevel", &win::completeLevel);
   t.field("starsCount", &win::starsCount);
   t.field("playerkapat", &win::playerkapat);

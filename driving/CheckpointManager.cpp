@@ -29,6 +29,9 @@ void CheckpointManager::hideAll() {
 
 void CheckpointManager::describe(engine::TypeBuilder<CheckpointManager>& t) {
   t.name("CheckpointManager");
+  t.about(
+      "A route of checkpoint gates driven in order: shows one gate at a time, the next once it is passed, "
+      "with a guide light flashing toward it.");
   t.field("currentCheckpoint", &CheckpointManager::currentCheckpoint);
   t.field("checkpoints", &CheckpointManager::checkpoints);
   t.field("fLight", &CheckpointManager::fLight);

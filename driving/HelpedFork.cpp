@@ -10,6 +10,9 @@ void HelpedFork::drawGizmos(engine::DebugDraw& draw) const {
 
 void HelpedFork::describe(engine::TypeBuilder<HelpedFork>& t) {
   t.name("HelpedFork");
+  t.about(
+      "A level-building aid: the debug overlay shows the fork's two end positions; it does nothing in the "
+      "game.");
   t.field("platformMesh", &HelpedFork::platformMesh);
   t.field("fork", &HelpedFork::fork);
   t.field("startPos", &HelpedFork::startPos);

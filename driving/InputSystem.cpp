@@ -85,6 +85,9 @@ void InputSystem::ToggleReversing() {
 
 void InputSystem::describe(engine::TypeBuilder<InputSystem>& t) {
   t.name("InputSystem");
+  t.about(
+      "The driver's controls: turns the on-screen buttons, the steering wheel or the phone's tilt into the "
+      "truck's throttle, steering and hand brake, in the control layout the player stored.");
   t.field("reverseImage", &InputSystem::reverseImage);
   t.field("reverseOffSprite", &InputSystem::reverseOffSprite);
   t.field("reverseOnSprite", &InputSystem::reverseOnSprite);

@@ -55,6 +55,8 @@ void MovingPlatform::drawGizmos(engine::DebugDraw& draw) const {
 
 void MovingPlatform::describe(engine::TypeBuilder<MovingPlatform>& t) {
   t.name("MovingPlatform");
+  t.about(
+      "A platform that shuttles between two points and rests at each end, carrying whatever stands on it.");
   t.field("platformMesh", &MovingPlatform::platformMesh);
   t.field("platform", &MovingPlatform::platform);
   t.field("startPos", &MovingPlatform::startPos);

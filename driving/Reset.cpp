@@ -10,4 +10,5 @@ void Reset::onFrame() {
 
 void Reset::describe(engine::TypeBuilder<Reset>& t) {
   t.name("Reset");
+  t.about("The restart key: R loads the running level again from its start.");
 }

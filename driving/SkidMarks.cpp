@@ -67,6 +67,8 @@ void SkidMarks::step() {
 
 void SkidMarks::describe(engine::TypeBuilder<SkidMarks>& t) {
   t.name("SkidMarks");
+  t.about(
+      "Leaves skid marks behind one wheel while it slides sideways, with a road effect on road surfaces.");
   t.field("CorrespondingCollider", &SkidMarks::CorrespondingCollider);
   t.field("skidMarkPrefab", &SkidMarks::skidMarkPrefab);
   t.field("onSlip", &SkidMarks::onSlip);

@@ -42,5 +42,6 @@ std::string Timer::format(float count) {
 
 void Timer::describe(engine::TypeBuilder<Timer>& t) {
   t.name("Timer");
+  t.about("The lap clock: shows the game time since the level started as minutes, seconds and hundredths.");
   t.field("timerLabel", &Timer::timerLabel);
 }

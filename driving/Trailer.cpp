@@ -43,6 +43,9 @@ void Trailer::onFrame() {
 
 void Trailer::describe(engine::TypeBuilder<Trailer>& t) {
   t.name("Trailer");
+  t.about(
+      "The trailer: its visible wheels follow its physical ones and, once coupled to the truck, it rolls "
+      "along behind it.");
   t.field("Wheel_Colliders", &Trailer::Wheel_Colliders);
   t.field("Wheel_Transforms", &Trailer::Wheel_Transforms);
   t.field("centerOfMass", &Trailer::centerOfMass);

@@ -29,6 +29,9 @@ void TrailerCamera::onTriggerEnd(engine::Collider& other) {
 
 void TrailerCamera::describe(engine::TypeBuilder<TrailerCamera>& t) {
   t.name("TrailerCamera");
+  t.about(
+      "A volume that, while the truck is inside, shows the trailer through a chosen camera and locks camera "
+      "switching; the first entry reveals the checkpoint route.");
   t.field("cameraIndex", &TrailerCamera::cameraIndex);
   t.field("helpArrow", &TrailerCamera::helpArrow);
   t.field("checkPoints", &TrailerCamera::checkPoints);

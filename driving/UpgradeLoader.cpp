@@ -33,6 +33,8 @@ void UpgradeLoader::onStart() {
 
 void UpgradeLoader::describe(engine::TypeBuilder<UpgradeLoader>& t) {
   t.name("UpgradeLoader");
+  t.about(
+      "Applies the selected truck's bought engine, speed and brake upgrades when a driving level starts.");
   t.field("enginePower", &UpgradeLoader::enginePower);
   t.field("maxSpeed", &UpgradeLoader::maxSpeed);
   t.field("brakeUpgrade", &UpgradeLoader::brakeUpgrade);

@@ -14,6 +14,7 @@ void ColorPicker::SetColor(int id) {
 
 void ColorPicker::describe(engine::TypeBuilder<ColorPicker>& t) {
   t.name("ColorPicker");
+  t.about("The garage palette: a colour button paints the selected truck and stores the colour for it.");
   t.field("renk", &ColorPicker::renk);
   t.field("mini", &ColorPicker::mini);
   t.field("Colors", &ColorPicker::Colors);

@@ -20,6 +20,7 @@ class T_Exhaust : public AccessoryDisplay {
 
   static void describe(engine::TypeBuilder<T_Exhaust>& t) {
     t.name("T_Exhaust");
+    t.about("The exhaust variants on a truck: shows the one fitted to it.");
     t.field("carID", &T_Exhaust::carID);
     t.field("Exhausts", &T_Exhaust::Exhausts);
   }

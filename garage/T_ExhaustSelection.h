@@ -18,6 +18,9 @@ class T_ExhaustSelection : public AccessorySelection {
 
   static void describe(engine::TypeBuilder<T_ExhaustSelection>& t) {
     t.name("T_ExhaustSelection");
+    t.about(
+        "The garage's row of exhausts: fits a bought one to the truck on display, or previews a locked one "
+        "and offers it in the shop.");
     t.field("exhausts", &T_ExhaustSelection::exhausts);
     t.action("SelectExhaust", &T_ExhaustSelection::SelectExhaust);
     t.action("UpdateLocks", &T_ExhaustSelection::UpdateLocks);

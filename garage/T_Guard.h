@@ -20,6 +20,7 @@ class T_Guard : public AccessoryDisplay {
 
   static void describe(engine::TypeBuilder<T_Guard>& t) {
     t.name("T_Guard");
+    t.about("The bumper-guard variants on a truck: shows the one fitted to it.");
     t.field("carID", &T_Guard::carID);
     t.field("Guards", &T_Guard::Guards);
   }

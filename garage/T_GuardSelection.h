@@ -18,6 +18,9 @@ class T_GuardSelection : public AccessorySelection {
 
   static void describe(engine::TypeBuilder<T_GuardSelection>& t) {
     t.name("T_GuardSelection");
+    t.about(
+        "The garage's row of bumper guards: fits a bought one to the truck on display, or previews a locked "
+        "one and offers it in the shop.");
     t.field("guards", &T_GuardSelection::guards);
     t.action("SelectGuard", &T_GuardSelection::SelectGuard);
     t.action("UpdateLocks", &T_GuardSelection::UpdateLocks);

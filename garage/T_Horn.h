@@ -20,6 +20,7 @@ class T_Horn : public AccessoryDisplay {
 
   static void describe(engine::TypeBuilder<T_Horn>& t) {
     t.name("T_Horn");
+    t.about("The horn variants on a truck: shows the one fitted to it.");
     t.field("carID", &T_Horn::carID);
     t.field("Horns", &T_Horn::Horns);
   }

@@ -18,6 +18,9 @@ class T_HornSelection : public AccessorySelection {
 
   static void describe(engine::TypeBuilder<T_HornSelection>& t) {
     t.name("T_HornSelection");
+    t.about(
+        "The garage's row of horns: fits a bought one to the truck on display, or previews a locked one and "
+        "offers it in the shop.");
     t.field("horns", &T_HornSelection::horns);
     t.action("SelectHorn", &T_HornSelection::SelectHorn);
     t.action("UpdateLocks", &T_HornSelection::UpdateLocks);

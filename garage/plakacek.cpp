@@ -9,5 +9,6 @@ void plakacek::onStart() {
 
 void plakacek::describe(engine::TypeBuilder<plakacek>& t) {
   t.name("plakacek");
+  t.about("A truck's licence plate: shows the stored plate text.");
   t.field("plaka", &plakacek::plaka);
 }

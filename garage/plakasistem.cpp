@@ -19,6 +19,7 @@ void plakasistem::SaveUsername() {
 
 void plakasistem::describe(engine::TypeBuilder<plakasistem>& t) {
   t.name("plakasistem");
+  t.about("The licence-plate editor: stores the text typed into its field as the plate text of every truck.");
   t.field("yazi", &plakasistem::yazi);
   t.field("plateLength", &plakasistem::plateLength);
   t.action("SaveUsername", &plakasistem::SaveUsername);

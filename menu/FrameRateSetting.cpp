@@ -25,6 +25,9 @@ void FrameRateSetting::onStart() {
 
 void FrameRateSetting::describe(engine::TypeBuilder<FrameRateSetting>& t) {
   t.name("FrameRateSetting");
+  t.about(
+      "The settings' frame-rate choice: at most 30 or 60 frames a second, or unlimited, stored for the "
+      "window.");
   t.field("frameRateDrop", &FrameRateSetting::frameRateDrop);
   t.action("setFrameRate", &FrameRateSetting::setFrameRate);
 }

@@ -8,4 +8,5 @@ void Gecis::onStart() {
 
 void Gecis::describe(engine::TypeBuilder<Gecis>& t) {
   t.name("Gecis");
+  t.about("Shows an interstitial advert whenever its scene or panel starts.");
 }

@@ -43,6 +43,9 @@ void LevelCompletePanelActions::more() {
 
 void LevelCompletePanelActions::describe(engine::TypeBuilder<LevelCompletePanelActions>& t) {
   t.name("LevelCompletePanelActions");
+  t.about(
+      "The game's own buttons on the level-complete panel: lowest graphics, the second map's next level, the "
+      "garage, the drift scene and the store pages.");
   t.field("storeHost", &LevelCompletePanelActions::storeHost);
   t.field("otherAppPackage", &LevelCompletePanelActions::otherAppPackage);
   t.field("developerId", &LevelCompletePanelActions::developerId);

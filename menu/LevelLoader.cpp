@@ -17,5 +17,6 @@ void LevelLoader::onStart() {
 
 void LevelLoader::describe(engine::TypeBuilder<LevelLoader>& t) {
   t.name("LevelLoader");
+  t.about("Switches on the level of the first map that the player chose, and every other level off.");
   t.field("Levels", &LevelLoader::Levels);
 }

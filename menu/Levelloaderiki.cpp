@@ -10,5 +10,6 @@ void Levelloaderiki::onStart() {
 
 void Levelloaderiki::describe(engine::TypeBuilder<Levelloaderiki>& t) {
   t.name("Levelloaderiki");
+  t.about("Switches on the level of the second map that the player chose, and every other level off.");
   t.field("Levels", &Levelloaderiki::Levels);
 }

@@ -13,6 +13,7 @@ void MainMenu::Exit() {
 
 void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
   t.name("MainMenu");
+  t.about("The menus' scene buttons: load a scene by name behind the loading indicator, or quit.");
   t.field("Loading", &MainMenu::Loading);
   t.action("LoadLevel", &MainMenu::LoadLevel);
   t.action("Exit", &MainMenu::Exit);

@@ -51,6 +51,9 @@ std::string MenuManager::GetQualityName(int qualityNo) const {
 
 void MenuManager::describe(engine::TypeBuilder<MenuManager>& t) {
   t.name("MenuManager");
+  t.about(
+      "The main menu's panels: opens and closes play and settings, stores the sound and music toggles, steps "
+      "the graphics level and starts the timed or free mode.");
   t.field("MenuPanel", &MenuManager::MenuPanel);
   t.field("txtGraphics", &MenuManager::txtGraphics);
   t.field("chkSoundT", &MenuManager::chkSoundT);

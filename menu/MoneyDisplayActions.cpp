@@ -30,6 +30,9 @@ void MoneyDisplayActions::tekrargameS() {
 
 void MoneyDisplayActions::describe(engine::TypeBuilder<MoneyDisplayActions>& t) {
   t.name("MoneyDisplayActions");
+  t.about(
+      "The game's own buttons on the money panel: the coin packs, removing the adverts and replaying the "
+      "scene.");
   t.action("bir", &MoneyDisplayActions::bir);
   t.action("iki", &MoneyDisplayActions::iki);
   t.action("noads", &MoneyDisplayActions::noads);

@@ -73,6 +73,9 @@ void Settings::yuksek() {
 
 void Settings::describe(engine::TypeBuilder<Settings>& t) {
   t.name("Settings");
+  t.about(
+      "The settings screen: shows the stored choices (ambient sound, light shafts, colour grading, graphics "
+      "quality, resolution) and stores each change.");
   t.field("AmbientSound", &Settings::AmbientSound);
   t.field("Shaft", &Settings::Shaft);
   t.field("amplifyColor", &Settings::amplifyColor);

@@ -24,6 +24,7 @@ void SettingsLoader::onStart() {
 
 void SettingsLoader::describe(engine::TypeBuilder<SettingsLoader>& t) {
   t.name("SettingsLoader");
+  t.about("Plays or stops a scene's ambient sound as the stored setting says.");
   t.field("AmbiantSound", &SettingsLoader::AmbiantSound);
   t.field("mainCamera", &SettingsLoader::mainCamera);
 }

@@ -21,6 +21,8 @@ void Statistics::LoadState() {
 
 void Statistics::describe(engine::TypeBuilder<Statistics>& t) {
   t.name("Statistics");
+  t.about(
+      "The statistics panel: shows the lifetime play counters, the coins and the experience from the store.");
   t.field("TotalPassed", &Statistics::TotalPassed);
   t.field("TotalFailed", &Statistics::TotalFailed);
   t.field("PassedLevels", &Statistics::PassedLevels);

@@ -11,5 +11,8 @@ void VehiclePickerActions::serbest() {
 
 void VehiclePickerActions::describe(engine::TypeBuilder<VehiclePickerActions>& t) {
   t.name("VehiclePickerActions");
+  t.about(
+      "The game's free-roam button on the vehicle-selection screen: loads the free-roam map behind the "
+      "loading bar.");
   t.action("serbest", &VehiclePickerActions::serbest);
 }

@@ -36,6 +36,9 @@ ads::AdSdk& AdManager::sdk() const {
 
 void AdManager::describe(engine::TypeBuilder<AdManager>& t) {
   t.name("AdManager");
+  t.about(
+      "The game's one link to the advertising SDK: loads and shows the banner, interstitial, rewarded and "
+      "app-open adverts, and lives for the whole run.");
   t.field("bannerID", &AdManager::bannerID);
   t.field("interstitialID", &AdManager::interstitialID);
   t.field("rewardedVideoID", &AdManager::rewardedVideoID);

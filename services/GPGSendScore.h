@@ -13,6 +13,9 @@ class GPGSendScore final : public engine::Component {
 
   static void describe(engine::TypeBuilder<GPGSendScore>& t) {
     t.name("GPGSendScore");
+    t.about(
+        "Sends a score (drawn at random: the game keeps none for it) to a leaderboard when it starts and "
+        "when its button is pressed.");
     t.field("leaderboardID", &GPGSendScore::leaderboardID);
     t.action("SendScore", &GPGSendScore::SendScore);
   }

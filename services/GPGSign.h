@@ -13,6 +13,9 @@ class GPGSign final : public engine::Component {
 
   static void describe(engine::TypeBuilder<GPGSign>& t) {
     t.name("GPGSign");
+    t.about(
+        "Sets up the game-services SDK and signs the player in; its buttons open the leaderboard and the "
+        "achievements.");
     t.field("leaderboardID", &GPGSign::leaderboardID);
     t.action("ShowLeaderboard", &GPGSign::ShowLeaderboard);
     t.action("ShowAchievement", &GPGSign::ShowAchievement);

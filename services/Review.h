@@ -9,6 +9,7 @@ class Review final : public engine::Component {
  public:
   static void describe(engine::TypeBuilder<Review>& t) {
     t.name("Review");
+    t.about("Offers the store's in-app review dialog when the rate button is pressed.");
     t.action("RateGame", &Review::RateGame);
   }
 

@@ -11,6 +11,9 @@
 
 void RewardManager::describe(engine::TypeBuilder<RewardManager>& t) {
   t.name("RewardManager");
+  t.about(
+      "The coins for a watched rewarded advert: shows the advert, then adds 300 coins and shows the new "
+      "balance.");
   t.field("videoPanel", &RewardManager::videoPanel);
   t.action("ParaVer", &RewardManager::ParaVer);
   t.action("paraTamam", &RewardManager::paraTamam);

@@ -62,6 +62,7 @@ void AudioSource::onSwitchOn() {
 
 void AudioSource::describe(engine::TypeBuilder<AudioSource>& t) {
   t.name("AudioSource");
+  t.about("A sound on its object: one clip that the game plays, pauses and stops, looped or not.");
   t.field("clip", &AudioSource::clip);
   t.field("clipLength", &AudioSource::clipLength);
   t.field("loop", &AudioSource::loop);

@@ -59,6 +59,7 @@ void AiCarDriver::onPhysicsStep() {
 
 void AiCarDriver::describe(engine::TypeBuilder<AiCarDriver>& t) {
   t.name("AiCarDriver");
+  t.about("Drives a car round a list of waypoints at a cruising speed, looping or stopping at the end.");
   t.field("waypoints", &AiCarDriver::waypoints);
   t.field("cruiseSpeed", &AiCarDriver::cruiseSpeed);
   t.field("reachDistance", &AiCarDriver::reachDistance);

@@ -76,6 +76,9 @@ void CarPhysics::onPhysicsStep() {
 
 void CarPhysics::describe(engine::TypeBuilder<CarPhysics>& t) {
   t.name("CarPhysics");
+  t.about(
+      "The car-physics package's player car: drives its wheels from the player's controls, or holds the car "
+      "while player control is off; its panel stops, starts and revs the engine.");
   t.field("maxMotorTorque", &CarPhysics::maxMotorTorque);
   t.field("maxBrakeTorque", &CarPhysics::maxBrakeTorque);
   t.field("maxHandbrakeTorque", &CarPhysics::maxHandbrakeTorque);

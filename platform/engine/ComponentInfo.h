@@ -104,6 +104,10 @@ class ComponentInfo {
 
   // The class's own name ("GameManager"), as scene files and the console write it.
   const std::string& name() const { return name_; }
+  // What it does in the game, one line (t.about(...)).
+  const std::string& about() const { return about_; }
+  // The source file that describes it, relative to the repository ("core/win.h").
+  const std::string& sourceFile() const { return sourceFile_; }
   const std::type_info& type() const { return *type_; }
   // True when `component` is exactly of this type.
   bool describes(const Component& component) const { return component.type().info == type_; }
@@ -127,6 +131,8 @@ class ComponentInfo {
   friend class ComponentRegistry;
 
   std::string name_;
+  std::string about_;
+  std::string sourceFile_;
   const std::type_info* type_;
   Adder adder_;
   std::unique_ptr<Component> prototype_;

@@ -1,5 +1,8 @@
 #include "platform/engine/ComponentRegistry.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/engine/BuiltinKinds.h"
 #include "platform/engine/TypeName.h"
 
@@ -51,10 +54,31 @@ void ComponentRegistry::insertSection(ResourceSection section) {
   sections_.push_back(std::move(section));
 }
 
+namespace {
+
+// `file` as the compiler named it, relative to the repository (the folder that holds this file's
+// platform/engine/), so the path reads the same in every checkout and build folder.
+std::string repositoryPath(std::string_view file) {
+  constexpr std::string_view self = __FILE__;
+  constexpr std::string_view inRepository = "platform/engine/ComponentRegistry.cpp";
+  if (self.ends_with(inRepository)) {
+    const std::string_view root = self.substr(0, self.size() - inRepository.size());
+    if (file.starts_with(root)) file.remove_prefix(root.size());
+  }
+  return std::string(file);
+}
+
+}  // namespace
+
 const ComponentInfo& ComponentRegistry::insertType(std::unique_ptr<ComponentInfo> info) {
   if (info->name().empty()) {
     throw std::logic_error("component type " + plainTypeName(info->type()) + " has no name (t.name(...))");
   }
+  if (info->about().empty() || info->about().find('\n') != std::string::npos) {
+    throw std::logic_error("component type " + info->name() +
+                           " needs a description of one line (t.about(...))");
+  }
+  info->sourceFile_ = repositoryPath(info->sourceFile_);
   if (find(info->name()) || info->name() == "Transform") {
     throw std::logic_error("component type name '" + info->name() + "' is registered twice");
   }

@@ -8,6 +8,7 @@
 // A component declares itself once, beside its class (TypeBuilder.h):
 //   static void describe(engine::TypeBuilder<GameManager>& t) {
 //     t.name("GameManager");
+//     t.about("Runs a cargo level: counts deliveries, pays for them, pauses and ends it.");
 //     t.field("moneyForOneCargo", &GameManager::moneyForOneCargo);   // public or private members
 //     t.field("chkSoundT", &GameManager::chkSoundT);                 // Handle<Toggle>: a control
 //     t.action("AddCargo", &GameManager::AddCargo);
@@ -62,8 +63,8 @@ class ComponentRegistry {
   ~ComponentRegistry();
 
   // Registers T as T::describe declares it (or as `describe` does, for a type declared elsewhere).
-  // Throws std::logic_error on a programming error: no name, a name taken twice, a field of a type
-  // without a kind.
+  // Throws std::logic_error on a programming error: no name, no description (or one of more than a
+  // line), a name taken twice, a field of a type without a kind.
   template <class T>
   const ComponentInfo& add() {
     return add<T>(&T::describe);

@@ -159,6 +159,17 @@ class TypeBuilder {
     return *this;
   }
 
+  // What the type does in the game, in one line of plain English (docs/components.md lists it); the
+  // registry refuses a type without one. `file` is the source that says it, the component's own,
+  // as the compiler names it where describe() calls this.
+  TypeBuilder& about(std::string text, const char* file = __builtin_FILE()) {
+    if (!included_) {
+      info_.about_ = std::move(text);
+      info_.sourceFile_ = file;
+    }
+    return *this;
+  }
+
   // A field through a member pointer (of T or of a base of T).
   template <class V, class C>
   TypeBuilder& field(std::string fieldName, V C::*member) {
@@ -217,7 +228,8 @@ class TypeBuilder {
     return addEvent<Event<Args...>& (C::*)(), Args...>(std::move(eventName), accessor);
   }
 
-  // Adds what Base::describe declares (its name excepted): for types that share a base's fields.
+  // Adds what Base::describe declares (its name and description excepted): for types that share a
+  // base's fields.
   template <class Base>
   TypeBuilder& include() {
     static_assert(std::is_base_of_v<Base, T>);

@@ -23,6 +23,9 @@ void CameraSwitcher::onStart() {
 
 void CameraSwitcher::describe(engine::TypeBuilder<CameraSwitcher>& t) {
   t.name("CameraSwitcher");
+  t.about(
+      "The camera manager: shows one of its cameras at a time; the camera button steps to the next, and "
+      "level triggers may pick one and lock switching.");
   t.field("cameras", &CameraSwitcher::cameras);
   t.field("currentCamera", &CameraSwitcher::currentCamera);
   t.field("canSwitch", &CameraSwitcher::canSwitch);

@@ -30,6 +30,9 @@ void CheckpointGate::onTriggerBegin(engine::Collider& other) {
 
 void CheckpointGate::describe(engine::TypeBuilder<CheckpointGate>& t) {
   t.name("CheckpointGate");
+  t.about(
+      "A gate of a checkpoint route: pulses while shown, and when the truck drives through it moves the "
+      "route on and hides.");
   t.field("pulseAmount", &CheckpointGate::pulseAmount);
   t.field("pulseSpeed", &CheckpointGate::pulseSpeed);
 }

@@ -60,6 +60,9 @@ void CollisionCounter::onCollisionBegin(engine::Collider& other) {
 
 void CollisionCounter::describe(engine::TypeBuilder<CollisionCounter>& t) {
   t.name("CollisionCounter");
+  t.about(
+      "Counts the truck's crashes into the stored \"TotalCollisions\", one for each hard knock, leaving out "
+      "the ground, roads and the truck's own parts.");
   t.field("minImpactSpeed", &CollisionCounter::minImpactSpeed);
   t.field("minInterval", &CollisionCounter::minInterval);
 }

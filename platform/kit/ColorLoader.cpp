@@ -14,6 +14,7 @@ void ColorLoader::onStart() {
 
 void ColorLoader::describe(engine::TypeBuilder<ColorLoader>& t) {
   t.name("ColorLoader");
+  t.about("Paints a truck in its stored colour when a scene starts.");
   t.field("truckNumber", &ColorLoader::truckNumber);
   t.field("material", &ColorLoader::material);
   t.field("colors", &ColorLoader::colors);

@@ -126,6 +126,9 @@ void ControlsPanel::invert(WheelRole role, bool inverted) {
 
 void ControlsPanel::describe(engine::TypeBuilder<ControlsPanel>& t) {
   t.name("ControlsPanel");
+  t.about(
+      "The settings' Controls panel: gives the driving actions new keys and picks which axes of a steering "
+      "wheel and pedals steer, throttle and brake.");
   t.field("keyLabels", &ControlsPanel::keyLabels);
   t.field("axisChoices", &ControlsPanel::axisChoices);
   t.field("axisInverted", &ControlsPanel::axisInverted);

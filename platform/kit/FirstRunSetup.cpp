@@ -23,6 +23,9 @@ void FirstRunSetup::onCreate() {
 
 void FirstRunSetup::describe(engine::TypeBuilder<FirstRunSetup>& t) {
   t.name("FirstRunSetup");
+  t.about(
+      "Writes the kit's first-run values once on a fresh store: ambient sound on, the first trucks' colours, "
+      "the start coins and the first item of every accessory kind.");
   t.field("startCoins", &FirstRunSetup::startCoins);
 }
 

@@ -15,6 +15,9 @@ void FollowAbove::onLateFrame() {
 
 void FollowAbove::describe(engine::TypeBuilder<FollowAbove>& t) {
   t.name("FollowAbove");
+  t.about(
+      "Keeps its object at a height above the player's truck without turning it (the guide arrow rides "
+      "there).");
   t.field("height", &FollowAbove::height);
 }
 

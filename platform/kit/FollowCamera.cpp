@@ -25,6 +25,9 @@ void FollowCamera::onLateFrame() {
 
 void FollowCamera::describe(engine::TypeBuilder<FollowCamera>& t) {
   t.name("FollowCamera");
+  t.about(
+      "The kit's chase camera: stays behind and above the player's truck and turns after its heading with "
+      "some lag.");
   t.field("distance", &FollowCamera::distance);
   t.field("height", &FollowCamera::height);
   t.field("lookAtHeight", &FollowCamera::lookAtHeight);

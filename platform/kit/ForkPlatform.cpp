@@ -21,6 +21,9 @@ void ForkPlatform::onPhysicsStep() {
 
 void ForkPlatform::describe(engine::TypeBuilder<ForkPlatform>& t) {
   t.name("ForkPlatform");
+  t.about(
+      "The forklift platform on the truck's front: raised and lowered between two heights, it carries the "
+      "cargo that rests on it.");
   t.field("lowest", &ForkPlatform::lowest);
   t.field("highest", &ForkPlatform::highest);
   t.field("liftSpeed", &ForkPlatform::liftSpeed);

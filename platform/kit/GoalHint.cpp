@@ -23,6 +23,9 @@ engine::Routine GoalHint::hideLater() {
 
 void GoalHint::describe(engine::TypeBuilder<GoalHint>& t) {
   t.name("GoalHint");
+  t.about(
+      "Shows the level's goal (and, in the timed mode, its timed rule) on a label for a few seconds as the "
+      "level starts.");
   t.field("label", &GoalHint::label);
   t.field("line", &GoalHint::line);
   t.field("timedLine", &GoalHint::timedLine);

@@ -32,6 +32,7 @@ void GuideLight::show(bool left, bool right) {
 
 void GuideLight::describe(engine::TypeBuilder<GuideLight>& t) {
   t.name("GuideLight");
+  t.about("A flashing guide light: of its two lamps, the one on the side nearer the target flashes.");
   t.field("leftLamp", &GuideLight::leftLamp);
   t.field("rightLamp", &GuideLight::rightLamp);
   t.field("target", &GuideLight::target);

@@ -10,6 +10,9 @@ void HoldRepeater::onFrame() {
 
 void HoldRepeater::describe(engine::TypeBuilder<HoldRepeater>& t) {
   t.name("HoldRepeater");
+  t.about(
+      "Makes a held on-screen button act every frame (the steer buttons turn the wheel a step each frame "
+      "they are held).");
   t.event("onHeld", &HoldRepeater::onHeld);
 }
 

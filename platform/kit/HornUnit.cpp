@@ -22,6 +22,7 @@ void HornUnit::sound() {
 
 void HornUnit::describe(engine::TypeBuilder<HornUnit>& t) {
   t.name("HornUnit");
+  t.about("The truck's horn: sounds the horn the player fitted in the garage.");
   t.field("source", &HornUnit::source);
   t.field("hornSounds", &HornUnit::hornSounds);
   t.action("sound", &HornUnit::sound);

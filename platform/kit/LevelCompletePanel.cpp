@@ -32,6 +32,9 @@ void LevelCompletePanel::onSwitchOn() {
 
 void LevelCompletePanel::describe(engine::TypeBuilder<LevelCompletePanel>& t) {
   t.name("LevelCompletePanel");
+  t.about(
+      "The level-complete panel: as it shows, it counts the pass and pays the level's coins; its continue "
+      "button goes on to the map's next level.");
   t.field("levelKey", &LevelCompletePanel::levelKey);
   t.field("loadingText", &LevelCompletePanel::loadingText);
   t.field("rewardText", &LevelCompletePanel::rewardText);

@@ -13,6 +13,7 @@ void LevelSelect::selectLevel(int index) {
 
 void LevelSelect::describe(engine::TypeBuilder<LevelSelect>& t) {
   t.name("LevelSelect");
+  t.about("The level selection of one map: a level button stores the chosen level and loads the map.");
   t.field("levelKey", &LevelSelect::levelKey);
   t.field("mapScene", &LevelSelect::mapScene);
   t.field("levelCount", &LevelSelect::levelCount);

@@ -28,6 +28,7 @@ void MoneyDisplay::addCoins(int amount) {
 
 void MoneyDisplay::describe(engine::TypeBuilder<MoneyDisplay>& t) {
   t.name("MoneyDisplay");
+  t.about("Shows the stored coin balance on a label; its action adds coins to the stored balance.");
   t.field("balanceKey", &MoneyDisplay::balanceKey);
   t.field("totalMoneyText", &MoneyDisplay::totalMoneyText);
   t.action("refresh", &MoneyDisplay::refresh);

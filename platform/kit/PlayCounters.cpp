@@ -60,6 +60,9 @@ void PlayCounters::onSwitchOn() {
 
 void PlayCounters::describe(engine::TypeBuilder<PlayCounters>& t) {
   t.name("PlayCounters");
+  t.about(
+      "The play counters kept in the store (levels passed and failed, distinct levels passed, collisions, "
+      "experience), which scripts and panels add to.");
   t.field("xpPerLevel", &PlayCounters::xpPerLevel);
   t.field("failWhenShown", &PlayCounters::failWhenShown);
   t.action("levelPassed", &PlayCounters::levelPassed);

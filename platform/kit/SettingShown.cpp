@@ -21,6 +21,7 @@ void QualityShown::onFrame() {
 
 void QualityShown::describe(engine::TypeBuilder<QualityShown>& t) {
   t.name("QualityShown");
+  t.about("Keeps a dropdown or a label on the graphics level in use.");
   t.field("dropdown", &QualityShown::dropdown);
   t.field("label", &QualityShown::label);
 }
@@ -48,6 +49,7 @@ void ResolutionChoices::onFrame() {
 
 void ResolutionChoices::describe(engine::TypeBuilder<ResolutionChoices>& t) {
   t.name("ResolutionChoices");
+  t.about("Lists the window sizes the display offers in a dropdown.");
   t.field("dropdown", &ResolutionChoices::dropdown);
 }
 

@@ -81,6 +81,9 @@ void ShopWindow::buy() {
 
 void ShopWindow::describe(engine::TypeBuilder<ShopWindow>& t) {
   t.name("ShopWindow");
+  t.about(
+      "The garage shop's purchase window: buys the offered accessory when the coins cover its price and "
+      "stores it as owned and fitted.");
   t.field("window", &ShopWindow::window);
   t.field("question", &ShopWindow::question);
   t.field("exhaust", &ShopWindow::exhaust);

@@ -17,6 +17,7 @@ void StartPose::placeTruck() {
 
 void StartPose::describe(engine::TypeBuilder<StartPose>& t) {
   t.name("StartPose");
+  t.about("Where a map's level starts: when the level switches on, the player's truck is put here.");
 }
 
 }  // namespace kit

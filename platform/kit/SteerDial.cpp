@@ -64,6 +64,9 @@ void SteerDial::onFrame() {
 
 void SteerDial::describe(engine::TypeBuilder<SteerDial>& t) {
   t.name("SteerDial");
+  t.about(
+      "The on-screen steering wheel: the player turns it by dragging round its centre, and it springs back "
+      "to straight ahead when let go.");
   t.field("maximumAngle", &SteerDial::maximumAngle);
   t.field("returnSpeed", &SteerDial::returnSpeed);
   // The rectangle's kind comes with the on-screen controls' registration.

@@ -29,6 +29,9 @@ float TrailMark::opacityAt(double now, float fade) const {
 
 void TrailMark::describe(engine::TypeBuilder<TrailMark>& t) {
   t.name("TrailMark");
+  t.about(
+      "A trail that its object leaves on the ground as it moves (a skid mark), fading out at the end of its "
+      "lifetime when it has one.");
   t.field("width", &TrailMark::width);
   t.field("minSegment", &TrailMark::minSegment);
   t.field("maxPoints", &TrailMark::maxPoints);

@@ -27,6 +27,9 @@ void TrailerCoupling::onTriggerBegin(engine::Collider& other) {
 
 void TrailerCoupling::describe(engine::TypeBuilder<TrailerCoupling>& t) {
   t.name("TrailerCoupling");
+  t.about(
+      "The trailer's coupling trigger: when the truck backs into it, it hitches the trailer to the truck and "
+      "moves the checkpoint route on.");
   t.field("trailer", &TrailerCoupling::trailer);
   t.field("towEye", &TrailerCoupling::towEye);
   t.event("onCoupled", &TrailerCoupling::onCoupled);

@@ -11,6 +11,9 @@ bool TruckModel::ownedIn(const prefs::PrefStore& prefs, int truckNumber) const {
 
 void TruckModel::describe(engine::TypeBuilder<TruckModel>& t) {
   t.name("TruckModel");
+  t.about(
+      "A truck model's name and price for the selection screens; a truck with a price is bought once before "
+      "it is driven.");
   t.field("title", &TruckModel::title);
   t.field("price", &TruckModel::price);
 }

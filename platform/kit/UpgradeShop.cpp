@@ -35,6 +35,7 @@ void UpgradeShop::refresh() {
 
 void UpgradeShop::describe(engine::TypeBuilder<UpgradeShop>& t) {
   t.name("UpgradeShop");
+  t.about("The upgrade screen: buys engine, speed and brake steps for the selected truck with coins.");
   t.field("enginePrices", &UpgradeShop::enginePrices);
   t.field("speedPrices", &UpgradeShop::speedPrices);
   t.field("brakePrices", &UpgradeShop::brakePrices);

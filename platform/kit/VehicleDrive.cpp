@@ -67,6 +67,9 @@ void VehicleDrive::onPhysicsStep() {
 
 void VehicleDrive::describe(engine::TypeBuilder<VehicleDrive>& t) {
   t.name("VehicleDrive");
+  t.about(
+      "The truck's vehicle controller: turns throttle, steering and hand brake into its wheels' drive, "
+      "brakes and steer angles, within its engine power and top speed.");
   t.field("enginePower", &VehicleDrive::enginePower);
   t.field("topSpeed", &VehicleDrive::topSpeed);
   t.field("brakePower", &VehicleDrive::brakePower);

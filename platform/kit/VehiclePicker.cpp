@@ -83,6 +83,9 @@ void VehiclePicker::selectTruck(int truck) {
 
 void VehiclePicker::describe(engine::TypeBuilder<VehiclePicker>& t) {
   t.name("VehiclePicker");
+  t.about(
+      "The vehicle-selection screen: browses the trucks, buys the one selected when the coins cover it, "
+      "stores the choice and loads the next scene.");
   t.field("trucks", &VehiclePicker::trucks);
   t.field("nextScene", &VehiclePicker::nextScene);
   t.field("details", &VehiclePicker::details);

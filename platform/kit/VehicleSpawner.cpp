@@ -38,6 +38,9 @@ void VehicleSpawner::onCreate() {
 
 void VehicleSpawner::describe(engine::TypeBuilder<VehicleSpawner>& t) {
   t.name("VehicleSpawner");
+  t.about(
+      "Makes its object the truck the player selected, copied from that truck's template as the level is "
+      "built; a selection screen's preview shows a given model instead.");
   t.field("vehicles", &VehicleSpawner::vehicles);
   t.field("model", &VehicleSpawner::model);
   t.field("display", &VehicleSpawner::display);

@@ -16,6 +16,7 @@ void BoxCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
 
 void BoxCollider::describe(engine::TypeBuilder<BoxCollider>& t) {
   t.name("BoxCollider");
+  t.about("A box-shaped collider: solid, or a trigger volume that reports what enters it.");
   t.include<PhysicsCollider>();
   t.property("size", &BoxCollider::size, &BoxCollider::setSize);
 }

@@ -26,6 +26,7 @@ void CapsuleCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
 
 void CapsuleCollider::describe(engine::TypeBuilder<CapsuleCollider>& t) {
   t.name("CapsuleCollider");
+  t.about("A capsule collider standing along its object's y axis: solid, or a trigger volume.");
   t.include<PhysicsCollider>();
   t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
   t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);

@@ -11,6 +11,7 @@ class FixedJoint final : public Joint {
 
   static void describe(engine::TypeBuilder<FixedJoint>& t) {
     t.name("FixedJoint");
+    t.about("Holds two bodies together as they stood when it was built.");
     t.include<Joint>();
   }
 };

@@ -9,6 +9,7 @@ void HingeJoint::setAxis(const glm::vec3& axis) {
 
 void HingeJoint::describe(engine::TypeBuilder<HingeJoint>& t) {
   t.name("HingeJoint");
+  t.about("A hinge: two bodies share a point and turn about one axis only.");
   t.include<Joint>();
   t.property("axis", &HingeJoint::axis, &HingeJoint::setAxis);
 }

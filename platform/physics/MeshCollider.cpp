@@ -51,6 +51,7 @@ void MeshCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
 
 void MeshCollider::describe(engine::TypeBuilder<MeshCollider>& t) {
   t.name("MeshCollider");
+  t.about("A fixed triangle mesh collider, for the ground and other static geometry.");
   t.include<PhysicsCollider>();
   t.property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices);
   t.property("indices", &MeshCollider::indices, &MeshCollider::setIndices);

@@ -10,6 +10,7 @@ void PlaneCollider::buildShape(ShapeData& out, const glm::vec3&) const {
 
 void PlaneCollider::describe(engine::TypeBuilder<PlaneCollider>& t) {
   t.name("PlaneCollider");
+  t.about("An endless flat ground through its object, facing the object's up axis.");
   t.include<PhysicsCollider>();
 }
 

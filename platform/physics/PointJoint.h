@@ -11,6 +11,7 @@ class PointJoint final : public Joint {
 
   static void describe(engine::TypeBuilder<PointJoint>& t) {
     t.name("PointJoint");
+    t.about("A ball joint: two bodies share a point and turn freely about it (a trailer hitch).");
     t.include<Joint>();
   }
 };

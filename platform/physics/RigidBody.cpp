@@ -129,6 +129,9 @@ void RigidBody::wakeUp() {
 
 void RigidBody::describe(engine::TypeBuilder<RigidBody>& t) {
   t.name("RigidBody");
+  t.about(
+      "Moves its object under physics (or where the game moves it, when kinematic); the colliders on and "
+      "below it make up its shape.");
   // Through the setters: before the body is built (a scene file's values, written before the body
   // is enabled) they only keep the values that the next physics step builds it with; afterwards they
   // change the built body, as the console's "set" wants.

@@ -19,6 +19,7 @@ void SphereCollider::buildShape(ShapeData& out, const glm::vec3& scale) const {
 
 void SphereCollider::describe(engine::TypeBuilder<SphereCollider>& t) {
   t.name("SphereCollider");
+  t.about("A sphere collider: solid, or a trigger volume that reports what enters it.");
   t.include<PhysicsCollider>();
   t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
 }

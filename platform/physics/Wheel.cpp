@@ -100,6 +100,9 @@ RigidBody* Wheel::body() const {
 
 void Wheel::describe(engine::TypeBuilder<Wheel>& t) {
   t.name("Wheel");
+  t.about(
+      "A wheel under a rigid body: its spring holds the body up and its tyre drives, brakes and steers as a "
+      "vehicle controller commands.");
   t.property("radius", &Wheel::radius, &Wheel::setRadius);
   t.property("suspensionDistance", &Wheel::suspensionDistance, &Wheel::setSuspensionDistance);
   t.property("suspensionStiffness", &Wheel::suspensionStiffness, &Wheel::setSuspensionStiffness);

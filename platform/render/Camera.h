@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Layers.h"
 #include "platform/render/RenderTexture.h"
@@ -56,6 +57,23 @@ class Camera : public engine::Component {
   // What the last render drew (empty before the first).
   const DrawList& lastDraw() const { return *lastDraw_; }
   int renderCount() const { return renderCount_; }
+
+  static void describe(engine::TypeBuilder<Camera>& t) {
+    t.name("Camera");
+    t.about(
+        "A camera: what it shows (its drawn layers), how it clears and how it projects; every enabled one "
+        "renders each frame.");
+    t.field("clearMode", &Camera::clearMode);
+    t.field("backgroundColor", &Camera::backgroundColor);
+    t.field("nearDistance", &Camera::nearDistance);
+    t.field("farDistance", &Camera::farDistance);
+    t.field("fieldOfView", &Camera::fieldOfView);
+    t.field("aspect", &Camera::aspect);
+    t.field("orthographic", &Camera::orthographic);
+    t.field("orthoHalfHeight", &Camera::orthoHalfHeight);
+    t.field("depth", &Camera::depth);
+    t.field("drawnLayers", &Camera::drawnLayers);
+  }
 
  private:
   std::optional<glm::mat4> view_;

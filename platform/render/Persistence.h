@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace render {
 
@@ -23,6 +24,15 @@ class ObjectPersistence : public engine::Component {
  public:
   bool hidden = false;
   bool notSaved = false;
+
+  static void describe(engine::TypeBuilder<ObjectPersistence>& t) {
+    t.name("ObjectPersistence");
+    t.about(
+        "Marks an object the game made for itself at run time (a mirror's cameras): left out of object "
+        "listings, never written into a scene file.");
+    t.field("hidden", &ObjectPersistence::hidden);
+    t.field("notSaved", &ObjectPersistence::notSaved);
+  }
 };
 
 // Sets the persistence of `object` (adding an ObjectPersistence component when it has none).

@@ -128,44 +128,6 @@ void materialSchema(engine::ComponentRegistry& registry, json& out, engine::Sche
   writer.value(properties["floats"]["additionalProperties"], registry.kindFor<float>());
 }
 
-void describeRenderer(engine::TypeBuilder<Renderer>& t) {
-  t.name("Renderer");
-  t.field("materials", &Renderer::materials);
-  t.field("shape", &Renderer::shape);
-  t.field("size", &Renderer::size);
-  t.field("model", &Renderer::model);
-  t.field("layer", &Renderer::layer);
-}
-
-void describeSky(engine::TypeBuilder<Sky>& t) {
-  t.name("Sky");
-  t.field("material", &Sky::material);
-}
-
-void describeCamera(engine::TypeBuilder<Camera>& t) {
-  t.name("Camera");
-  t.field("clearMode", &Camera::clearMode);
-  t.field("backgroundColor", &Camera::backgroundColor);
-  t.field("nearDistance", &Camera::nearDistance);
-  t.field("farDistance", &Camera::farDistance);
-  t.field("fieldOfView", &Camera::fieldOfView);
-  t.field("aspect", &Camera::aspect);
-  t.field("orthographic", &Camera::orthographic);
-  t.field("orthoHalfHeight", &Camera::orthoHalfHeight);
-  t.field("depth", &Camera::depth);
-  t.field("drawnLayers", &Camera::drawnLayers);
-}
-
-void describeFlareLayer(engine::TypeBuilder<FlareLayer>& t) {
-  t.name("FlareLayer");
-}
-
-void describeObjectPersistence(engine::TypeBuilder<ObjectPersistence>& t) {
-  t.name("ObjectPersistence");
-  t.field("hidden", &ObjectPersistence::hidden);
-  t.field("notSaved", &ObjectPersistence::notSaved);
-}
-
 }  // namespace
 
 void registerRenderTypes(engine::ComponentRegistry& registry) {
@@ -194,11 +156,11 @@ void registerRenderTypes(engine::ComponentRegistry& registry) {
                                               {"plane", MeshShape::plane},
                                               {"mesh", MeshShape::mesh}});
   }
-  registry.add<Renderer>(&describeRenderer);
-  registry.add<Sky>(&describeSky);
-  registry.add<Camera>(&describeCamera);
-  registry.add<FlareLayer>(&describeFlareLayer);
-  registry.add<ObjectPersistence>(&describeObjectPersistence);
+  registry.add<Renderer>();
+  registry.add<Sky>();
+  registry.add<Camera>();
+  registry.add<FlareLayer>();
+  registry.add<ObjectPersistence>();
 }
 
 }  // namespace render

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/Material.h"
 
 namespace render {
@@ -29,6 +30,17 @@ class Renderer : public engine::Component {
   Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
   // Makes `material` the first material (adding a slot when there is none).
   void setMaterial(std::shared_ptr<Material> material);
+
+  static void describe(engine::TypeBuilder<Renderer>& t) {
+    t.name("Renderer");
+    t.about(
+        "Draws its object as a named model or a plain shape, with its materials, on one of the 32 layers.");
+    t.field("materials", &Renderer::materials);
+    t.field("shape", &Renderer::shape);
+    t.field("size", &Renderer::size);
+    t.field("model", &Renderer::model);
+    t.field("layer", &Renderer::layer);
+  }
 };
 
 }  // namespace render

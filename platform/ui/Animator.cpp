@@ -52,6 +52,9 @@ void Animator::setLinkList(std::vector<AnimatorLink> links) {
 
 void Animator::describe(engine::TypeBuilder<Animator>& t) {
   t.name("Animator");
+  t.about(
+      "Named on/off parameters that open and close the menus' panels: a linked object shows exactly while "
+      "its parameter is on.");
   // Written in the order of their names, links before parameters: each linked object ends up shown
   // exactly while its parameter is true, either way round.
   t.property("parameters", &Animator::parameterList, &Animator::setParameterList);

@@ -18,7 +18,12 @@ class BackButton : public engine::Component {
   // Clicks the topmost back button whose button can be used; false when there is none.
   static bool pressTopmost(engine::World& world);
 
-  static void describe(engine::TypeBuilder<BackButton>& t) { t.name("BackButton"); }
+  static void describe(engine::TypeBuilder<BackButton>& t) {
+    t.name("BackButton");
+    t.about(
+        "Marks a button for the back key (Escape, a pad's Start or B), which presses the topmost one on the "
+        "screen.");
+  }
 };
 
 }  // namespace ui

@@ -27,6 +27,7 @@ bool Button::release() {
 
 void Button::describe(engine::TypeBuilder<Button>& t) {
   t.name("Button");
+  t.about("A push button on the screen; its click calls the actions bound to it.");
   t.field("acceptsInput", &Button::acceptsInput);
   t.field("rect", &Button::rect);
   t.event("onClick", &Button::onClick);

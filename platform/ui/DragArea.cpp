@@ -25,6 +25,7 @@ bool DragArea::endDrag(const PointerEvent& event) {
 
 void DragArea::describe(engine::TypeBuilder<DragArea>& t) {
   t.name("DragArea");
+  t.about("An area of the screen that reports the swipes started on it.");
   t.field("rect", &DragArea::rect);
   t.event("onBeginDrag", &DragArea::onBeginDrag);
   t.event("onDrag", &DragArea::onDrag);

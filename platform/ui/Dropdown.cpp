@@ -44,6 +44,7 @@ void Dropdown::refreshShownValue() {
 
 void Dropdown::describe(engine::TypeBuilder<Dropdown>& t) {
   t.name("Dropdown");
+  t.about("A drop-down list on the screen: its entries and the one chosen.");
   t.field("rect", &Dropdown::rect);
   // A file's fields are written in the order of their names: the entries before the value, so the
   // value is clamped into the file's list.

@@ -19,6 +19,7 @@ class Image : public engine::Component {
 
   static void describe(engine::TypeBuilder<Image>& t) {
     t.name("Image");
+    t.about("A picture on the screen (an indicator, a panel's background).");
     t.field("picture", &Image::picture);
     t.field("color", &Image::color);
     t.field("rect", &Image::rect);

@@ -58,6 +58,7 @@ bool InputField::submit() {
 
 void InputField::describe(engine::TypeBuilder<InputField>& t) {
   t.name("InputField");
+  t.about("A one-line text field on the screen that the player types into.");
   t.field("rect", &InputField::rect);
   t.property("maxLength", &InputField::maxLength, &InputField::setMaxLength);
   t.property("text", &InputField::text, &InputField::setTextWithoutNotify);

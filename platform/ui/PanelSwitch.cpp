@@ -21,6 +21,7 @@ bool PanelSwitch::isShown() const {
 
 void PanelSwitch::describe(engine::TypeBuilder<PanelSwitch>& t) {
   t.name("PanelSwitch");
+  t.about("Opens and closes one panel of the screen: show, hide or toggle.");
   t.field("panel", &PanelSwitch::panel);
   t.action("Toggle", &PanelSwitch::toggle);
   t.action("Show", &PanelSwitch::show);

@@ -60,6 +60,7 @@ float Slider::normalizedValue() const {
 
 void Slider::describe(engine::TypeBuilder<Slider>& t) {
   t.name("Slider");
+  t.about("A slider on the screen over a range of values.");
   t.field("rect", &Slider::rect);
   // A file's fields are written in the order of their names (minValue and maxValue before value, then
   // integersOnly, which only rounds the value again), so the value is fitted into the file's range,

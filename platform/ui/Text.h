@@ -20,6 +20,7 @@ class Text : public engine::Component {
 
   static void describe(engine::TypeBuilder<Text>& t) {
     t.name("Text");
+    t.about("A text label on the screen.");
     t.field("text", &Text::text);
     t.field("color", &Text::color);
     t.field("fontSize", &Text::fontSize);

@@ -18,6 +18,7 @@ class Text3D : public engine::Component {
 
   static void describe(engine::TypeBuilder<Text3D>& t) {
     t.name("Text3D");
+    t.about("Text placed in the world (a licence plate, a sign).");
     t.field("text", &Text3D::text);
     t.field("color", &Text3D::color);
   }

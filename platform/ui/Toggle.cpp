@@ -12,6 +12,7 @@ void Toggle::setChecked(bool on) {
 
 void Toggle::describe(engine::TypeBuilder<Toggle>& t) {
   t.name("Toggle");
+  t.about("An on/off switch on the screen.");
   t.field("rect", &Toggle::rect);
   t.property("checked", &Toggle::checked, &Toggle::setCheckedQuietly);
   t.event("onValueChanged", &Toggle::onValueChanged);

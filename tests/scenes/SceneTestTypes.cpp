@@ -8,6 +8,7 @@ namespace scene_test {
 
 void Target::describe(engine::TypeBuilder<Target>& t) {
   t.name("Target");
+  t.about("A test type with a value, references and a list.");
   t.field("value", &Target::value);
   t.field("partner", &Target::partner);
   t.field("owner", &Target::owner);
@@ -16,12 +17,14 @@ void Target::describe(engine::TypeBuilder<Target>& t) {
 
 void DerivedTarget::describe(engine::TypeBuilder<DerivedTarget>& t) {
   t.name("DerivedTarget");
+  t.about("A test type that shares Target's fields and adds one.");
   t.include<Target>();
   t.field("extra", &DerivedTarget::extra);
 }
 
 void Gauge::describe(engine::TypeBuilder<Gauge>& t) {
   t.name("Gauge");
+  t.about("A test type whose fields are read and set through a getter and a setter.");
   t.property("level", &Gauge::level, &Gauge::setLevel);
   t.property("options", &Gauge::options, &Gauge::setOptions);
   t.field("frame", &Gauge::frame);
@@ -29,6 +32,7 @@ void Gauge::describe(engine::TypeBuilder<Gauge>& t) {
 
 void Everything::describe(engine::TypeBuilder<Everything>& t) {
   t.name("Everything");
+  t.about("A test type with a field of every kind.");
   t.field("flag", &Everything::flag);
   t.field("count", &Everything::count);
   t.field("mask", &Everything::mask);
@@ -58,6 +62,7 @@ void Everything::describe(engine::TypeBuilder<Everything>& t) {
 
 void Receiver::describe(engine::TypeBuilder<Receiver>& t) {
   t.name("Receiver");
+  t.about("A test type with actions of every argument type.");
   t.action("Ping", &Receiver::Ping);
   t.action("SetFlag", &Receiver::SetFlag);
   t.action("SetCount", &Receiver::SetCount);
@@ -68,6 +73,7 @@ void Receiver::describe(engine::TypeBuilder<Receiver>& t) {
 
 void Panel::describe(engine::TypeBuilder<Panel>& t) {
   t.name("Panel");
+  t.about("A test control with events of every value type.");
   t.event("clicked", &Panel::clicked);
   t.event("toggled", &Panel::toggled);
   t.event("chosen", &Panel::chosen);
