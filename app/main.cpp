@@ -1,5 +1,5 @@
 // The game's executable: the desktop window where there is a display (app/window), otherwise the
-// headless runner with the console or the demo (app/window/core/LaunchDecision.h decides which).
+// headless runner with the console or the demo (app/launch/LaunchDecision.h decides which).
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
@@ -23,6 +23,8 @@
 #include <utility>
 
 #include "app/demo/DemoRun.h"
+#include "app/devices/UrlOpener.h"
+#include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
@@ -30,8 +32,6 @@
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
-#include "app/window/UrlOpener.h"
-#include "app/window/core/LaunchDecision.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"

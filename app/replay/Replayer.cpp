@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "app/leveldriver/LevelDriver.h"
 #include "app/replay/FrameWatch.h"
 #include "app/replay/PlacementHash.h"
 #include "app/replay/ReplayFormat.h"
-#include "app/window/core/LevelDriver.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
@@ -42,7 +42,7 @@ FrameHooks windowDrivingHooks(app::LevelDriver& driver, engine::World& world,
                               std::function<glm::vec2()> screen) {
   FrameHooks hooks;
   hooks.key = [&driver](std::string_view key, bool down) { driver.setKey(key, down); };
-  hooks.beforeFrame = [&driver, &world, screen = std::move(screen)](const app::DriveCommands& pad) {
+  hooks.beforeFrame = [&driver, &world, screen = std::move(screen)](const kit::DriveCommands& pad) {
     driver.frame(world, screen(), pad, {});
   };
   return hooks;
