@@ -9,12 +9,15 @@
 // Call between ImGui::NewFrame and ImGui::Render, after the world's frame.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 struct ImFont;
 
 namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -22,7 +25,13 @@ namespace replay {
 class Recorder;
 }
 
+namespace ui {
+struct ScreenRect;
+}  // namespace ui
+
 namespace app {
+
+struct ScreenControls;
 
 class ControlOverlay {
  public:
@@ -41,6 +50,24 @@ class ControlOverlay {
   void setTakesInput(bool takes) { takesInput_ = takes; }
 
  private:
+  // The pointer works the controls, topmost first. A control's action may change the scene (switch
+  // panels, destroy objects): after one has run, the rest of this frame's list is not touched again.
+  void work(const std::vector<ScreenControls>& controls, const glm::vec2& screen);
+  // Each kind of control under the pointer; `acted` tells whether an action of the control ran.
+  void workButton(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  void workToggle(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  void workDropdown(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  void workSlider(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  void workField(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  void workDial(const ScreenControls& c, const glm::vec2& screen);
+  void workDrag(const ScreenControls& c, const glm::vec2& screen, bool& acted);
+  // An invisible item over the control's rectangle that takes the pointer.
+  void hit(const void* id, const ui::ScreenRect& rect, const glm::vec2& screen);
+  // What the player did to a control goes into the run's recording, as the console would do it;
+  // `taken` is what the control said, and only what it took is written. Returns `taken`.
+  bool record(bool taken, const engine::SceneObject& object, const std::string& how,
+              std::string_view command = "press") const;
+
   ImFont* font_;
   bool pointerTaken_ = false;
   replay::Recorder* recorder_ = nullptr;
