@@ -302,26 +302,9 @@ DrawLook SceneRenderer::lookOf(const render::Renderer& renderer, const render::D
 
 void SceneRenderer::drawList(const engine::World& world, const render::DrawList& list,
                              const glm::ivec2& screen) {
-  glm::ivec2 size = screen;
-  if (list.target) {
-    Target* target = targetFor(list.target);
-    if (!target) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
-    size = {target->side, target->side};
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
-  }
-  glViewport(0, 0, size.x, size.y);
-  const glm::vec2 viewport(size);
-
-  glm::vec4 background = list.backgroundColor;
-  bool clearColour =
-      list.clearMode == render::ClearMode::solidColor || list.clearMode == render::ClearMode::sky;
-  if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
-  if (list.clearMode != render::ClearMode::nothing)
-    glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-
-  glm::mat4 viewProjection = list.projection * list.worldToCamera;
+  std::optional<glm::vec2> viewport = beginList(list, screen);
+  if (!viewport) return;
+  const glm::mat4 viewProjection = list.projection * list.worldToCamera;
   if (!list.target) lastScreenViewProjection_ = viewProjection;
   light_.look = skyOf(list);
   light_.eye = eyeOf(list);
@@ -330,7 +313,7 @@ void SceneRenderer::drawList(const engine::World& world, const render::DrawList&
   light_.shadowMap = shadowed_ ? shadows_.depthTexture() : 0;
   signature_.add(reinterpret_cast<std::uintptr_t>(list.target.get()));
   signature_.add(list.clearMode);
-  signature_.add(background);
+  signature_.add(list.backgroundColor);
   signature_.add(viewProjection);
   signature_.add(list.invertCulling);
   signature_.add(light_.look);
@@ -338,6 +321,37 @@ void SceneRenderer::drawList(const engine::World& world, const render::DrawList&
   if (list.clearMode == render::ClearMode::sky)
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
 
+  drawOpaque(list, viewProjection, *viewport);
+  if (list.clearMode == render::ClearMode::sky) {
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
+    shader_.forget();
+  }
+  drawSeeThrough(world);
+}
+
+std::optional<glm::vec2> SceneRenderer::beginList(const render::DrawList& list, const glm::ivec2& screen) {
+  glm::ivec2 size = screen;
+  if (list.target) {
+    Target* target = targetFor(list.target);
+    if (!target) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    size = {target->side, target->side};
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  }
+  glViewport(0, 0, size.x, size.y);
+
+  const glm::vec4 background = list.backgroundColor;
+  bool clearColour =
+      list.clearMode == render::ClearMode::solidColor || list.clearMode == render::ClearMode::sky;
+  if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
+  if (list.clearMode != render::ClearMode::nothing)
+    glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+  return glm::vec2(size);
+}
+
+void SceneRenderer::drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection,
+                               const glm::vec2& viewport) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -366,10 +380,9 @@ void SceneRenderer::drawList(const engine::World& world, const render::DrawList&
         drawMesh(mesh, GL_TRIANGLES, model, look);
     });
   }
-  if (list.clearMode == render::ClearMode::sky) {
-    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
-    shader_.forget();
-  }
+}
+
+void SceneRenderer::drawSeeThrough(const engine::World& world) {
   // See-through things over the rest, without hiding each other: far ones first. Trails are flat on
   // the ground: drawn from both sides so a mirrored view shows them too.
   glDisable(GL_CULL_FACE);

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,14 @@ class SceneRenderer {
   void forEachMesh(const render::Renderer& renderer, Draw&& draw);
   void applyQuality(const engine::World& world);
   void drawShadows(const render::DrawList& list);
+  // One camera's list: into its render texture or onto the screen, opaque things, the sky, then
+  // the see-through things and the trails.
   void drawList(const engine::World& world, const render::DrawList& list, const glm::ivec2& screen);
+  // Binds and clears the list's target: the viewport's size, or nothing when the target cannot be had.
+  std::optional<glm::vec2> beginList(const render::DrawList& list, const glm::ivec2& screen);
+  // The opaque draws, each as it comes; the see-through ones wait in later_.
+  void drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection, const glm::vec2& viewport);
+  void drawSeeThrough(const engine::World& world);
   DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
   void drawTrails(const engine::World& world);
   void drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look);
