@@ -101,7 +101,17 @@ class Replayer {
     kit::DriveCommands pad;   // a pad line's
   };
 
+  // The last frame line read, kept to copy the many like it.
+  struct LastFrame {
+    std::string_view text;
+    Step step;
+  };
+
   Replayer() = default;
+  // A line of the run, after the start lines.
+  void addRunLine(std::string_view line, LastFrame& lastFrame);
+  // A start line ("replay seed ...", "replay file ..." ...): what is wrong with it, or empty.
+  std::string readStartLine(const std::vector<std::string>& words, std::string_view line);
   static Step stepOf(std::string_view line);
   void play(const Step& step);
   void compare(std::uint64_t frame, std::uint64_t recorded);
