@@ -1,5 +1,5 @@
 // The game's executable: the desktop window where there is a display (app/window), otherwise the
-// headless runner with the console or the demo (app/window/core/LaunchDecision.h decides which).
+// headless runner with the console or the demo (app/launch/LaunchDecision.h decides which).
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +26,8 @@
 #include <utility>
 
 #include "app/demo/DemoRun.h"
+#include "app/devices/UrlOpener.h"
+#include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
@@ -32,8 +35,6 @@
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
-#include "app/window/UrlOpener.h"
-#include "app/window/core/LaunchDecision.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
@@ -184,131 +185,103 @@ int playReplay(const Options& options) {
   return result.replay.differs < 0 ? 0 : 1;
 }
 
-}  // namespace
+void printUsage() {
+  std::fprintf(stderr,
+               "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
+               "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+               "                [--window-size WxH] [--record FILE | --replay FILE]\n"
+               "       truckgame --scene-schema\n"
+               "       truckgame --components-doc\n");
+}
 
-int main(int argc, char** argv) {
-  Options options;
-  if (!parseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
-                 "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-                 "                [--window-size WxH] [--record FILE | --replay FILE]\n"
-                 "       truckgame --scene-schema\n"
-                 "       truckgame --components-doc\n");
-    return 2;
-  }
-  if (options.sceneSchema) {
-    engine::ComponentRegistry registry;
-    registerGameTypes(registry);
-    std::fputs(engine::sceneSchemaText(registry).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  if (options.componentsDoc) {
-    engine::ComponentRegistry registry;
-    registerGameTypes(registry);
-    std::fputs(engine::componentsDocText(registry).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
-  if (launch.mode == app::LaunchMode::refused) {
-    std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());
-    return 2;
-  }
-  if (launch.mode == app::LaunchMode::demo) return playDemo(options);
-
-  if (!options.record.empty() && !options.replay.empty()) {
-    std::fprintf(stderr, "truckgame: a run is recorded or replayed, not both\n");
-    return 2;
-  }
-  if (!options.replay.empty() && launch.mode != app::LaunchMode::window) return playReplay(options);
-  // A replay starts as its recording did: its seed, and a store of its own (never the player's).
-  std::unique_ptr<replay::Replayer> replayer;
-  std::optional<replay::TemporaryFolder> replayData;
-  if (!options.replay.empty()) {
-    std::string why;
-    replayer = replay::Replayer::read(options.replay, why);
-    if (!replayer) {
-      std::fprintf(stderr, "truckgame: %s\n", why.c_str());
-      return 2;
-    }
-    options.seed = replayer->seed();
-    if (options.dataDir.empty()) {
-      replayData.emplace("replay");
-      options.dataDir = replayData->path().string();
-    }
-  }
-
+// The scene files' schema or the component reference, made from the registry of the game's types.
+int printFromRegistry(std::string (*text)(const engine::ComponentRegistry&)) {
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
+  std::fputs(text(registry).c_str(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
-  std::filesystem::path dataDir = prefs::resolveDataDir(options.dataDir);
+// A replay in the window starts as its recording did: its seed, and a store of its own (never the
+// player's) in `data`. Nothing, with the error told, when the recording cannot be read.
+std::unique_ptr<replay::Replayer> readReplay(Options& options, std::optional<replay::TemporaryFolder>& data) {
+  std::string why;
+  std::unique_ptr<replay::Replayer> replayer = replay::Replayer::read(options.replay, why);
+  if (!replayer) {
+    std::fprintf(stderr, "truckgame: %s\n", why.c_str());
+    return nullptr;
+  }
+  options.seed = replayer->seed();
+  if (options.dataDir.empty()) {
+    data.emplace("replay");
+    options.dataDir = data->path().string();
+  }
+  return replayer;
+}
+
+engine::WorldOptions worldOptionsFor(const Options& options) {
   engine::WorldOptions worldOptions;
   worldOptions.seed = options.seed;
+  const std::filesystem::path dataDir = prefs::resolveDataDir(options.dataDir);
   if (!dataDir.empty()) worldOptions.prefsFile = dataDir / prefs::prefsFileName;
-  engine::World world(worldOptions);
-  // A replay without a window sets the world up as its recording had it.
-  installGameBackends(world, registry,
-                      !replayer || replayer->drawLists() || launch.mode == app::LaunchMode::window);
-  app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
+  return worldOptions;
+}
 
-  console::Console console(world, registry, printLine);
-  addGameCommands(console, world);
-  std::string error;
-  if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
-                             error)) {
-    printLine("error: " + error);
-    return 1;
-  }
-  std::unique_ptr<replay::Recorder> recorder;
-  if (!options.record.empty()) {
-    recorder =
-        replay::Recorder::start(world, &console, options.scenesDir, options.seed, options.record, error);
-    if (!recorder) {
-      printLine("error: " + error);
-      return 2;
-    }
-  }
-  // The first scene (a replay loads what its recording loaded).
-  if (!replayer) {
-    std::optional<std::string> first;
-    if (!options.scene.empty()) {
-      first = options.scene;
-    } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
-      first = world.scenes().buildList().front().name;
-    }
-    if (first) {
-      if (recorder) recorder->line("load " + replay::consoleQuoted(*first));
-      world.loadSceneNow(*first);
-    }
-  } else if (std::string differs = replayer->mismatch(options.scenesDir); !differs.empty()) {
+// The first scene (a replay loads what its recording loaded). The exit code when the run must stop:
+// strict, and the scene files are not the recording's.
+std::optional<int> loadFirstScene(engine::World& world, const Options& options, replay::Recorder* recorder,
+                                  const replay::Replayer* replayer) {
+  if (replayer) {
+    std::string differs = replayer->mismatch(options.scenesDir);
+    if (differs.empty()) return std::nullopt;
     printLine(differs);
     if (options.strict) return 3;
+    return std::nullopt;
   }
-
-  // With a display the game plays in a window; the console's scripts and the headless runs stay here.
-  if (launch.mode == app::LaunchMode::window) {
-    app::WindowOptions windowOptions;
-    windowOptions.frames = options.frames;
-    windowOptions.screenshot = options.screenshot;
-    windowOptions.scenesFolder = options.scenesDir;
-    windowOptions.width = options.windowWidth;
-    windowOptions.height = options.windowHeight;
-    windowOptions.recorder = recorder.get();
-    windowOptions.replayer = replayer.get();
-    windowOptions.strict = options.strict;
-    std::string why;
-    if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
-    if (!options.screenshot.empty()) {
-      std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
-      return 2;
-    }
-    launch = app::decideLaunch(launchRequest(options, false));
-    std::fprintf(stderr, "truckgame: the window cannot open (%s); %s instead\n", why.c_str(),
-                 launch.mode == app::LaunchMode::demo ? "playing the headless demo" : "running headless");
-    if (launch.mode == app::LaunchMode::demo) return playDemo(options);
-    if (replayer) return playReplay(options);
+  std::optional<std::string> first;
+  if (!options.scene.empty()) {
+    first = options.scene;
+  } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
+    first = world.scenes().buildList().front().name;
   }
+  if (first) {
+    if (recorder) recorder->line("load " + replay::consoleQuoted(*first));
+    world.loadSceneNow(*first);
+  }
+  return std::nullopt;
+}
 
+// The game in its window: the exit code. When the window cannot open the run goes on as if there
+// were no display: the demo or a replay played headless here (their exit code), else nothing and
+// the headless run follows.
+std::optional<int> playInWindow(engine::World& world, console::Console& console, const Options& options,
+                                replay::Recorder* recorder, replay::Replayer* replayer) {
+  app::WindowOptions windowOptions;
+  windowOptions.frames = options.frames;
+  windowOptions.screenshot = options.screenshot;
+  windowOptions.scenesFolder = options.scenesDir;
+  windowOptions.width = options.windowWidth;
+  windowOptions.height = options.windowHeight;
+  windowOptions.recorder = recorder;
+  windowOptions.replayer = replayer;
+  windowOptions.strict = options.strict;
+  std::string why;
+  if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
+  if (!options.screenshot.empty()) {
+    std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
+    return 2;
+  }
+  const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, false));
+  std::fprintf(stderr, "truckgame: the window cannot open (%s); %s instead\n", why.c_str(),
+               launch.mode == app::LaunchMode::demo ? "playing the headless demo" : "running headless");
+  if (launch.mode == app::LaunchMode::demo) return playDemo(options);
+  if (replayer) return playReplay(options);
+  return std::nullopt;
+}
+
+// Headless: the script's commands, a number of frames, or the console on standard input.
+int runHeadless(engine::World& world, console::Console& console, const Options& options,
+                replay::Recorder* recorder) {
   if (!options.exec.empty()) {
     std::string text;
     std::string why;
@@ -329,4 +302,74 @@ int main(int argc, char** argv) {
   world.application().quit();
   std::fflush(stdout);
   return options.strict && console.failures() > 0 ? 1 : 0;
+}
+
+// The game played in this process, with the world and the console here: in the window (`window`),
+// else headless.
+int playGame(Options options, bool window) {
+  std::unique_ptr<replay::Replayer> replayer;
+  std::optional<replay::TemporaryFolder> replayData;
+  if (!options.replay.empty()) {
+    replayer = readReplay(options, replayData);
+    if (!replayer) return 2;
+  }
+
+  engine::ComponentRegistry registry;
+  registerGameTypes(registry);
+  engine::World world(worldOptionsFor(options));
+  // A replay without a window sets the world up as its recording had it.
+  installGameBackends(world, registry, !replayer || replayer->drawLists() || window);
+  app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
+
+  console::Console console(world, registry, printLine);
+  addGameCommands(console, world);
+  std::string error;
+  if (!engine::loadBuildList(world, registry, std::filesystem::path(options.scenesDir) / "build.json",
+                             error)) {
+    printLine("error: " + error);
+    return 1;
+  }
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!options.record.empty()) {
+    recorder =
+        replay::Recorder::start(world, &console, options.scenesDir, options.seed, options.record, error);
+    if (!recorder) {
+      printLine("error: " + error);
+      return 2;
+    }
+  }
+  if (std::optional<int> stop = loadFirstScene(world, options, recorder.get(), replayer.get())) return *stop;
+
+  // With a display the game plays in a window; the console's scripts and the headless runs stay here.
+  if (window) {
+    if (std::optional<int> status = playInWindow(world, console, options, recorder.get(), replayer.get()))
+      return *status;
+  }
+  return runHeadless(world, console, options, recorder.get());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parseOptions(argc, argv, options)) {
+    printUsage();
+    return 2;
+  }
+  if (options.sceneSchema) return printFromRegistry(engine::sceneSchemaText);
+  if (options.componentsDoc) return printFromRegistry(engine::componentsDocText);
+  const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
+  if (launch.mode == app::LaunchMode::refused) {
+    std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());
+    return 2;
+  }
+  if (launch.mode == app::LaunchMode::demo) return playDemo(options);
+
+  if (!options.record.empty() && !options.replay.empty()) {
+    std::fprintf(stderr, "truckgame: a run is recorded or replayed, not both\n");
+    return 2;
+  }
+  const bool window = launch.mode == app::LaunchMode::window;
+  if (!options.replay.empty() && !window) return playReplay(options);
+  return playGame(std::move(options), window);
 }

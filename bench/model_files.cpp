@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/core/ModelFile.h"
+#include "app/models/ModelFile.h"
 
 namespace {
 

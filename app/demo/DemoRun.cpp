@@ -28,6 +28,60 @@ std::string textOf(const engine::World& world, std::string_view path) {
   return text ? text->text : std::string();
 }
 
+// The run's recording. The placements are checked every so often: a check every frame would cost
+// more than the two hundredths of the run a recording may add. Nothing, with the error printed,
+// when the file cannot be written.
+std::unique_ptr<replay::Recorder> startRecording(engine::World& world, const DemoOptions& options,
+                                                 const LinePrinter& print) {
+  std::string error;
+  std::unique_ptr<replay::Recorder> recorder = replay::Recorder::start(
+      world, nullptr, options.scenesDir, options.seed, options.recordFile, error, demoCheckEvery);
+  if (!recorder) {
+    print("error: " + error);
+    return nullptr;
+  }
+  recorder->line(fmt::format("load \"{}\"", levelName));
+  return recorder;
+}
+
+// The autopilot plays the loaded level until the game-over panel stops the game clock (or the
+// time limit comes), telling its phases and the deliveries as they come.
+void playLevel(engine::World& world, const DemoOptions& options, replay::Recorder* recorder,
+               const LinePrinter& print, DemoResult& result) {
+  Autopilot autopilot(world);
+  Autopilot::Phase shown = autopilot.phase();
+  bool parked = false;
+  while (world.time().time < options.gameSecondsLimit) {
+    if (!parked && world.time().time >= options.playSeconds) {
+      parked = true;
+      autopilot.park();
+      print(fmt::format("[{:8.2f}] autopilot: last piece, then parks until the countdown ends",
+                        world.time().time));
+    }
+    autopilot.drive();
+    if (recorder) {
+      recorder->drive(autopilot.vehicle(), autopilot.forks());
+      recorder->frame(options.frameSeconds);
+    }
+    if (autopilot.phase() != shown) {
+      shown = autopilot.phase();
+      print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));
+    }
+    world.step(options.frameSeconds);
+    if (GameManager* manager = GameManager::Instance.get();
+        manager && manager->collectedCargo() != result.delivered) {
+      result.delivered = manager->collectedCargo();
+      print(fmt::format("[{:8.2f}] delivered {}, countdown {}", world.time().time, result.delivered,
+                        textOf(world, "Canvas/Timer")));
+    }
+    // The game-over panel stops the game clock; the demo ends there.
+    if (world.time().timeScale == 0.0f) {
+      result.gameOver = true;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::string summaryLine(const DemoResult& result) {
@@ -70,54 +124,11 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   // The timed mode, as the main menu's mode choice stores it.
   world.prefs().setString("GameMode", "TimeMode");
   std::unique_ptr<replay::Recorder> recorder;
-  if (!options.recordFile.empty()) {
-    // The placements are checked every so often: a check every frame would cost more than the two
-    // hundredths of the run a recording may add.
-    recorder = replay::Recorder::start(world, nullptr, options.scenesDir, options.seed, options.recordFile,
-                                       error, demoCheckEvery);
-    if (!recorder) {
-      print("error: " + error);
-      return result;
-    }
-    recorder->line(fmt::format("load \"{}\"", levelName));
-  }
+  if (!options.recordFile.empty() && !(recorder = startRecording(world, options, print))) return result;
   if (!world.loadSceneNow(levelName)) return result;
 
-  Autopilot autopilot(world);
-  Autopilot::Phase shown = autopilot.phase();
-  int delivered = 0;
-  bool parked = false;
-  while (world.time().time < options.gameSecondsLimit) {
-    if (!parked && world.time().time >= options.playSeconds) {
-      parked = true;
-      autopilot.park();
-      print(fmt::format("[{:8.2f}] autopilot: last piece, then parks until the countdown ends",
-                        world.time().time));
-    }
-    autopilot.drive();
-    if (recorder) {
-      recorder->drive(autopilot.vehicle(), autopilot.forks());
-      recorder->frame(options.frameSeconds);
-    }
-    if (autopilot.phase() != shown) {
-      shown = autopilot.phase();
-      print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));
-    }
-    world.step(options.frameSeconds);
-    if (GameManager* manager = GameManager::Instance.get();
-        manager && manager->collectedCargo() != delivered) {
-      delivered = manager->collectedCargo();
-      print(fmt::format("[{:8.2f}] delivered {}, countdown {}", world.time().time, delivered,
-                        textOf(world, "Canvas/Timer")));
-    }
-    // The game-over panel stops the game clock; the demo ends there.
-    if (world.time().timeScale == 0.0f) {
-      result.gameOver = true;
-      break;
-    }
-  }
+  playLevel(world, options, recorder.get(), print, result);
   result.ran = true;
-  result.delivered = delivered;
   result.money = textOf(world, "Canvas/GameOver/Money");
   result.gameSeconds = world.time().time;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

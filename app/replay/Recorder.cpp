@@ -153,7 +153,7 @@ void Recorder::drive(const kit::VehicleDrive* truck, const kit::ForkPlatform* fo
   }
 }
 
-void Recorder::pad(const app::DriveCommands& c) {
+void Recorder::pad(const kit::DriveCommands& c) {
   if (c == pad_) return;
   pad_ = c;
   put("pad ");

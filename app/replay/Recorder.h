@@ -15,8 +15,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/window/core/DriveCommands.h"
 #include "platform/input/InputReports.h"
+#include "platform/kit/DriveCommands.h"
 
 namespace console {
 class Console;
@@ -58,7 +58,7 @@ class Recorder final : public input::InputReports {
   void drive(const kit::VehicleDrive* truck, const kit::ForkPlatform* forks);
   // The pads' and wheels' commands this frame, written when they changed: a replay gives them to
   // the window's driving before every frame until the next such line.
-  void pad(const app::DriveCommands& commands);
+  void pad(const kit::DriveCommands& commands);
   // A key as the window's driving hears it (before the player's bindings name it for the game).
   void driverKey(std::string_view name, bool down);
   std::uint64_t framesSeen() const { return frames_; }
@@ -93,7 +93,7 @@ class Recorder final : public input::InputReports {
   // The autopilot's last commands written (its commands stand until it gives others).
   float drive_[3] = {0.0f, 0.0f, 0.0f};
   int forks_ = 0;
-  app::DriveCommands pad_;
+  kit::DriveCommands pad_;
   bool driven_ = false;
   std::uint64_t frames_ = 0;
   std::uint64_t checkEvery_ = 1;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/leveldriver/LevelDriver.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
-#include "app/window/core/LevelDriver.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"

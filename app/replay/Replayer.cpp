@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "app/leveldriver/LevelDriver.h"
 #include "app/replay/FrameWatch.h"
 #include "app/replay/PlacementHash.h"
 #include "app/replay/ReplayFormat.h"
-#include "app/window/core/LevelDriver.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/engine/World.h"
@@ -42,7 +42,7 @@ FrameHooks windowDrivingHooks(app::LevelDriver& driver, engine::World& world,
                               std::function<glm::vec2()> screen) {
   FrameHooks hooks;
   hooks.key = [&driver](std::string_view key, bool down) { driver.setKey(key, down); };
-  hooks.beforeFrame = [&driver, &world, screen = std::move(screen)](const app::DriveCommands& pad) {
+  hooks.beforeFrame = [&driver, &world, screen = std::move(screen)](const kit::DriveCommands& pad) {
     driver.frame(world, screen(), pad, {});
   };
   return hooks;
@@ -65,66 +65,32 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
   replayer->lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   bool versioned = false;
   int number = 0;
-  std::string_view lastFrameText;
-  Step lastFrame;
+  LastFrame lastFrame;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line(text.data() + at, end - at);
     at = end + 1;
     ++number;
-    if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines, read by stepOf
-      if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-      // Most lines are frames of the same length: read once, copied after.
-      if (line == lastFrameText) {
-        replayer->lines_.push_back(lastFrame);
-        continue;
-      }
-      Step step = stepOf(line);
-      if (step.kind == Step::Kind::frame) {
-        lastFrameText = line;
-        lastFrame = step;
-      }
-      if (step.kind == Step::Kind::check) {
-        replayer->seen_->checkFrames.push_back(step.frame);
-        replayer->totalFrames_ = std::max(replayer->totalFrames_, step.frame);
-      } else if (step.kind == Step::Kind::end) {
-        replayer->recordedFrames_ = replayer->totalFrames_ = step.frame;
-      }
-      replayer->lines_.push_back(std::move(step));
+    if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines
+      replayer->addRunLine(line, lastFrame);
       continue;
     }
     const std::vector<std::string> words = wordsOf(line);
     if (words.empty()) continue;
-    const auto bad = [&](std::string_view what) {
-      error = fmt::format("{}: line {}: {}", file.filename().string(), number, what);
-      return nullptr;
-    };
+    std::string fault;
     if (!versioned) {
       int version = 0;
       if (words.size() != 2 || words[0] != "replay" || !parsed(words[1], version))
-        return bad("not a recording of this game (it starts with \"replay <version>\")");
-      if (version != formatVersion)
-        return bad(fmt::format("recorded in format {}; this game plays format {}", version, formatVersion));
+        fault = "not a recording of this game (it starts with \"replay <version>\")";
+      else if (version != formatVersion)
+        fault = fmt::format("recorded in format {}; this game plays format {}", version, formatVersion);
       versioned = true;
-      continue;
+    } else if (words[0] == "replay") {  // else a comment
+      fault = replayer->readStartLine(words, line);
     }
-    if (words[0] != "replay") continue;  // a comment
-    if (words.size() == 3 && words[1] == "seed") {
-      if (!parsed(words[2], replayer->seed_)) return bad("the seed is not a number");
-    } else if (words.size() == 4 && words[1] == "file") {
-      std::uint64_t hash = 0;
-      if (!parsed(words[3], hash, 16)) return bad("a file's hash is not 16 hex digits");
-      replayer->files_.emplace_back(words[2], hash);
-    } else if (words.size() == 3 && words[1] == "draw-lists") {
-      replayer->drawLists_ = words[2] == "on";
-    } else if (words.size() == 3 && words[1] == "driving") {
-      replayer->windowDriving_ = words[2] == "window";
-    } else if (words.size() == 3 && words[1] == "store") {
-      // "empty" or the number of rows; the rows follow.
-    } else if (words.size() == 5 && words[1] == "row") {
-      replayer->storeRows_.emplace_back(line);
-    } else {
-      return bad(fmt::format("a start line this game does not know: '{}'", line));
+    if (!fault.empty()) {
+      error = fmt::format("{}: line {}: {}", file.filename().string(), number, fault);
+      return nullptr;
     }
   }
   if (!versioned) {
@@ -132,6 +98,45 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
     return nullptr;
   }
   return replayer;
+}
+
+void Replayer::addRunLine(std::string_view line, LastFrame& lastFrame) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
+  // Most lines are frames of the same length: read once, copied after.
+  if (line == lastFrame.text) {
+    lines_.push_back(lastFrame.step);
+    return;
+  }
+  Step step = stepOf(line);
+  if (step.kind == Step::Kind::frame) lastFrame = {line, step};
+  if (step.kind == Step::Kind::check) {
+    seen_->checkFrames.push_back(step.frame);
+    totalFrames_ = std::max(totalFrames_, step.frame);
+  } else if (step.kind == Step::Kind::end) {
+    recordedFrames_ = totalFrames_ = step.frame;
+  }
+  lines_.push_back(std::move(step));
+}
+
+std::string Replayer::readStartLine(const std::vector<std::string>& words, std::string_view line) {
+  if (words.size() == 3 && words[1] == "seed") {
+    if (!parsed(words[2], seed_)) return "the seed is not a number";
+  } else if (words.size() == 4 && words[1] == "file") {
+    std::uint64_t hash = 0;
+    if (!parsed(words[3], hash, 16)) return "a file's hash is not 16 hex digits";
+    files_.emplace_back(words[2], hash);
+  } else if (words.size() == 3 && words[1] == "draw-lists") {
+    drawLists_ = words[2] == "on";
+  } else if (words.size() == 3 && words[1] == "driving") {
+    windowDriving_ = words[2] == "window";
+  } else if (words.size() == 3 && words[1] == "store") {
+    // "empty" or the number of rows; the rows follow.
+  } else if (words.size() == 5 && words[1] == "row") {
+    storeRows_.emplace_back(line);
+  } else {
+    return fmt::format("a start line this game does not know: '{}'", line);
+  }
+  return {};
 }
 
 Replayer::~Replayer() = default;

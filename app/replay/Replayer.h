@@ -17,8 +17,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/window/core/DriveCommands.h"
 #include "platform/engine/Handle.h"
+#include "platform/kit/DriveCommands.h"
 #include "platform/kit/ForkPlatform.h"
 #include "platform/kit/VehicleDrive.h"
 
@@ -40,7 +40,7 @@ namespace replay {
 struct FrameHooks {
   std::function<void(std::string_view key, bool down)> key;  // a key the window's driving hears
   // The window's driving before a frame, with the pads' standing commands.
-  std::function<void(const app::DriveCommands& pad)> beforeFrame;
+  std::function<void(const kit::DriveCommands& pad)> beforeFrame;
 };
 
 // The hooks that run the window's driving in a replay: `driver` hears the recorded keys and drives
@@ -98,10 +98,20 @@ class Replayer {
     std::uint64_t hash = 0;
     std::uint64_t frame = 0;  // a check's or the end's frame number
     bool down = false;        // a key's
-    app::DriveCommands pad;   // a pad line's
+    kit::DriveCommands pad;   // a pad line's
+  };
+
+  // The last frame line read, kept to copy the many like it.
+  struct LastFrame {
+    std::string_view text;
+    Step step;
   };
 
   Replayer() = default;
+  // A line of the run, after the start lines.
+  void addRunLine(std::string_view line, LastFrame& lastFrame);
+  // A start line ("replay seed ...", "replay file ..." ...): what is wrong with it, or empty.
+  std::string readStartLine(const std::vector<std::string>& words, std::string_view line);
   static Step stepOf(std::string_view line);
   void play(const Step& step);
   void compare(std::uint64_t frame, std::uint64_t recorded);
@@ -118,7 +128,7 @@ class Replayer {
   // The autopilot's standing commands, given again before every frame, and what they command.
   std::optional<std::array<float, 3>> autopilotDrive_;
   std::optional<std::array<bool, 2>> autopilotForks_;
-  app::DriveCommands pad_;  // the pads' standing commands
+  kit::DriveCommands pad_;  // the pads' standing commands
   engine::Handle<kit::VehicleDrive> truck_;
   engine::Handle<kit::ForkPlatform> forks_;
   console::Console* console_ = nullptr;

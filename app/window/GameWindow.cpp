@@ -14,11 +14,11 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include "app/devices/UrlOpener.h"
+#include "app/overlay/GameFonts.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/Replayer.h"
-#include "app/window/GameFonts.h"
-#include "app/window/UrlOpener.h"
-#include "app/window/core/Screenshot.h"
+#include "app/screenshot/Screenshot.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
@@ -198,7 +198,7 @@ void GameWindow::driveOrFocus() {
   world_.of<input::Input>().setDeviceAxes(pads_->axes());
   std::vector<ui::FocusStep> steps = keyboard_.takeMenuSteps();
   for (ui::FocusStep step : pads_->takeMenuSteps()) steps.push_back(step);
-  const DriveCommands pad = pads_->driving(kit::WheelSetup::stored(world_.prefs()));
+  const kit::DriveCommands pad = pads_->driving(kit::WheelSetup::stored(world_.prefs()));
   std::function<void(const std::string&)> record;
   if (replay::Recorder* recorder = options_.recorder) {
     recorder->pad(pad);

@@ -15,22 +15,22 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
-#include "app/window/AdOverlay.h"
-#include "app/window/ControlOverlay.h"
-#include "app/window/DebugOverlay.h"
-#include "app/window/Gamepads.h"
-#include "app/window/InputBridge.h"
-#include "app/window/KeyboardInput.h"
-#include "app/window/PointerFeed.h"
-#include "app/window/ReplayControls.h"
-#include "app/window/SceneReloader.h"
-#include "app/window/SceneRenderer.h"
+#include "app/devices/Gamepads.h"
+#include "app/devices/InputBridge.h"
+#include "app/devices/KeyboardInput.h"
+#include "app/devices/PointerFeed.h"
+#include "app/devices/SoundPlayer.h"
+#include "app/gldraw/SceneRenderer.h"
+#include "app/leveldriver/CrashWatch.h"
+#include "app/leveldriver/LevelDriver.h"
+#include "app/overlay/AdOverlay.h"
+#include "app/overlay/ControlOverlay.h"
+#include "app/overlay/DebugOverlay.h"
+#include "app/overlay/ReplayControls.h"
+#include "app/pacing/FramePacer.h"
+#include "app/reload/SceneReloader.h"
 #include "app/window/ScreenSizes.h"
-#include "app/window/SoundPlayer.h"
 #include "app/window/WindowOptions.h"
-#include "app/window/core/CrashWatch.h"
-#include "app/window/core/FramePacer.h"
-#include "app/window/core/LevelDriver.h"
 
 struct ImFont;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/window/core/ModelFile.h"
+#include "app/models/ModelFile.h"
 
 namespace model_fuzz {
 

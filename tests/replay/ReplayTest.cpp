@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/leveldriver/LevelDriver.h"
 #include "app/replay/PlacementHash.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
 #include "app/types/GameTypes.h"
-#include "app/window/core/LevelDriver.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
@@ -183,7 +183,7 @@ TEST_F(Replays, APadAndTheFocusPlayBackAsTheWindowGaveThem) {
     app::LevelDriver driver;
     const auto record = [&recorder](const std::string& line) { recorder->line(line); };
     for (int frame = 0; frame < 120; ++frame) {
-      app::DriveCommands pad;
+      kit::DriveCommands pad;
       if (frame >= 10) pad = {.forward = 1.0f, .steer = 0.5f, .steerFromAxis = true};
       std::vector<ui::FocusStep> steps;
       if (frame == 3 || frame == 4) steps = {ui::FocusStep::press};  // shows the focus, then presses

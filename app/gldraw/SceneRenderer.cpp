@@ -1,0 +1,469 @@
+#include "app/gldraw/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/look/ShadowFrame.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/kit/TrailMark.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+
+namespace app {
+
+namespace {
+
+// The shadow map covers this far either side of the spot ahead of the camera, and this deep along
+// the sun's rays.
+constexpr float shadowReach = 30.0f;
+constexpr float shadowDepth = 60.0f;
+// A skid mark fades over the last seconds of its lifetime and along its oldest points.
+constexpr float trailFadeSeconds = 3.0f;
+constexpr int trailFadePoints = 12;
+
+glm::vec3 eyeOf(const render::DrawList& list) {
+  return glm::vec3(glm::inverse(list.worldToCamera)[3]);
+}
+
+// The camera looks down its own -z; the world-to-camera matrix flips z, so that is +z there.
+glm::vec3 forwardOf(const render::DrawList& list) {
+  return glm::normalize(glm::vec3(glm::inverse(list.worldToCamera) * glm::vec4(0, 0, -1, 0)));
+}
+
+// A view that clears to a colour fogs into it; one that clears to the sky into the sky's haze.
+SkyLook skyOf(const render::DrawList& list) {
+  return list.clearMode == render::ClearMode::sky ? SkyLook::of(list.sky.get(), glm::vec4(0.0f))
+                                                  : SkyLook::of(nullptr, list.backgroundColor);
+}
+
+// Half the diagonal of the box a unit shape fills once placed.
+float radiusOf(const glm::mat4& model) {
+  return 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))));
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [shape, mesh] : shapes_) release(mesh);
+  forgetModels();
+  release(dynamic_);
+  for (auto& [key, target] : targets_) release(target);
+}
+
+bool SceneRenderer::init(std::string& error) {
+  if (!shader_.init(error) || !sky_.init(error) || !shadows_.init(error)) return false;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
+                      renderer.find("softpipe") != std::string::npos ||
+                      renderer.find("swrast") != std::string::npos;
+  surfaces_.make();
+  for (render::MeshShape shape : {render::MeshShape::box, render::MeshShape::cylinder,
+                                  render::MeshShape::sphere, render::MeshShape::plane})
+    shapes_[shape] = upload(ShapeMesh::make(shape), GL_STATIC_DRAW);
+  dynamic_ = upload({}, GL_DYNAMIC_DRAW);
+  return true;
+}
+
+void SceneRenderer::forgetModels() {
+  for (auto& [model, parts] : models_)
+    for (ModelMesh& part : parts) release(part.mesh);
+  models_.clear();
+  library_.clear();
+}
+
+const std::vector<SceneRenderer::ModelMesh>* SceneRenderer::modelOf(const render::Renderer& renderer) {
+  const Model* model = renderer.model.empty() ? nullptr : library_.find(renderer.model);
+  if (!model) return nullptr;
+  auto [entry, added] = models_.try_emplace(model);
+  if (!added) return &entry->second;
+  for (const ModelPart& part : model->parts) {
+    std::vector<MeshVertex> vertices;
+    for (const ModelVertex& v : part.vertices)
+      vertices.push_back({v.position, v.normal, glm::vec4(1.0f), v.uv});
+    entry->second.push_back({upload(vertices, GL_STATIC_DRAW), &part});
+  }
+  return &entry->second;
+}
+
+SceneRenderer::GpuMesh SceneRenderer::upload(const std::vector<MeshVertex>& vertices, GLenum usage) const {
+  GpuMesh mesh;
+  glGenVertexArrays(1, &mesh.vao);
+  glGenBuffers(1, &mesh.vbo);
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+               vertices.data(), usage);
+  struct Attribute {
+    GLint size;
+    std::size_t offset;
+  };
+  const Attribute attributes[] = {{3, offsetof(MeshVertex, position)},
+                                  {3, offsetof(MeshVertex, normal)},
+                                  {4, offsetof(MeshVertex, colour)},
+                                  {2, offsetof(MeshVertex, uv)}};
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(attributes[i].offset));
+  }
+  glBindVertexArray(0);
+  mesh.count = static_cast<GLsizei>(vertices.size());
+  return mesh;
+}
+
+void SceneRenderer::release(GpuMesh& mesh) const {
+  if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
+  if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+  mesh = {};
+}
+
+void SceneRenderer::release(Target& target) const {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.colour) glDeleteTextures(1, &target.colour);
+  if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+  target = {};
+}
+
+SceneRenderer::Target* SceneRenderer::targetFor(const std::shared_ptr<render::RenderTexture>& texture) {
+  if (!texture || texture->isDestroyed()) return nullptr;
+  int side = render::RenderTexture::clampSide(texture->width());
+  Target& target = targets_[texture.get()];
+  if (target.framebuffer && target.side == side && target.texture.lock() == texture) return &target;
+  release(target);
+  target.texture = texture;
+  target.side = side;
+  glGenTextures(1, &target.colour);
+  glBindTexture(GL_TEXTURE_2D, target.colour);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, side, side, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &target.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER,
+                        texture->depthBits() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, side, side);
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    release(target);
+    targets_.erase(texture.get());
+    return nullptr;
+  }
+  return &target;
+}
+
+void SceneRenderer::dropStaleTargets() {
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    auto texture = it->second.texture.lock();
+    if (!texture || texture->isDestroyed()) {
+      release(it->second);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const render::Renderer& renderer) {
+  // The "mesh" shape without a model stands in as a box of its size.
+  render::MeshShape shape =
+      renderer.shape == render::MeshShape::mesh ? render::MeshShape::box : renderer.shape;
+  return shapes_[shape];
+}
+
+template <class Draw>
+void SceneRenderer::forEachMesh(const render::Renderer& renderer, Draw&& draw) {
+  if (const std::vector<ModelMesh>* parts = modelOf(renderer)) {
+    for (const ModelMesh& part : *parts)
+      draw(part.mesh, glm::clamp(Model::colourOn(*part.part, renderer), 0.0f, 1.0f));
+    return;
+  }
+  const render::Material* first = renderer.material();
+  draw(shapeOf(renderer), first ? glm::clamp(first->color(), 0.0f, 1.0f) : glm::vec4(1.0f));
+}
+
+void SceneRenderer::applyQuality(const engine::World& world) {
+  const engine::QualityLevels& levels = world.quality();
+  if (levels.level() == level_) return;
+  const bool first = level_ < 0;
+  level_ = levels.level();
+  quality_ = RenderQuality::ofLevel(level_);
+  // Anti-aliasing is one of the costly changes a level change may leave for later.
+  if (first || levels.lastChangeAppliedExpensive()) samplesWanted_ = softwareRenderer_ ? 0 : quality_.samples;
+}
+
+void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
+  signature_.clear();
+  signature_.add(screen);
+  dropStaleTargets();
+  applyQuality(world);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  auto* system = world.tryOf<render::RenderSystem>();
+  if (!system) return;
+  const auto& lists = system->frameDraws();
+  // The sun's shadows are fitted to the last view of the screen, the one the player looks through.
+  shadowed_ = false;
+  const render::DrawList* screenView = nullptr;
+  for (const render::DrawList& list : lists)
+    if (!list.target) screenView = &list;
+  if (screenView) drawShadows(*screenView);
+  screenFramebuffer_ = samples_.prepare(screen, samplesWanted_);
+  signature_.add(samples_.samples());
+  if (screenFramebuffer_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const render::DrawList& list : lists) drawList(world, list, screen);
+  samples_.resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void SceneRenderer::drawShadows(const render::DrawList& list) {
+  const int side = quality_.shadowSide;
+  signature_.add(side);
+  if (side <= 0) return;
+  const SkyLook look = skyOf(list);
+  if (look.toSun.y < 0.05f) return;  // a sun at the horizon casts no shadow worth its cost
+  glm::vec3 ahead = forwardOf(list);
+  ahead.y = 0.0f;
+  ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0.0f);
+  glm::vec3 focus = eyeOf(list) + ahead * (shadowReach * 0.5f);
+  focus.y = 0.0f;
+  const glm::mat4 lightMatrix = ShadowFrame::fit(focus, look.toSun, shadowReach, shadowDepth, side);
+  std::vector<ShadowPass::Caster> casters;
+  for (const render::DrawItem& item : list.items) {
+    const render::Renderer* renderer = item.renderer.get();
+    if (!renderer || renderer->shape == render::MeshShape::plane) continue;  // the ground takes shadows only
+    const render::Material* material = renderer->material();
+    if (material && material->surface() == render::Surface::glow) continue;
+    const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      if (colour.a >= 0.99f) casters.push_back({mesh.vao, mesh.count, model});
+    });
+  }
+  shadows_.draw(casters, lightMatrix, side);
+  // From clip space to the map's texture space.
+  const glm::mat4 toTexture =
+      glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  shadowMatrix_ = toTexture * lightMatrix;
+  shadowed_ = shadows_.side() > 0;
+  signature_.add(shadowMatrix_);
+}
+
+DrawLook SceneRenderer::lookOf(const render::Renderer& renderer, const render::DrawList& list) {
+  DrawLook look;
+  look.size = renderer.size;
+  const render::Material* first = renderer.material();
+  if (first) {
+    look.colour = glm::clamp(first->color(), 0.0f, 1.0f);
+    if (first->surface() == render::Surface::glow) look.kind = DrawLook::Kind::glow;
+    if (auto pattern = SurfaceTextures::patternOf(first->surface())) {
+      const SurfaceTextures::Entry& entry = surfaces_.of(*pattern);
+      look.kind = *pattern == Pattern::road ? DrawLook::Kind::road : DrawLook::Kind::pictured;
+      look.picture = entry.texture;
+      look.pictureMean = entry.mean;
+      look.tile = entry.tile;
+    }
+  }
+  for (const auto& material : renderer.materials) {
+    if (!material) continue;
+    auto texture = std::dynamic_pointer_cast<render::RenderTexture>(material->texture("_ReflectionTex"));
+    // Its own reflection is not ready while it is being drawn into it (a mirror seen in itself).
+    if (texture && texture != list.target && targets_.count(texture.get()) &&
+        targets_[texture.get()].texture.lock() == texture)
+      look.reflection = targets_[texture.get()].colour;
+  }
+  return look;
+}
+
+void SceneRenderer::drawList(const engine::World& world, const render::DrawList& list,
+                             const glm::ivec2& screen) {
+  std::optional<glm::vec2> viewport = beginList(list, screen);
+  if (!viewport) return;
+  const glm::mat4 viewProjection = list.projection * list.worldToCamera;
+  if (!list.target) lastScreenViewProjection_ = viewProjection;
+  light_.look = skyOf(list);
+  light_.eye = eyeOf(list);
+  light_.fogDistance = std::min(light_.look.fogDistance, quality_.drawDistance);
+  light_.shadowMatrix = shadowMatrix_;
+  light_.shadowMap = shadowed_ ? shadows_.depthTexture() : 0;
+  signature_.add(reinterpret_cast<std::uintptr_t>(list.target.get()));
+  signature_.add(list.clearMode);
+  signature_.add(list.backgroundColor);
+  signature_.add(viewProjection);
+  signature_.add(list.invertCulling);
+  signature_.add(light_.look);
+  signature_.add(light_.fogDistance);
+  if (list.clearMode == render::ClearMode::sky)
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
+
+  drawOpaque(list, viewProjection, *viewport);
+  if (list.clearMode == render::ClearMode::sky) {
+    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
+    shader_.forget();
+  }
+  drawSeeThrough(world);
+}
+
+std::optional<glm::vec2> SceneRenderer::beginList(const render::DrawList& list, const glm::ivec2& screen) {
+  glm::ivec2 size = screen;
+  if (list.target) {
+    Target* target = targetFor(list.target);
+    if (!target) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    size = {target->side, target->side};
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  }
+  glViewport(0, 0, size.x, size.y);
+
+  const glm::vec4 background = list.backgroundColor;
+  bool clearColour =
+      list.clearMode == render::ClearMode::solidColor || list.clearMode == render::ClearMode::sky;
+  if (clearColour) glClearColor(background.r, background.g, background.b, 1.0f);
+  if (list.clearMode != render::ClearMode::nothing)
+    glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+  return glm::vec2(size);
+}
+
+void SceneRenderer::drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection,
+                               const glm::vec2& viewport) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The world-to-camera matrix turns the game's axes into OpenGL's by flipping z, which turns every
+  // triangle's winding around on the screen: front faces show clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(list.invertCulling ? GL_FRONT : GL_BACK);
+  shader_.setView(viewProjection, viewport, light_);
+
+  later_.clear();
+  for (const render::DrawItem& item : list.items) {
+    const render::Renderer* renderer = item.renderer.get();
+    if (!renderer) continue;
+    const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    // Past the draw distance (the fog has hidden it by then) nothing is drawn.
+    const float distance = glm::distance(glm::vec3(model[3]), light_.eye);
+    if (distance - radiusOf(model) > quality_.drawDistance) continue;
+    DrawLook look = lookOf(*renderer, list);
+    forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      look.colour = colour;
+      if (look.kind == DrawLook::Kind::glow || colour.a < 0.99f)
+        later_.push_back({&mesh, model, look, distance});
+      else
+        drawMesh(mesh, GL_TRIANGLES, model, look);
+    });
+  }
+}
+
+void SceneRenderer::drawSeeThrough(const engine::World& world) {
+  // See-through things over the rest, without hiding each other: far ones first. Trails are flat on
+  // the ground: drawn from both sides so a mirrored view shows them too.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawTrails(world);
+  std::sort(later_.begin(), later_.end(),
+            [](const Later& a, const Later& b) { return a.distance > b.distance; });
+  for (const Later& draw : later_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::drawTrails(const engine::World& world) {
+  std::vector<MeshVertex> strip;
+  std::vector<kit::TrailMark*> marks;
+  world.findLive(marks);
+  const double now = world.time().time;
+  for (const kit::TrailMark* mark : marks) {
+    if (mark->points.size() < 2) continue;
+    const float opacity = mark->opacityAt(now, trailFadeSeconds);
+    if (opacity <= 0.0f) continue;
+    std::vector<MeshVertex> part =
+        ShapeMesh::trail(mark->points, mark->width, 0.03f, opacity, trailFadePoints);
+    strip.insert(strip.end(), part.begin(), part.end());
+  }
+  if (strip.empty()) return;
+  DrawLook look;
+  look.kind = DrawLook::Kind::decal;
+  look.colour = {0.35f, 0.35f, 0.35f, 0.9f};
+  look.picture = surfaces_.of(Pattern::skid).texture;
+  drawDynamic(strip, GL_TRIANGLES, look);
+}
+
+void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look) {
+  for (GLuint value : {mesh.vao, static_cast<GLuint>(mesh.count), mode, static_cast<GLuint>(look.kind),
+                       look.picture, look.reflection})
+    signature_.add(value);
+  signature_.add(model);
+  signature_.add(look.colour);
+  shader_.setDraw(model, look);
+  glBindVertexArray(mesh.vao);
+  glDrawArrays(mode, 0, mesh.count);
+}
+
+void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look) {
+  signature_.add(vertices.data(), vertices.size() * sizeof(MeshVertex));
+  glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  GpuMesh mesh = dynamic_;
+  mesh.count = static_cast<GLsizei>(vertices.size());
+  drawMesh(mesh, mode, glm::mat4(1.0f), look);
+}
+
+void SceneRenderer::drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen) {
+  if (lines.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  shader_.setView(lastScreenViewProjection_, glm::vec2(screen), ViewLight{});
+  // One draw per colour run keeps the shader simple (a flat colour per draw).
+  std::size_t begin = 0;
+  while (begin < lines.size()) {
+    std::size_t end = begin;
+    std::vector<MeshVertex> vertices;
+    while (end < lines.size() && lines[end].colour == lines[begin].colour) {
+      vertices.push_back({lines[end].from, {0, 1, 0}});
+      vertices.push_back({lines[end].to, {0, 1, 0}});
+      ++end;
+    }
+    DrawLook look;
+    look.kind = DrawLook::Kind::unlit;
+    look.colour = glm::clamp(glm::vec4(glm::vec3(lines[begin].colour), 1.0f), 0.0f, 1.0f);
+    drawDynamic(vertices, GL_LINES, look);
+    begin = end;
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace app

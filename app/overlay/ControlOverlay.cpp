@@ -1,0 +1,415 @@
+#include "app/overlay/ControlOverlay.h"
+
+#include "app/overlay/PictureIcons.h"
+#include "app/overlay/ScreenControls.h"
+#include "app/replay/Recorder.h"
+#include "app/replay/ReplayFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>  // GetActiveID: is the field being edited
+#include <imgui_stdlib.h>
+
+#include "app/overlay/FocusRing.h"
+#include "platform/console/ConsoleFormat.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/kit/SteerDial.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Utf8.h"
+
+namespace app {
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+
+ImU32 colour(const glm::vec4& c, float alphaScale = 1.0f) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alphaScale));
+}
+
+// A control's rectangle in ImGui's screen space (origin top-left, y down).
+struct Box {
+  ImVec2 min;
+  ImVec2 max;
+  ImVec2 size() const { return {max.x - min.x, max.y - min.y}; }
+  ImVec2 centre() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
+};
+
+Box boxOf(const ui::ScreenRect& rect, const glm::vec2& screen) {
+  ui::PixelRect r = rect.pixelRect(screen);
+  return {{r.x, screen.y - r.y - r.height}, {r.x + r.width, screen.y - r.y}};
+}
+
+// Pointer positions in the game's screen space (origin bottom-left, y up).
+glm::vec2 gamePoint(const ImVec2& p, const glm::vec2& screen) {
+  return {p.x, screen.y - p.y};
+}
+
+// Where the controls are drawn: ImGui's background list, with the texts' font at the screen's scale.
+struct Canvas {
+  ImDrawList& list;
+  ImFont& font;
+  glm::vec2 screen;
+  float scale;
+
+  Box box(const ui::ScreenRect& rect) const { return boxOf(rect, screen); }
+  // A text centred in `box`, wrapped at its width.
+  void label(const Box& box, const std::string& text, float pixels, ImU32 tint) const {
+    if (text.empty()) return;
+    ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
+    ImVec2 at{box.centre().x - size.x * 0.5f, box.centre().y - size.y * 0.5f};
+    list.AddText(&font, pixels, at, tint, text.c_str(), nullptr, box.size().x);
+  }
+};
+
+// How the screen's camera sees the world, for the 3D texts that sit over their objects.
+struct ScreenView {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 viewer{0.0f};
+};
+
+// The view of the frame's last draw list for the screen; none before a camera drew to it.
+std::optional<ScreenView> screenView(engine::World& world) {
+  std::optional<ScreenView> view;
+  if (auto* system = world.tryOf<render::RenderSystem>()) {
+    for (const render::DrawList& list : system->frameDraws()) {
+      if (!list.target)
+        view =
+            ScreenView{list.projection * list.worldToCamera, glm::vec3(glm::inverse(list.worldToCamera)[3])};
+    }
+  }
+  return view;
+}
+
+void drawImage(const Canvas& canvas, const ui::Image& image) {
+  Box box = canvas.box(image.rect);
+  // A picture the window draws takes the place of its rectangle; any other shows its tint.
+  if (!PictureIcons::draw(canvas.list, canvas.font, image.picture, box.min, box.max, colour(image.color)))
+    canvas.list.AddRectFilled(box.min, box.max, colour(image.color), 6.0f);
+}
+
+// A button over a picture (a paint swatch, a tile) keeps the picture as its face: only a pressed or
+// unusable button tints it.
+void drawButton(const Canvas& canvas, const ui::Button& button, bool overPicture) {
+  Box box = canvas.box(button.rect);
+  ImU32 fill = !button.usable()   ? IM_COL32(70, 70, 80, 150)
+               : button.pressed() ? IM_COL32(90, 150, 230, overPicture ? 110 : 230)
+               : overPicture      ? IM_COL32(0, 0, 0, 0)
+                                  : IM_COL32(40, 70, 120, 210);
+  canvas.list.AddRectFilled(box.min, box.max, fill, 8.0f);
+  canvas.list.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 200), 8.0f, 0, 2.0f);
+}
+
+void drawToggle(const Canvas& canvas, const ui::Toggle& toggle, const ui::Image* image) {
+  Box box = canvas.box(toggle.rect);
+  ImDrawList& list = canvas.list;
+  if (image && PictureIcons::knows(image->picture)) {
+    // A switch shown by its picture: framed in green while on, struck through while off.
+    bool on = toggle.checked();
+    list.AddRect(box.min, box.max, on ? IM_COL32(80, 200, 90, 255) : IM_COL32(150, 150, 160, 200), 6.0f, 0,
+                 3.0f);
+    if (!on) list.AddLine(box.min, box.max, IM_COL32(220, 60, 50, 255), std::max(box.size().x * 0.06f, 2.0f));
+  } else {
+    list.AddRectFilled(box.min, box.max, IM_COL32(30, 30, 40, 180), 6.0f);
+    float inset = std::min(box.size().x, box.size().y) * 0.2f;
+    if (toggle.checked())
+      list.AddRectFilled({box.min.x + inset, box.min.y + inset}, {box.max.x - inset, box.max.y - inset},
+                         IM_COL32(80, 200, 90, 240), 4.0f);
+    list.AddRect(box.min, box.max, IM_COL32(230, 230, 240, 220), 6.0f, 0, 2.0f);
+  }
+}
+
+void drawDropdown(const Canvas& canvas, const ui::Dropdown& dropdown) {
+  Box box = canvas.box(dropdown.rect);
+  canvas.list.AddRectFilled(box.min, box.max, IM_COL32(240, 240, 245, 230), 4.0f);
+  canvas.label(box, dropdown.shownText() + "  v", std::min(24.0f * canvas.scale, box.size().y * 0.8f),
+               IM_COL32(20, 20, 20, 255));
+}
+
+void drawSlider(const Canvas& canvas, const ui::Slider& slider) {
+  Box box = canvas.box(slider.rect);
+  float mid = box.centre().y;
+  canvas.list.AddRectFilled({box.min.x, mid - 4.0f}, {box.max.x, mid + 4.0f}, IM_COL32(200, 200, 210, 200),
+                            4.0f);
+  float x = box.min.x + slider.normalizedValue() * box.size().x;
+  canvas.list.AddCircleFilled({x, mid}, std::max(box.size().y * 0.45f, 6.0f), IM_COL32(90, 150, 230, 255));
+}
+
+// The steering wheel: a rim, three spokes and a mark at its top, turned by the wheel's angle.
+void drawDial(const Canvas& canvas, const kit::SteerDial& dial) {
+  Box box = canvas.box(dial.rect);
+  float radius = std::min(box.size().x, box.size().y) * 0.5f;
+  ImVec2 centre = box.centre();
+  canvas.list.AddCircle(centre, radius * 0.85f, IM_COL32(30, 30, 30, 230), 48, radius * 0.18f);
+  float a = dial.angle() * pi / 180.0f;
+  for (float spoke : {0.0f, 2.0f * pi / 3.0f, -2.0f * pi / 3.0f}) {
+    ImVec2 tip{centre.x + std::sin(a + spoke) * radius * 0.8f,
+               centre.y - std::cos(a + spoke) * radius * 0.8f};
+    canvas.list.AddLine(centre, tip, IM_COL32(50, 50, 50, 230), radius * 0.12f);
+  }
+  ImVec2 mark{centre.x + std::sin(a) * radius * 0.85f, centre.y - std::cos(a) * radius * 0.85f};
+  canvas.list.AddCircleFilled(mark, radius * 0.1f, IM_COL32(230, 60, 40, 255));
+}
+
+// A text faces along its object's forward axis: from behind (a rear plate seen from the front) it is
+// not seen.
+void drawText3D(const Canvas& canvas, const ScreenControls& c, const ScreenView& view) {
+  const glm::vec3 at3 = c.object->transform().position();
+  const bool facing = glm::dot(c.object->transform().forward(), view.viewer - at3) > 0.0f;
+  glm::vec4 clip = view.viewProjection * glm::vec4(at3, 1.0f);
+  if (!facing || clip.w <= 0.0f) return;
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  ImVec2 at{(ndc.x * 0.5f + 0.5f) * canvas.screen.x, (0.5f - ndc.y * 0.5f) * canvas.screen.y};
+  Box box{{at.x - 200.0f, at.y - 20.0f}, {at.x + 200.0f, at.y + 20.0f}};
+  canvas.label(box, c.text3d->text, 28.0f * canvas.scale, colour(c.text3d->color));
+}
+
+// Every part an object has, the picture at the bottom.
+void drawControl(const Canvas& canvas, const ScreenControls& c, const std::optional<ScreenView>& view) {
+  if (c.image) drawImage(canvas, *c.image);
+  if (c.button) drawButton(canvas, *c.button, c.image != nullptr);
+  if (c.toggle) drawToggle(canvas, *c.toggle, c.image);
+  if (c.dropdown) drawDropdown(canvas, *c.dropdown);
+  if (c.slider) drawSlider(canvas, *c.slider);
+  if (c.dial) drawDial(canvas, *c.dial);
+  if (c.text) {
+    canvas.label(canvas.box(c.text->rect), c.text->text, static_cast<float>(c.text->fontSize) * canvas.scale,
+                 colour(c.text->color));
+  }
+  if (c.text3d && view) drawText3D(canvas, c, *view);
+}
+
+// A drag's numbers as the console's drag command takes them: the movement, then the position.
+std::string dragWords(const ui::PointerEvent& e) {
+  return " " + replay::exactNumber(e.delta.x) + " " + replay::exactNumber(e.delta.y) + " " +
+         replay::exactNumber(e.position.x) + " " + replay::exactNumber(e.position.y);
+}
+
+}  // namespace
+
+void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
+  const std::vector<ScreenControls> controls = ScreenControls::gather(world);
+  const Canvas canvas{*ImGui::GetBackgroundDrawList(), font_ ? *font_ : *ImGui::GetFont(), screen,
+                      ui::ScreenRect::scaleFor(screen)};
+  const std::optional<ScreenView> view = screenView(world);
+  // Scene order: later objects on top.
+  for (const ScreenControls& c : controls) drawControl(canvas, c, view);
+
+  drawFocusRing(world, screen);
+
+  pointerTaken_ = false;
+  if (!takesInput_) return;  // a replay plays the recorded controls itself
+  work(controls, screen);
+}
+
+void ControlOverlay::work(const std::vector<ScreenControls>& controls, const glm::vec2& screen) {
+  // The pointer: an invisible window over the screen whose items take clicks, topmost first.
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({screen.x, screen.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::Begin("##controls", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  ImGui::PopStyleVar();
+  bool acted = false;
+  for (auto it = controls.rbegin(); it != controls.rend() && !acted; ++it) {
+    const ScreenControls& c = *it;
+    if (c.button) workButton(c, screen, acted);
+    if (c.toggle) workToggle(c, screen, acted);
+    if (c.dropdown) workDropdown(c, screen, acted);
+    if (c.slider) workSlider(c, screen, acted);
+    if (c.field) workField(c, screen, acted);
+    if (c.dial) workDial(c, screen);
+    if (c.drag) workDrag(c, screen, acted);
+  }
+  ImGui::End();
+}
+
+void ControlOverlay::hit(const void* id, const ui::ScreenRect& rect, const glm::vec2& screen) {
+  const Box box = boxOf(rect, screen);
+  ImGui::PushID(id);
+  ImGui::SetCursorScreenPos(box.min);
+  ImVec2 size = box.size();
+  ImGui::InvisibleButton("##hit", {std::max(size.x, 1.0f), std::max(size.y, 1.0f)});
+  ImGui::PopID();
+  if (ImGui::IsItemActive() || ImGui::IsItemActivated()) pointerTaken_ = true;
+}
+
+bool ControlOverlay::record(bool taken, const engine::SceneObject& object, const std::string& how,
+                            std::string_view command) const {
+  if (taken && recorder_)
+    recorder_->line(std::string(command) + " " + replay::consoleQuoted(console::format::pathOf(object)) +
+                    " " + how);
+  return taken;
+}
+
+void ControlOverlay::workButton(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  hit(c.button, c.button->rect, screen);
+  if (ImGui::IsItemActivated()) acted = record(c.button->press(), *c.object, "down");
+  if (ImGui::IsItemDeactivated()) {
+    acted = record(c.button->release(), *c.object, "up");
+    if (ImGui::IsItemHovered()) acted = record(c.button->click(), *c.object, "click") || acted;
+  }
+}
+
+void ControlOverlay::workToggle(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  hit(c.toggle, c.toggle->rect, screen);
+  if (ImGui::IsItemClicked()) {
+    const bool on = !c.toggle->checked();
+    c.toggle->setChecked(on);
+    acted = record(true, *c.object, on ? "toggle true" : "toggle false");
+  }
+}
+
+// A click opens the list of entries under the control; choosing one sets it.
+void ControlOverlay::workDropdown(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  Box box = boxOf(c.dropdown->rect, screen);
+  hit(c.dropdown, c.dropdown->rect, screen);
+  ImGui::PushID(c.dropdown);
+  if (ImGui::IsItemClicked()) ImGui::OpenPopup("##entries");
+  ImGui::SetNextWindowPos({box.min.x, box.max.y});
+  if (ImGui::BeginPopup("##entries")) {
+    const auto& options = c.dropdown->options();
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+      ImGui::PushID(i);
+      if (!acted &&
+          ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
+        c.dropdown->setValue(i);
+        acted = record(true, *c.object, "choose " + std::to_string(i));
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndPopup();
+  }
+  ImGui::PopID();
+}
+
+void ControlOverlay::workSlider(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  Box box = boxOf(c.slider->rect, screen);
+  hit(c.slider, c.slider->rect, screen);
+  if (ImGui::IsItemActive() && box.size().x > 0.0f) {
+    float t = std::clamp((ImGui::GetIO().MousePos.x - box.min.x) / box.size().x, 0.0f, 1.0f);
+    float before = c.slider->value();
+    const float value = c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue());
+    c.slider->setValue(value);
+    acted = c.slider->value() != before && record(true, *c.object, "slide " + replay::exactNumber(value));
+  }
+}
+
+void ControlOverlay::workField(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  Box box = boxOf(c.field->rect, screen);
+  ImGui::PushID(c.field);
+  ImGui::SetCursorScreenPos(box.min);
+  ImGui::SetNextItemWidth(box.size().x);
+  // The field fills its rectangle: text at 60 % of its height, padding for the rest.
+  ImFont* fieldFont = font_ ? font_ : ImGui::GetFont();
+  float textPixels = std::max(box.size().y * 0.6f, 8.0f);
+  ImGui::PushFont(fieldFont);
+  ImGui::SetWindowFontScale(textPixels / fieldFont->FontSize);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      {textPixels * 0.3f, std::max((box.size().y - textPixels) * 0.5f, 0.0f)});
+  bool wasActive = ImGui::GetActiveID() == ImGui::GetID("##text");
+  if (!wasActive) editing_ = c.field->text();
+  std::string shown = wasActive ? editing_ : c.field->text();
+  if (ImGui::InputText("##text", &shown)) {
+    // As typed by the player: backspaces for what went, then what came, so the field's own limit
+    // and events apply.
+    std::size_t same = 0;
+    const std::string& before = c.field->text();
+    while (same < before.size() && same < shown.size() && before[same] == shown[same]) ++same;
+    while (same > 0 && (static_cast<unsigned char>(before[same]) & 0xC0) == 0x80) --same;
+    std::size_t removed = ui::utf8::characterCount(std::string_view(before).substr(same));
+    const std::string typed = std::string(removed, '\b') + shown.substr(same);
+    acted = record(c.field->type(typed), *c.object, "type " + replay::consoleQuoted(typed));
+    editing_ = c.field->text();
+    acted = true;
+  }
+  ImGui::PopStyleVar();
+  ImGui::SetWindowFontScale(1.0f);
+  ImGui::PopFont();
+  if (ImGui::IsItemActive()) pointerTaken_ = true;
+  if (ImGui::IsItemDeactivated()) acted = record(c.field->submit(), *c.object, "submit") || acted;
+  ImGui::PopID();
+}
+
+// The steering wheel follows the pointer from its centre; its actions change no scene.
+void ControlOverlay::workDial(const ScreenControls& c, const glm::vec2& screen) {
+  Box box = boxOf(c.dial->rect, screen);
+  hit(c.dial, c.dial->rect, screen);
+  const ImGuiIO& io = ImGui::GetIO();
+  glm::vec2 fromCentre = gamePoint(io.MousePos, screen) - gamePoint(box.centre(), screen);
+  const std::string at = " " + replay::exactNumber(fromCentre.x) + " " + replay::exactNumber(fromCentre.y);
+  if (ImGui::IsItemActivated()) record(c.dial->press(fromCentre), *c.object, "press" + at, "wheel");
+  if (ImGui::IsItemActive() && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
+    record(c.dial->drag(fromCentre), *c.object, "drag" + at, "wheel");
+  if (ImGui::IsItemDeactivated()) record(c.dial->release(), *c.object, "release", "wheel");
+}
+
+void ControlOverlay::workDrag(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
+  hit(c.drag, c.drag->rect, screen);
+  const ImGuiIO& io = ImGui::GetIO();
+  const float dragThreshold = std::max(6.0f, 0.012f * screen.y);
+  ui::PointerEvent event;
+  event.position = gamePoint(io.MousePos, screen);
+  event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
+  event.pointerId = -1;
+  if (ImGui::IsItemActivated()) swipe_ = {c.drag, event.position, false};
+  const bool mine = swipe_.area == c.drag;
+  // A drag starts once the pointer has gone a little way, with the movement so far: a swipe's
+  // direction, never the press frame's standing still.
+  auto begin = [&] {
+    const glm::vec2 moved = event.position - swipe_.from;
+    if (swipe_.begun || glm::length(moved) < dragThreshold) return false;
+    swipe_.begun = true;
+    ui::PointerEvent first = event;
+    first.delta = moved;
+    return record(c.drag->beginDrag(first), *c.object, "drag begin" + dragWords(first));
+  };
+  if (mine && ImGui::IsItemActive()) {
+    if (swipe_.begun && (event.delta.x != 0.0f || event.delta.y != 0.0f)) {
+      acted = record(c.drag->drag(event), *c.object, "drag move" + dragWords(event));
+    } else {
+      acted = begin();
+    }
+  }
+  if (mine && ImGui::IsItemDeactivated()) {
+    acted = begin() || acted;  // a swipe quicker than a frame
+    if (swipe_.begun)
+      acted = record(c.drag->endDrag(event), *c.object, "drag end" + dragWords(event)) || acted;
+    swipe_ = {};
+  }
+}
+
+void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
+  ImDrawList& canvas = *ImGui::GetForegroundDrawList();
+  canvas.AddRectFilled({0, 0}, {screen.x, screen.y}, IM_COL32(10, 12, 20, 200));
+  ImVec2 centre{screen.x * 0.5f, screen.y * 0.5f};
+  float radius = screen.y * 0.05f;
+  float start = static_cast<float>(std::fmod(seconds * 4.0, 2.0 * pi));
+  canvas.PathArcTo(centre, radius, start, start + pi * 1.5f, 32);
+  canvas.PathStroke(IM_COL32(230, 230, 240, 255), 0, radius * 0.2f);
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const char* text = "Loading ...";
+  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f;
+  ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text);
+  canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
+}
+
+}  // namespace app

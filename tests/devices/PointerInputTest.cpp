@@ -1,0 +1,202 @@
+// The window's pointer as a player uses it, driven by synthetic SDL events through the window's own
+// input layer (the pointer feed, the input bridge and the on-screen controls) on a headless world:
+// the mouse and a finger turn the steering wheel, and a swipe on the swipe camera's strip turns the
+// truck the way the swipe went.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include "app/devices/InputBridge.h"
+#include "app/devices/KeyboardInput.h"
+#include "app/devices/PointerFeed.h"
+#include "app/devices/SdlFinger.h"
+#include "app/leveldriver/LevelDriver.h"
+#include "app/overlay/ControlOverlay.h"
+#include "app/overlay/GameFonts.h"
+#include "app/types/GameTypes.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/kit/CameraSwitcher.h"
+#include "platform/kit/KeyBindings.h"
+#include "platform/kit/SteerDial.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace {
+
+const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
+
+// The window's frame without a display: events in, the controls drawn (and worked), the world's step.
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    fonts = app::GameFonts::addTo(*io.Fonts);
+    unsigned char* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas; no renderer needs it here
+    io.DisplaySize = ImVec2(screen.x, screen.y);
+    overlay = std::make_unique<app::ControlOverlay>(fonts.texts);
+    registerGameTypes(registry);
+    installGameBackends(world, registry);
+    std::string error;
+    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
+  }
+  void TearDown() override {
+    overlay.reset();
+    ImGui::DestroyContext();
+  }
+
+  void load(const std::string& scene) {
+    ASSERT_TRUE(world.loadSceneNow(scene)) << scene;
+    frames({}, 3);
+  }
+
+  // One frame of the window with these events, as the window runs it.
+  void frame(const std::vector<SDL_Event>& events) {
+    input::Input& input = world.of<input::Input>();
+    for (const SDL_Event& event : events) {
+      pointer.handle(event, screen, screen);
+      keyboard.handle(event, world, driver, false);
+      bridge.handle(event, input, screen, overControl);
+    }
+    bridge.endOfEvents(input);
+    driver.apply(world, driver.keyCommands(kit::KeyBindings::stored(world.prefs())));
+    world.step(1.0f / 60.0f);
+    pointer.apply(ImGui::GetIO());
+    ImGui::NewFrame();
+    overlay->draw(world, screen);
+    overControl = ImGui::IsAnyItemHovered() || overlay->pointerTaken();
+    ImGui::Render();
+  }
+  void frames(const std::vector<SDL_Event>& events, int count) {
+    frame(events);
+    for (int i = 1; i < count; ++i) frame({});
+  }
+
+  // Screen points as SDL gives them: origin top-left, y down.
+  static SDL_Event mouse(Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<Sint32>(at.x);
+      e.motion.y = static_cast<Sint32>(at.y);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<Sint32>(at.x);
+      e.button.y = static_cast<Sint32>(at.y);
+    }
+    return e;
+  }
+  SDL_Event finger(Uint32 type, glm::vec2 at) const {
+    SDL_Event e{};
+    e.type = type;
+    app::fingerOf(e.tfinger) = 7;
+    e.tfinger.x = at.x / screen.x;
+    e.tfinger.y = at.y / screen.y;
+    return e;
+  }
+  // A control's centre, in SDL's screen points.
+  glm::vec2 centreOf(const ui::ScreenRect& rect) const {
+    glm::vec2 c = rect.pixelRect(screen).center();
+    return {c.x, screen.y - c.y};
+  }
+
+  const glm::vec2 screen{1280.0f, 720.0f};
+  app::GameFonts fonts;
+  std::unique_ptr<app::ControlOverlay> overlay;
+  app::PointerFeed pointer;
+  app::InputBridge bridge;
+  app::KeyboardInput keyboard;
+  app::LevelDriver driver;
+  bool overControl = false;
+  engine::ComponentRegistry registry;
+  engine::World world;
+};
+
+TEST_F(WindowInput, TheMouseAndAFingerTurnTheSteeringWheel) {
+  for (bool touch : {false, true}) {
+    load("Cargo Level");
+    kit::SteerDial* wheel = world.findFirst<kit::SteerDial>();
+    ASSERT_NE(wheel, nullptr);
+    const glm::vec2 centre = centreOf(wheel->rect);
+    const float radius = wheel->rect.pixelRect(screen).width * 0.4f;
+    auto event = [&](Uint32 mouseType, Uint32 fingerType, glm::vec2 at) {
+      return touch ? finger(fingerType, at) : mouse(mouseType, at);
+    };
+    // Down at the top of the wheel, then round to its right side: a quarter turn clockwise.
+    frame({event(SDL_MOUSEMOTION, SDL_FINGERMOTION, centre - glm::vec2(0, radius)),
+           event(SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, centre - glm::vec2(0, radius))});
+    for (int step = 1; step <= 9; ++step) {
+      float a = glm::radians(10.0f * static_cast<float>(step));
+      frame(
+          {event(SDL_MOUSEMOTION, SDL_FINGERMOTION, centre + radius * glm::vec2(std::sin(a), -std::cos(a)))});
+    }
+    EXPECT_TRUE(wheel->held()) << (touch ? "finger" : "mouse");
+    EXPECT_NEAR(wheel->angle(), 90.0f, 1.0f) << (touch ? "finger" : "mouse");
+    frame({event(SDL_MOUSEBUTTONUP, SDL_FINGERUP, centre + glm::vec2(radius, 0))});
+    EXPECT_FALSE(wheel->held()) << (touch ? "finger" : "mouse");
+    frames({}, 60);
+    EXPECT_EQ(wheel->angle(), 0.0f) << "let go, it springs back";
+  }
+}
+
+// The heading of `object` in degrees, in (-180, 180].
+float headingOf(const engine::SceneObject& object) {
+  float y = object.transform().angles().y;
+  while (y > 180.0f) y -= 360.0f;
+  while (y <= -180.0f) y += 360.0f;
+  return y;
+}
+
+TEST_F(WindowInput, ASwipeTurnsTheTruckTheWayItWent) {
+  for (float direction : {-1.0f, 1.0f}) {
+    load("Map One");
+    world.findFirst<kit::CameraSwitcher>()->activateCamera(2);  // the swipe camera
+    frames({}, 2);
+    ui::DragArea* strip = world.findFirst<ui::DragArea>();
+    ASSERT_NE(strip, nullptr);
+    engine::SceneObject& truck = *world.find("Truck");
+    const float before = headingOf(truck);
+    // A quick swipe across the strip: down, 120 points sideways over four frames, up.
+    const glm::vec2 start = centreOf(strip->rect);
+    frame({mouse(SDL_MOUSEMOTION, start), mouse(SDL_MOUSEBUTTONDOWN, start)});
+    for (int step = 1; step <= 4; ++step)
+      frame({mouse(SDL_MOUSEMOTION, start + glm::vec2(direction * 30.0f * static_cast<float>(step), 2.0f))});
+    frame({mouse(SDL_MOUSEBUTTONUP, start + glm::vec2(direction * 120.0f, 2.0f))});
+    frames({}, 120);
+    // A left swipe turns the truck +90 degrees (a quarter turn one way), a right swipe -90.
+    float turned = headingOf(truck) - before;
+    if (turned > 180.0f) turned -= 360.0f;
+    if (turned <= -180.0f) turned += 360.0f;
+    EXPECT_NEAR(turned, -90.0f * direction, 2.0f) << (direction < 0 ? "left" : "right") << " swipe";
+  }
+}
+
+TEST_F(WindowInput, ATapOnTheSwipeStripTurnsNothing) {
+  load("Map One");
+  world.findFirst<kit::CameraSwitcher>()->activateCamera(2);
+  frames({}, 2);
+  ui::DragArea* strip = world.findFirst<ui::DragArea>();
+  engine::SceneObject& truck = *world.find("Truck");
+  const float before = headingOf(truck);
+  const glm::vec2 at = centreOf(strip->rect);
+  frame({mouse(SDL_MOUSEMOTION, at), mouse(SDL_MOUSEBUTTONDOWN, at)});
+  frame({mouse(SDL_MOUSEBUTTONUP, at)});
+  frames({}, 100);
+  EXPECT_NEAR(headingOf(truck), before, 0.5f);
+}
+
+}  // namespace

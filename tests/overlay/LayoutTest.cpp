@@ -1,0 +1,132 @@
+// Every screen of the game keeps its layout at the window sizes players use, from a small laptop
+// window to a large monitor and a phone held sideways: nothing overlaps, nothing leaves the screen,
+// every text fits its box, every button shows a label. Each scene is checked as it starts (in each
+// steering layout of the driving levels) and with each of its hidden panels opened in turn.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "app/overlay/GameFonts.h"
+#include "app/overlay/LayoutCheck.h"
+#include "app/overlay/ScreenControls.h"
+#include "app/types/GameTypes.h"
+#include "core/Vocabulary.h"
+#include "driving/InputSystem.h"
+#include "platform/console/ConsoleFormat.h"
+#include "platform/engine/BuildList.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace {
+
+const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
+
+const glm::vec2 screenSizes[] = {{960, 540}, {1280, 720}, {1920, 1080}, {2560, 1440}, {2340, 1080}};
+
+// The steering layouts a driving level can show ("ControlType"): wheel, buttons, tilt.
+const int steeringLayouts[] = {0, 1, 3};
+
+class Layout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fonts = app::GameFonts::addTo(atlas);
+    ASSERT_TRUE(atlas.Build());
+    registerGameTypes(registry);
+    installGameBackends(world, registry);
+    std::string error;
+    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
+  }
+
+  // The problems of the screen as the world shows it now, each once with the sizes it shows at.
+  std::map<std::string, std::string> problems() {
+    std::map<std::string, std::string> found;
+    app::LayoutCheck layout(*fonts.texts);
+    for (const glm::vec2& size : screenSizes) {
+      const std::string sizeName =
+          std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+      for (const std::string& problem : layout.problems(world, size)) {
+        // The same fault at another size differs only in its pixel rectangles.
+        std::string& sizes = found[std::regex_replace(problem, std::regex(R"( ?\[[^\]]*\])"), "")];
+        sizes += (sizes.empty() ? "" : ", ") + sizeName;
+      }
+    }
+    return found;
+  }
+
+  // The hidden objects whose opening shows controls (panels, dialogs, pages), but not the steering
+  // layout the level did not choose: only one of those is ever shown.
+  std::vector<engine::SceneObject*> hiddenPanels() {
+    std::set<const engine::SceneObject*> layouts;
+    if (auto* driver = world.findFirst<InputSystem>()) {
+      layouts.insert(driver->sWheel.get());
+      layouts.insert(driver->arrowKeys.get());
+    }
+    std::vector<engine::SceneObject*> panels;
+    for (const auto& object : world.objects()) {
+      if (!object->isAlive() || object->ownActive() || layouts.count(object.get())) continue;
+      object->setActive(true);
+      bool shows = false;
+      for (const app::ScreenControls& c : app::ScreenControls::gather(world))
+        for (const engine::Transform* t = &c.object->transform(); t && !shows; t = t->parent())
+          shows = &t->object() == object.get();
+      object->setActive(false);
+      if (shows) panels.push_back(object.get());
+    }
+    return panels;
+  }
+
+  // Checks one scene as it starts and with each panel open; each fault of a scene is reported once,
+  // with the first state it shows in and the sizes it shows at.
+  void checkScene(const std::string& scene, const std::string& state) {
+    ASSERT_TRUE(world.loadSceneNow(scene)) << scene;
+    for (int frame = 0; frame < 3; ++frame) world.step(0.02f);
+    auto add = [&](const std::string& where, const std::map<std::string, std::string>& found) {
+      for (const auto& [problem, sizes] : found) {
+        if (!seen.insert(scene + problem).second) continue;
+        report.push_back(where + ": " + problem + (sizes == allSizes ? "" : " (at " + sizes + ")"));
+      }
+    };
+    add(state, problems());
+    for (engine::SceneObject* panel : hiddenPanels()) {
+      panel->setActive(true);
+      add(state + " with '" + console::format::pathOf(*panel) + "' open", problems());
+      panel->setActive(false);
+    }
+  }
+
+  std::set<std::string> seen;
+  std::vector<std::string> report;
+  const std::string allSizes = "960x540, 1280x720, 1920x1080, 2560x1440, 2340x1080";
+  ImFontAtlas atlas;
+  app::GameFonts fonts;
+  engine::ComponentRegistry registry;
+  engine::World world;
+};
+
+TEST_F(Layout, EveryScreenFitsEveryWindowSize) {
+  for (const auto& entry : world.scenes().buildList()) {
+    checkScene(entry.name, "'" + entry.name + "'");
+    if (!world.findFirst<InputSystem>()) continue;
+    for (int layout : steeringLayouts) {
+      if (layout == 0) continue;  // the layout of a new player, checked above
+      world.prefs().setInt(Keys::controlType, layout);
+      checkScene(entry.name, "'" + entry.name + "' in steering layout " + std::to_string(layout));
+      world.prefs().deleteKey(Keys::controlType);
+    }
+  }
+  std::string lines;
+  for (const std::string& line : report) lines += line + "\n";
+  EXPECT_TRUE(report.empty()) << report.size() << " layout problems:\n" << lines;
+}
+
+}  // namespace
