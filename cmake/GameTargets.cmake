@@ -20,17 +20,19 @@ if(TRUCK_SANITIZE)
 endif()
 
 # game_library(NAME DIR folder PUBLIC_DEPS ... PRIVATE_DEPS ...): every .cpp in the folder builds the library; a folder
-# without sources yet gives a header-only (interface) target so dependents can already link it.
+# without sources yet gives a header-only (interface) target so dependents can already link it. The folder's headers
+# are listed too, so the build knows which target each header belongs to (scripts/check-layering.sh reads that).
 function(game_library name)
   cmake_parse_arguments(ARG "" "DIR" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.h")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${TRUCK_COMPILE_OPTIONS})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
-    add_library(${name} INTERFACE)
+    add_library(${name} INTERFACE ${headers})
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
   endif()

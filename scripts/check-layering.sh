@@ -1,27 +1,13 @@
 #!/usr/bin/env bash
-# Fails when an include crosses the layers the wrong way:
-# - the game's own folders never touch Bullet, SDL, OpenGL, Dear ImGui or SQLite (only the platform does);
-# - the platform never includes a game header or the front-end;
-# - the scene loader's internals (platform/engine/detail) stay inside platform/engine.
-set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-
-game='core driving camera garage menu services'
-libraries='#include\s*[<"](bt[A-Z]|Bullet|bullet/|LinearMath/|BulletCollision/|BulletDynamics/|SDL|GL/|GLES|epoxy/|imgui|sqlite3)'
-status=0
-report() {
-  [ -z "$2" ] && return
-  echo "layering: $1"
-  echo "$2"
-  status=1
-}
-
-# shellcheck disable=SC2086
-report "a game folder includes a library only the platform may use:" \
-  "$(git grep -n -E "$libraries" -- $game)"
-report "the platform includes a game or front-end header:" \
-  "$(git grep -n -E '#include\s*"(core|driving|camera|garage|menu|services|app)/' -- platform)"
-report "the scene loader's internal headers are used outside platform/engine:" \
-  "$(git grep -n -E '#include\s*"platform/engine/detail/' -- ':!platform/engine')"
-exit $status
+# Fails when an include or a declared link dependency crosses the layers the wrong way. The allowed
+# edges come from the build's own targets and link dependencies (CMake's File API and --graphviz in a
+# temporary build folder); scripts/layering.py says what the rules are. Checks every C++ file on disk,
+# tracked by git or not. Exit status: 0 clean, 1 violations (one line each), 2 cannot run.
+# Usage: scripts/check-layering.sh [project folder]
+here=${BASH_SOURCE[0]%/*}
+[ "$here" = "${BASH_SOURCE[0]}" ] && here=.
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "layering: cannot run: python3 is missing"
+  exit 2
+fi
+exec python3 "$here/layering.py" "${1:-$here/..}"

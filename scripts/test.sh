@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, checks formatting and the layering of includes, then
-# builds and runs the suite normally (with screenshots of the window under Xvfb), with clang in a
-# release build, and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests
-# under ThreadSanitizer, and each fuzz target for a short while. Fails when any part fails.
+# Runs every test: installs what is missing, checks formatting and the layering of includes (and that
+# the layering check catches a planted violation of each kind), then builds and runs the suite
+# normally (with screenshots of the window under Xvfb), with clang in a release build, and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer,
+# and each fuzz target for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -27,6 +28,7 @@ build() {
 
 step bash "$root/scripts/check-format.sh"
 step bash "$root/scripts/check-layering.sh"
+step python3 "$root/scripts/layering-selftest.py"
 
 if step build "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
   step ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
