@@ -271,6 +271,7 @@ class World {
   bool needsCompaction_ = false;
   bool inFrame_ = false;
 
+  // The parts the world hands work to: its routines, the copies of objects and the removals.
   RoutineQueue routines_{time_, inFrame_, log_};
   ObjectCopier copier_{*this};
   Removals removals_{*this};
