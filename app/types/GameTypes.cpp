@@ -12,6 +12,7 @@
 #include "platform/ads/AdCommands.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdsTypes.h"
+#include "platform/audio/AudioCommands.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/carphysics/CarPhysicsTypes.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -20,6 +21,7 @@
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/GameServicesCommands.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputCommands.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
 #include "platform/kit/KitKeys.h"
@@ -27,12 +29,14 @@
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderCommands.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/review/ReviewCommands.h"
 #include "platform/review/ReviewSdk.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/ControlFocus.h"
+#include "platform/ui/UiCommands.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
 
@@ -76,6 +80,11 @@ void installGameBackends(engine::World& world, const engine::ComponentRegistry& 
 }
 
 void addGameCommands(console::Console& console, engine::World& world) {
+  // In this order, print's subjects come out in the order its help gives them.
+  input::addInputCommands(console);
+  ui::addUiCommands(console);
+  render::addRenderCommands(console);
+  audio::addAudioCommands(console);
   ads::addAdCommands(console, world.of<ads::AdSdk>());
   gameservices::addGameServicesCommands(console, world.of<gameservices::GameServices>());
   review::addReviewCommands(console, world.of<review::ReviewSdk>());

@@ -19,6 +19,7 @@ void registerGameTypes(engine::ComponentRegistry& registry);
 void installGameBackends(engine::World& world, const engine::ComponentRegistry& registry,
                          bool drawLists = true);
 
-// The console commands of the game's platform: the simulated SDKs' and the driver's controls
+// The console commands of the game's platform: the input devices', the on-screen controls', what
+// the rendering and the sound sources print, the simulated SDKs' and the driver's controls
 // (DriverCommands.h).
 void addGameCommands(console::Console& console, engine::World& world);

@@ -7,34 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/ConsoleFormat.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/JsonFile.h"
 #include "platform/engine/LiveContext.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Persistence.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ControlFocus.h"
-#include "platform/ui/DragArea.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Text3D.h"
-#include "platform/ui/Toggle.h"
 
 namespace console {
-
-struct Console::Command {
-  CommandInfo info;
-  Handler run;
-};
 
 namespace {
 
@@ -52,75 +32,76 @@ using format::vector;
 
 const std::vector<Console::Command>& Console::table() {
   static const std::vector<Command> commands = {
-      {{"help", "help", "lists the commands"}, &Console::help},
-      {{"echo", "echo <text>", "prints the text (to mark places in the output)"}, &Console::echo},
-      {{"quit", "quit", "ends the run"}, &Console::quit},
-      {{"load", "load <scene name or build index>", "loads a scene now"}, &Console::load},
-      {{"reload", "reload", "loads the running scene again from its file (a file that fails keeps it)"},
+      {"help", "help", "lists the commands", &Console::help},
+      {"echo", "echo <text>", "prints the text (to mark places in the output)", &Console::echo},
+      {"quit", "quit", "ends the run", &Console::quit},
+      {"load", "load <scene name or build index>", "loads a scene now", &Console::load},
+      {"reload", "reload", "loads the running scene again from its file (a file that fails keeps it)",
        &Console::reload},
-      {{"step", "step [frames] [seconds]", "runs frames (default 1 frame of 1/60 s)"}, &Console::step},
-      {{"realtime", "realtime <seconds>", "moves the real-time clock on without running a frame"},
+      {"step", "step [frames] [seconds]", "runs frames (default 1 frame of 1/60 s)", &Console::step},
+      {"realtime", "realtime <seconds>", "moves the real-time clock on without running a frame",
        &Console::realtime},
-      {{"timescale", "timescale [value]", "prints or sets the time scale"}, &Console::timescale},
-      {{"prefs", "prefs set int|float|string <key> <value> | get <key> | delete <key> | clear | save",
-        "reads and writes the stored keys"},
-       &Console::prefs},
-      {{"press",
-        "press <path> click | down | up | toggle <on> | choose <index> | slide <value> | type <text> | "
-        "submit | drag begin|move|end <dx> <dy> [<x> <y>] | tap",
-        "works a control as a player would"},
-       &Console::press},
-      {{"call", "call <path> <Type> <action> [argument]", "calls a public action of a component"},
+      {"timescale", "timescale [value]", "prints or sets the time scale", &Console::timescale},
+      {"prefs", "prefs set int|float|string <key> <value> | get <key> | delete <key> | clear | save",
+       "reads and writes the stored keys", &Console::prefs},
+      {"call", "call <path> <Type> <action> [argument]", "calls a public action of a component",
        &Console::call},
-      {{"set", "set <path> <Type> <field> <value>", "sets a field of a component (value as in scene files)"},
+      {"set", "set <path> <Type> <field> <value>", "sets a field of a component (value as in scene files)",
        &Console::set},
-      {{"print",
-        "print field <path> <Type> <field> | text <path> | active <path> | placement <path> | id <path> | "
-        "camera <path> | material <path> [index] | audio <path> | sky | url | scene | time",
-        "prints a field, a control's text, an object's active flags, placement or id, a camera, a renderer's "
-        "material, a sound, the scene's sky, the address last opened, the scene or the clocks"},
-       &Console::printCommand},
-      {{"log", "log [live|quiet]",
-        "prints the log lines since the last log command, or turns live echo on/off"},
-       &Console::log},
-      {{"key", "key <name> down|up", "presses or releases a key"}, &Console::key},
-      {{"touch", "touch <finger> began|moved|ended|canceled [x y]", "puts a finger down, moves or lifts it"},
-       &Console::touch},
-      {{"mouse", "mouse move <x> <y> | mouse button <n> down|up", "moves the pointer or works a button"},
-       &Console::mouse},
-      {{"axis", "axis <name> <value>", "sets a named input axis (\"scroll\", \"steer\" ...)"},
-       &Console::axis},
-      {{"tilt", "tilt <x> <y> <z>", "sets the device's acceleration (tilt), in g"}, &Console::tilt},
-      {{"move", "move <path> <x> <y> <z>", "puts an object at a world position"}, &Console::move},
-      {{"place", "place <path> <x> <y> <z> <pitch> <yaw> <roll>",
-        "puts an object at a world position and rotation"},
-       &Console::place},
-      {{"activate", "activate <path> true|false", "sets an object's own active flag"}, &Console::activate},
-      {{"list", "list [path] [--all]",
-        "lists the objects under a path (or the roots): path, id, active flags, tag, components; --all "
-        "shows hidden ones too"},
+      // Its usage and help are made from its subjects (describePrint).
+      {"print", "print", "prints", &Console::printCommand},
+      {"log", "log [live|quiet]",
+       "prints the log lines since the last log command, or turns live echo on/off", &Console::log},
+      {"move", "move <path> <x> <y> <z>", "puts an object at a world position", &Console::move},
+      {"place", "place <path> <x> <y> <z> <pitch> <yaw> <roll>",
+       "puts an object at a world position and rotation", &Console::place},
+      {"activate", "activate <path> true|false", "sets an object's own active flag", &Console::activate},
+      {"list", "list [path] [--all]",
+       "lists the objects under a path (or the roots): path, id, active flags, tag, components; --all "
+       "shows hidden ones too",
        &Console::list},
-      {{"app", "app pause|resume", "the player leaves the game or comes back to it, as a phone tells it"},
+      {"app", "app pause|resume", "the player leaves the game or comes back to it, as a phone tells it",
        &Console::app},
   };
   return commands;
 }
 
-const std::vector<Console::CommandInfo>& Console::commands() {
-  static const std::vector<CommandInfo> infos = [] {
-    std::vector<CommandInfo> list;
-    for (const Command& c : table()) list.push_back(c.info);
-    return list;
-  }();
-  return infos;
+// What print prints of the engine's own; the platform areas add theirs (addPrintSubject).
+const std::vector<Console::Subject>& Console::subjects() {
+  static const std::vector<Subject> subjects = {
+      {"field <path> <Type> <field>", "a field", &Console::printField},
+      {"active <path>", "an object's active flags, placement or id", &Console::printActive},
+      {"placement <path>", "", &Console::printPlacement},
+      {"id <path>", "", &Console::printId},
+      {"url", "the address last opened", &Console::printUrl},
+      {"scene", "the scene", &Console::printScene},
+      {"time", "the clocks", &Console::printTime},
+  };
+  return subjects;
 }
+
+namespace {
+
+Console::ExtraHandler handlerOf(void (Console::*run)(const ConsoleArgs&)) {
+  return [run](Console& console, const ConsoleArgs& args) { (console.*run)(args); };
+}
+
+std::string firstWord(std::string_view usage) {
+  return std::string(usage.substr(0, usage.find(' ')));
+}
+
+}  // namespace
 
 Console::Console(engine::World& world, const engine::ComponentRegistry& registry, Output output)
     : world_(world), registry_(registry), output_(std::move(output)), logMark_(world.log().count()) {
   for (const Command& c : table()) {
-    commands_.push_back({std::string(c.info.name), std::string(c.info.usage), std::string(c.info.help),
-                         [run = c.run](Console& console, const ConsoleArgs& args) { (console.*run)(args); }});
+    commands_.push_back({std::string(c.name), std::string(c.usage), std::string(c.help), handlerOf(c.run)});
   }
+  for (const Subject& s : subjects()) {
+    printSubjects_.push_back(
+        {firstWord(s.usage), std::string(s.usage), std::string(s.what), handlerOf(s.run)});
+  }
+  describePrint();
   world_.log().setSink([this](std::string_view line) {
     if (liveLog_) print(fmt::format("log: {}", line));
   });
@@ -166,10 +147,49 @@ bool Console::execute(std::string_view line) {
   return false;
 }
 
-void Console::addCommand(std::string name, std::string usage, std::string help, ExtraHandler handler) {
+void Console::insert(std::vector<Entry>& entries, Entry entry, std::string_view listedBefore) {
+  auto at =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == listedBefore; });
+  entries.insert(listedBefore.empty() ? entries.end() : at, std::move(entry));
+}
+
+void Console::addCommand(std::string name, std::string usage, std::string help, ExtraHandler handler,
+                         std::string_view listedBefore) {
   if (std::any_of(commands_.begin(), commands_.end(), [&](const Entry& c) { return c.name == name; }))
     throw std::logic_error("the console already has a command '" + name + "'");
-  commands_.push_back({std::move(name), std::move(usage), std::move(help), std::move(handler)});
+  insert(commands_, {std::move(name), std::move(usage), std::move(help), std::move(handler)}, listedBefore);
+}
+
+void Console::addPrintSubject(std::string usage, std::string what, ExtraHandler handler,
+                              std::string_view listedBefore) {
+  std::string name = firstWord(usage);
+  if (std::any_of(printSubjects_.begin(), printSubjects_.end(),
+                  [&](const Entry& s) { return s.name == name; }))
+    throw std::logic_error("the console already prints '" + name + "'");
+  insert(printSubjects_, {std::move(name), std::move(usage), std::move(what), std::move(handler)},
+         listedBefore);
+  describePrint();
+}
+
+void Console::describePrint() {
+  std::string usage = "print";
+  std::vector<std::string_view> named;
+  for (const Entry& subject : printSubjects_) {
+    usage += (usage == "print" ? " " : " | ") + subject.usage;
+    if (!subject.help.empty()) named.push_back(subject.help);
+  }
+  // "prints a, b, c or d"
+  std::string help = "prints";
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    help += i == 0 ? " " : i + 1 == named.size() ? " or " : ", ";
+    help += named[i];
+  }
+  for (Entry& command : commands_) {
+    if (command.name != "print") continue;
+    command.usage = std::move(usage);
+    command.help = std::move(help);
+    return;
+  }
 }
 
 int Console::run(std::istream& in) {
@@ -211,12 +231,8 @@ engine::Component& Console::component(engine::SceneObject& target, const std::st
   throw ConsoleError(fmt::format("'{}' has no {}", pathOf(target), typeName));
 }
 
-template <class T>
-T& Console::control(const ConsoleArgs& args, int index, std::string_view kind) const {
-  engine::SceneObject& target = object(args, index);
-  T* found = target.component<T>();
-  if (!found) throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
-  return *found;
+void Console::refuseKind(const engine::SceneObject& target, std::string_view kind) {
+  throw ConsoleError(fmt::format("'{}' is not a {}", pathOf(target), kind));
 }
 
 // --- Commands --------------------------------------------------------------------------------------
@@ -325,64 +341,6 @@ void Console::prefs(const ConsoleArgs& args) {
   }
 }
 
-void Console::press(const ConsoleArgs& args) {
-  const std::string& how = args.text(1, "how to press (click, toggle, choose ...)");
-  auto refused = [&](std::string_view kind) {
-    return ConsoleError(fmt::format("the {} '{}' does not take it (inactive or not accepting input)", kind,
-                                    args.text(0, "path")));
-  };
-  if (how == "click" || how == "down" || how == "up") {
-    args.atMost(2);
-    ui::Button& button = control<ui::Button>(args, 0, "button");
-    bool taken = how == "click" ? button.click() : how == "down" ? button.press() : button.release();
-    if (!taken) throw refused("button");
-  } else if (how == "toggle") {
-    args.atMost(3);
-    ui::Toggle& toggle = control<ui::Toggle>(args, 0, "toggle");
-    if (!toggle.isLive()) throw refused("toggle");
-    toggle.setChecked(args.boolean(2, "the state"));
-  } else if (how == "choose") {
-    args.atMost(3);
-    ui::Dropdown& dropdown = control<ui::Dropdown>(args, 0, "dropdown");
-    if (!dropdown.isLive()) throw refused("dropdown");
-    dropdown.setValue(args.integer(2, "the entry"));
-  } else if (how == "slide") {
-    args.atMost(3);
-    ui::Slider& slider = control<ui::Slider>(args, 0, "slider");
-    if (!slider.isLive()) throw refused("slider");
-    slider.setValue(args.number(2, "the value"));
-  } else if (how == "type") {
-    args.atMost(3);
-    ui::InputField& field = control<ui::InputField>(args, 0, "input field");
-    if (!field.type(args.has(2) ? args.text(2, "the text") : std::string())) throw refused("input field");
-  } else if (how == "submit") {
-    args.atMost(2);
-    if (!control<ui::InputField>(args, 0, "input field").submit()) throw refused("input field");
-  } else if (how == "drag") {
-    args.atMost(7);
-    ui::DragArea& area = control<ui::DragArea>(args, 0, "drag area");
-    const std::string& phase = args.text(2, "the drag phase (begin, move, end)");
-    ui::PointerEvent event;
-    event.delta = {args.number(3, "dx"), args.number(4, "dy")};
-    if (args.has(5)) event.position = {args.number(5, "x"), args.number(6, "y")};
-    event.pointerId = -1;
-    bool taken = phase == "begin"  ? area.beginDrag(event)
-                 : phase == "move" ? area.drag(event)
-                 : phase == "end"  ? area.endDrag(event)
-                                   : throw ConsoleError(fmt::format("no drag phase '{}'", phase));
-    if (!taken) throw refused("drag area");
-  } else if (how == "tap") {
-    args.atMost(2);
-    engine::SceneObject& target = object(args, 0);
-    engine::Component* focusable = ui::ControlFocus::controlOf(target);
-    if (!focusable)
-      throw ConsoleError(fmt::format("'{}' is no button, toggle, dropdown or slider", pathOf(target)));
-    if (!ui::ControlFocus::press(*focusable)) throw refused("control");
-  } else {
-    throw ConsoleError(fmt::format("no way to press '{}'", how));
-  }
-}
-
 namespace {
 
 // A value written on the command line: JSON where it reads as JSON (numbers, true, [1, 2, 3],
@@ -443,86 +401,64 @@ void Console::set(const ConsoleArgs& args) {
 
 void Console::printCommand(const ConsoleArgs& args) {
   const std::string& what = args.text(0, "what to print");
-  if (what == "text") {
-    args.atMost(2);
-    engine::SceneObject& target = object(args, 1);
-    std::string text;
-    if (auto* label = target.component<ui::Text>()) {
-      text = label->text;
-    } else if (auto* label3d = target.component<ui::Text3D>()) {
-      text = label3d->text;
-    } else if (auto* field = target.component<ui::InputField>()) {
-      text = field->text();
-    } else if (auto* dropdown = target.component<ui::Dropdown>()) {
-      text = dropdown->shownText();
-    } else {
-      throw ConsoleError(fmt::format("'{}' shows no text", pathOf(target)));
-    }
-    print(fmt::format("text {}: \"{}\"", pathOf(target), text));
-  } else if (what == "active") {
-    args.atMost(2);
-    engine::SceneObject& target = object(args, 1);
-    print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.ownActive(),
-                      target.effectiveActive()));
-  } else if (what == "placement") {
-    args.atMost(2);
-    engine::SceneObject& target = object(args, 1);
-    const engine::Transform& t = target.transform();
-    print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
-                      angles(t.angles()), vector(t.localScale())));
-  } else if (what == "field") {
-    args.atMost(4);
-    engine::SceneObject& target = object(args, 1);
-    engine::Component& c = component(target, args.text(2, "the component type"));
-    const std::string& name = args.text(3, "the field");
-    const engine::FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);
-    if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", args.text(2, "type"), name));
-    nlohmann::json value;
-    field->read(c, value);
-    print(fmt::format("field {} {}.{}: {}", pathOf(target), args.text(2, "type"), name, value.dump()));
-  } else if (what == "id") {
-    args.atMost(2);
-    engine::SceneObject& target = object(args, 1);
-    print(fmt::format("id {}: {}", pathOf(target), target.id()));
-  } else if (what == "camera") {
-    args.atMost(2);
-    render::Camera& camera = control<render::Camera>(args, 1, "camera");
-    print(fmt::format("camera {}: {}", pathOf(camera.object()), format::cameraLine(camera)));
-  } else if (what == "material") {
-    args.atMost(3);
-    render::Renderer& renderer = control<render::Renderer>(args, 1, "renderer");
-    int index = args.has(2) ? args.integerIn(2, "the material's index", 0, 1000) : 0;
-    if (index >= static_cast<int>(renderer.materials.size())) {
-      throw ConsoleError(
-          fmt::format("'{}' has {} materials", pathOf(renderer.object()), renderer.materials.size()));
-    }
-    print(fmt::format("material {} [{}]: {}", pathOf(renderer.object()), index,
-                      format::materialLine(renderer.materials[static_cast<std::size_t>(index)].get())));
-  } else if (what == "sky") {
-    args.atMost(1);
-    const render::RenderSystem* rendering = world_.tryOf<render::RenderSystem>();
-    if (!rendering) throw ConsoleError("this run draws nothing, so it has no sky");
-    print(fmt::format("sky: {}", format::materialLine(rendering->settings().skyMaterial().get())));
-  } else if (what == "audio") {
-    args.atMost(2);
-    audio::AudioSource& source = control<audio::AudioSource>(args, 1, "sound source");
-    print(fmt::format("audio {}: {}", pathOf(source.object()), format::audioLine(source)));
-  } else if (what == "url") {
-    args.atMost(1);
-    const std::string& url = world_.application().lastOpenedUrl();
-    print(url.empty() ? std::string("url: none") : fmt::format("url: {}", url));
-  } else if (what == "scene") {
-    args.atMost(1);
-    print(fmt::format("scene \"{}\" (build index {})", world_.scenes().activeSceneName(),
-                      world_.scenes().activeSceneIndex()));
-  } else if (what == "time") {
-    args.atMost(1);
-    const engine::Time& t = world_.time();
-    print(fmt::format("time: frame {} game {} real {} scale {}", t.frame, number(static_cast<float>(t.time)),
-                      number(static_cast<float>(t.realTime)), number(t.timeScale)));
-  } else {
-    throw ConsoleError(fmt::format("cannot print '{}'", what));
+  for (const Entry& subject : printSubjects_) {
+    if (subject.name != what) continue;
+    subject.run(*this, args);
+    return;
   }
+  throw ConsoleError(fmt::format("cannot print '{}'", what));
+}
+
+void Console::printField(const ConsoleArgs& args) {
+  args.atMost(4);
+  engine::SceneObject& target = object(args, 1);
+  engine::Component& c = component(target, args.text(2, "the component type"));
+  const std::string& name = args.text(3, "the field");
+  const engine::FieldInfo* field = registry_.find(args.text(2, "type"))->field(name);
+  if (!field) throw ConsoleError(fmt::format("{} has no field '{}'", args.text(2, "type"), name));
+  nlohmann::json value;
+  field->read(c, value);
+  print(fmt::format("field {} {}.{}: {}", pathOf(target), args.text(2, "type"), name, value.dump()));
+}
+
+void Console::printActive(const ConsoleArgs& args) {
+  args.atMost(2);
+  engine::SceneObject& target = object(args, 1);
+  print(fmt::format("active {}: {} (in hierarchy {})", pathOf(target), target.ownActive(),
+                    target.effectiveActive()));
+}
+
+void Console::printPlacement(const ConsoleArgs& args) {
+  args.atMost(2);
+  engine::SceneObject& target = object(args, 1);
+  const engine::Transform& t = target.transform();
+  print(fmt::format("placement {}: position {} rotation {} scale {}", pathOf(target), vector(t.position()),
+                    angles(t.angles()), vector(t.localScale())));
+}
+
+void Console::printId(const ConsoleArgs& args) {
+  args.atMost(2);
+  engine::SceneObject& target = object(args, 1);
+  print(fmt::format("id {}: {}", pathOf(target), target.id()));
+}
+
+void Console::printUrl(const ConsoleArgs& args) {
+  args.atMost(1);
+  const std::string& url = world_.application().lastOpenedUrl();
+  print(url.empty() ? std::string("url: none") : fmt::format("url: {}", url));
+}
+
+void Console::printScene(const ConsoleArgs& args) {
+  args.atMost(1);
+  print(fmt::format("scene \"{}\" (build index {})", world_.scenes().activeSceneName(),
+                    world_.scenes().activeSceneIndex()));
+}
+
+void Console::printTime(const ConsoleArgs& args) {
+  args.atMost(1);
+  const engine::Time& t = world_.time();
+  print(fmt::format("time: frame {} game {} real {} scale {}", t.frame, number(static_cast<float>(t.time)),
+                    number(static_cast<float>(t.realTime)), number(t.timeScale)));
 }
 
 void Console::list(const ConsoleArgs& args) {
@@ -552,7 +488,7 @@ void Console::list(const ConsoleArgs& args) {
     }
   }
   for (engine::SceneObject* object : shown) {
-    if (!all && render::persistenceOf(*object).hidden) continue;
+    if (!all && hidden_ && hidden_(*object)) continue;
     print("object " + format::objectLine(*object, registry_));
   }
 }
@@ -576,58 +512,6 @@ void Console::log(const ConsoleArgs& args) {
   }
   for (const std::string& line : world_.log().since(logMark_)) print(fmt::format("log: {}", line));
   logMark_ = world_.log().count();
-}
-
-void Console::key(const ConsoleArgs& args) {
-  args.atMost(2);
-  const std::string& state = args.text(1, "down or up");
-  if (state != "down" && state != "up") throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
-  world_.of<input::Input>().setKey(args.text(0, "the key"), state == "down");
-}
-
-void Console::touch(const ConsoleArgs& args) {
-  args.atMost(4);
-  int finger = args.integer(0, "the finger");
-  const std::string& phase = args.text(1, "the phase");
-  input::Input& input = world_.of<input::Input>();
-  bool taken = false;
-  if (phase == "began" || phase == "moved") {
-    glm::vec2 position{args.number(2, "x"), args.number(3, "y")};
-    taken = phase == "began" ? input.touchBegan(finger, position) : input.touchMoved(finger, position);
-  } else if (phase == "ended" || phase == "canceled") {
-    args.atMost(2);
-    taken = phase == "ended" ? input.touchEnded(finger) : input.touchCanceled(finger);
-  } else {
-    throw ConsoleError(fmt::format("no touch phase '{}'", phase));
-  }
-  if (!taken) throw ConsoleError(fmt::format("finger {} cannot be {} now", finger, phase));
-}
-
-void Console::mouse(const ConsoleArgs& args) {
-  const std::string& what = args.text(0, "move or button");
-  input::Input& input = world_.of<input::Input>();
-  if (what == "move") {
-    args.atMost(3);
-    input.setMousePosition({args.number(1, "x"), args.number(2, "y")});
-  } else if (what == "button") {
-    args.atMost(3);
-    const std::string& state = args.text(2, "down or up");
-    if (state != "down" && state != "up")
-      throw ConsoleError(fmt::format("'{}' is neither down nor up", state));
-    input.setMouseButton(args.integer(1, "the button"), state == "down");
-  } else {
-    throw ConsoleError(fmt::format("no mouse command '{}'", what));
-  }
-}
-
-void Console::axis(const ConsoleArgs& args) {
-  args.atMost(2);
-  world_.of<input::Input>().setAxis(args.text(0, "the axis"), args.number(1, "the value"));
-}
-
-void Console::tilt(const ConsoleArgs& args) {
-  args.atMost(3);
-  world_.of<input::Input>().setAcceleration(args.vec3(0, "tilt"));
 }
 
 void Console::move(const ConsoleArgs& args) {

@@ -1,21 +1,12 @@
 #pragma once
 // How the console writes what it prints: numbers rounded to 1e-4 in their shortest form, paths of
-// names from a root, and one line for each kind of thing a bug report asks about (an object, a
-// camera, a material, a sound). Lines are stable from run to run for the same scene and script.
+// names from a root, and an object's line. The platform areas write the lines of their own things
+// (a camera, a material, a sound) with these. Lines are stable from run to run for the same scene
+// and script.
 
 #include <string>
 
 #include <glm/glm.hpp>
-
-namespace audio {
-class AudioSource;
-}  // namespace audio
-
-namespace render {
-class Camera;
-class Material;
-class Texture;
-}  // namespace render
 
 namespace engine {
 class ComponentRegistry;
@@ -35,13 +26,6 @@ std::string pathOf(const engine::SceneObject& object);
 
 // "<path> id <id> active <own>/<effective> tag <tag> [<component types>]"
 std::string objectLine(const engine::SceneObject& object, const engine::ComponentRegistry& registry);
-// The camera's settings, what it renders into and its matrices.
-std::string cameraLine(const render::Camera& camera);
-// "\"<name>\" color (...) <property>=<value> ..." for a material, "none" without one.
-std::string materialLine(const render::Material* material);
-// "\"<name>\" <width>x<height>", with a render texture's depth, shape and persistence.
-std::string textureLine(const render::Texture* texture);
-std::string audioLine(const audio::AudioSource& source);
 
 }  // namespace format
 }  // namespace console

@@ -20,15 +20,15 @@ void Component::setEnabled(bool enabled) {
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
-  return object_->world().startRoutine(*this, std::move(routine));
+  return object_->world().routines_.start(*this, std::move(routine));
 }
 
 void Component::stopRoutine(RoutineHandle handle) {
-  object_->world().stopRoutine(handle);
+  object_->world().routines_.stop(handle);
 }
 
 void Component::stopAllRoutines() {
-  object_->world().stopRoutines(*this);
+  object_->world().routines_.stopOwnedBy(*this);
 }
 
 }  // namespace engine

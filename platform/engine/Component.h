@@ -100,6 +100,7 @@ class Component : public Referable {
   friend class World;
   friend class SceneObject;
   friend class LiveList;
+  friend class Removals;
 
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;

@@ -31,6 +31,7 @@ class Referable {
 
  private:
   friend class World;
+  friend class Removals;
   template <class T>
   friend class Handle;
   const std::shared_ptr<Anchor>& anchor() const { return anchor_; }

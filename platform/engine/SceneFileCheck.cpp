@@ -202,6 +202,35 @@ class SceneChecker {
     object.listIndex = where.index;
     const json* components = nullptr;
     const json* children = nullptr;
+    if (!readObjectKeys(value, object, components, children)) return false;
+    object.path = pathUnder(where.parent, object.name);
+    if (components) object.components.reserve(components->size());
+    int index = static_cast<int>(plan_.objects.size());
+    const std::string& path = plan_.objects.emplace_back(std::move(object)).path;
+    auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
+    auto [slot, added] = paths.emplace(path, index);
+    if (!added) slot->second = -1;
+    if (components) {
+      PlaceGuard place(context_, "components");
+      for (std::size_t i = 0; i < components->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!planComponent((*components)[i], index)) return false;
+      }
+    }
+    if (children) {
+      PlaceGuard place(context_, "children");
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        PlaceGuard item(context_, i);
+        if (!planObject((*children)[i], ObjectPlace{index, "children", i}, inTemplate, depth + 1))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // An object's own keys into `object`; its component and child lists are only found here.
+  bool readObjectKeys(const json& value, PlannedObject& object, const json*& components,
+                      const json*& children) {
     bool named = false;
     for (const auto& [key, member] : value.items()) {
       PlaceGuard place(context_, key);
@@ -241,36 +270,17 @@ class SceneChecker {
       }
     }
     if (!named) return fail("an object needs a \"name\"");
-    const int parent = where.parent;
-    if (parent < 0) {
-      object.path = object.name;
-    } else {
-      const std::string& parentPath = plan_.objects[static_cast<std::size_t>(parent)].path;
-      object.path.reserve(parentPath.size() + 1 + object.name.size());
-      object.path.append(parentPath).append(1, '/').append(object.name);
-    }
-    if (components) object.components.reserve(components->size());
-    int index = static_cast<int>(plan_.objects.size());
-    const std::string& path = plan_.objects.emplace_back(std::move(object)).path;
-    auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
-    auto [slot, added] = paths.emplace(path, index);
-    if (!added) slot->second = -1;
-    if (components) {
-      PlaceGuard place(context_, "components");
-      for (std::size_t i = 0; i < components->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!planComponent((*components)[i], index)) return false;
-      }
-    }
-    if (children) {
-      PlaceGuard place(context_, "children");
-      for (std::size_t i = 0; i < children->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!planObject((*children)[i], ObjectPlace{index, "children", i}, inTemplate, depth + 1))
-          return false;
-      }
-    }
     return true;
+  }
+
+  // The path of names of an object called `name` under the planned object `parent` (-1: a root).
+  std::string pathUnder(int parent, const std::string& name) const {
+    if (parent < 0) return name;
+    const std::string& parentPath = plan_.objects[static_cast<std::size_t>(parent)].path;
+    std::string path;
+    path.reserve(parentPath.size() + 1 + name.size());
+    path.append(parentPath).append(1, '/').append(name);
+    return path;
   }
 
   bool planComponent(const json& value, int object) {

@@ -93,6 +93,7 @@ class SceneObject final : public Referable {
  private:
   friend class World;
   friend class Transform;
+  friend class ObjectCopier;
 
   void attach(std::unique_ptr<Component> component, const ComponentType& type);
   void parentChanged();

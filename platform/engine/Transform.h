@@ -62,6 +62,8 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class ObjectCopier;
+  friend class Removals;
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

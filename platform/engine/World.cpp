@@ -5,20 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Guarded.h"
 #include "platform/engine/TypeName.h"
 
 namespace engine {
 
 namespace {
-
-const char* callbackName(Callback callback) {
-  static constexpr const char* names[] = {
-      "onCreate",      "onSwitchOn",     "onStart",        "onFrame",      "onLateFrame",
-      "onPhysicsStep", "onTriggerBegin", "onTriggerTouch", "onTriggerEnd", "onCollisionBegin",
-      "beforeDrawn",   "onSwitchOff",    "onRemove",       "onAppPause"};
-  static_assert(std::size(names) == static_cast<std::size_t>(Callback::count));
-  return names[static_cast<std::size_t>(callback)];
-}
 
 std::unique_ptr<prefs::PrefStore> openStore(const WorldOptions& options, Log& log) {
   if (options.prefsFile.empty()) return std::make_unique<prefs::PrefStore>();
@@ -41,13 +33,13 @@ void World::refuseSecond(const std::type_info& type) {
 
 World::~World() {
   for (const auto& object : objects_) {
-    if (object->isAlive() && !object->transform().parent()) destroyObject(*object);
+    if (object->isAlive() && !object->transform().parent()) removals_.destroyObject(*object);
   }
   for (const auto& object : templates_) {
-    if (object->isAlive()) destroyObject(*object);
+    if (object->isAlive()) removals_.destroyObject(*object);
   }
-  for (RoutineSlot& slot : routines_) slot.finished = true;
-  dropFinishedRoutines();
+  routines_.stopAll();
+  routines_.dropFinished();
   compact();
 }
 
@@ -94,72 +86,17 @@ void World::attach(SceneObject& object, std::unique_ptr<Component> owned, const 
   }
 }
 
-SceneObject& World::copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map) {
-  SceneObject& copy = newObject(original.name_, parent, false);
-  copy.tag_ = original.tag_;
-  copy.ownActive_ = original.ownActive_;
-  copy.effectiveActive_ = copy.ownActive_ && (!parent || parent->object().effectiveActive_);
-  Transform& from = *original.transform_;
-  Transform& to = *copy.transform_;
-  to.localPosition_ = from.localPosition_;
-  to.localRotation_ = from.localRotation_;
-  to.localScale_ = from.localScale_;
-  copyParts(original, copy, map);
-  return copy;
-}
-
-void World::copyParts(const SceneObject& original, SceneObject& copy, CloneMap& map) {
-  const Transform& from = *original.transform_;
-  Transform& to = *copy.transform_;
-  map[&original] = &copy;
-  map[&from] = &to;
-  for (std::size_t i = 1; i < original.components_.size(); ++i) {
-    const Component& component = *original.components_[i];
-    if (!component.isAlive()) continue;
-    std::unique_ptr<Component> clone = component.type_->clone(component);
-    if (!clone) {
-      log_.error(fmt::format("a component of '{}' cannot be copied", original.name_));
-      continue;
-    }
-    map[&component] = clone.get();
-    attach(copy, std::move(clone), *component.type_);
-  }
-  for (Transform* child : from.children_) {
-    if (child->object().isAlive()) copyHierarchy(child->object(), &to, map);
-  }
-}
-
 SceneObject& World::copyOf(const SceneObject& original, Transform* parent) {
-  beginAssembly();
-  CloneMap map;
-  SceneObject& copy = copyHierarchy(original, parent, map);
-  fixCopies(map);
-  endAssembly();
-  return copy;
-}
-
-void World::copyOnto(const SceneObject& original, SceneObject& target) {
-  beginAssembly();
-  CloneMap map;
-  copyParts(original, target, map);
-  fixCopies(map);
-  endAssembly();
-}
-
-void World::fixCopies(const CloneMap& map) {
-  if (!cloneFixup_) return;
-  for (const auto& [from, to] : map) {
-    if (auto* component = dynamic_cast<Component*>(to)) cloneFixup_(*component, map);
-  }
+  return copier_.copyOf(original, parent);
 }
 
 SceneObject& World::copyOf(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                            Transform* parent) {
-  beginAssembly();
-  SceneObject& copy = copyOf(original, parent);
-  copy.transform().setPose(position, rotation);
-  endAssembly();
-  return copy;
+  return copier_.copyOf(original, position, rotation, parent);
+}
+
+void World::copyOnto(const SceneObject& original, SceneObject& target) {
+  copier_.copyOnto(original, target);
 }
 
 void World::keepAcrossLoads(SceneObject& object) {
@@ -219,7 +156,7 @@ void World::setActive(SceneObject& object, bool active) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       disable(c);
-      stopRoutines(c);
+      routines_.stopOwnedBy(c);
     }
   }
   for (SceneObject* o : woke) {
@@ -250,7 +187,7 @@ void World::wake(Component& component) {
   component.created_ = true;
   if (component.type_->has(Callback::onAppPause)) pauseListeners_.push_back(&component);
   if (component.type_->has(Callback::onCreate))
-    guarded(component, Callback::onCreate, [](Component& c) { c.onCreate(); });
+    guarded(log_, component, Callback::onCreate, [](Component& c) { c.onCreate(); });
 }
 
 void World::enable(Component& component) {
@@ -267,7 +204,7 @@ void World::enable(Component& component) {
   }
   countContactListener(component, 1);
   if (component.type_->has(Callback::onSwitchOn)) {
-    guarded(component, Callback::onSwitchOn, [](Component& c) { c.onSwitchOn(); });
+    guarded(log_, component, Callback::onSwitchOn, [](Component& c) { c.onSwitchOn(); });
   }
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
@@ -294,7 +231,7 @@ void World::disable(Component& component) {
   }
   countContactListener(component, -1);
   if (component.type_->has(Callback::onSwitchOff)) {
-    guarded(component, Callback::onSwitchOff, [](Component& c) { c.onSwitchOff(); });
+    guarded(log_, component, Callback::onSwitchOff, [](Component& c) { c.onSwitchOff(); });
   }
 }
 
@@ -336,29 +273,10 @@ void World::endAssembly() {
 // --- The frame -------------------------------------------------------------------------------------
 
 template <class Fn>
-void World::guarded(Component& component, Callback callback, Fn&& call) {
-  guardedCall([&] { call(component); },
-              [&] { return fmt::format("{} on '{}'", callbackName(callback), component.name()); });
-}
-
-template <class Fn, class What>
-bool World::guardedCall(Fn&& call, What&& what) {
-  try {
-    call();
-    return true;
-  } catch (const std::exception& e) {
-    log_.error(fmt::format("{} failed: {}", what(), e.what()));
-  } catch (...) {
-    log_.error(fmt::format("{} failed", what()));
-  }
-  return false;
-}
-
-template <class Fn>
 void World::dispatch(std::vector<Component*>& list, Callback callback, Fn&& call) {
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* component = list[i];
-    if (component->live_) guarded(*component, callback, call);
+    if (component->live_) guarded(log_, *component, callback, call);
   }
 }
 
@@ -380,7 +298,7 @@ void World::runStarts() {
     if (type.has(Callback::onLateFrame)) lateFrameSteps_.push_back(component);
     if (type.has(Callback::onPhysicsStep)) physicsSteps_.push_back(component);
     if (type.has(Callback::onStart))
-      guarded(*component, Callback::onStart, [](Component& c) { c.onStart(); });
+      guarded(log_, *component, Callback::onStart, [](Component& c) { c.onStart(); });
   }
   std::erase(pendingStarts_, nullptr);
 }
@@ -416,12 +334,12 @@ void World::step(float frameSeconds) {
   runPhysics(time_.frameTime);
   for (const auto& s : backends_) s->beforeFrame(*this);
   dispatch(frameSteps_, Callback::onFrame, [](Component& c) { c.onFrame(); });
-  resumeRoutines(RoutinePhase::afterFrame);
+  routines_.resumeDue(RoutineQueue::Phase::afterFrame);
   dispatch(lateFrameSteps_, Callback::onLateFrame, [](Component& c) { c.onLateFrame(); });
   for (const auto& s : backends_) s->render(*this);
   setCurrentCamera(nullptr);
-  resumeRoutines(RoutinePhase::frameEnd);
-  runDestroys();
+  routines_.resumeDue(RoutineQueue::Phase::frameEnd);
+  removals_.runDue();
   compact();
   ++time_.frame;
   inFrame_ = false;
@@ -436,7 +354,7 @@ void World::sendContact(Callback phase, SceneObject& receiver, Collider& other) 
   for (std::size_t i = 0, n = receiver.components_.size(); i < n; ++i) {
     Component& c = *receiver.components_[i];
     if (!c.live_ || !c.type_->has(phase)) continue;
-    guarded(c, phase, [phase, &other](Component& target) {
+    guarded(log_, c, phase, [phase, &other](Component& target) {
       if (phase == Callback::onTriggerBegin) target.onTriggerBegin(other);
       if (phase == Callback::onTriggerTouch) target.onTriggerTouch(other);
       if (phase == Callback::onTriggerEnd) target.onTriggerEnd(other);
@@ -449,7 +367,7 @@ void World::sendBeforeDrawn(SceneObject& object) {
   for (std::size_t i = 0, n = object.components_.size(); i < n; ++i) {
     Component& c = *object.components_[i];
     if (c.live_ && c.type_->has(Callback::beforeDrawn)) {
-      guarded(c, Callback::beforeDrawn, [](Component& target) { target.beforeDrawn(); });
+      guarded(log_, c, Callback::beforeDrawn, [](Component& target) { target.beforeDrawn(); });
     }
   }
 }
@@ -458,189 +376,14 @@ void World::sendAppPause(bool paused) {
   dispatch(pauseListeners_, Callback::onAppPause, [paused](Component& c) { c.onAppPause(paused); });
 }
 
-// --- Routines --------------------------------------------------------------------------------------
-
-RoutineHandle World::startRoutine(Component& owner, Routine routine) {
-  if (!owner.isAlive() || !owner.object_->effectiveActive_) {
-    log_.error(fmt::format("a routine of '{}' cannot start while its object is inactive", owner.name()));
-    return {};
-  }
-  int id = nextRoutineId_++;
-  routines_.push_back(RoutineSlot{id, &owner, routine.release(), 0, 0.0, false});
-  resume(routines_.size() - 1);
-  return RoutineHandle{id};
-}
-
-void World::resume(std::size_t index) {
-  Routine::CoroutineHandle handle = routines_[index].handle;
-  handle.resume();
-  RoutineSlot& slot = routines_[index];  // the list may have grown meanwhile
-  auto& promise = handle.promise();
-  if (promise.error) {
-    guardedCall([&] { std::rethrow_exception(std::exchange(promise.error, nullptr)); },
-                [&] { return routineName(slot); });
-    slot.finished = true;
-    return;
-  }
-  if (handle.done()) {
-    slot.finished = true;
-    return;
-  }
-  // Between frames, "the next frame" is the coming one.
-  slot.frame = inFrame_ ? time_.frame : time_.frame - 1;
-  if (const auto* w = std::get_if<Sleep>(&promise.wait)) slot.deadline = time_.time + w->seconds;
-  if (const auto* w = std::get_if<SleepReal>(&promise.wait)) {
-    slot.deadline = time_.realTime + w->seconds;
-  }
-}
-
-std::string World::routineName(const RoutineSlot& slot) {
-  return fmt::format("a routine of '{}'", slot.owner->name());
-}
-
-void World::resumeRoutines(RoutinePhase phase) {
-  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
-    RoutineSlot& slot = routines_[i];
-    if (slot.finished) continue;
-    const Wait& wait = slot.handle.promise().wait;
-    bool due = false;
-    if (std::holds_alternative<FrameEnd>(wait)) {
-      due = phase == RoutinePhase::frameEnd;
-    } else if (phase == RoutinePhase::afterFrame && slot.frame < time_.frame) {
-      if (std::holds_alternative<NextFrame>(wait)) due = true;
-      if (std::holds_alternative<Sleep>(wait)) due = time_.time >= slot.deadline;
-      if (std::holds_alternative<SleepReal>(wait)) due = time_.realTime >= slot.deadline;
-      if (const auto* until = std::get_if<WaitUntil>(&wait)) {
-        if (!guardedCall([&] { due = !until->done || until->done(); }, [&] { return routineName(slot); })) {
-          slot.finished = true;
-        }
-      }
-    }
-    if (due && !slot.finished) resume(i);
-  }
-  dropFinishedRoutines();
-}
-
-void World::stopRoutine(RoutineHandle handle) {
-  for (RoutineSlot& slot : routines_) {
-    if (slot.id == handle.id) slot.finished = true;
-  }
-}
-
-void World::stopRoutines(const Component& owner) {
-  for (RoutineSlot& slot : routines_) {
-    if (slot.owner == &owner) slot.finished = true;
-  }
-}
-
-void World::dropFinishedRoutines() {
-  std::erase_if(routines_, [](RoutineSlot& slot) {
-    if (slot.finished) slot.handle.destroy();
-    return slot.finished;
-  });
-}
-
 // --- Destroying ------------------------------------------------------------------------------------
 
 void World::destroy(Referable& target, float delaySeconds) {
-  if (!target.isAlive()) return;
-  if (delaySeconds <= 0.0f) {
-    pendingDestroys_.emplace_back(&target);
-    return;
-  }
-  double due = time_.time + delaySeconds;
-  for (DelayedDestroy& delayed : delayedDestroys_) {
-    if (delayed.target.get() == &target) {
-      delayed.due = std::min(delayed.due, due);
-      return;
-    }
-  }
-  delayedDestroys_.push_back(DelayedDestroy{Handle<Referable>(&target), due});
+  removals_.destroyLater(target, delaySeconds);
 }
 
 void World::destroyNow(Referable& target) {
-  carryOutDestroy(target);
-}
-
-void World::carryOutDestroy(Referable& target) {
-  if (!target.isAlive()) return;
-  if (auto* object = dynamic_cast<SceneObject*>(&target)) {
-    destroyObject(*object);
-  } else if (auto* component = dynamic_cast<Component*>(&target)) {
-    destroyComponent(*component);
-  }
-}
-
-namespace {
-void collectHierarchy(SceneObject& object, std::vector<SceneObject*>& out) {
-  out.push_back(&object);
-  for (Transform* child : object.transform().children()) collectHierarchy(child->object(), out);
-}
-}  // namespace
-
-void World::destroyObject(SceneObject& object) {
-  if (!object.isAlive()) return;
-  std::vector<SceneObject*> hierarchy;
-  collectHierarchy(object, hierarchy);
-  for (SceneObject* o : hierarchy) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) disable(*o->components_[i]);
-  }
-  for (SceneObject* o : hierarchy) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.created_ && c.isAlive() && c.type_->has(Callback::onRemove)) {
-        guarded(c, Callback::onRemove, [](Component& target) { target.onRemove(); });
-      }
-    }
-  }
-  for (SceneObject* o : hierarchy) {
-    for (const auto& c : o->components_) {
-      stopRoutines(*c);
-      c->live_ = false;
-      c->markDestroyed();
-    }
-    o->markDestroyed();
-  }
-  if (Transform* parent = object.transform_->parent_) std::erase(parent->children_, object.transform_);
-  object.transform_->parent_ = nullptr;
-  needsCompaction_ = true;
-}
-
-void World::destroyComponent(Component& component) {
-  if (component.object_->transform_ == &component) {
-    log_.error(
-        fmt::format("the placement of '{}' cannot be removed; destroy the object instead", component.name()));
-    return;
-  }
-  disable(component);
-  if (component.created_ && component.type_->has(Callback::onRemove)) {
-    guarded(component, Callback::onRemove, [](Component& c) { c.onRemove(); });
-  }
-  stopRoutines(component);
-  component.live_ = false;
-  component.markDestroyed();
-  needsCompaction_ = true;
-}
-
-void World::runDestroys() {
-  std::vector<Handle<Referable>> due;
-  std::erase_if(delayedDestroys_, [&](DelayedDestroy& delayed) {
-    if (!delayed.target) return true;
-    if (time_.time < delayed.due) return false;
-    due.push_back(delayed.target);
-    return true;
-  });
-  for (const Handle<Referable>& target : due) {
-    if (Referable* e = target.get()) carryOutDestroy(*e);
-  }
-  // Destroy callbacks may ask for more destroys; they happen in this frame too.
-  for (int round = 0; round < 16 && !pendingDestroys_.empty(); ++round) {
-    std::vector<Handle<Referable>> asked = std::move(pendingDestroys_);
-    pendingDestroys_.clear();
-    for (const Handle<Referable>& target : asked) {
-      if (Referable* e = target.get()) carryOutDestroy(*e);
-    }
-  }
+  removals_.destroyNow(target);
 }
 
 void World::compact() {
@@ -652,7 +395,7 @@ void World::compact() {
     std::erase_if(*list, dead);
   }
   for (const auto& list : liveLists_) list->tidy();
-  dropFinishedRoutines();
+  routines_.dropFinished();
   for (auto* objects : {&objects_, &templates_}) {
     for (auto& object : *objects) {
       if (!object->isAlive()) continue;
@@ -694,10 +437,11 @@ bool World::loadSceneNow(std::string_view name) {
 void World::unloadScene() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     SceneObject& object = *objects_[i];
-    if (object.isAlive() && !object.survivesLoads_ && !object.transform_->parent_) destroyObject(object);
+    if (object.isAlive() && !object.survivesLoads_ && !object.transform_->parent_)
+      removals_.destroyObject(object);
   }
   for (std::size_t i = 0; i < templates_.size(); ++i) {
-    if (templates_[i]->isAlive()) destroyObject(*templates_[i]);
+    if (templates_[i]->isAlive()) removals_.destroyObject(*templates_[i]);
   }
   currentCamera_.reset();
   compact();

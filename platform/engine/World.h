@@ -33,8 +33,11 @@
 #include "platform/engine/LiveList.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberFormat.h"
+#include "platform/engine/ObjectCopier.h"
 #include "platform/engine/QualityLevels.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Removals.h"
+#include "platform/engine/RoutineQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -77,9 +80,7 @@ class World {
   // Keeps the object (a root object) alive across scene loads.
   void keepAcrossLoads(SceneObject& object);
   // Runs after a copy is made so the copy's references point into the copy (set by the registry).
-  void setCloneFixup(std::function<void(Component& copy, const CloneMap& map)> fixup) {
-    cloneFixup_ = std::move(fixup);
-  }
+  void setCloneFixup(ObjectCopier::Fixup fixup) { copier_.setFixup(std::move(fixup)); }
 
   // --- Lookups -----------------------------------------------------------------------------------
   // The first object active in the hierarchy that carries `tag`, or nullptr.
@@ -204,20 +205,8 @@ class World {
   friend class SceneObject;
   friend class Component;
   friend class Transform;
-
-  struct RoutineSlot {
-    int id = 0;
-    Component* owner = nullptr;
-    Routine::CoroutineHandle handle;
-    long long frame = 0;    // frame in which it last suspended
-    double deadline = 0.0;  // for Sleep / SleepReal
-    bool finished = false;
-  };
-  struct DelayedDestroy {
-    Handle<Referable> target;
-    double due = 0.0;
-  };
-  enum class RoutinePhase { afterFrame, frameEnd };
+  friend class ObjectCopier;
+  friend class Removals;
 
   [[noreturn]] static void missingBackend(const std::type_info& type);
   [[noreturn]] static void refuseSecond(const std::type_info& type);
@@ -243,34 +232,12 @@ class World {
   // Waking is held back while a scene or a copy is being put together, then done in two passes.
   void beginAssembly() { ++assemblyDepth_; }
   void endAssembly();
-  SceneObject& copyHierarchy(const SceneObject& original, Transform* parent, CloneMap& map);
-  // The components (but the placement) and the children of `original`, added to `copy`.
-  void copyParts(const SceneObject& original, SceneObject& copy, CloneMap& map);
-  void fixCopies(const CloneMap& map);
 
   void runStarts();
   void runPhysics(float scaledSeconds);
   template <class Fn>
   void dispatch(std::vector<Component*>& list, Callback callback, Fn&& call);
-  // Runs one callback of `component`; a failure is logged with the callback's name and the game goes on.
-  template <class Fn>
-  void guarded(Component& component, Callback callback, Fn&& call);
-  // Runs `call`; a failure is logged as "<what()> failed: <reason>" and returns false.
-  template <class Fn, class What>
-  bool guardedCall(Fn&& call, What&& what);
-  static std::string routineName(const RoutineSlot& slot);
-
-  RoutineHandle startRoutine(Component& owner, Routine routine);
-  void stopRoutine(RoutineHandle handle);
-  void stopRoutines(const Component& owner);
-  void resumeRoutines(RoutinePhase phase);
-  void resume(std::size_t slot);
-  void dropFinishedRoutines();
-
-  void carryOutDestroy(Referable& target);
-  void destroyObject(SceneObject& object);
-  void destroyComponent(Component& component);
-  void runDestroys();
+  // Frees what was destroyed, once nothing walks the lists that held it.
   void compact();
 
   bool buildScene(int buildIndex);
@@ -285,7 +252,6 @@ class World {
   SceneManager scenes_;
   Application application_;
   std::vector<std::unique_ptr<Backend>> backends_;
-  std::function<void(Component&, const CloneMap&)> cloneFixup_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> templates_;
@@ -305,11 +271,10 @@ class World {
   bool needsCompaction_ = false;
   bool inFrame_ = false;
 
-  std::vector<RoutineSlot> routines_;
-  int nextRoutineId_ = 1;
-
-  std::vector<Handle<Referable>> pendingDestroys_;
-  std::vector<DelayedDestroy> delayedDestroys_;
+  // The parts the world hands work to: its routines, the copies of objects and the removals.
+  RoutineQueue routines_{time_, inFrame_, log_};
+  ObjectCopier copier_{*this};
+  Removals removals_{*this};
   Handle<Component> currentCamera_;
   int nextId_ = -1;
 };

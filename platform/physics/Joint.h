@@ -45,7 +45,7 @@ class Joint : public engine::Component {
   void settingsChanged();
 
  private:
-  friend class BulletScene;
+  friend class BulletBuilder;
 
   // The connected body as scene files and the console name it: a reference to a RigidBody.
   engine::Handle<RigidBody> otherBodyHandle() const { return otherBody_; }

@@ -47,7 +47,7 @@ class PhysicsCollider : public engine::Collider {
   void triggerChanged() override;
 
  private:
-  friend class BulletScene;
+  friend class BulletBuilder;
 
   glm::vec3 center_{0.0f};
   float friction_ = 0.8f;

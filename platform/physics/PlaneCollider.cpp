@@ -1,6 +1,6 @@
 #include "platform/physics/PlaneCollider.h"
 
-#include "platform/physics/BulletScene.h"
+#include "platform/physics/BulletRecords.h"
 
 namespace physics {
 

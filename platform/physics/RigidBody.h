@@ -70,7 +70,8 @@ class RigidBody final : public engine::Component {
   static void describe(engine::TypeBuilder<RigidBody>& t);
 
  private:
-  friend class BulletScene;
+  friend class BulletBuilder;
+  friend class BulletStepper;
 
   // What every step reads, together.
   bool interpolate_ = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/BulletScene.h"
+#include "platform/physics/BulletRecords.h"
 
 namespace physics {
 

@@ -86,7 +86,8 @@ class Wheel final : public engine::Component {
   static void describe(engine::TypeBuilder<Wheel>& t);
 
  private:
-  friend class BulletScene;
+  friend class BulletBuilder;
+  friend class BulletStepper;
 
   float radius_ = 0.5f;
   float suspensionDistance_ = 0.3f;

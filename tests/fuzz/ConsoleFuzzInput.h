@@ -11,11 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioCommands.h"
 #include "platform/console/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputCommands.h"
+#include "platform/render/RenderCommands.h"
+#include "platform/ui/UiCommands.h"
 #include "scenes/SceneTestTypes.h"
 
 namespace console_fuzz {
@@ -52,6 +56,10 @@ inline void runConsoleInput(const std::uint8_t* data, std::size_t size) {
   world.scenes().setBuildList({engine::SceneEntry{"Fuzz", {}, std::make_shared<engine::CodeScene>(builder)}});
   if (!world.loadSceneNow(0)) std::abort();  // the fixed scene must load, or nothing is fuzzed
   console::Console console(world, registry, [](std::string_view) {});
+  input::addInputCommands(console);
+  ui::addUiCommands(console);
+  render::addRenderCommands(console);
+  audio::addAudioCommands(console);
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   console.run(script);
 }

@@ -1,0 +1,17 @@
+#include "platform/engine/Guarded.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace engine {
+
+const char* callbackName(Callback callback) {
+  static constexpr const char* names[] = {
+      "onCreate",      "onSwitchOn",     "onStart",        "onFrame",      "onLateFrame",
+      "onPhysicsStep", "onTriggerBegin", "onTriggerTouch", "onTriggerEnd", "onCollisionBegin",
+      "beforeDrawn",   "onSwitchOff",    "onRemove",       "onAppPause"};
+  static_assert(std::size(names) == static_cast<std::size_t>(Callback::count));
+  return names[static_cast<std::size_t>(callback)];
+}
+
+}  // namespace engine
