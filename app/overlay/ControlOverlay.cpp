@@ -291,7 +291,7 @@ void ControlOverlay::workDropdown(const ScreenControls& c, const glm::vec2& scre
       ImGui::PushID(i);
       if (!acted &&
           ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
-        c.dropdown->setValue(i);
+        c.dropdown->choose(i);
         acted = record(true, *c.object, "choose " + std::to_string(i));
       }
       ImGui::PopID();

@@ -345,7 +345,7 @@ void Console::press(const ConsoleArgs& args) {
     args.atMost(3);
     ui::Dropdown& dropdown = control<ui::Dropdown>(args, 0, "dropdown");
     if (!dropdown.isLive()) throw refused("dropdown");
-    dropdown.setValue(args.integer(2, "the entry"));
+    dropdown.choose(args.integer(2, "the entry"));
   } else if (how == "slide") {
     args.atMost(3);
     ui::Slider& slider = control<ui::Slider>(args, 0, "slider");
