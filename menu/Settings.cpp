@@ -17,9 +17,9 @@ void Settings::onStart() {
   AmbientSound->setChecked(prefs.getInt(Keys::ambientSound) == StoredValues::on);
   Shaft->setChecked(prefs.getInt(Keys::shaft) == StoredValues::on);
   amplifyColor->setChecked(prefs.getInt(Keys::amplifyColor) == StoredValues::on);
-  // The level in use, which the menus and the levels' options may have changed since "Quality" was
-  // stored: the dropdown never shows one level while another is applied.
-  qualityDrop->setValue(world().quality().level());
+  // The stored choice; the level in use, which the presets and the menu's stepper change without
+  // storing it, is shown beside the presets.
+  qualityDrop->setValue(prefs.getInt(Keys::quality));
   resolutionDrop->setValue(prefs.getInt(Keys::resolution));
 }
 

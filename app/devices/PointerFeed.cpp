@@ -9,7 +9,10 @@ void PointerFeed::handle(const SDL_Event& event, const glm::vec2& windowPixels,
   const glm::vec2 scale =
       windowPoints.x > 0.0f && windowPoints.y > 0.0f ? windowPixels / windowPoints : glm::vec2(1.0f);
   auto press = [this](bool down) {
-    if (down && !down_) pressedSince_ = true;
+    if (down && !down_ && !pressedSince_) {
+      pressedSince_ = true;
+      pressedAt_ = position_;
+    }
     down_ = down;
   };
   switch (event.type) {
@@ -48,10 +51,18 @@ void PointerFeed::handle(const SDL_Event& event, const glm::vec2& windowPixels,
 }
 
 void PointerFeed::apply(ImGuiIO& io) {
+  // The frame of a press shows the pointer down where it went down; where it went since, and
+  // whether it was let go, show from the next frame on. So a tap shorter than a frame is down for
+  // one frame, then up, and a swipe quicker than a frame starts where it started and keeps its
+  // direction.
+  if (pressedSince_) {
+    io.MousePos = ImVec2(pressedAt_.x, pressedAt_.y);
+    io.MouseDown[0] = true;
+    pressedSince_ = false;
+    return;
+  }
   io.MousePos = known_ ? ImVec2(position_.x, position_.y) : ImVec2(-FLT_MAX, -FLT_MAX);
-  // A tap shorter than a frame still shows as down for one frame, then as up.
-  io.MouseDown[0] = down_ || pressedSince_;
-  pressedSince_ = false;
+  io.MouseDown[0] = down_;
 }
 
 }  // namespace app

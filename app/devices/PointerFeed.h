@@ -2,7 +2,8 @@
 // The pointer the on-screen controls see: the mouse, or the first finger on a touch screen, taken
 // from SDL's events and handed to ImGui each frame. ImGui's own SDL binding reads the mouse from
 // SDL's state instead, which misses a press and release between two frames and knows nothing of
-// events made by tests; this feed keeps both.
+// events made by tests; this feed keeps both, and shows a press where it happened even when the
+// pointer moved on (or was let go) before the frame was drawn.
 //
 // Touch screens: SDL also sends mouse events made from the first finger; those are left out, the
 // finger itself is the pointer.
@@ -28,6 +29,7 @@ class PointerFeed {
   glm::vec2 position_{-1.0e9f};
   bool down_ = false;          // the button or finger as it is now
   bool pressedSince_ = false;  // went down since the last frame (shown down for one frame at least)
+  glm::vec2 pressedAt_{0.0f};  // where it went down
   bool known_ = false;         // a position has been reported
   SdlFinger finger_ = 0;       // the finger that is the pointer, while one is down
   bool fingerDown_ = false;

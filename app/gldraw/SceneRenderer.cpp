@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Text3D.h"
 
 namespace app {
 
@@ -390,6 +391,7 @@ void SceneRenderer::drawSeeThrough(const engine::World& world) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   drawTrails(world);
+  drawTexts(world);
   std::sort(later_.begin(), later_.end(),
             [](const Later& a, const Later& b) { return a.distance > b.distance; });
   for (const Later& draw : later_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
@@ -418,6 +420,44 @@ void SceneRenderer::drawTrails(const engine::World& world) {
   drawDynamic(strip, GL_TRIANGLES, look);
 }
 
+void SceneRenderer::drawTexts(const engine::World& world) {
+  const GLuint texture = textFont_.texture ? textFont_.texture() : 0;
+  const float linePixels = textFont_.linePixels ? textFont_.linePixels() : 0.0f;
+  if (!texture || !textFont_.glyphs || !(linePixels > 0.0f)) return;
+  std::vector<ui::Text3D*> texts;
+  world.findLive(texts);
+  for (const ui::Text3D* text : texts) {
+    if (text->text.empty()) continue;
+    const engine::Transform& placement = text->object().transform();
+    // Read from its front only: from behind (a rear plate seen from ahead) it shows nothing.
+    const glm::vec3 at = placement.position();
+    if (glm::dot(placement.forward(), light_.eye - at) <= 0.0f) continue;
+    if (glm::distance(at, light_.eye) > quality_.drawDistance) continue;
+    const std::vector<TextQuad> quads =
+        TextLayout::lay(text->text, textFont_.glyphs, linePixels, text->height, text->width);
+    if (quads.empty()) continue;
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(quads.size() * 6);
+    const glm::vec3 facing(0.0f, 0.0f, 1.0f);
+    const glm::vec4 white(1.0f);
+    for (const TextQuad& q : quads) {
+      const MeshVertex topLeft{{q.topLeft, 0.0f}, facing, white, q.uvTopLeft};
+      const MeshVertex topRight{
+          {q.bottomRight.x, q.topLeft.y, 0.0f}, facing, white, {q.uvBottomRight.x, q.uvTopLeft.y}};
+      const MeshVertex bottomLeft{
+          {q.topLeft.x, q.bottomRight.y, 0.0f}, facing, white, {q.uvTopLeft.x, q.uvBottomRight.y}};
+      const MeshVertex bottomRight{{q.bottomRight, 0.0f}, facing, white, q.uvBottomRight};
+      for (const MeshVertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})
+        vertices.push_back(v);
+    }
+    DrawLook look;
+    look.kind = DrawLook::Kind::decal;
+    look.colour = glm::clamp(text->color, 0.0f, 1.0f);
+    look.picture = texture;
+    drawDynamic(vertices, GL_TRIANGLES, look, placement.toWorldMatrix());
+  }
+}
+
 void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look) {
   for (GLuint value : {mesh.vao, static_cast<GLuint>(mesh.count), mode, static_cast<GLuint>(look.kind),
                        look.picture, look.reflection})
@@ -429,14 +469,15 @@ void SceneRenderer::drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& 
   glDrawArrays(mode, 0, mesh.count);
 }
 
-void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look) {
+void SceneRenderer::drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look,
+                                const glm::mat4& model) {
   signature_.add(vertices.data(), vertices.size() * sizeof(MeshVertex));
   glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                vertices.data(), GL_STREAM_DRAW);
   GpuMesh mesh = dynamic_;
   mesh.count = static_cast<GLsizei>(vertices.size());
-  drawMesh(mesh, mode, glm::mat4(1.0f), look);
+  drawMesh(mesh, mode, model, look);
 }
 
 void SceneRenderer::drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen) {

@@ -6,9 +6,11 @@
 // translucent things (a glowing target pad) last, far to near. Mirrors show the render texture their
 // material holds under "_ReflectionTex"; cameras that render into a texture draw into an offscreen
 // buffer of that texture's size, so a mirror's reflection is ready before the viewing camera draws
-// the mirror. The graphics level sets the shadow map's size, anti-aliasing and the draw distance
-// (RenderQuality).
+// the mirror. 3D texts (plates, signs) are laid from the window's font atlas (TextFont) and drawn in
+// the world after the opaque things, so what stands before them hides them. The graphics level sets the
+// shadow map's size, anti-aliasing and the draw distance (RenderQuality).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 #include "app/gldraw/SkyPass.h"
 #include "app/gldraw/SurfaceTextures.h"
 #include "app/look/RenderQuality.h"
+#include "app/look/TextLayout.h"
 #include "app/models/ModelLibrary.h"
 #include "app/models/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
@@ -39,6 +42,14 @@ class Renderer;
 }  // namespace render
 
 namespace app {
+
+// The font the window's texts are drawn with: its atlas texture (0 until the window has made it),
+// its line height in pixels (0 until the atlas is built) and its glyphs.
+struct TextFont {
+  std::function<GLuint()> texture;
+  std::function<float()> linePixels;
+  TextLayout::GlyphLookup glyphs;
+};
 
 class SceneRenderer {
  public:
@@ -57,6 +68,8 @@ class SceneRenderer {
   void draw(const engine::World& world, const glm::ivec2& screen);
   // Lines seen through the last camera that drew to the screen this frame (the debug overlay).
   void drawLines(const std::vector<engine::DebugLine>& lines, const glm::ivec2& screen);
+  // The font 3D texts are laid in; without one they are not drawn.
+  void setTextFont(TextFont font) { textFont_ = std::move(font); }
   // Drops every model read so far: the next frame reads their files again.
   void forgetModels();
   // A digest of what was drawn since the last draw() began, lines included.
@@ -114,8 +127,10 @@ class SceneRenderer {
   void drawSeeThrough(const engine::World& world);
   DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
   void drawTrails(const engine::World& world);
+  void drawTexts(const engine::World& world);
   void drawMesh(const GpuMesh& mesh, GLenum mode, const glm::mat4& model, const DrawLook& look);
-  void drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look);
+  void drawDynamic(const std::vector<MeshVertex>& vertices, GLenum mode, const DrawLook& look,
+                   const glm::mat4& model = glm::mat4(1.0f));
 
   SceneShader shader_;
   SkyPass sky_;
@@ -141,6 +156,7 @@ class SceneRenderer {
   std::vector<Later> later_;
   glm::mat4 lastScreenViewProjection_{1.0f};
   FrameSignature signature_;
+  TextFont textFont_;
 };
 
 }  // namespace app

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/SteerDial.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
@@ -29,7 +27,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Text3D.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Utf8.h"
 
@@ -77,25 +74,6 @@ struct Canvas {
     list.AddText(&font, pixels, at, tint, text.c_str(), nullptr, box.size().x);
   }
 };
-
-// How the screen's camera sees the world, for the 3D texts that sit over their objects.
-struct ScreenView {
-  glm::mat4 viewProjection{1.0f};
-  glm::vec3 viewer{0.0f};
-};
-
-// The view of the frame's last draw list for the screen; none before a camera drew to it.
-std::optional<ScreenView> screenView(engine::World& world) {
-  std::optional<ScreenView> view;
-  if (auto* system = world.tryOf<render::RenderSystem>()) {
-    for (const render::DrawList& list : system->frameDraws()) {
-      if (!list.target)
-        view =
-            ScreenView{list.projection * list.worldToCamera, glm::vec3(glm::inverse(list.worldToCamera)[3])};
-    }
-  }
-  return view;
-}
 
 void drawImage(const Canvas& canvas, const ui::Image& image) {
   Box box = canvas.box(image.rect);
@@ -167,21 +145,8 @@ void drawDial(const Canvas& canvas, const kit::SteerDial& dial) {
   canvas.list.AddCircleFilled(mark, radius * 0.1f, IM_COL32(230, 60, 40, 255));
 }
 
-// A text faces along its object's forward axis: from behind (a rear plate seen from the front) it is
-// not seen.
-void drawText3D(const Canvas& canvas, const ScreenControls& c, const ScreenView& view) {
-  const glm::vec3 at3 = c.object->transform().position();
-  const bool facing = glm::dot(c.object->transform().forward(), view.viewer - at3) > 0.0f;
-  glm::vec4 clip = view.viewProjection * glm::vec4(at3, 1.0f);
-  if (!facing || clip.w <= 0.0f) return;
-  glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  ImVec2 at{(ndc.x * 0.5f + 0.5f) * canvas.screen.x, (0.5f - ndc.y * 0.5f) * canvas.screen.y};
-  Box box{{at.x - 200.0f, at.y - 20.0f}, {at.x + 200.0f, at.y + 20.0f}};
-  canvas.label(box, c.text3d->text, 28.0f * canvas.scale, colour(c.text3d->color));
-}
-
 // Every part an object has, the picture at the bottom.
-void drawControl(const Canvas& canvas, const ScreenControls& c, const std::optional<ScreenView>& view) {
+void drawControl(const Canvas& canvas, const ScreenControls& c) {
   if (c.image) drawImage(canvas, *c.image);
   if (c.button) drawButton(canvas, *c.button, c.image != nullptr);
   if (c.toggle) drawToggle(canvas, *c.toggle, c.image);
@@ -192,7 +157,6 @@ void drawControl(const Canvas& canvas, const ScreenControls& c, const std::optio
     canvas.label(canvas.box(c.text->rect), c.text->text, static_cast<float>(c.text->fontSize) * canvas.scale,
                  colour(c.text->color));
   }
-  if (c.text3d && view) drawText3D(canvas, c, *view);
 }
 
 // A drag's numbers as the console's drag command takes them: the movement, then the position.
@@ -207,9 +171,8 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
   const std::vector<ScreenControls> controls = ScreenControls::gather(world);
   const Canvas canvas{*ImGui::GetBackgroundDrawList(), font_ ? *font_ : *ImGui::GetFont(), screen,
                       ui::ScreenRect::scaleFor(screen)};
-  const std::optional<ScreenView> view = screenView(world);
-  // Scene order: later objects on top.
-  for (const ScreenControls& c : controls) drawControl(canvas, c, view);
+  // Scene order: later objects on top. 3D texts are drawn in the world, by the scene's renderer.
+  for (const ScreenControls& c : controls) drawControl(canvas, c);
 
   drawFocusRing(world, screen);
 
@@ -291,7 +254,7 @@ void ControlOverlay::workDropdown(const ScreenControls& c, const glm::vec2& scre
       ImGui::PushID(i);
       if (!acted &&
           ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
-        c.dropdown->setValue(i);
+        c.dropdown->choose(i);
         acted = record(true, *c.object, "choose " + std::to_string(i));
       }
       ImGui::PopID();

@@ -6,6 +6,7 @@
 
 #include "camera/CameraTypes.h"
 #include "core/CoreTypes.h"
+#include "core/Vocabulary.h"
 #include "driving/DrivingTypes.h"
 #include "garage/GarageTypes.h"
 #include "menu/MenuTypes.h"
@@ -24,7 +25,6 @@
 #include "platform/input/InputCommands.h"
 #include "platform/kit/KitDrivingTypes.h"
 #include "platform/kit/KitGarageTypes.h"
-#include "platform/kit/KitKeys.h"
 #include "platform/kit/KitMenuTypes.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -71,12 +71,11 @@ void installGameBackends(engine::World& world, const engine::ComponentRegistry& 
   world.install(std::make_unique<review::ReviewSdk>(world));
   world.install(std::make_unique<ui::ControlFocus>());
   engine::useRegistry(world, registry);
-  // The graphics level in use lasts from run to run.
-  engine::QualityLevels& quality = world.quality();
-  const int highest = static_cast<int>(quality.names().size()) - 1;
-  quality.setLevel(world.prefs().getInt(kit::KitKeys::graphicsLevel, highest), false);
-  quality.setChangeListener(
-      [&world](int level) { world.prefs().setInt(kit::KitKeys::graphicsLevel, level); });
+  // The game starts at the player's stored choice, the settings dropdown's "Quality", read as the
+  // settings screen reads it (a missing key is entry 0), so the level in use at start is the one the
+  // dropdown shows. Other level changes (the menu's stepper, the presets, a level's own) last for
+  // the run only.
+  world.quality().setLevel(world.prefs().getInt(Keys::quality), true);
 }
 
 void addGameCommands(console::Console& console, engine::World& world) {

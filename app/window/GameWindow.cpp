@@ -1,5 +1,7 @@
 #include "app/window/GameWindow.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -68,6 +70,30 @@ bool startVideo(std::string& error) {
   return false;
 }
 
+// The 3D texts' font: the texts' own, from the atlas the interface draws with (its texture exists
+// and its sizes are known once the interface's renderer has drawn a first frame). A character the font lacks
+// shows as its stand-in glyph.
+TextFont worldTextFont(ImFont& font) {
+  TextFont text;
+  text.texture = [] {
+    return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID));
+  };
+  text.linePixels = [&font] { return font.FontSize; };
+  text.glyphs = [&font](char32_t c, GlyphShape& shape) {
+    const ImFontGlyph* glyph =
+        c <= IM_UNICODE_CODEPOINT_MAX ? font.FindGlyph(static_cast<ImWchar>(c)) : nullptr;
+    if (!glyph) glyph = font.FallbackGlyph;
+    if (!glyph) return false;
+    shape = {{glyph->X0, glyph->Y0},
+             {glyph->X1, glyph->Y1},
+             {glyph->U0, glyph->V0},
+             {glyph->U1, glyph->V1},
+             glyph->AdvanceX};
+    return true;
+  };
+  return text;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, console::Console& console, WindowOptions options)
@@ -127,6 +153,7 @@ bool GameWindow::open(std::string& error) {
   textFont_ = font;
   ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  scene_->setTextFont(worldTextFont(*font));
   controls_ = std::make_unique<ControlOverlay>(font);
   controls_->setRecorder(options_.recorder);
   if (options_.recorder) options_.recorder->line("replay driving window");

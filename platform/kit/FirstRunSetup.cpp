@@ -1,5 +1,7 @@
 #include "platform/kit/FirstRunSetup.h"
 
+#include <string_view>
+
 #include "platform/engine/World.h"
 #include "platform/kit/AccessoryKind.h"
 #include "platform/kit/KitKeys.h"
@@ -9,16 +11,26 @@ namespace kit {
 void FirstRunSetup::onCreate() {
   prefs::PrefStore& prefs = world().prefs();
   if (prefs.hasKey(KitKeys::firstRunDone)) return;
-  prefs.setDefaultInt(KitKeys::ambientSound, 3);
-  prefs.setDefaultInt(kitKey(KitKeys::truckColor, 0), 0);
-  prefs.setDefaultInt(kitKey(KitKeys::truckColor, 1), 1);
-  prefs.setDefaultInt(KitKeys::levelXp, 1);
-  prefs.setDefaultInt(KitKeys::coins, startCoins);
+  // With the file read, the marker's absence means a new store or one cleared since: the values are
+  // written over whatever was stored after the clear. A file not read yet may still hold the
+  // player's own values, so until it is read they are only start values that give way to its rows.
+  const bool overwrite = prefs.fileRead();
+  auto write = [&prefs, overwrite](std::string_view key, int value) {
+    if (overwrite) {
+      prefs.setInt(key, value);
+    } else {
+      prefs.setDefaultInt(key, value);
+    }
+  };
+  write(KitKeys::ambientSound, 3);
+  write(kitKey(KitKeys::truckColor, 0), 0);
+  write(kitKey(KitKeys::truckColor, 1), 1);
+  write(KitKeys::levelXp, 1);
+  write(KitKeys::coins, startCoins);
   for (int truck = 0; truck < trucksWithAccessories; ++truck) {
-    for (AccessoryKind kind : accessoryKinds)
-      prefs.setDefaultInt(kitKey(truck, accessoryWord(kind), 0), KitKeys::owned);
+    for (AccessoryKind kind : accessoryKinds) write(kitKey(truck, accessoryWord(kind), 0), KitKeys::owned);
   }
-  prefs.setDefaultInt(KitKeys::firstRunDone, 1);
+  write(KitKeys::firstRunDone, 1);
 }
 
 void FirstRunSetup::describe(engine::TypeBuilder<FirstRunSetup>& t) {

@@ -6,7 +6,9 @@
 #include "platform/kit/FirstRunSetup.h"
 #include "platform/kit/HornUnit.h"
 #include "platform/kit/MoneyDisplay.h"
+#include "platform/kit/PartRenewer.h"
 #include "platform/kit/ShopWindow.h"
+#include "platform/kit/StoredTextShown.h"
 
 namespace kit {
 
@@ -30,6 +32,8 @@ void registerKitGarageTypes(engine::ComponentRegistry& registry) {
   registry.add<HornUnit>();
   registry.add<ColorLoader>();
   registry.add<FirstRunSetup>();
+  registry.add<PartRenewer>();
+  registry.add<StoredTextShown>();
 }
 
 }  // namespace kit

@@ -35,8 +35,6 @@ struct KitKeys {
   // string: the game mode chosen in the menu; "TimeMode" runs the cargo countdown.
   static constexpr std::string_view gameMode = "GameMode";
   static constexpr std::string_view timeMode = "TimeMode";
-  // int: the graphics level last applied, restored when the game starts; the kit's own key.
-  static constexpr std::string_view graphicsLevel = "KitGraphicsLevel";
   // string, one per action of the driving keys: the player's keys for it, separated by tabs (empty:
   // no key); missing: the action's default keys. The kit's own keys.
   static constexpr std::string_view keyDrive = "KitKeyDrive";

@@ -189,7 +189,7 @@ bool ControlFocus::press(engine::Component& control) {
   if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
     const int count = static_cast<int>(dropdown->options().size());
     if (count == 0) return false;
-    dropdown->setValue((dropdown->value() + 1) % count);
+    dropdown->choose((dropdown->value() + 1) % count);
     return true;
   }
   if (auto* slider = dynamic_cast<Slider*>(&control)) {

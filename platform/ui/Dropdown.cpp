@@ -33,6 +33,12 @@ void Dropdown::setValue(int index) {
   if (value_ != before) onValueChanged.invoke(value_);
 }
 
+void Dropdown::choose(int index) {
+  const int before = value_;
+  setValue(index);
+  if (value_ != before) onChosen.invoke(value_);
+}
+
 void Dropdown::setValueWithoutNotify(int index) {
   value_ = clamped(index);
   refreshShownValue();
@@ -51,6 +57,7 @@ void Dropdown::describe(engine::TypeBuilder<Dropdown>& t) {
   t.property("options", &Dropdown::options, &Dropdown::setOptions);
   t.property("value", &Dropdown::value, &Dropdown::setValueWithoutNotify);
   t.event("onValueChanged", &Dropdown::onValueChanged);
+  t.event("onChosen", &Dropdown::onChosen);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
-// Text placed in the world (a licence plate, a sign): drawn at its object's placement, facing along
-// the object's +z.
+// Text placed in the world (a licence plate, a sign): one line drawn on its object's plane at its
+// placement, read from the object's front (its +z side), hidden by what stands before it like any
+// object. It is `height` metres tall and, where `width` is set, made smaller to fit that many metres.
 
 #include <string>
 
@@ -15,12 +16,16 @@ class Text3D : public engine::Component {
  public:
   std::string text;  // UTF-8
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+  float height = 0.1f;  // metres, the line's height
+  float width = 0.0f;   // metres the line may take at most; 0: no limit
 
   static void describe(engine::TypeBuilder<Text3D>& t) {
     t.name("Text3D");
     t.about("Text placed in the world (a licence plate, a sign).");
     t.field("text", &Text3D::text);
     t.field("color", &Text3D::color);
+    t.field("height", &Text3D::height);
+    t.field("width", &Text3D::width);
   }
 };
 

@@ -45,7 +45,7 @@ void press(console::Console& c, const console::ConsoleArgs& args) {
     args.atMost(3);
     Dropdown& dropdown = c.control<Dropdown>(args, 0, "dropdown");
     if (!dropdown.isLive()) throw refused("dropdown");
-    dropdown.setValue(args.integer(2, "the entry"));
+    dropdown.choose(args.integer(2, "the entry"));
   } else if (how == "slide") {
     args.atMost(3);
     Slider& slider = c.control<Slider>(args, 0, "slider");

@@ -185,6 +185,46 @@ TEST_F(WindowInput, ASwipeTurnsTheTruckTheWayItWent) {
   }
 }
 
+// The heading turned since `before`, in (-180, 180].
+float turnedSince(const engine::SceneObject& truck, float before) {
+  float turned = headingOf(truck) - before;
+  if (turned > 180.0f) turned -= 360.0f;
+  if (turned <= -180.0f) turned += 360.0f;
+  return turned;
+}
+
+// A swipe back starts where the last one ended, well left of the screen's centre: it turns the
+// truck back all the same, and so does a swipe made between two frames.
+TEST_F(WindowInput, SwipesTurnTheTruckBothWaysFromAnywhereAtAnySpeed) {
+  load("Map One");
+  world.findFirst<kit::CameraSwitcher>()->activateCamera(2);
+  frames({}, 2);
+  engine::SceneObject& truck = *world.find("Truck");
+  const float before = headingOf(truck);
+  const glm::vec2 centre = screen * 0.5f;
+  auto slow = [&](glm::vec2 from, float dx) {
+    frame({mouse(SDL_MOUSEMOTION, from), mouse(SDL_MOUSEBUTTONDOWN, from)});
+    for (int step = 1; step <= 6; ++step)
+      frame({mouse(SDL_MOUSEMOTION, from + glm::vec2(dx * static_cast<float>(step) / 6.0f, 0.0f))});
+    frame({mouse(SDL_MOUSEBUTTONUP, from + glm::vec2(dx, 0.0f))});
+    frames({}, 120);
+  };
+  auto quick = [&](glm::vec2 from, float dx) {
+    const glm::vec2 to = from + glm::vec2(dx, 0.0f);
+    frame({mouse(SDL_MOUSEMOTION, from), mouse(SDL_MOUSEBUTTONDOWN, from), mouse(SDL_MOUSEMOTION, to),
+           mouse(SDL_MOUSEBUTTONUP, to)});
+    frames({}, 120);
+  };
+  slow(centre, -300.0f);
+  EXPECT_NEAR(turnedSince(truck, before), 90.0f, 2.0f) << "left";
+  slow(centre - glm::vec2(300.0f, 0.0f), 300.0f);
+  EXPECT_NEAR(turnedSince(truck, before), 0.0f, 2.0f) << "right, from where the left one ended";
+  quick(centre, 200.0f);
+  EXPECT_NEAR(turnedSince(truck, before), -90.0f, 2.0f) << "a quick right one";
+  quick(centre + glm::vec2(200.0f, 150.0f), -200.0f);
+  EXPECT_NEAR(turnedSince(truck, before), 0.0f, 2.0f) << "a quick left one, lower down";
+}
+
 TEST_F(WindowInput, ATapOnTheSwipeStripTurnsNothing) {
   load("Map One");
   world.findFirst<kit::CameraSwitcher>()->activateCamera(2);

@@ -57,9 +57,10 @@ TEST_F(MenuRoadTest, MainMenuPanelsTogglesAndSettings) {
   // The scene shows both on, as a fresh store reads: nothing changes, nothing is written.
   EXPECT_TRUE(object("Canvas/Menu/Sound").component<ui::Toggle>()->checked());
   EXPECT_FALSE(world.prefs().hasKey("chkSounds"));
-  EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Ultra");
-  click("Canvas/Menu/Graphics/Down");
-  EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Very High");
+  // No "Quality" stored: the game runs at the settings dropdown's first entry.
+  EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Very Low");
+  click("Canvas/Menu/Graphics/Up");
+  EXPECT_EQ(text("Canvas/Menu/Graphics/Level"), "Low");
   object("Canvas/Menu/Sound").component<ui::Toggle>()->setChecked(false);
   EXPECT_EQ(world.prefs().getString("chkSounds"), "false");
 
@@ -78,8 +79,12 @@ TEST_F(MenuRoadTest, MainMenuPanelsTogglesAndSettings) {
   object("Canvas/Menu/Settings Panel/Ambient").component<ui::Toggle>()->setChecked(true);
   frames(1);
   EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3);
-  click("Canvas/Menu/Settings Panel/Low");
-  EXPECT_EQ(world.quality().level(), 0);
+  EXPECT_EQ(text("Canvas/Menu/Settings Panel/Level In Use/Level"), "Low");
+  click("Canvas/Menu/Settings Panel/High");
+  EXPECT_EQ(world.quality().level(), 2);
+  frames(1);
+  EXPECT_EQ(text("Canvas/Menu/Settings Panel/Level In Use/Level"), "Medium");
+  EXPECT_FALSE(world.prefs().hasKey("Quality")) << "neither the stepper nor a preset stores a level";
   click("Canvas/Menu/Settings Panel/Back");
   EXPECT_FALSE(active("Canvas/Menu/Settings Panel"));
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "platform/engine/World.h"
 #include "platform/kit/FirstRunSetup.h"
@@ -51,6 +55,53 @@ TEST(FirstRunSetup, RunsOnceUntilTheStoreIsCleared) {
   createSetup(world, 700);
   EXPECT_EQ(world.prefs().getInt("Coins"), 700);
   EXPECT_EQ(world.prefs().getInt("TruckColor0", -1), 0);
+}
+
+// What the kit itself writes between a clear and the next start-up (a passed level's coins and
+// experience) gives way to the first-run values: the marker is gone, so they are written again.
+TEST(FirstRunSetup, AfterAClearWritesTheStartValuesOverWhatWasStoredSince) {
+  engine::World world;
+  createSetup(world, 2000);
+  world.prefs().deleteAll();  // the clear-data action
+  world.prefs().setInt("Coins", 100);
+  world.prefs().setInt("LevelXP", 10);
+  world.prefs().setInt("0Exhaust0", 1);
+  createSetup(world, 2000);
+  EXPECT_EQ(world.prefs().getInt("Coins"), 2000);
+  EXPECT_EQ(world.prefs().getInt("LevelXP"), 1);
+  EXPECT_EQ(world.prefs().getInt("0Exhaust0"), 3);
+  EXPECT_TRUE(world.prefs().hasKey("KitFirstRunDone"));
+}
+
+// A save file the store could not read at start-up (here a link it refuses, mended later) keeps the
+// player's progress: the first-run values written meanwhile are only start values.
+TEST(FirstRunSetup, AFileReadLateKeepsItsOwnValues) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("first-run-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    prefs::PrefStore earlier(dir / "earlier.sqlite");
+    earlier.setInt("Coins", 777);
+    earlier.setInt("LevelXP", 40);
+    earlier.setInt("KitFirstRunDone", 1);
+    ASSERT_TRUE(earlier.save());
+  }
+  fs::create_symlink(dir / "earlier.sqlite", file);
+  {
+    engine::World world(engine::WorldOptions{file, 0});
+    ASSERT_FALSE(world.prefs().fileRead());
+    createSetup(world, 2000);
+    EXPECT_EQ(world.prefs().getInt("Coins"), 2000) << "the start values play until the file is read";
+    fs::remove(file);
+    fs::rename(dir / "earlier.sqlite", file);
+    EXPECT_TRUE(world.prefs().save());
+    EXPECT_EQ(world.prefs().getInt("Coins"), 777);
+    EXPECT_EQ(world.prefs().getInt("LevelXP"), 40);
+    EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3) << "a key the file lacks keeps its start value";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -103,13 +103,12 @@ TEST_F(SettingsTest, AmbientSwitchIsStoredAtTheEndOfTheFrameAndAppliedToTheScene
 }
 
 TEST_F(SettingsTest, QualityDropdownStoresItsChoiceAndPresetsDoNot) {
-  world.prefs().setInt("Quality", 2);  // stored before a level's options changed the level in use
+  world.prefs().setInt("Quality", 2);
   world.prefs().setInt("Resolution", 1);
-  world.quality().setLevel(3, false);
+  world.quality().setLevel(3, false);  // a preset or a level's own start changed the level in use
   frames(1);
-  EXPECT_EQ(quality.value(), 3) << "the dropdown shows the level in use, not an older choice";
+  EXPECT_EQ(quality.value(), 2) << "the dropdown shows the stored choice";
   EXPECT_EQ(resolution.value(), 1);
-  EXPECT_EQ(world.quality().level(), 3);
   quality.setValue(4);
   EXPECT_EQ(world.prefs().getInt("Quality"), 4);
   EXPECT_EQ(world.quality().level(), 4);
