@@ -4,6 +4,7 @@
 #include "platform/kit/ControlsPanel.h"
 #include "platform/kit/LevelCompletePanel.h"
 #include "platform/kit/LevelSelect.h"
+#include "platform/kit/PausingPanel.h"
 #include "platform/kit/PlayCounters.h"
 #include "platform/kit/StartPose.h"
 #include "platform/kit/UpgradeShop.h"
@@ -20,6 +21,7 @@ void registerKitMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<PlayCounters>();
   registry.add<StartPose>();
   registry.add<ControlsPanel>();
+  registry.add<PausingPanel>();
 }
 
 }  // namespace kit
