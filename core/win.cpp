@@ -12,7 +12,9 @@ void win::onTriggerBegin(engine::Collider& other) {
 void win::havadurumu(int index) {
   const std::shared_ptr<render::Material>* skies[] = {&gunbatimi, &parcali, &gunessicak, &kapalısoguk};
   if (index < 0 || index >= static_cast<int>(std::size(skies))) return;
-  world().of<render::RenderSystem>().settings().setSkyMaterial(*skies[index]);
+  // A world that draws nothing (the headless demo) has no sky to set.
+  if (auto* rendering = world().tryOf<render::RenderSystem>())
+    rendering->settings().setSkyMaterial(*skies[index]);
 }
 
 void win::kalite(int qualityindex) {

@@ -41,15 +41,23 @@ int ShopWindow::offeredPrice() const {
   return price >= 0 ? price : -1;
 }
 
-void ShopWindow::ShowWindow(bool show) {
-  if (engine::SceneObject* panel = window.get()) panel->setActive(show);
-  if (!show || !question) return;
+std::string ShopWindow::offeredName() const {
   std::string item = std::string(accessoryWord(offeredKind));
   for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return item;
+}
+
+void ShopWindow::ShowWindow(bool show) {
+  if (engine::SceneObject* panel = window.get()) panel->setActive(show);
+  if (show && notice) notice->text.clear();
+  if (!show || !question) return;
+  const std::string item = offeredName();
   const int price = offeredPrice();
-  question->text = price < 0 ? "This " + item + " is not for sale"
-                             : fmt::format("Buy this {} for {} $?\nYou have {} $", item, price,
-                                           world().prefs().getInt(KitKeys::coins));
+  question->text =
+      price < 0 ? "This " + item + " is not for sale"
+                : fmt::format("Buy this {} for {} $?\nYou have {} $", item,
+                              world().numberFormat().groupedInteger(price),
+                              world().numberFormat().groupedInteger(world().prefs().getInt(KitKeys::coins)));
 }
 
 void ShopWindow::buy() {
@@ -74,6 +82,10 @@ void ShopWindow::buy() {
         if (engine::SceneObject* lock = locks[static_cast<std::size_t>(offeredItem)].get())
           lock->setActive(false);
       }
+    } else if (notice) {
+      const engine::NumberFormat& format = world().numberFormat();
+      notice->text = fmt::format("Not enough coins: this {} costs {} $, you have {} $", offeredName(),
+                                 format.groupedInteger(price), format.groupedInteger(coins));
     }
   }
   ShowWindow(false);
@@ -83,9 +95,10 @@ void ShopWindow::describe(engine::TypeBuilder<ShopWindow>& t) {
   t.name("ShopWindow");
   t.about(
       "The garage shop's purchase window: buys the offered accessory when the coins cover its price and "
-      "stores it as owned and fitted.");
+      "stores it as owned and fitted, or says the coins do not cover it.");
   t.field("window", &ShopWindow::window);
   t.field("question", &ShopWindow::question);
+  t.field("notice", &ShopWindow::notice);
   t.field("exhaust", &ShopWindow::exhaust);
   t.field("guard", &ShopWindow::guard);
   t.field("horn", &ShopWindow::horn);

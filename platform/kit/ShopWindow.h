@@ -2,11 +2,13 @@
 // The shop's purchase window. A garage row offers an item (truck, item id, kind) and shows the
 // window; the window's buy button then buys it when the stored coins cover its price: the price is
 // taken off, the balance display refreshed, the item stored as owned and fitted, and its lock marker
-// hidden. With too few coins nothing is stored. Either way the window closes.
+// hidden. With too few coins nothing is stored and the notice label (outside the window) says so.
+// Either way the window closes.
 //
 // Each family of accessories sold here has a shelf: its prices, lock markers and price labels,
 // indexed alike by item id.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -28,7 +30,8 @@ class ShopWindow : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> window;  // the purchase window's panel
   engine::Handle<ui::Text>
-      question;  // asks for the price of the item on offer as the window opens (optional)
+      question;                     // asks for the price of the item on offer as the window opens (optional)
+  engine::Handle<ui::Text> notice;  // says why the last buy bought nothing (optional)
   ShopShelf exhaust;
   ShopShelf guard;
   ShopShelf horn;
@@ -54,6 +57,9 @@ class ShopWindow : public engine::Component {
   void buy();
 
   static void describe(engine::TypeBuilder<ShopWindow>& t);
+
+ private:
+  std::string offeredName() const;  // "exhaust", "guard", "horn"
 };
 
 }  // namespace kit

@@ -2,7 +2,9 @@
 // The upgrade screen: buys engine, speed and brake steps for the selected truck with coins. Steps
 // run from 0 to maxStep (the truck's upgrade tables cover 0..5) and are stored as "Engine"+T,
 // "Speed"+T and "Brake"+T. The price of the next step is its table's entry at the current step; a
-// step without a price (or a negative one) cannot be bought, and too few coins buy nothing.
+// step without a price (or a negative one) cannot be bought, and too few coins buy nothing. With a
+// purchase dialog the buy buttons ask it first, and it tells why a step cannot be bought (too few
+// coins, the top step reached); without one they buy at once.
 
 #include <string_view>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "platform/ui/Text.h"
 
 namespace kit {
+
+class PurchaseDialog;
 
 class UpgradeShop : public engine::Component {
  public:
@@ -30,18 +34,27 @@ class UpgradeShop : public engine::Component {
   engine::Handle<ui::Text> engineText;  // "step/max" labels
   engine::Handle<ui::Text> speedText;
   engine::Handle<ui::Text> brakeText;
+  engine::Handle<PurchaseDialog> purchaseDialog;  // asks before a step is bought (optional)
 
-  // Buy the next step of one upgrade of the selected truck; true when bought.
+  // Buy the next step of one upgrade of the selected truck now; true when bought.
   bool buy(std::string_view word, const std::vector<int>& prices);
-  void buyEngine() { buy(engineWord, enginePrices); }
-  void buySpeed() { buy(speedWord, speedPrices); }
-  void buyBrake() { buy(brakeWord, brakePrices); }
+  // The buy buttons: the next step of one upgrade, asked first when there is a purchase dialog.
+  void buyEngine() { offer(engineWord); }
+  void buySpeed() { offer(speedWord); }
+  void buyBrake() { offer(brakeWord); }
+  void offer(std::string_view word);
   // Shows the selected truck's steps on the labels.
   void refresh();
 
   void onStart() override { refresh(); }
 
   static void describe(engine::TypeBuilder<UpgradeShop>& t);
+
+ private:
+  const std::vector<int>& pricesOf(std::string_view word) const;
+  // The price of the selected truck's next step of an upgrade; -1 when there is none to buy.
+  int nextPrice(std::string_view word, int step) const;
+  void tell(std::string text);
 };
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include "platform/kit/KitKeys.h"
 #include "platform/kit/LoadingBarOwner.h"
 #include "platform/kit/MoneyDisplay.h"
+#include "platform/kit/PurchaseDialog.h"
 #include "platform/kit/TruckModel.h"
 #include "platform/kit/VehicleDrive.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,7 @@ namespace kit {
 
 void VehiclePicker::onStart() {
   show(world().prefs().getInt(KitKeys::truckId));
+  if (nextLabel) nextLabel->text = captionAfterSelect();
 }
 
 void VehiclePicker::show(int truck) {
@@ -34,6 +36,10 @@ const TruckModel* VehiclePicker::modelOf(int truck) const {
   return preview ? preview->component<TruckModel>() : nullptr;
 }
 
+std::string VehiclePicker::coinsText(int coins) const {
+  return world().numberFormat().groupedInteger(coins) + " $";
+}
+
 std::string VehiclePicker::describeTruck(int truck) const {
   const TruckModel* model = modelOf(truck);
   if (!model) return {};
@@ -43,23 +49,52 @@ std::string VehiclePicker::describeTruck(int truck) const {
                         std::round(drive->topSpeed * 3.6f), drive->brakePower);
   }
   const bool owned = model->ownedIn(world().prefs(), truck);
-  return line + (owned ? "\nYours" : fmt::format("\n{} $", model->price));
+  return line + (owned ? "\nYours" : "\n" + coinsText(model->price));
 }
 
-bool VehiclePicker::own(int truck) {
+const NextScene* VehiclePicker::chosenNext() const {
+  if (nextSceneKey.empty()) return nullptr;
+  const std::string stored = world().prefs().getString(nextSceneKey);
+  for (const NextScene& choice : nextScenes) {
+    if (choice.value == stored) return &choice;
+  }
+  return nullptr;
+}
+
+const std::string& VehiclePicker::sceneAfterSelect() const {
+  const NextScene* choice = chosenNext();
+  return choice ? choice->scene : nextScene;
+}
+
+const std::string& VehiclePicker::captionAfterSelect() const {
+  const NextScene* choice = chosenNext();
+  return choice ? choice->caption : nextSceneCaption;
+}
+
+bool VehiclePicker::buy(int truck) {
   const TruckModel* model = modelOf(truck);
   prefs::PrefStore& prefs = world().prefs();
   if (!model || model->ownedIn(prefs, truck)) return true;
   const int coins = prefs.getInt(KitKeys::coins);
   if (coins < model->price) {
+    const std::string why = fmt::format("Not enough coins: the {} costs {},\nyou have {}", model->title,
+                                        coinsText(model->price), coinsText(coins));
     if (details)
-      details->text = fmt::format("{}\nNot enough coins: it costs {} $", model->title, model->price);
+      details->text = fmt::format("{}\nNot enough coins: it costs {}", model->title, coinsText(model->price));
+    if (PurchaseDialog* dialog = purchaseDialog.get()) dialog->tell(why);
     return false;
   }
   prefs.setInt(KitKeys::coins, coins - model->price);
   prefs.setInt(kitKey(KitKeys::truckOwned, truck), KitKeys::owned);
   if (auto* money = world().findFirst<MoneyDisplay>()) money->refresh();
+  if (details && truck == shown_) details->text = describeTruck(truck);
   return true;
+}
+
+void VehiclePicker::drive(int truck) {
+  world().prefs().setInt(KitKeys::truckId, truck);
+  LoadingBarOwner::showIn(world());
+  world().scenes().loadScene(sceneAfterSelect());
 }
 
 void VehiclePicker::next() {
@@ -75,20 +110,34 @@ void VehiclePicker::selectShown() {
 
 void VehiclePicker::selectTruck(int truck) {
   if (truck < 0 || (!trucks.empty() && truck >= static_cast<int>(trucks.size()))) return;
-  if (!own(truck)) return;
-  world().prefs().setInt(KitKeys::truckId, truck);
-  LoadingBarOwner::showIn(world());
-  world().scenes().loadScene(nextScene);
+  const TruckModel* model = modelOf(truck);
+  const prefs::PrefStore& prefs = world().prefs();
+  PurchaseDialog* dialog = purchaseDialog.get();
+  if (!model || model->ownedIn(prefs, truck) || !dialog || prefs.getInt(KitKeys::coins) < model->price) {
+    if (buy(truck)) drive(truck);
+    return;
+  }
+  if (details) details->text = describeTruck(truck);
+  dialog->ask(fmt::format("Buy the {} for {}?\nYou have {}", model->title, coinsText(model->price),
+                          coinsText(prefs.getInt(KitKeys::coins))),
+              [picker = engine::Handle<VehiclePicker>(this), truck] {
+                if (VehiclePicker* self = picker.get(); self && self->buy(truck)) self->drive(truck);
+              });
 }
 
 void VehiclePicker::describe(engine::TypeBuilder<VehiclePicker>& t) {
   t.name("VehiclePicker");
   t.about(
-      "The vehicle-selection screen: browses the trucks, buys the one selected when the coins cover it, "
-      "stores the choice and loads the next scene.");
+      "The vehicle-selection screen: browses the trucks, buys the one selected when the coins cover it "
+      "(asking first), stores the choice and loads the next scene.");
   t.field("trucks", &VehiclePicker::trucks);
   t.field("nextScene", &VehiclePicker::nextScene);
+  t.field("nextSceneCaption", &VehiclePicker::nextSceneCaption);
+  t.field("nextSceneKey", &VehiclePicker::nextSceneKey);
+  t.field("nextScenes", &VehiclePicker::nextScenes);
   t.field("details", &VehiclePicker::details);
+  t.field("nextLabel", &VehiclePicker::nextLabel);
+  t.field("purchaseDialog", &VehiclePicker::purchaseDialog);
   t.action("next", &VehiclePicker::next);
   t.action("previous", &VehiclePicker::previous);
   t.action("selectShown", &VehiclePicker::selectShown);

@@ -4,6 +4,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/BackButton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ChoiceAtStart.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -73,6 +74,7 @@ void registerUiTypes(engine::ComponentRegistry& registry) {
   registry.add<Animator>();
   registry.add<PanelSwitch>();
   registry.add<BackButton>();
+  registry.add<ChoiceAtStart>();
 }
 
 }  // namespace ui

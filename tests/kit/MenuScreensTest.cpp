@@ -1,5 +1,6 @@
-// The kit's menu screens: truck selection, the upgrade screen, the level selection and the play
-// counters that the level-complete and game-over panels keep.
+// The kit's menu screens: truck selection (where it leads, and the question before a truck is
+// bought), the upgrade screen, the level selection and the play counters that the level-complete and
+// game-over panels keep.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "platform/kit/LoadingBarOwner.h"
 #include "platform/kit/MoneyDisplay.h"
 #include "platform/kit/PlayCounters.h"
+#include "platform/kit/PurchaseDialog.h"
+#include "platform/kit/TruckModel.h"
 #include "platform/kit/UpgradeShop.h"
 #include "platform/kit/VehiclePicker.h"
 
@@ -24,7 +27,7 @@ class MenuScreensTest : public ::testing::Test {
  protected:
   MenuScreensTest() {
     std::vector<engine::SceneEntry> entries;
-    for (const char* name : {"Selection", "Level Selects", "Map One", "Map Two"}) {
+    for (const char* name : {"Selection", "Level Selects", "Map One", "Map Two", "Cargo Level"}) {
       entries.push_back({name, {}, std::make_shared<engine::CodeScene>([](engine::World&) {})});
     }
     world.scenes().setBuildList(std::move(entries));
@@ -60,6 +63,101 @@ TEST_F(MenuScreensTest, VehiclePickerBrowsesAndSelectsBehindTheLoadingBar) {
   EXPECT_TRUE(bar.ownActive());
   frame();
   EXPECT_EQ(world.scenes().activeSceneName(), "Level Selects");
+}
+
+// Where selecting leads follows the stored text the scene names: the first matching entry, else the
+// screen's own next scene; the label says which before the player selects.
+TEST_F(MenuScreensTest, VehiclePickerLeadsWhereTheStoredModeSays) {
+  auto& picker = world.createObject("Picker").add<kit::VehiclePicker>();
+  picker.trucks.push_back(world.createObject("Truck 0"));
+  picker.nextScene = "Level Selects";
+  picker.nextSceneCaption = "Next: choose a level";
+  picker.nextSceneKey = "GameMode";
+  picker.nextScenes = {{"TimeMode", "Cargo Level", "Next: cargo against the clock"},
+                       {"TimeMode", "Map Two", "not this one: the first match wins"}};
+  picker.nextLabel = world.createObject("Next").add<ui::Text>();
+  struct Case {
+    const char* stored;  // nullptr: nothing stored
+    const char* scene;
+    const char* caption;
+  };
+  const Case cases[] = {{nullptr, "Level Selects", "Next: choose a level"},
+                        {"TimeMode", "Cargo Level", "Next: cargo against the clock"},
+                        {"timemode", "Level Selects", "Next: choose a level"},
+                        {"FreeMode", "Level Selects", "Next: choose a level"}};
+  const auto pendingScene = [this] {
+    return world.scenes().buildList()[static_cast<std::size_t>(world.scenes().pendingIndex())].name;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+    world.prefs().deleteAll();
+    if (c.stored) world.prefs().setString("GameMode", c.stored);
+    picker.onStart();  // as the screen starts
+    EXPECT_EQ(picker.nextLabel->text, c.caption);
+    picker.selectShown();
+    ASSERT_TRUE(world.scenes().loadPending());
+    EXPECT_EQ(pendingScene(), c.scene);
+  }
+}
+
+// A truck not yet owned is bought only on the dialog's yes; no, or too few coins, spend nothing and
+// load nothing, and the dialog tells what is missing.
+TEST_F(MenuScreensTest, VehiclePickerAsksBeforeItBuysATruck) {
+  auto& picker = world.createObject("Picker").add<kit::VehiclePicker>();
+  for (int price : {0, 15000}) {
+    engine::SceneObject& preview = world.createObject("Truck " + std::to_string(price));
+    auto& model = preview.add<kit::TruckModel>();
+    model.title = price ? "Sprinter" : "Hauler";
+    model.price = price;
+    picker.trucks.push_back(preview);
+  }
+  engine::SceneObject& panel = world.createObject("Purchase");
+  panel.setActive(false);
+  auto& dialog = panel.add<kit::PurchaseDialog>();
+  dialog.question = world.createObject("Question").add<ui::Text>();
+  dialog.yesButton = world.createObject("Buy");
+  dialog.noLabel = world.createObject("Cancel").add<ui::Text>();
+  picker.purchaseDialog = dialog;
+  frame();
+
+  world.prefs().setInt("Coins", 14000);
+  picker.selectTruck(1);
+  EXPECT_TRUE(panel.ownActive());
+  EXPECT_EQ(dialog.question->text, "Not enough coins: the Sprinter costs 15,000 $,\nyou have 14,000 $");
+  EXPECT_FALSE(dialog.yesButton->ownActive());
+  EXPECT_EQ(dialog.noLabel->text, "OK");
+  dialog.yes();  // nothing was asked: nothing happens
+  EXPECT_FALSE(world.scenes().loadPending());
+
+  world.prefs().setInt("Coins", 16000);
+  picker.selectTruck(1);
+  EXPECT_TRUE(dialog.asking());
+  EXPECT_EQ(dialog.question->text, "Buy the Sprinter for 15,000 $?\nYou have 16,000 $");
+  EXPECT_TRUE(dialog.yesButton->ownActive());
+  EXPECT_EQ(dialog.noLabel->text, "Cancel");
+  dialog.no();
+  EXPECT_FALSE(panel.ownActive());
+  dialog.yes();  // a stale press after no
+  EXPECT_EQ(world.prefs().getInt("Coins"), 16000);
+  EXPECT_FALSE(world.scenes().loadPending());
+
+  picker.selectTruck(1);
+  world.prefs().setInt("Coins", 100);  // spent elsewhere while the question showed
+  dialog.yes();
+  EXPECT_FALSE(world.scenes().loadPending());
+  EXPECT_TRUE(panel.ownActive()) << "the dialog tells why it was not bought";
+  EXPECT_FALSE(dialog.yesButton->ownActive());
+
+  world.prefs().setInt("Coins", 16000);
+  picker.selectTruck(1);
+  dialog.yes();
+  EXPECT_EQ(world.prefs().getInt("Coins"), 1000);
+  EXPECT_EQ(world.prefs().getInt("TruckID"), 1);
+  EXPECT_TRUE(world.scenes().loadPending());
+  EXPECT_FALSE(panel.ownActive());
+  picker.selectTruck(0);  // a truck every player has: no question
+  EXPECT_FALSE(panel.ownActive());
+  EXPECT_EQ(world.prefs().getInt("TruckID"), 0);
 }
 
 TEST_F(MenuScreensTest, UpgradesAreBoughtPerTruckWhileCoinsAndStepsLast) {
@@ -98,6 +196,44 @@ TEST_F(MenuScreensTest, UpgradesAreBoughtPerTruckWhileCoinsAndStepsLast) {
     EXPECT_EQ(shop.buy("Speed", shop.speedPrices), c.bought) << c.step << " with " << c.coins;
     EXPECT_EQ(world.prefs().getInt("Speed2"), c.bought ? c.step + 1 : c.step);
   }
+}
+
+// With a dialog the upgrade buttons ask before they spend and tell why a step cannot be bought.
+TEST_F(MenuScreensTest, UpgradesAreAskedForAndTooFewCoinsAreTold) {
+  auto& shop = world.createObject("Upgrades").add<kit::UpgradeShop>();
+  engine::SceneObject& panel = world.createObject("Purchase");
+  panel.setActive(false);
+  auto& dialog = panel.add<kit::PurchaseDialog>();
+  dialog.question = world.createObject("Question").add<ui::Text>();
+  shop.purchaseDialog = dialog;
+  shop.enginePrices = {100, 2000};
+  world.prefs().setInt("Coins", 1500);
+  struct Case {
+    void (kit::UpgradeShop::*press)();
+    const char* asked;  // what the dialog says
+    bool yes;           // the player's answer where there is a question
+    int engineAfter;
+    int coinsAfter;
+  };
+  const Case cases[] = {
+      {&kit::UpgradeShop::buyEngine, "Buy engine step 1 of 5 for 100 $?\nYou have 1,500 $", false, 0, 1500},
+      {&kit::UpgradeShop::buyEngine, "Buy engine step 1 of 5 for 100 $?\nYou have 1,500 $", true, 1, 1400},
+      {&kit::UpgradeShop::buyEngine,
+       "Not enough coins: the next engine step costs 2,000 $,\nyou have 1,400 $", true, 1, 1400},
+      {&kit::UpgradeShop::buyBrake, "Buy brake step 1 of 5 for 400 $?\nYou have 1,400 $", true, 1, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    (shop.*c.press)();
+    EXPECT_TRUE(panel.ownActive());
+    EXPECT_EQ(dialog.question->text, c.asked);
+    c.yes ? dialog.yes() : dialog.no();
+    EXPECT_EQ(world.prefs().getInt("Engine0"), c.engineAfter);
+    EXPECT_EQ(world.prefs().getInt("Coins"), c.coinsAfter);
+  }
+  world.prefs().setInt("Speed0", 5);
+  shop.buySpeed();
+  EXPECT_EQ(dialog.question->text, "The top speed is at its top step");
 }
 
 TEST_F(MenuScreensTest, LevelSelectionWritesTheMapsKeyAndLoadsTheMap) {

@@ -103,6 +103,27 @@ TEST_F(ShopWindowTest, AnItemBoughtAlreadyIsNotPaidForTwice) {
   EXPECT_FALSE(hornLock.ownActive());
 }
 
+// Too few coins buy nothing and close the window, as every buy does; the notice beside it says why,
+// until the window opens again.
+TEST_F(ShopWindowTest, TooFewCoinsBuyNothingAndTheNoticeSaysWhy) {
+  ui::Text& notice = world.createObject("Notice").add<ui::Text>();
+  shop.notice = notice;
+  world.prefs().setInt("Coins", 799);
+  shop.offer(0, 1, AccessoryKind::Horn);
+  shop.ShowWindow(true);
+  shop.buy();
+  EXPECT_FALSE(window.ownActive());
+  EXPECT_FALSE(world.prefs().hasKey("0Horn1"));
+  EXPECT_EQ(world.prefs().getInt("Coins"), 799);
+  EXPECT_EQ(notice.text, "Not enough coins: this horn costs 800 $, you have 799 $");
+  shop.ShowWindow(true);
+  EXPECT_EQ(notice.text, "");
+  world.prefs().setInt("Coins", 800);
+  shop.buy();
+  EXPECT_EQ(notice.text, "");
+  EXPECT_EQ(world.prefs().getInt("0Horn1"), 3);
+}
+
 TEST_F(ShopWindowTest, ShowWindowShowsAndHides) {
   shop.ShowWindow(true);
   EXPECT_TRUE(window.ownActive());
@@ -115,7 +136,7 @@ TEST_F(ShopWindowTest, TheWindowAsksForThePriceOfTheItemOnOffer) {
   ui::Text& question = world.createObject("Question").add<ui::Text>();
   shop.question = question;
   const std::pair<AccessoryKind, const char*> cases[] = {
-      {AccessoryKind::Horn, "Buy this horn for 800 $?\nYou have 1000 $"},
+      {AccessoryKind::Horn, "Buy this horn for 800 $?\nYou have 1,000 $"},
       {AccessoryKind::Exhaust, "This exhaust is not for sale"},
       {AccessoryKind::Roof, "This roof is not for sale"}};
   for (const auto& [kind, text] : cases) {

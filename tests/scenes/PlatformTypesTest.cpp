@@ -31,7 +31,7 @@ TEST(PlatformTypes, EveryTypeLoadsWithoutFieldsRunsAndWritesItsFieldsBackAsItRea
           "Slider",      "InputField",       "DragArea",        "Animator",     "AudioSource",   "RigidBody",
           "BoxCollider", "SphereCollider",   "CapsuleCollider", "MeshCollider", "PlaneCollider", "Wheel",
           "PointJoint",  "HingeJoint",       "FixedJoint",      "VehicleDrive", "ForkPlatform",  "CarPhysics",
-          "AiCarDriver", "CollisionCounter", "PanelSwitch",     "BackButton"}));
+          "AiCarDriver", "CollisionCounter", "PanelSwitch",     "BackButton",   "ChoiceAtStart"}));
 
   for (const auto& type : registry.types()) {
     SCOPED_TRACE(type->name());
