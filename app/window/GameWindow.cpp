@@ -1,5 +1,7 @@
 #include "app/window/GameWindow.h"
 
+#include "app/sound/GameSound.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -146,7 +148,7 @@ bool GameWindow::open(std::string& error) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   });
-  sound_ = std::make_unique<SoundPlayer>(world_.log());
+  sound_ = std::make_unique<SoundPlayer>(world_.tryOf<GameSound>(), world_.log());
   return true;
 }
 
@@ -321,7 +323,6 @@ int GameWindow::run() {
       if (options_.recorder) options_.recorder->frame(seconds);
       world_.step(seconds);
     }
-    sound_->update(world_);
     debug_.update(world_, wall);
     drawFrame(false);
     if (fixed && frame + 1 == frames && !options_.screenshot.empty() && !saveScreenshot()) return 1;
