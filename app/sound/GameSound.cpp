@@ -422,8 +422,10 @@ void GameSound::followEvents(engine::World& world) {
   bool completed = false;
   for (const engine::SceneObject* panel : panels) {
     const bool shown = panel->effectiveActive();
+    // A panel found only while shown (the kit's own panel) is new when it turns up mid-scene.
     auto seen = shown_.find(panel->id());
-    if (seen != shown_.end() && !seen->second && shown) completed = true;
+    const bool hiddenBefore = seen == shown_.end() ? framesInScene_ > 0 : !seen->second;
+    if (hiddenBefore && shown) completed = true;
     shown_[panel->id()] = shown;
   }
   if (completed) cue(ClipBook::levelComplete, 0.8f);
@@ -484,6 +486,7 @@ void GameSound::render(engine::World& world) {
   followEvents(world);
   followMenuMusic(world);
   mix(world);
+  ++framesInScene_;
 }
 
 void GameSound::sceneUnloaded(engine::World&) {
@@ -499,6 +502,8 @@ void GameSound::sceneUnloaded(engine::World&) {
   shown_.clear();
   coupled_.clear();
   gates_.clear();
+  buttons_.clear();
+  framesInScene_ = 0;
   listenerPlaced_ = false;
 }
 

@@ -46,6 +46,12 @@ float decay(double x) {
   return powers[static_cast<std::size_t>(whole)] * static_cast<float>(series);
 }
 
+// Like tanh, near enough: full scale is approached smoothly, never passed.
+float softClip(float x) {
+  const float clamped = std::clamp(x, -3.0f, 3.0f);
+  return clamped * (27.0f + clamped * clamped) / (27.0f + 9.0f * clamped * clamped);
+}
+
 }  // namespace
 
 MusicStream::MusicStream(std::vector<MusicTrack> playlist, int rate, double slotSeconds)
@@ -53,6 +59,7 @@ MusicStream::MusicStream(std::vector<MusicTrack> playlist, int rate, double slot
   for (int i = 0; i <= tableSize; ++i) {
     const double x = twoPi * i / tableSize;
     float saw = 0.0f, soft = 0.0f, square = 0.0f;
+    sine_[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(x));
     for (int n = 1; n <= 16; ++n) saw += static_cast<float>(std::sin(n * x) / n);
     for (int n = 1; n <= 5; ++n) soft += static_cast<float>(std::sin(n * x) / (n * n));
     for (int n = 1; n <= 11; n += 2) square += static_cast<float>(std::sin(n * x) / n);
@@ -146,13 +153,13 @@ float MusicStream::voice(const Note& note, double t, float& pan) {
     case Instrument::kick: {
       pan = 0.0f;
       const double k = 0.035;
-      const double cycles = 48.0 * t + (150.0 - 48.0) * k * (1.0 - std::exp(-t / k));
-      return decay(t / 0.22) * static_cast<float>(std::sin(twoPi * cycles)) * 1.3f;
+      const double cycles = 48.0 * t + (150.0 - 48.0) * k * (1.0 - decay(t / k));
+      return decay(t / 0.22) * look(sine_, cycles) * 1.3f;
     }
     case Instrument::snare: {
       pan = 0.05f;
       const float hiss = noiseAt(static_cast<std::uint64_t>(sample_), 7u) * decay(t / 0.07);
-      return hiss * 0.6f + 0.5f * decay(t / 0.04) * static_cast<float>(std::sin(twoPi * 190.0 * t));
+      return hiss * 0.6f + 0.5f * decay(t / 0.04) * look(sine_, 190.0 * t);
     }
     case Instrument::hat: {
       pan = 0.3f;
@@ -202,8 +209,8 @@ void MusicStream::fill(float* out, int frames) {
     echo_[0][echoAt_] = send * 0.25f + fromRight * 0.35f;
     echo_[1][echoAt_] = fromLeft * 0.35f;
     echoAt_ = (echoAt_ + 1) % echoSize;
-    out[2 * i] = std::tanh((left + fromRight) * 0.45f);
-    out[2 * i + 1] = std::tanh((right + fromLeft) * 0.45f);
+    out[2 * i] = softClip((left + fromRight) * 0.45f);
+    out[2 * i + 1] = softClip((right + fromLeft) * 0.45f);
     ++sample_;
   }
 }

@@ -46,7 +46,7 @@ class MusicStream : public audio::StreamSource {
   double loopStart_ = 0.0;
   std::size_t next_ = 0;
   std::vector<std::size_t> active_;
-  Table saw_{}, soft_{}, square_{};
+  Table sine_{}, saw_{}, soft_{}, square_{};
   // A ping-pong echo on the pluck and the lead.
   std::vector<float> echo_[2];
   std::size_t echoAt_ = 0;
