@@ -439,7 +439,14 @@ const std::vector<std::string_view>& ClipBook::names() {
 std::vector<float> ClipBook::make(std::string_view name, int rate) {
   auto found = makers().find(name);
   if (found == makers().end() || rate <= 0) return {};
-  return found->second(static_cast<float>(rate));
+  std::vector<float> samples = found->second(static_cast<float>(rate));
+  if (!loops(name)) {
+    // The last 10 ms fade out, so no clip ends on a click.
+    const std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(rate / 100));
+    for (std::size_t i = 0; i < fade; ++i)
+      samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  }
+  return samples;
 }
 
 bool ClipBook::loops(std::string_view name) {

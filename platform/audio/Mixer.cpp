@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -66,6 +67,10 @@ struct Mixer::Voice {
 
 Mixer::Mixer(MixerOptions options) : options_(options) {
   options_.rate = std::clamp(options_.rate, 8000, 192000);
+  // The game mixes on the loopback device only: the library need not look for sound cards (its
+  // PulseAudio and ALSA probes start threads and may print errors). Read once, at the first call;
+  // a player's own choice in the environment is left as it is.
+  setenv("ALSOFT_DRIVERS", "null", 0);
   ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device) {
     failure_ = "OpenAL offers no loopback device";
