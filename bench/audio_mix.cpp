@@ -32,7 +32,8 @@ void mixWithSources(benchmark::State& state, bool hrtf) {
     settings.loop = true;
     settings.gain = 0.05f;
     settings.pitch = 0.8f + 0.02f * static_cast<float>(i);
-    settings.position = {std::sin(static_cast<float>(i)) * 20.0f, 0.0f, std::cos(static_cast<float>(i)) * 20.0f};
+    settings.position = {std::sin(static_cast<float>(i)) * 20.0f, 0.0f,
+                         std::cos(static_cast<float>(i)) * 20.0f};
     voices.push_back(mixer.play(clips[i % 3], settings));
   }
   auto diesel = std::make_unique<app::DieselEngine>(rate);

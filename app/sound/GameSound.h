@@ -129,7 +129,7 @@ class GameSound final : public engine::Backend {
   std::vector<std::pair<engine::Handle<ui::Button>, int>> buttons_;  // live last frame, with their uses
   std::vector<engine::Handle<engine::Component>> gates_;             // gates shown last frame
   std::map<int, bool> coupled_;                                      // trailer couplings by id
-  long long framesInScene_ = 0;  // frames heard since the scene loaded
+  long long framesInScene_ = 0;                                      // frames heard since the scene loaded
   int deliveredSeen_ = -1;
   int managerSeen_ = 0;
   audio::VoiceId menuMusic_ = 0;

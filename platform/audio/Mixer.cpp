@@ -107,7 +107,8 @@ Mixer::Mixer(MixerOptions options) : options_(options) {
   ALCint status = ALC_HRTF_DISABLED_SOFT;
   alcGetIntegerv(device, ALC_HRTF_STATUS_SOFT, 1, &status);
   hrtfInUse_ = status == ALC_HRTF_ENABLED_SOFT;
-  setListener(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+  // Facing the world's forward (+z) until told otherwise.
+  setListener(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 Mixer::~Mixer() {

@@ -109,3 +109,26 @@ TEST(Mixer, TwoMixersKeepTheirOwnVoices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mixer, HeadphonesTurnHrtfOnAndASourceOnTheLeftStaysOnTheLeft) {
+  audio::Mixer mixer;
+  EXPECT_FALSE(mixer.hrtf());
+  ASSERT_TRUE(mixer.setHrtf(true)) << "the library ships an HRTF for 48 kHz";
+  audio::VoiceSettings left;
+  left.loop = true;
+  left.position = {-4.0f, 0.0f, 0.0f};  // the listener faces +z: -x is its left
+  mixer.play(mixer.addClip(tone(700.0f, 0.5f)), left);
+  std::vector<float> out(static_cast<std::size_t>(rate / 5) * 2);
+  mixer.render(out.data(), rate / 5);
+  double l = 0.0, r = 0.0;
+  for (std::size_t i = 0; i < out.size(); i += 2) {
+    l += out[i] * out[i];
+    r += out[i + 1] * out[i + 1];
+  }
+  EXPECT_GT(l, 2.0 * r);
+  EXPECT_FALSE(mixer.setHrtf(false));
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/WavWriter.h"
 
 namespace {
@@ -23,7 +25,8 @@ std::int16_t read16(const std::vector<unsigned char>& b, std::size_t at) {
 }
 
 TEST(WavWriter, WritesAHeaderThatGivesTheLengthAndTheSamples) {
-  const auto file = std::filesystem::temp_directory_path() / ("wav-test-" + std::to_string(::getpid()) + ".wav");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("wav-test-" + std::to_string(::getpid()) + ".wav");
   audio::WavWriter writer;
   std::string error;
   ASSERT_TRUE(writer.open(file, 44100, error)) << error;
@@ -34,7 +37,8 @@ TEST(WavWriter, WritesAHeaderThatGivesTheLengthAndTheSamples) {
   ASSERT_TRUE(writer.close());
 
   std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
   std::filesystem::remove(file);
   ASSERT_EQ(bytes.size(), 44u + 3 * 4);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
