@@ -3,7 +3,7 @@
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
-//             [--record FILE | --replay FILE]
+//             [--record FILE | --replay FILE] [--capture-audio FILE.wav]
 //   truckgame --scene-schema
 //   truckgame --components-doc
 //
@@ -33,6 +33,7 @@
 #include "app/replay/ReplayRun.h"
 #include "app/replay/Replayer.h"
 #include "app/replay/TemporaryFolder.h"
+#include "app/sound/GameSound.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
 #include "platform/ads/AdSdk.h"
@@ -64,8 +65,9 @@ struct Options {
   bool console = false;  // headless: the console reads standard input
   bool sceneSchema = false;
   bool componentsDoc = false;
-  std::string record;  // the run's recording goes here (docs/replays.md)
-  std::string replay;  // a recording to play back
+  std::string record;        // the run's recording goes here (docs/replays.md)
+  std::string replay;        // a recording to play back
+  std::string captureAudio;  // the run's sound goes into this WAV file
 };
 
 template <class T>
@@ -129,6 +131,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.record = value;
     } else if (arg == "--replay") {
       options.replay = value;
+    } else if (arg == "--capture-audio") {
+      options.captureAudio = value;
     } else if (arg == "--window-size") {
       ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
@@ -165,6 +169,7 @@ int playDemo(const Options& options) {
   demoOptions.scenesDir = options.scenesDir;
   demoOptions.dataDir = options.dataDir;
   demoOptions.recordFile = options.record;
+  demoOptions.captureAudio = options.captureAudio;
   demo::DemoResult result = demo::runDemo(demoOptions, printLine);
   std::fflush(stdout);
   return result.ran ? 0 : 1;
@@ -179,6 +184,7 @@ int playReplay(const Options& options) {
   replayOptions.dataDir = options.dataDir;
   replayOptions.strict = options.strict;
   replayOptions.screen = {options.windowWidth, options.windowHeight};
+  replayOptions.captureAudio = options.captureAudio;
   const replay::ReplayRunResult result = replay::playRecording(replayOptions, printLine);
   std::fflush(stdout);
   if (!result.ran) return result.filesDiffer ? 3 : 2;
@@ -186,12 +192,13 @@ int playReplay(const Options& options) {
 }
 
 void printUsage() {
-  std::fprintf(stderr,
-               "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
-               "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-               "                [--window-size WxH] [--record FILE | --replay FILE]\n"
-               "       truckgame --scene-schema\n"
-               "       truckgame --components-doc\n");
+  std::fprintf(
+      stderr,
+      "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
+      "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+      "                [--window-size WxH] [--record FILE | --replay FILE] [--capture-audio FILE.wav]\n"
+      "       truckgame --scene-schema\n"
+      "       truckgame --components-doc\n");
 }
 
 // The scene files' schema or the component reference, made from the registry of the game's types.
@@ -320,6 +327,14 @@ int playGame(Options options, bool window) {
   // A replay without a window sets the world up as its recording had it.
   installGameBackends(world, registry, !replayer || replayer->drawLists() || window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
+  // The window plays the game's sound; any run can write it to a file.
+  if (window || !options.captureAudio.empty()) {
+    const app::GameSound& sound = app::installGameSound(world, {.capture = options.captureAudio});
+    if (!options.captureAudio.empty() && !sound.capturing()) {
+      std::fprintf(stderr, "truckgame: %s\n", sound.why().c_str());
+      return 2;
+    }
+  }
 
   console::Console console(world, registry, printLine);
   addGameCommands(console, world);

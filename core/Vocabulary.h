@@ -47,6 +47,13 @@ struct Keys {
   // string, "true" or "false": in-level sound and music toggles.
   static constexpr std::string_view chkSounds = "chkSounds";
   static constexpr std::string_view chkMusic = "chkMusic";
+  // float in [0, 1]: the settings screen's volumes, beside the toggles (which still silence all).
+  static constexpr std::string_view masterVolume = "MasterVolume";
+  static constexpr std::string_view musicVolume = "MusicVolume";
+  static constexpr std::string_view effectsVolume = "EffectsVolume";
+  static constexpr std::string_view engineVolume = "EngineVolume";
+  // int, 3 = on, 0 = off: binaural sound for headphones.
+  static constexpr std::string_view headphones3d = "Headphones3D";
   // string: game mode chosen in the main menu; only timeMode has a meaning.
   static constexpr std::string_view gameMode = "GameMode";
   // int: cargo pieces counted in the current level.

@@ -8,6 +8,7 @@
 #include "menu/LoadActive.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuManager.h"
+#include "menu/MixerSettings.h"
 #include "menu/MoneyDisplayActions.h"
 #include "menu/Settings.h"
 #include "menu/SettingsLoader.h"
@@ -25,6 +26,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<SettingsLoader>();
   registry.add<Settings>();
   registry.add<FrameRateSetting>();
+  registry.add<MixerSettings>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();

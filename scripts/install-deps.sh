@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
-  libbullet-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev libglm-dev libsqlite3-dev
+  libbullet-dev libopenal-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev libglm-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema git
+  xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema sox git
 )
 
 missing=()

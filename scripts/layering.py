@@ -27,7 +27,7 @@ What a file may include:
 And what the CMake lists may declare:
 - a platform target (platform/) links only platform targets and packages;
 - a target of the game's folders (GAME_FOLDERS) links only platform and game targets, and none of
-  the packages only the platform may use (Bullet, SDL, OpenGL, Dear ImGui, SQLite, stb).
+  the packages only the platform may use (Bullet, SDL, OpenAL, OpenGL, Dear ImGui, SQLite, stb).
 
 Exit status: 0 when every file follows the rules, 1 with one line per violation
 (`file:line: <includer target> may not include <header> (<header target>)`), 2 with one line when
@@ -52,6 +52,7 @@ THIRD_PARTY = [
     ("Bullet", r"^(bt[A-Z]\w*\.h|LinearMath/|BulletCollision/|BulletDynamics/|BulletSoftBody/|Bullet3\w*/|bullet/)",
      ["PkgConfig::BT"], True),
     ("SDL", r"^(SDL\w*\.h|SDL2?/)", ["PkgConfig::SDL2"], True),
+    ("OpenAL", r"^AL/", ["PkgConfig::OPENAL"], True),
     ("OpenGL", r"^(GL|GLES\d*|EGL|KHR|epoxy)/", ["PkgConfig::EPOXY"], True),
     ("Dear ImGui backends", r"^imgui_impl_\w*\.h$", ["imgui_backends"], True),
     ("Dear ImGui", r"^(imgui\w*\.h|imgui/)", ["PkgConfig::IMGUI"], True),

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks formatting and the layering of includes (and that
 # the layering check catches a planted violation of each kind), then builds and runs the suite
-# normally (with screenshots of the window and swipes on it under Xvfb), with clang in a release build, and under
-# AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer,
-# and each fuzz target for a short while. Fails when any part fails.
+# normally (with screenshots of the window and swipes on it under Xvfb), with clang in a release build,
+# and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's and the sound's tests
+# under ThreadSanitizer, and each fuzz target for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -50,12 +50,13 @@ if step build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=addre
   step ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 fi
 
-# The advertising SDK raises its events on a thread of its own: its tests run under ThreadSanitizer too.
+# The advertising SDK raises its events on a thread of its own, and OpenAL keeps one beside its mixer:
+# their tests (and the sound's) run under ThreadSanitizer too.
 # That build leaves the game executable out, and with it the tests that run it (golden_*, app_*, the
 # schema and the component reference).
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
-  -- test_ads test_services; then
+  -- test_ads test_services test_audio test_sound; then
   step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$'
 fi
 

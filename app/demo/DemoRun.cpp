@@ -7,6 +7,7 @@
 #include "app/demo/Autopilot.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/TemporaryFolder.h"
+#include "app/sound/GameSound.h"
 #include "app/types/GameTypes.h"
 #include "core/GameManager.h"
 #include "platform/engine/BuildList.h"
@@ -112,6 +113,11 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   engine::World world(worldOptions);
   // Nothing shows the draw lists here; building them every frame cost more than the physics.
   installGameBackends(world, registry, options.drawLists);
+  if (!options.captureAudio.empty() &&
+      !app::installGameSound(world, {.capture = options.captureAudio}).capturing()) {
+    print("error: " + world.of<app::GameSound>().why());
+    return result;
+  }
 
   // Every game line carries the game clock, so two runs can be compared line by line.
   world.log().setSink(

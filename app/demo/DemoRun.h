@@ -24,6 +24,8 @@ struct DemoOptions {
   double gameSecondsLimit = 3600.0;  // stops a run whose countdown never ends
   // Where the run's recording goes (docs/replays.md); empty: not recorded.
   std::filesystem::path recordFile;
+  // Where the run's sound goes (a WAV file); empty: nothing is heard.
+  std::filesystem::path captureAudio;
 };
 
 struct DemoResult {

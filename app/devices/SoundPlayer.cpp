@@ -1,24 +1,22 @@
 #include "app/devices/SoundPlayer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "app/sound/GameSound.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/World.h"
-#include "platform/kit/VehicleDrive.h"
 
 namespace app {
 
 namespace {
 
-constexpr double twoPi = 6.283185307179586;
+constexpr double leadSeconds = 0.05;  // silence queued before the first frame, against jitter
+constexpr double mostSeconds = 0.3;   // more queued than this is dropped
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(engine::Log& log) {
+SoundPlayer::SoundPlayer(GameSound* sound, engine::Log& log) : sound_(sound) {
+  if (!sound_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.write(std::string("sound: no audio (") + SDL_GetError() + "); the game plays silently");
     return;
@@ -30,13 +28,12 @@ SoundPlayer::SoundPlayer(engine::Log& log) {
     return;
   }
   SDL_AudioSpec want{};
-  want.freq = rate_;
+  want.freq = sound_->rate();
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  want.callback = &SoundPlayer::callback;
-  want.userdata = this;
+  want.channels = 2;
+  want.samples = 512;
   SDL_AudioSpec have{};
+  // The device takes the mixer's own format: SDL converts when the hardware wants another.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     log.write(std::string("sound: the audio device does not open (") + SDL_GetError() +
@@ -44,70 +41,25 @@ SoundPlayer::SoundPlayer(engine::Log& log) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  rate_ = have.freq;
+  rate_ = want.freq;
+  std::vector<float> lead(static_cast<std::size_t>(leadSeconds * rate_) * 2, 0.0f);
+  SDL_QueueAudio(device_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
+  sound_->setOutput([this](const float* stereo, int frames) { queue(stereo, frames); });
   SDL_PauseAudioDevice(device_, 0);
 }
 
 SoundPlayer::~SoundPlayer() {
+  if (sound_) sound_->setOutput({});
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SoundPlayer::update(const engine::World& world) {
-  if (device_ == 0) return;
-  Mix next;
-  std::vector<audio::AudioSource*> sources;
-  world.findLive(sources);
-  for (const audio::AudioSource* source : sources) {
-    if (source->mute || !source->isPlaying()) continue;
-    std::string clip = source->clip;
-    std::transform(clip.begin(), clip.end(), clip.begin(), [](unsigned char c) { return std::tolower(c); });
-    Tone tone = clip.find("horn") != std::string::npos     ? horn
-                : clip.find("engine") != std::string::npos ? engineTone
-                                                           : ambient;
-    next.volume[tone] = std::min(1.0f, next.volume[tone] + source->volume());
-  }
-  if (const auto* truck = world.findFirst<kit::VehicleDrive>(); truck && truck->isLive()) {
-    float speed = truck->topSpeed > 0.0f ? std::abs(truck->forwardSpeed()) / truck->topSpeed : 0.0f;
-    next.enginePitch = 1.0f + 1.5f * std::clamp(speed, 0.0f, 1.0f) + 0.3f * std::abs(truck->throttle());
-    next.volume[engineTone] = std::max(next.volume[engineTone], 0.35f);
-  }
-  // The game's clock standing still (a pause) quiets the engine, as a paused game would.
-  if (world.time().timeScale == 0.0f) next.volume[engineTone] = 0.0f;
-  SDL_LockAudioDevice(device_);
-  mix_ = next;
-  SDL_UnlockAudioDevice(device_);
-}
-
-void SoundPlayer::callback(void* self, Uint8* stream, int bytes) {
-  static_cast<SoundPlayer*>(self)->fill(reinterpret_cast<float*>(stream),
-                                        bytes / static_cast<int>(sizeof(float)));
-}
-
-void SoundPlayer::fill(float* out, int frames) {
-  const double step = 1.0 / rate_;
-  for (int i = 0; i < frames; ++i) {
-    // Glide toward the target mix so sounds start and stop without clicks.
-    for (int t = 0; t < toneCount; ++t)
-      heard_.volume[static_cast<std::size_t>(t)] +=
-          (mix_.volume[static_cast<std::size_t>(t)] - heard_.volume[static_cast<std::size_t>(t)]) * 0.002f;
-    heard_.enginePitch += (mix_.enginePitch - heard_.enginePitch) * 0.001f;
-
-    phase_[0] = std::fmod(phase_[0] + 415.0 * step, 1.0);
-    phase_[1] = std::fmod(phase_[1] + 523.0 * step, 1.0);
-    float blare = (phase_[0] < 0.5 ? 0.5f : -0.5f) + (phase_[1] < 0.5 ? 0.5f : -0.5f);
-    phase_[2] = std::fmod(phase_[2] + 38.0 * heard_.enginePitch * step, 1.0);
-    phase_[3] = std::fmod(phase_[3] + 76.0 * heard_.enginePitch * step, 1.0);
-    float rumble = static_cast<float>((2.0 * phase_[2] - 1.0) * 0.6 + std::sin(twoPi * phase_[3]) * 0.4);
-    noise_ = noise_ * 1664525u + 1013904223u;
-    float white = static_cast<float>(noise_ >> 8) / 8388608.0f - 1.0f;
-    lowpass_ += (white - lowpass_) * 0.02f;
-
-    float sample = blare * 0.25f * heard_.volume[horn] + rumble * 0.3f * heard_.volume[engineTone] +
-                   lowpass_ * 0.8f * heard_.volume[ambient];
-    out[i] = std::clamp(sample, -1.0f, 1.0f);
-  }
+void SoundPlayer::queue(const float* stereo, int frames) {
+  const Uint32 frameBytes = 2 * sizeof(float);
+  const auto most = static_cast<Uint32>(mostSeconds * rate_) * frameBytes;
+  if (SDL_GetQueuedAudioSize(device_) > most) SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, stereo, static_cast<Uint32>(frames) * frameBytes);
 }
 
 }  // namespace app

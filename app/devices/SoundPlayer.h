@@ -1,54 +1,39 @@
 #pragma once
-// The game's sound through SDL2 audio, made from synthesised tones: the horn (a two-tone blare), the
-// engine (a rumble whose pitch follows the truck's speed and throttle) and ambient sound (a soft
-// noise bed) for every other clip. Each frame it looks at the world's audio sources: a source that
-// plays, unmuted, sounds at its volume; its clip name says which tone ("horn", "engine", anything
-// else ambient). The truck's controller adds its engine.
+// The game's sound on the computer's audio device, through SDL2: the frames the game's mixer makes
+// each frame (app/sound/GameSound) are queued to the device as they come. A little is kept queued
+// ahead so an uneven frame does not break the sound; when the queue runs far ahead (a replay played
+// fast, a device that stalled) the surplus is dropped rather than heard late.
 //
 // Without an audio device (a server, CI under Xvfb) it stays silent, says so in one line of the log,
 // and the game runs on. It asks SDL whether there is a device before opening one: opening none makes
 // the audio library print its own errors on the terminal.
 
-#include <array>
-#include <cstdint>
-
 #include <SDL.h>
 
 namespace engine {
 class Log;
-class World;
 }  // namespace engine
 
 namespace app {
 
+class GameSound;
+
 class SoundPlayer {
  public:
-  explicit SoundPlayer(engine::Log& log);
+  // Plays what `sound` mixes (nothing without it).
+  SoundPlayer(GameSound* sound, engine::Log& log);
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
   ~SoundPlayer();
 
   bool available() const { return device_ != 0; }
-  // Takes what the world's sources play now; call once per frame.
-  void update(const engine::World& world);
 
  private:
-  enum Tone { horn, engineTone, ambient, toneCount };
-  struct Mix {
-    std::array<float, toneCount> volume{};
-    float enginePitch = 1.0f;  // 1 at idle
-  };
+  void queue(const float* stereo, int frames);
 
-  static void callback(void* self, Uint8* stream, int bytes);
-  void fill(float* out, int frames);
-
+  GameSound* sound_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 48000;
-  Mix mix_;    // guarded by the audio device lock
-  Mix heard_;  // the callback's smoothed copy
-  double phase_[4] = {};
-  std::uint32_t noise_ = 22222;
-  float lowpass_ = 0.0f;
 };
 
 }  // namespace app

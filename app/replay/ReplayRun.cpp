@@ -1,5 +1,7 @@
 #include "app/replay/ReplayRun.h"
 
+#include "app/sound/GameSound.h"
+
 #include <optional>
 #include <string>
 
@@ -41,6 +43,12 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
   worldOptions.prefsFile = dataDir / prefs::prefsFileName;
   engine::World world(worldOptions);
   installGameBackends(world, registry, replayer->drawLists());
+  // The replay heard: the sound follows the recorded frames, so it is the recorded run's sound.
+  if (!options.captureAudio.empty() &&
+      !app::installGameSound(world, {.capture = options.captureAudio}).capturing()) {
+    print("error: " + world.of<app::GameSound>().why());
+    return run;
+  }
   console::Console console(world, registry, print);
   addGameCommands(console, world);
   if (!engine::loadBuildList(world, registry, options.scenesDir / "build.json", error)) {

@@ -19,10 +19,11 @@ namespace replay {
 
 struct ReplayRunOptions {
   std::filesystem::path recording;
-  std::filesystem::path scenesDir;    // holds build.json
-  std::filesystem::path dataDir;      // empty: a temporary folder, removed at the end
-  bool strict = false;                // stop at the first difference (and at scene files that differ)
-  glm::vec2 screen{1280.0f, 720.0f};  // the window's size the level's driving sees
+  std::filesystem::path scenesDir;     // holds build.json
+  std::filesystem::path dataDir;       // empty: a temporary folder, removed at the end
+  bool strict = false;                 // stop at the first difference (and at scene files that differ)
+  glm::vec2 screen{1280.0f, 720.0f};   // the window's size the level's driving sees
+  std::filesystem::path captureAudio;  // where the run's sound goes (a WAV file); empty: none
 };
 
 struct ReplayRunResult {

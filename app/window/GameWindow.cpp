@@ -1,10 +1,9 @@
 #include "app/window/GameWindow.h"
 
-#include <cstdint>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -21,6 +20,7 @@
 #include "app/replay/Recorder.h"
 #include "app/replay/Replayer.h"
 #include "app/screenshot/Screenshot.h"
+#include "app/sound/GameSound.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
@@ -173,7 +173,7 @@ bool GameWindow::open(std::string& error) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   });
-  sound_ = std::make_unique<SoundPlayer>(world_.log());
+  sound_ = std::make_unique<SoundPlayer>(world_.tryOf<GameSound>(), world_.log());
   return true;
 }
 
@@ -348,7 +348,6 @@ int GameWindow::run() {
       if (options_.recorder) options_.recorder->frame(seconds);
       world_.step(seconds);
     }
-    sound_->update(world_);
     debug_.update(world_, wall);
     drawFrame(false);
     if (fixed && frame + 1 == frames && !options_.screenshot.empty() && !saveScreenshot()) return 1;

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/kit/PlayCounters.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Wheel.h"
 
@@ -49,6 +50,10 @@ void CollisionCounter::onPhysicsStep() {
 void CollisionCounter::onCollisionBegin(engine::Collider& other) {
   const physics::RigidBody* body = component<physics::RigidBody>();
   if (!body || isExempt(other)) return;
+  if (auto* physics = world().tryOf<physics::PhysicsWorld>()) {
+    ++knocks_;
+    lastKnockSpeed_ = physics->impactSpeed();
+  }
   const double now = world().time().physicsTime;
   if (counted_ > 0 && now - lastCounted_ < minInterval) return;
   if (watchUntil_ < 0.0) {

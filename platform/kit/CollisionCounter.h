@@ -21,6 +21,10 @@ class CollisionCounter : public engine::Component {
 
   // Crashes counted by this component since its scene began.
   int counted() const { return counted_; }
+  // Every knock the truck took (counted or not, the same exemptions), for its sound: how many so far
+  // and how fast the last one met the truck, m/s along the contact.
+  int knocks() const { return knocks_; }
+  float lastKnockSpeed() const { return lastKnockSpeed_; }
 
   void onPhysicsStep() override;
   void onCollisionBegin(engine::Collider& other) override;
@@ -33,6 +37,8 @@ class CollisionCounter : public engine::Component {
   void judge(const glm::vec3& velocity);
 
   int counted_ = 0;
+  int knocks_ = 0;
+  float lastKnockSpeed_ = 0.0f;
   double lastCounted_ = 0.0;
   glm::vec3 velocityBefore_{0.0f};  // as the coming (or current) physics step began
   glm::vec3 impactFrom_{0.0f};      // the velocity the watched hit started from

@@ -7,6 +7,7 @@ Button::Button(const Button& other)
 
 bool Button::click() {
   if (!usable()) return false;
+  ++uses_;
   onClick.invoke();
   return true;
 }
@@ -14,6 +15,7 @@ bool Button::click() {
 bool Button::press() {
   if (!usable() || pressed_) return false;
   pressed_ = true;
+  ++uses_;
   onPress.invoke();
   return true;
 }

@@ -31,6 +31,8 @@ class Button : public engine::Component {
   // The pointer goes up after a press: raises onRelease; false when the button was not pressed.
   bool release();
   bool pressed() const { return pressed_; }
+  // Clicks and presses the button took so far (a click's sound follows it).
+  int uses() const { return uses_; }
   // Interactable, enabled and on an active object.
   bool usable() const { return acceptsInput && isLive(); }
 
@@ -41,6 +43,7 @@ class Button : public engine::Component {
 
  private:
   bool pressed_ = false;
+  int uses_ = 0;
 };
 
 }  // namespace ui
