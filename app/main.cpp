@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/demo/DemoRun.h"
+#include "app/driver/DriveCommand.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
@@ -181,6 +182,8 @@ int playReplay(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The computer driver's runs (--drive) take their own options.
+  if (std::optional<int> status = driver::runDriveCommand(argc, argv, TRUCK_SCENES_DIR)) return *status;
   Options options;
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,

@@ -4,7 +4,8 @@
 #include <chrono>
 #include <system_error>
 
-#include "app/demo/Autopilot.h"
+#include "app/driver/CargoMission.h"
+#include "app/driver/DriveContext.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
@@ -83,8 +84,10 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
   }
   if (!world.loadSceneNow(levelName)) return result;
 
-  Autopilot autopilot(world);
-  Autopilot::Phase shown = autopilot.phase();
+  driver::DriveContext context(world);
+  driver::CargoMission autopilot(context);
+  autopilot.keepDelivering();
+  driver::CargoMission::Phase shown = autopilot.phase();
   int delivered = 0;
   bool parked = false;
   while (world.time().time < options.gameSecondsLimit) {
@@ -94,14 +97,15 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
       print(fmt::format("[{:8.2f}] autopilot: last piece, then parks until the countdown ends",
                         world.time().time));
     }
-    autopilot.drive();
+    if (context.ready()) autopilot.drive(context);
     if (recorder) {
-      recorder->drive(autopilot.vehicle(), autopilot.forks());
+      recorder->drive(context.controls().vehicle(), context.controls().forks());
       recorder->frame(options.frameSeconds);
     }
     if (autopilot.phase() != shown) {
       shown = autopilot.phase();
-      print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));
+      print(
+          fmt::format("[{:8.2f}] autopilot: {}", world.time().time, driver::CargoMission::phaseName(shown)));
     }
     world.step(options.frameSeconds);
     if (GameManager* manager = GameManager::Instance.get();
