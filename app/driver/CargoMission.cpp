@@ -92,7 +92,9 @@ Mission::State CargoMission::drive(DriveContext& context) {
       goal.region.halfSize = {0.45f, 0.45f};
       goal.region.ahead = context.shape().forkAhead - context.shape().rearAxle;
       goal.ignore.push_back(piece);
+      // A load on the forks: gently round the bends, so it does not shift.
       goal.follow.speed = 5.0f;
+      goal.follow.bendSpeed = 2.0f;
       goal.follow.braking = 1.2f;
       if (navigator_.drive(goal) == Navigator::Status::arrived) setPhase(context, Phase::setDown);
       break;

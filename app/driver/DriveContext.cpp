@@ -15,6 +15,10 @@ bool DriveContext::ready() {
   return true;
 }
 
+void DriveContext::look() {
+  platforms_.update(world_, time());
+}
+
 double DriveContext::time() const {
   return world_.time().time;
 }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/driver/PathPlanner.h"
+#include "app/driver/PlatformWatch.h"
 #include "app/driver/TruckControls.h"
 #include "app/driver/TruckShape.h"
 
@@ -24,6 +25,9 @@ class DriveContext {
 
   // Finds the truck and measures it; false while the level has none.
   bool ready();
+  // Looks round the level once a frame (the moving platforms).
+  void look();
+  const PlatformWatch& platforms() const { return platforms_; }
 
   engine::World& world() const { return world_; }
   TruckControls& controls() { return controls_; }
@@ -47,6 +51,7 @@ class DriveContext {
   engine::World& world_;
   TruckControls controls_;
   TruckShape shape_;
+  PlatformWatch platforms_;
   bool measured_ = false;
   std::string doing_;
 };

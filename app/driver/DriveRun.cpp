@@ -69,11 +69,16 @@ DriveResult driveLevel(const DriveLevel& level, const DriveOptions& options) {
   result.ran = true;
   std::string traced;
   double tracedAt = -10.0;
+  int tracedCrashes = 0;
   while (world.time().time < options.gameSecondsLimit) {
     pilot.drive();
+    const auto* counter =
+        pilot.controls().truck() ? pilot.controls().truck()->component<kit::CollisionCounter>() : nullptr;
+    const int crashes = counter ? counter->counted() : 0;
     if (options.trace && pilot.context().ready() &&
-        (pilot.status() != traced || world.time().time - tracedAt >= 1.0)) {
+        (pilot.status() != traced || world.time().time - tracedAt >= 1.0 || crashes != tracedCrashes)) {
       traced = pilot.status();
+      tracedCrashes = crashes;
       tracedAt = world.time().time;
       const PathPoint pose = pilot.context().pose();
       options.trace(fmt::format("[{:8.2f}] {} (x {:.1f}, z {:.1f}, heading {:.0f}, speed {:.1f})", tracedAt,

@@ -53,10 +53,14 @@ glm::vec2 ForkWork::approachFor(engine::SceneObject& piece) {
     piece_ = &piece;
     // Where the piece stands when on the ground: it may have come to rest on the tines already.
     groundOfPiece_ = std::min(piece.transform().position().y, context_.groundHeight() + 0.05f);
+    // The nearer line-up, counting a turn round as metres too.
     const glm::vec2 tines = tineCentre();
-    const float near = glm::length(centre - runners * lineUpDistance - tines);
-    const float far = glm::length(centre + runners * lineUpDistance - tines);
-    approach_ = near <= far ? runners : -runners;
+    const float heading = context_.heading();
+    auto cost = [&](glm::vec2 along) {
+      return glm::length(centre - along * lineUpDistance - tines) +
+             10.0f * std::abs(turnBetween(heading, headingOf(along)));
+    };
+    approach_ = cost(runners) <= cost(-runners) ? runners : -runners;
     setStep(Step::lineUp);
   }
   // The piece may have turned a little when nudged.
@@ -82,7 +86,8 @@ ForkWork::Result ForkWork::pickUp(engine::SceneObject& piece) {
       if (!clear && context_.time() - stepStart_ < 8.0) {
         // Straight back along the truck's heading, easing the rear toward the runners' line.
         const float lateral = rightOf(centre, approach_, tineCentre());
-        context_.controls().holdSpeed(-2.0f, std::clamp(lateral * 0.4f, -0.5f, 0.5f));
+        const bool atForks = glm::length(tineCentre() - centre) < 4.0f;
+        context_.controls().holdSpeed(-2.0f, atForks ? 0.0f : std::clamp(lateral * 0.4f, -0.5f, 0.5f));
       } else {
         setStep(Step::lineUp);
       }

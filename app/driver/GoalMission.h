@@ -35,6 +35,9 @@ class GoalMission final : public Mission {
   bool align_ = false;
   double hold_ = 0.0;
   double arrivedAt_ = -1.0;
+  bool headingChosen_ = false;
+  bool turned_ = false;      // into the bay against its own heading
+  bool straightIn_ = false;  // on the bay's middle line, driving in
 };
 
 }  // namespace driver

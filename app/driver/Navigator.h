@@ -43,6 +43,10 @@ class Navigator {
   bool plan(const NavigationGoal& goal);
   // Backs off (or pulls forward) a few metres after getting stuck; true while doing so.
   bool recovering();
+  // How far along the way ahead to stop and wait for a moving platform to be down (negative: no
+  // need): the truck goes over one only when it will be down the whole time the truck is on it.
+  // `entry` tells how far ahead the platform begins.
+  float platformHold(const FollowSettings& follow, float& entry) const;
 
   DriveContext& context_;
   PathFollower follower_;
@@ -52,6 +56,7 @@ class Navigator {
   double nextCheck_ = 0.0;
   int failures_ = 0;
   double recoverUntil_ = -1.0;
+  bool backingOff_ = false;  // backing off to a run-up before a moving platform
   float recoverSpeed_ = 0.0f;
   float recoverSteer_ = 0.0f;
   std::string trouble_;

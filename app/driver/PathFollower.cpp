@@ -108,6 +108,12 @@ PathFollower::State PathFollower::drive(TruckControls& controls, const TruckShap
     return State::driving;
   }
   if (offset > offPathDistance) return State::offPath;
+  if (settings.holdAt >= 0.0f && settings.holdAt < arriveDistance) {
+    // Waiting (for a platform to come down, say): not stuck.
+    controls.stop();
+    stuckSince_ = -1.0;
+    return State::driving;
+  }
 
   // The point to steer after, further out the faster the truck goes.
   const float lookAhead = reverse ? std::clamp(3.0f + std::abs(speed) * 0.5f, 3.0f, 5.0f)

@@ -16,6 +16,7 @@ struct FollowSettings {
   float braking = 1.6f;       // m/s^2 the truck slows at before a stop
   float bendSpeed = 3.0f;     // the speed for the tightest bends
   bool stopAtEnd = true;      // false: arrive at the end still driving
+  float holdAt = -1.0f;       // stop this far along the way ahead and wait there (-1: nowhere)
 };
 
 class PathFollower {

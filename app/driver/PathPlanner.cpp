@@ -23,7 +23,8 @@ constexpr float steerPenalty = 0.15f;   // per metre at full lock
 constexpr float steerChangePenalty = 0.4f;
 constexpr float greed = 1.8f;  // the search trusts its distance estimate this much
 constexpr float unreachable = std::numeric_limits<float>::infinity();
-constexpr float shotRange = 35.0f;  // from this near the goal pose, try to land on it in one curve
+constexpr float shotRange = 35.0f;         // from this near the goal pose, try to land on it in one curve
+constexpr float reverseShotRange = 12.0f;  // ... and backwards from this near
 
 struct Node {
   PathPoint pose;
@@ -238,7 +239,9 @@ std::optional<Path> PathPlanner::plan(const PathPoint& start, const GoalRegion& 
     }
     if (goal.wantHeading && glm::length(node.pose.position - target.position) < shotRange) {
       std::optional<std::vector<PathPoint>> shot = shotFrom(node.pose, false);
-      if (!shot && limits_.reverse) shot = shotFrom(node.pose, true);
+      // Backing all the way there only from near it: a long way backwards is seldom the good one.
+      if (!shot && limits_.reverse && glm::length(node.pose.position - target.position) < reverseShotRange)
+        shot = shotFrom(node.pose, true);
       if (shot) {
         found = index;
         landing = std::move(*shot);
@@ -278,7 +281,55 @@ std::optional<Path> PathPlanner::plan(const PathPoint& start, const GoalRegion& 
     path.push_back(nodes[static_cast<std::size_t>(i)].pose);
   std::reverse(path.begin(), path.end());
   path.insert(path.end(), landing.begin(), landing.end());
-  return path;
+  return straightened(path, goal.wantHeading ? 8.0f : 0.0f);
+}
+
+Path PathPlanner::straightened(const Path& path, float keep) const {
+  if (path.size() < 3) return path;
+  // Where the kept end begins.
+  std::size_t kept = path.size() - 1;
+  for (float left = 0.0f; kept > 0 && left < keep; --kept)
+    left += glm::length(path[kept].position - path[kept - 1].position);
+  constexpr float mostTurn = 0.45f;  // radians between a straight line and the way at its ends
+  auto clear = [&](const PathPoint& a, const PathPoint& b, float heading, bool reverse) {
+    const float length = glm::length(b.position - a.position);
+    for (float d = 0.5f; d < length; d += 0.5f) {
+      const glm::vec2 p = a.position + (b.position - a.position) * (d / length);
+      if (!roomAtLeast(p, reverse ? heading + pi : heading, limits_.margin)) return false;
+    }
+    return true;
+  };
+  Path out{path.front()};
+  std::size_t a = 0;
+  while (a + 1 < path.size()) {
+    std::size_t best = a + 1;
+    if (a < kept) {
+      for (std::size_t j = a + 2; j <= kept; ++j) {
+        if (path[j].reverse != path[a + 1].reverse) break;  // a run ends where the direction changes
+        const glm::vec2 d = path[j].position - path[a].position;
+        if (glm::length(d) < 1e-3f) continue;
+        const bool reverse = path[j].reverse;
+        const float line = reverse ? headingOf(-d) : headingOf(d);
+        if (std::abs(turnBetween(line, path[a].heading)) > mostTurn ||
+            std::abs(turnBetween(line, path[j].heading)) > mostTurn)
+          continue;
+        if (!clear(path[a], path[j], headingOf(d), reverse)) break;
+        best = j;
+      }
+    }
+    if (best > a + 1) {
+      // The straight line, a metre at a time.
+      const glm::vec2 d = path[best].position - path[a].position;
+      const float length = glm::length(d);
+      const bool reverse = path[best].reverse;
+      const float heading = reverse ? headingOf(-d) : headingOf(d);
+      for (float s = 1.0f; s < length - 0.5f; s += 1.0f)
+        out.push_back({path[a].position + d * (s / length), heading, reverse});
+    }
+    out.push_back(path[best]);
+    a = best;
+  }
+  return out;
 }
 
 }  // namespace driver

@@ -64,6 +64,9 @@ class PathPlanner {
   bool roomAtLeast(glm::vec2 rearAxle, float heading, float needed) const;
 
  private:
+  // Straightens the search's way where a straight line is clear and turns no more than a little at
+  // either end; the last `keep` metres stay as planned (a goal that wants a heading lands on it).
+  Path straightened(const Path& path, float keep) const;
   // The 2D distance from every cell to the goal, round the obstacles, for a point that fits there.
   std::vector<float> distancesToGoal(const GoalRegion& goal) const;
 

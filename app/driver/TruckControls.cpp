@@ -15,6 +15,9 @@ namespace driver {
 namespace {
 
 constexpr float speedGain = 0.6f;  // throttle per m/s short of the speed wanted
+// The most of the brakes (a throttle against the way the truck goes) a careful driver uses: full
+// braking stops a truck at over 10 m/s^2 and throws its load off the forks.
+constexpr float firmBraking = 0.3f;
 
 }  // namespace
 
@@ -41,13 +44,17 @@ void TruckControls::drive(float throttle, float steer, bool handBrake) {
 }
 
 void TruckControls::holdSpeed(float target, float steer) {
-  drive((target - speed()) * speedGain, steer, false);
+  const float now = speed();
+  float throttle = (target - now) * speedGain;
+  if (now > 0.3f && throttle < 0.0f) throttle = std::max(throttle, -firmBraking);
+  if (now < -0.3f && throttle > 0.0f) throttle = std::min(throttle, firmBraking);
+  drive(throttle, steer, false);
 }
 
 void TruckControls::stop(float steer) {
   const float now = speed();
   if (std::abs(now) > 0.3f) {
-    drive(-now, steer, false);
+    drive(-std::copysign(std::min(firmBraking, std::abs(now) * 0.3f + 0.1f), now), steer, false);
   } else {
     drive(0.0f, steer, true);
   }
@@ -58,6 +65,14 @@ void TruckControls::forks(bool up, bool down) {
     forks->raise(up);
     forks->lower(down);
   }
+}
+
+void TruckControls::forksTo(float height) {
+  const kit::ForkPlatform* forks = forks_.get();
+  if (!forks) return;
+  const float now = forks->height() - forks->lowest;
+  forks_->raise(now < height - 0.02f);
+  forks_->lower(now > height + 0.02f);
 }
 
 void TruckControls::release() {

@@ -42,6 +42,8 @@ class TruckControls {
   // Brakes to a standstill and then holds the hand brake.
   void stop(float steer = 0.0f);
   void forks(bool up, bool down);
+  // Works the forks toward `height` above their lowest (where they ride while just driving).
+  void forksTo(float height);
   // Lets every control go (throttle, steer, hand brake, forks).
   void release();
 

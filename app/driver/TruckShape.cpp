@@ -54,10 +54,14 @@ TruckShape TruckShape::of(const engine::SceneObject& truck) {
   float driven = 0.0f;
   int steeredCount = 0;
   int drivenCount = 0;
+  int wheels = 0;
   for (const engine::Transform* child : frame.children()) {
     const auto* wheel = child->object().component<physics::Wheel>();
     if (!wheel) continue;
     const float along = frame.toLocal(child->position()).z;
+    if (wheels++ == 0) shape.firstWheels = shape.lastWheels = along;
+    shape.firstWheels = std::max(shape.firstWheels, along);
+    shape.lastWheels = std::min(shape.lastWheels, along);
     if (wheel->steered()) {
       steered += along;
       ++steeredCount;

@@ -14,6 +14,8 @@ namespace driver {
 struct TruckShape {
   float rearAxle = -1.95f;   // the middle of the driven axles: the point the truck turns about
   float frontAxle = 2.2f;    // the middle of the steered axles
+  float firstWheels = 2.2f;  // the foremost axle
+  float lastWheels = -2.6f;  // the rearmost axle
   float maxSteer = 0.5585f;  // steer angle at full steer, radians
   float halfWidth = 1.2f;
   float front = 4.6f;       // the furthest point ahead (the forks' tips)
