@@ -23,8 +23,9 @@ constexpr float steerPenalty = 0.15f;   // per metre at full lock
 constexpr float steerChangePenalty = 0.4f;
 constexpr float greed = 1.8f;  // the search trusts its distance estimate this much
 constexpr float unreachable = std::numeric_limits<float>::infinity();
-constexpr float shotRange = 35.0f;         // from this near the goal pose, try to land on it in one curve
-constexpr float reverseShotRange = 12.0f;  // ... and backwards from this near
+constexpr float unreachablePenalty = 1.0e6f;  // in the estimate of a place no way leads from
+constexpr float shotRange = 35.0f;            // from this near the goal pose, try to land on it in one curve
+constexpr float reverseShotRange = 12.0f;     // ... and backwards from this near
 
 struct Node {
   PathPoint pose;
@@ -182,7 +183,7 @@ std::optional<Path> PathPlanner::plan(const PathPoint& start, const GoalRegion& 
     float d = unreachable;
     if (c.x >= 0 && c.y >= 0 && c.x < w && c.y < map_.height())
       d = toGoal[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(c.x)];
-    if (!std::isfinite(d)) d = glm::length(point - goal.centre) * 3.0f + 50.0f;
+    if (!std::isfinite(d)) d = glm::length(point - goal.centre) * 3.0f + 50.0f + unreachablePenalty;
     if (goal.wantHeading) {
       // The way there must also end facing the goal's way.
       float turning = dubinsLength(p, target, shotRadius);
@@ -197,6 +198,16 @@ std::optional<Path> PathPlanner::plan(const PathPoint& start, const GoalRegion& 
     }
     return d;
   };
+
+  // Not even a point gets there from anywhere near the truck (which may stand against something):
+  // no use searching.
+  bool reachable = false;
+  for (int i = 0; i <= 8 && !reachable; ++i) {
+    PathPoint near = start;
+    if (i > 0) near.position += headingVector(static_cast<float>(i) * pi / 4.0f) * 3.0f;
+    reachable = estimate(near) < unreachablePenalty;
+  }
+  if (!reachable) return std::nullopt;
 
   const float cell = std::max(map_.cell(), 0.5f);
   const float stride = std::max(1.0f, cell * 1.5f);
