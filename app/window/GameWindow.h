@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/driver/ComputerDriver.h"
 #include "app/window/AdOverlay.h"
 #include "app/window/ControlOverlay.h"
 #include "app/window/DebugOverlay.h"
@@ -90,7 +91,8 @@ class GameWindow {
   ScreenSizes screenSizes_;
   SceneReloader reloader_;
   ReplayControls replayControls_;
-  bool reloadAsked_ = false;  // F5 since the last frame
+  driver::ComputerDriver computerDriver_;  // F8: "Watch the computer drive"
+  bool reloadAsked_ = false;               // F5 since the last frame
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
