@@ -15,6 +15,7 @@ constexpr float areaMargin = 30.0f;  // ground mapped round the truck and the go
 constexpr float longestLeg = 220.0f;
 constexpr double checkEvery = 1.0;     // seconds between looks whether the way is still clear
 constexpr float checkedAhead = 40.0f;  // metres of the way ahead looked at then
+constexpr float checkMargin = 8.0f;    // ... with the ground this far round it
 constexpr int mostFailures = 8;
 constexpr float acceleration = 2.0f;  // m/s^2 the truck is taken to speed up at
 constexpr float runUp = 20.0f;        // metres before a moving platform to wait for it
@@ -25,10 +26,12 @@ bool sameGoal(const GoalRegion& a, const GoalRegion& b) {
          std::abs(turnBetween(a.heading, b.heading)) < 0.1f && std::abs(a.ahead - b.ahead) < 0.1f;
 }
 
-ObstacleMap mapFor(const DriveContext& context, const NavigationGoal& goal, glm::vec2 from, glm::vec2 to) {
+// The obstacles of the ground round `from` and `to`, `margin` metres beyond them.
+ObstacleMap mapFor(const DriveContext& context, const NavigationGoal& goal, glm::vec2 from, glm::vec2 to,
+                   float margin = areaMargin) {
   ObstacleMap::Options options;
-  options.min = glm::min(from, to) - areaMargin;
-  options.max = glm::max(from, to) + areaMargin;
+  options.min = glm::min(from, to) - margin;
+  options.max = glm::max(from, to) + margin;
   options.groundHeight = context.groundHeight();
   options.restingBodies = goal.restingBodies;
   options.ignore = goal.ignore;
@@ -173,7 +176,7 @@ Navigator::Status Navigator::drive(const NavigationGoal& goal) {
     follower_.clear();
     if (++failures_ > mostFailures) return Status::failed;
     // Move off whatever holds the truck: the way with more room, a couple of metres.
-    const ObstacleMap map = mapFor(context_, goal, now.position, now.position);
+    const ObstacleMap map = mapFor(context_, goal, now.position, now.position, checkMargin);
     const PathPlanner probe(map, context_.shape(), goal.limits);
     const glm::vec2 forward = headingVector(now.heading);
     const float ahead = probe.room(now.position + forward * 2.5f, now.heading);
@@ -206,7 +209,7 @@ Navigator::Status Navigator::drive(const NavigationGoal& goal) {
         low = glm::min(low, p.position);
         high = glm::max(high, p.position);
       }
-      const ObstacleMap map = mapFor(context_, goal, low, high);
+      const ObstacleMap map = mapFor(context_, goal, low, high, checkMargin);
       PlanLimits loose = goal.limits;
       loose.margin = std::min(loose.margin, 0.15f);
       const PathPlanner check(map, context_.shape(), loose);
