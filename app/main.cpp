@@ -5,6 +5,7 @@
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
 //             [--record FILE | --replay FILE]
 //   truckgame --scene-schema
+//   truckgame --headless --drive LEVEL|all ...   (the computer driver: app/driver/DriveCommand.h)
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
