@@ -120,8 +120,10 @@ Mission::State RouteMission::hitch(DriveContext& context, kit::TrailerCoupling& 
   const float along = glm::dot(back - eye, line);  // the truck's back ahead of the tow eye
   const float lateral = rightOf(eye, line, back);
   const float heading = turnBetween(context.heading(), headingOf(line));
-  if (!backingOn_ && std::abs(lateral) < 0.6f && std::abs(heading) < 0.12f && along > -0.5f &&
-      along < hitchApproach + 25.0f)
+  // Backing on straightens out what is a little off, given the room to: more the further out.
+  const float room = std::clamp((along - 2.0f) / hitchApproach, 0.0f, 1.0f);
+  if (!backingOn_ && std::abs(lateral) < 0.3f + 0.6f * room && std::abs(heading) < 0.08f + 0.12f * room &&
+      along > -0.5f && along < hitchApproach + 25.0f)
     backingOn_ = true;
   if (backingOn_ && (std::abs(lateral) > 1.2f || std::abs(heading) > 0.3f || along < -1.2f)) {
     // Off the line, or past the eye without coupling: line up again.
@@ -144,11 +146,11 @@ Mission::State RouteMission::hitch(DriveContext& context, kit::TrailerCoupling& 
   NavigationGoal goal;
   goal.region.centre = eye + line * hitchApproach;
   goal.region.boxHeading = headingOf(line);
-  goal.region.halfSize = {0.3f, 1.5f};
+  goal.region.halfSize = {0.5f, 2.0f};
   goal.region.ahead = shape.back - shape.rearAxle;
   goal.region.wantHeading = true;
   goal.region.heading = headingOf(line);
-  goal.region.headingTolerance = 0.06f;
+  goal.region.headingTolerance = 0.12f;
   goal.follow.speed = 5.0f;
   if (navigator_.drive(goal) == Navigator::Status::failed) {
     context.say(name_ + ": no way to the trailer (" + navigator_.trouble() + ")");
