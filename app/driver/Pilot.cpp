@@ -125,7 +125,9 @@ void Pilot::drive() {
       break;
     case Mission::State::failed:
       failed_ = true;
-      why_ = mission.name() + ": " + context_.doing();
+      // What it was doing names the mission already, or should.
+      why_ = context_.doing().rfind(mission.name(), 0) == 0 ? context_.doing()
+                                                            : mission.name() + ": " + context_.doing();
       context_.controls().stop();
       break;
   }
