@@ -6,6 +6,7 @@
 //             [--record FILE | --replay FILE] [--capture-audio FILE.wav]
 //   truckgame --scene-schema
 //   truckgame --components-doc
+//   truckgame --headless --drive LEVEL|all ...   (the computer driver: app/driver/DriveCommand.h)
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
@@ -27,6 +28,7 @@
 
 #include "app/demo/DemoRun.h"
 #include "app/devices/UrlOpener.h"
+#include "app/driver/DriveCommand.h"
 #include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
@@ -366,6 +368,8 @@ int playGame(Options options, bool window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The computer driver's runs (--drive) take their own options.
+  if (std::optional<int> status = driver::runDriveCommand(argc, argv, TRUCK_SCENES_DIR)) return *status;
   Options options;
   if (!parseOptions(argc, argv, options)) {
     printUsage();

@@ -4,7 +4,8 @@
 #include <chrono>
 #include <system_error>
 
-#include "app/demo/Autopilot.h"
+#include "app/driver/CargoMission.h"
+#include "app/driver/DriveContext.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/sound/GameSound.h"
@@ -45,12 +46,14 @@ std::unique_ptr<replay::Recorder> startRecording(engine::World& world, const Dem
   return recorder;
 }
 
-// The autopilot plays the loaded level until the game-over panel stops the game clock (or the
-// time limit comes), telling its phases and the deliveries as they come.
+// The driver's cargo round plays the loaded level until the game-over panel stops the game clock (or
+// the time limit comes), telling its phases and the deliveries as they come.
 void playLevel(engine::World& world, const DemoOptions& options, replay::Recorder* recorder,
                const LinePrinter& print, DemoResult& result) {
-  Autopilot autopilot(world);
-  Autopilot::Phase shown = autopilot.phase();
+  driver::DriveContext context(world);
+  driver::CargoMission autopilot(context);
+  autopilot.keepDelivering();
+  driver::CargoMission::Phase shown = autopilot.phase();
   bool parked = false;
   while (world.time().time < options.gameSecondsLimit) {
     if (!parked && world.time().time >= options.playSeconds) {
@@ -59,14 +62,15 @@ void playLevel(engine::World& world, const DemoOptions& options, replay::Recorde
       print(fmt::format("[{:8.2f}] autopilot: last piece, then parks until the countdown ends",
                         world.time().time));
     }
-    autopilot.drive();
+    if (context.ready()) autopilot.drive(context);
     if (recorder) {
-      recorder->drive(autopilot.vehicle(), autopilot.forks());
+      recorder->drive(context.controls().vehicle(), context.controls().forks());
       recorder->frame(options.frameSeconds);
     }
     if (autopilot.phase() != shown) {
       shown = autopilot.phase();
-      print(fmt::format("[{:8.2f}] autopilot: {}", world.time().time, Autopilot::phaseName(shown)));
+      print(
+          fmt::format("[{:8.2f}] autopilot: {}", world.time().time, driver::CargoMission::phaseName(shown)));
     }
     world.step(options.frameSeconds);
     if (GameManager* manager = GameManager::Instance.get();

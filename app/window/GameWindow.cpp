@@ -199,6 +199,8 @@ bool GameWindow::pollEvents() {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
       reloadAsked_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F8 && !event.key.repeat)
+      computerDriver_.toggle(world_, options_.recorder);
     // Minimised, the game is in the background as on a phone: the app pauses and resumes.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -329,6 +331,7 @@ int GameWindow::run() {
     }
     reloadAsked_ = false;
     if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
+    if (!options_.replayer) computerDriver_.frame(world_, options_.recorder);
     screenSizes_.follow(window_, world_);
     fitCameras();
     if (world_.scenes().loadPending()) {

@@ -20,6 +20,7 @@
 #include "app/devices/KeyboardInput.h"
 #include "app/devices/PointerFeed.h"
 #include "app/devices/SoundPlayer.h"
+#include "app/driver/ComputerDriver.h"
 #include "app/gldraw/SceneRenderer.h"
 #include "app/leveldriver/CrashWatch.h"
 #include "app/leveldriver/LevelDriver.h"
@@ -90,7 +91,8 @@ class GameWindow {
   ScreenSizes screenSizes_;
   SceneReloader reloader_;
   ReplayControls replayControls_;
-  bool reloadAsked_ = false;  // F5 since the last frame
+  driver::ComputerDriver computerDriver_;  // F8: "Watch the computer drive"
+  bool reloadAsked_ = false;               // F5 since the last frame
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised

@@ -9,6 +9,7 @@
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
+#include "platform/kit/ParTime.h"
 #include "platform/kit/SettingShown.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
@@ -32,6 +33,7 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<VehicleSpawner>();
   registry.add<TruckModel>();
   registry.add<GoalHint>();
+  registry.add<ParTime>();
   registry.add<FollowAbove>();
   registry.add<QualityShown>();
   registry.add<ResolutionChoices>();

@@ -1,0 +1,55 @@
+#include "app/driver/MarkerMission.h"
+
+#include "app/driver/DriveContext.h"
+#include "app/driver/DriveMath.h"
+
+namespace driver {
+
+namespace {
+
+constexpr float openRoadSpeed = 14.0f;  // m/s on the long way there
+constexpr float markerReach = 2.5f;     // metres round the marker that count as there
+
+}  // namespace
+
+MarkerMission::MarkerMission(DriveContext& context, std::string buttonPath, engine::Transform& marker,
+                             std::string name)
+    : buttonPath_(std::move(buttonPath)), marker_(&marker), name_(std::move(name)), navigator_(context) {}
+
+Mission::State MarkerMission::drive(DriveContext& context) {
+  engine::Transform* marker = marker_.get();
+  if (!marker) return State::failed;
+  context.controls().forksTo(0.6f);
+  if (!pressed_) {
+    context.controls().stop();
+    before_ = marker->position();
+    if (!context.controls().press(buttonPath_)) {
+      context.say(name_ + ": the button to start it does not take a press");
+      return State::failed;
+    }
+    pressed_ = true;
+    pressedAt_ = context.time();
+    return State::going;
+  }
+  // The errand puts its marker where it begins.
+  if (marker->position() == before_ && context.time() - pressedAt_ < 2.0) return State::going;
+  NavigationGoal goal;
+  goal.region.centre = flat(marker->position());
+  goal.region.halfSize = glm::vec2(markerReach);
+  goal.region.ahead = 0.5f * (context.shape().front + context.shape().back) - context.shape().rearAxle;
+  goal.follow.speed = openRoadSpeed;
+  context.say(name_ + ": to its start");
+  switch (navigator_.drive(goal)) {
+    case Navigator::Status::arrived:
+      context.controls().stop();
+      return State::done;
+    case Navigator::Status::failed:
+      context.say(name_ + ": no way there (" + navigator_.trouble() + ")");
+      return State::failed;
+    case Navigator::Status::driving:
+      break;
+  }
+  return State::going;
+}
+
+}  // namespace driver
