@@ -14,7 +14,9 @@
 // --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json); --components-doc
 // the reference of component types (docs/components.md).
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,6 +31,7 @@
 #include "app/devices/UrlOpener.h"
 #include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
+#include "app/replay/ReplayDataFolder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
 #include "app/replay/Replayer.h"
@@ -96,6 +99,11 @@ constexpr std::pair<std::string_view, bool Options::*> flags[] = {
     {"--scene-schema", &Options::sceneSchema},
     {"--components-doc", &Options::componentsDoc}};
 
+// The options that take one.
+constexpr std::string_view valueOptions[] = {"--data-dir",    "--scenes",     "--scene",  "--exec",
+                                             "--seed",        "--screenshot", "--record", "--replay",
+                                             "--window-size", "--frames"};
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -106,6 +114,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (flag) {
       options.*flag = true;
       continue;
+    }
+    if (std::find(std::begin(valueOptions), std::end(valueOptions), arg) == std::end(valueOptions)) {
+      std::fprintf(stderr, "truckgame: unknown option %s\n", engine::oneLine(arg).c_str());
+      return false;
     }
     if (i + 1 >= argc) {
       std::fprintf(stderr, "truckgame: '%s' needs a value\n", argv[i]);
@@ -149,6 +161,11 @@ void printLine(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+void printError(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 app::LaunchRequest launchRequest(const Options& options, bool display) {
   app::LaunchRequest request;
   request.display = display;
@@ -167,7 +184,8 @@ int playDemo(const Options& options) {
   demoOptions.recordFile = options.record;
   demo::DemoResult result = demo::runDemo(demoOptions, printLine);
   std::fflush(stdout);
-  return result.ran ? 0 : 1;
+  if (!result.ran) return 1;
+  return result.recordingFailed ? 2 : 0;
 }
 
 // A recording played headless: 0 when every frame was as recorded, 1 when the run went another
@@ -215,6 +233,12 @@ std::unique_ptr<replay::Replayer> readReplay(Options& options, std::optional<rep
   if (options.dataDir.empty()) {
     data.emplace("replay");
     options.dataDir = data->path().string();
+  } else if (std::string refused = replay::ReplayDataFolder::refusal(options.dataDir); !refused.empty()) {
+    std::fprintf(stderr, "truckgame: %s\n", refused.c_str());
+    return nullptr;
+  } else if (!replay::ReplayDataFolder::claim(options.dataDir, why)) {
+    std::fprintf(stderr, "truckgame: %s\n", why.c_str());
+    return nullptr;
   }
   return replayer;
 }
@@ -243,6 +267,14 @@ std::optional<int> loadFirstScene(engine::World& world, const Options& options, 
     first = options.scene;
   } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
     first = world.scenes().buildList().front().name;
+  }
+  if (first && world.scenes().indexOf(*first) < 0) {
+    std::string names;
+    for (const engine::SceneEntry& entry : world.scenes().buildList())
+      names += (names.empty() ? "" : ", ") + entry.name;
+    std::fprintf(stderr, "truckgame: no scene named '%s'; the scenes are: %s\n",
+                 engine::oneLine(*first).c_str(), names.c_str());
+    return 2;
   }
   if (first) {
     if (recorder) recorder->line("load " + replay::consoleQuoted(*first));
@@ -316,7 +348,11 @@ int playGame(Options options, bool window) {
 
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
-  engine::World world(worldOptionsFor(options));
+  // Headless, the log goes to standard output; what the store found wrong goes to standard error too.
+  // (In the window the log itself goes there.)
+  engine::World world(worldOptionsFor(options), window ? prefs::PrefErrorSink() : printError);
+  // In the window the log goes to standard error from the start: the store's start-up line too.
+  if (window) world.log().setSink(printError);
   // A replay without a window sets the world up as its recording had it.
   installGameBackends(world, registry, !replayer || replayer->drawLists() || window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
@@ -341,11 +377,12 @@ int playGame(Options options, bool window) {
   if (std::optional<int> stop = loadFirstScene(world, options, recorder.get(), replayer.get())) return *stop;
 
   // With a display the game plays in a window; the console's scripts and the headless runs stay here.
-  if (window) {
-    if (std::optional<int> status = playInWindow(world, console, options, recorder.get(), replayer.get()))
-      return *status;
-  }
-  return runHeadless(world, console, options, recorder.get());
+  std::optional<int> status;
+  if (window) status = playInWindow(world, console, options, recorder.get(), replayer.get());
+  if (!status) status = runHeadless(world, console, options, recorder.get());
+  // A recording that could not be written whole (its line is in the log) fails the run.
+  if (recorder && !recorder->finish() && *status == 0) return 2;
+  return *status;
 }
 
 }  // namespace
@@ -358,6 +395,13 @@ int main(int argc, char** argv) {
   }
   if (options.sceneSchema) return printFromRegistry(engine::sceneSchemaText);
   if (options.componentsDoc) return printFromRegistry(engine::componentsDocText);
+  if (std::error_code error; !std::filesystem::is_directory(options.scenesDir, error)) {
+    std::fprintf(stderr, "truckgame: the scenes folder '%s' %s\n", engine::oneLine(options.scenesDir).c_str(),
+                 std::filesystem::exists(options.scenesDir, error) ? "is not a folder" : "does not exist");
+    return 2;
+  }
+  // A file grown past the size limit the shell set fails its write instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
   if (launch.mode == app::LaunchMode::refused) {
     std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());

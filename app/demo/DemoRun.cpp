@@ -129,6 +129,7 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
 
   playLevel(world, options, recorder.get(), print, result);
   result.ran = true;
+  result.recordingFailed = recorder && !recorder->finish();
   result.money = textOf(world, "Canvas/GameOver/Money");
   result.gameSeconds = world.time().time;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -29,6 +29,7 @@ struct DemoOptions {
 struct DemoResult {
   bool ran = false;  // false: the game could not be set up (the error was printed)
   bool gameOver = false;
+  bool recordingFailed = false;  // the recording could not be written whole (its line was printed)
   int delivered = 0;
   std::string money;  // as the game-over panel shows it
   double gameSeconds = 0.0;
