@@ -229,6 +229,8 @@ void GameWindow::drawFrame(bool loading) {
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
   if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen);
+  storeNotice_.follow(world_.prefs().lastFault(), secondsNow());
+  storeNotice_.draw(textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();

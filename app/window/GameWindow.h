@@ -27,6 +27,7 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
+#include "app/overlay/StoreNotice.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
 #include "app/window/ScreenSizes.h"
@@ -90,6 +91,7 @@ class GameWindow {
   ScreenSizes screenSizes_;
   SceneReloader reloader_;
   ReplayControls replayControls_;
+  StoreNotice storeNotice_;
   bool reloadAsked_ = false;  // F5 since the last frame
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;
