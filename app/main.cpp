@@ -35,6 +35,7 @@
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
 #include "app/replay/Replayer.h"
+#include "app/replay/RunArchive.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "app/window/RunWindow.h"
@@ -283,6 +284,26 @@ std::optional<int> loadFirstScene(engine::World& world, const Options& options, 
   return std::nullopt;
 }
 
+// A player's run in the window is recorded into the data folder's runs/ unless the player turned it off
+// (RunArchive.h); a recording that cannot start is one line in the log, and the game plays on.
+std::unique_ptr<replay::Recorder> recordWindowRun(engine::World& world, console::Console& console,
+                                                  const Options& options) {
+  const std::filesystem::path dataDir = world.prefs().file().parent_path();
+  if (dataDir.empty() || !replay::RunArchive::enabled(world.prefs())) return nullptr;
+  std::string error;
+  std::filesystem::path file = replay::RunArchive::prepare(dataDir / "runs", error);
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!file.empty())
+    recorder = replay::Recorder::start(world, &console, options.scenesDir, options.seed, file, error);
+  if (!recorder) {
+    world.log().error("recording: " + error + "; this run is not recorded");
+    return nullptr;
+  }
+  recorder->writeEachFrame(true);  // a crash keeps every whole frame
+  recorder->capSize(replay::RunArchive::runCap);
+  return recorder;
+}
+
 // The game in its window: the exit code. When the window cannot open the run goes on as if there
 // were no display: the demo or a replay played headless here (their exit code), else nothing and
 // the headless run follows.
@@ -373,6 +394,8 @@ int playGame(Options options, bool window) {
       printLine("error: " + error);
       return 2;
     }
+  } else if (window && !replayer) {
+    recorder = recordWindowRun(world, console, options);
   }
   if (std::optional<int> stop = loadFirstScene(world, options, recorder.get(), replayer.get())) return *stop;
 
@@ -380,8 +403,8 @@ int playGame(Options options, bool window) {
   std::optional<int> status;
   if (window) status = playInWindow(world, console, options, recorder.get(), replayer.get());
   if (!status) status = runHeadless(world, console, options, recorder.get());
-  // A recording that could not be written whole (its line is in the log) fails the run.
-  if (recorder && !recorder->finish() && *status == 0) return 2;
+  // A recording asked for that could not be written whole (its line is in the log) fails the run.
+  if (recorder && !recorder->finish() && !options.record.empty() && *status == 0) return 2;
   return *status;
 }
 

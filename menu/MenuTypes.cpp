@@ -12,6 +12,7 @@
 #include "menu/Settings.h"
 #include "menu/SettingsLoader.h"
 #include "menu/Statistics.h"
+#include "menu/StoredToggle.h"
 #include "menu/VehiclePickerActions.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -25,6 +26,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<SettingsLoader>();
   registry.add<Settings>();
   registry.add<FrameRateSetting>();
+  registry.add<StoredToggle>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();

@@ -34,12 +34,14 @@ std::string textOf(const engine::World& world, std::string_view path) {
 std::unique_ptr<replay::Recorder> startRecording(engine::World& world, const DemoOptions& options,
                                                  const LinePrinter& print) {
   std::string error;
-  std::unique_ptr<replay::Recorder> recorder = replay::Recorder::start(
-      world, nullptr, options.scenesDir, options.seed, options.recordFile, error, demoCheckEvery);
+  std::unique_ptr<replay::Recorder> recorder =
+      replay::Recorder::start(world, nullptr, options.scenesDir, options.seed, options.recordFile, error,
+                              options.recordLikeWindow ? 1 : demoCheckEvery);
   if (!recorder) {
     print("error: " + error);
     return nullptr;
   }
+  recorder->writeEachFrame(options.recordLikeWindow);
   recorder->line(fmt::format("load \"{}\"", levelName));
   return recorder;
 }

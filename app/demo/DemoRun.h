@@ -24,6 +24,9 @@ struct DemoOptions {
   double gameSecondsLimit = 3600.0;  // stops a run whose countdown never ends
   // Where the run's recording goes (docs/replays.md); empty: not recorded.
   std::filesystem::path recordFile;
+  // Recorded as the window records a player's run: the placements checked after every frame and
+  // each frame written out as it ends (the demo's own: every 25th frame, written in large pieces).
+  bool recordLikeWindow = false;
 };
 
 struct DemoResult {
