@@ -3,7 +3,7 @@
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
-//             [--record FILE | --replay FILE]
+//             [--record FILE | --replay FILE [--video OUT.mp4]]
 //   truckgame --scene-schema
 //   truckgame --components-doc
 //
@@ -70,6 +70,7 @@ struct Options {
   bool componentsDoc = false;
   std::string record;  // the run's recording goes here (docs/replays.md)
   std::string replay;  // a recording to play back
+  std::string video;   // with --replay: the recording rendered into this video file
 };
 
 template <class T>
@@ -103,7 +104,7 @@ constexpr std::pair<std::string_view, bool Options::*> flags[] = {
 // The options that take one.
 constexpr std::string_view valueOptions[] = {"--data-dir",    "--scenes",     "--scene",  "--exec",
                                              "--seed",        "--screenshot", "--record", "--replay",
-                                             "--window-size", "--frames"};
+                                             "--window-size", "--frames",     "--video"};
 
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -142,6 +143,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.record = value;
     } else if (arg == "--replay") {
       options.replay = value;
+    } else if (arg == "--video") {
+      options.video = value;
     } else if (arg == "--window-size") {
       ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
@@ -173,7 +176,8 @@ app::LaunchRequest launchRequest(const Options& options, bool display) {
   request.headless = options.headless;
   request.console = options.console || !options.exec.empty();
   request.chosenRun = !options.scene.empty() || options.frames >= 0 || !options.replay.empty();
-  request.windowOption = !options.screenshot.empty();
+  request.windowOption = !options.screenshot.empty() || !options.video.empty();
+  if (!options.video.empty()) request.windowOptionName = "--video";
   return request;
 }
 
@@ -208,7 +212,7 @@ void printUsage() {
   std::fprintf(stderr,
                "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
                "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-               "                [--window-size WxH] [--record FILE | --replay FILE]\n"
+               "                [--window-size WxH] [--record FILE | --replay FILE [--video OUT.mp4]]\n"
                "       truckgame --scene-schema\n"
                "       truckgame --components-doc\n");
 }
@@ -318,10 +322,12 @@ std::optional<int> playInWindow(engine::World& world, console::Console& console,
   windowOptions.recorder = recorder;
   windowOptions.replayer = replayer;
   windowOptions.strict = options.strict;
+  windowOptions.video = options.video;
   std::string why;
   if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
-  if (!options.screenshot.empty()) {
-    std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
+  if (!options.screenshot.empty() || !options.video.empty()) {
+    std::fprintf(stderr, "truckgame: %s needs a window, and it cannot open: %s\n",
+                 options.video.empty() ? "--screenshot" : "--video", why.c_str());
     return 2;
   }
   const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, false));
@@ -432,6 +438,10 @@ int main(int argc, char** argv) {
   }
   if (launch.mode == app::LaunchMode::demo) return playDemo(options);
 
+  if (!options.video.empty() && options.replay.empty()) {
+    std::fprintf(stderr, "truckgame: --video renders a recording: it goes with --replay FILE\n");
+    return 2;
+  }
   if (!options.record.empty() && !options.replay.empty()) {
     std::fprintf(stderr, "truckgame: a run is recorded or replayed, not both\n");
     return 2;

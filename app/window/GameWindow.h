@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -64,6 +65,9 @@ class GameWindow {
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
+  std::vector<std::uint8_t> readPixels() const;
+  // The replay rendered into the video file: the exit code.
+  int renderVideo();
   // Waits before a frame as the pacer says; an idle wait ends at the player's first event.
   void pace();
   // Swap interval and limiter for the stored cap, whenever it changes.
