@@ -429,6 +429,10 @@ int main(int argc, char** argv) {
                  std::filesystem::exists(options.scenesDir, error) ? "is not a folder" : "does not exist");
     return 2;
   }
+  if (!options.video.empty() && options.replay.empty()) {
+    std::fprintf(stderr, "truckgame: --video renders a recording: it goes with --replay FILE\n");
+    return 2;
+  }
   // A file grown past the size limit the shell set fails its write instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
   const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
@@ -438,10 +442,6 @@ int main(int argc, char** argv) {
   }
   if (launch.mode == app::LaunchMode::demo) return playDemo(options);
 
-  if (!options.video.empty() && options.replay.empty()) {
-    std::fprintf(stderr, "truckgame: --video renders a recording: it goes with --replay FILE\n");
-    return 2;
-  }
   if (!options.record.empty() && !options.replay.empty()) {
     std::fprintf(stderr, "truckgame: a run is recorded or replayed, not both\n");
     return 2;

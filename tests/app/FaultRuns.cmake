@@ -26,6 +26,12 @@ foreach(strict "" --strict)
       --headless --data-dir "${WORK}/nope" --scene Nope --frames 1 ${strict})
 endforeach()
 
+# A video is made of a recording, in a window.
+run("video without a recording" 2 "^truckgame: --video renders a recording: it goes with --replay FILE\n$"
+    --video "${WORK}/clip.mp4")
+run("video without a display" 2 "^truckgame: --video needs a window, and there is no display"
+    --replay "${WORK}/none.replay" --video "${WORK}/clip.mp4")
+
 # Recordings that cannot be played: one line, exit status 2.
 run("replay of a folder" 2 "^error: cannot read the recording '${WORK}': is a folder, not a file\n$"
     --headless --replay "${WORK}")
