@@ -2,8 +2,8 @@
 // The kit's first-run values, written once when this component is created on a store that has never
 // had them (a new install, or after every key was cleared): ambient sound on, the first two trucks'
 // colours, one experience point, the start coins, and item 0 of every accessory kind owned for trucks
-// 0 to 9. A marker key of its own records that they are written. They are start values: a save file
-// that could not be read yet at start-up keeps its own values for these keys once it is read.
+// 0 to 9. A marker key of its own records that they are written. They are start values: in a guest
+// run (the store could not be read at start-up) they are played with but never written to the file.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
