@@ -7,6 +7,9 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 find_program(XVFB_RUN xvfb-run REQUIRED)
+# In a sanitizer build the window's system libraries (D-Bus under SDL) keep allocations past the
+# exit that LeakSanitizer would report as the game's.
+set(XVFB_RUN ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=0" "${XVFB_RUN}")
 set(screen -a -s "-screen 0 1280x720x24")
 
 set(recording "replay 1\nreplay seed 4\nreplay store empty\nload \"serbest1\"\n")
@@ -16,14 +19,14 @@ foreach(frame RANGE 1 120)
 endforeach()
 file(WRITE "${WORK}/moving.replay" "${recording}")
 
-execute_process(COMMAND "${XVFB_RUN}" ${screen} "${GAME}" --replay "${WORK}/moving.replay" --video "${WORK}/moving.mp4"
+execute_process(COMMAND ${XVFB_RUN} ${screen} "${GAME}" --replay "${WORK}/moving.replay" --video "${WORK}/moving.mp4"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status EQUAL 0 OR NOT output MATCHES "video: [^\n]*moving.mp4 \\(61 frames at 30 a second, 1280x720")
   message(FATAL_ERROR "the video: status ${status}\n${output}\n${errors}")
 endif()
 
 foreach(frame 40 80 120)
-  execute_process(COMMAND "${XVFB_RUN}" ${screen} "${GAME}" --replay "${WORK}/moving.replay" --frames ${frame}
+  execute_process(COMMAND ${XVFB_RUN} ${screen} "${GAME}" --replay "${WORK}/moving.replay" --frames ${frame}
                           --screenshot "${WORK}/replay-${frame}.png"
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
   if(NOT status EQUAL 0)
