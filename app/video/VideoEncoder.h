@@ -1,8 +1,8 @@
 #pragma once
 // Encodes pictures into a video file with FFmpeg's libraries (Debian's libavcodec, libavformat,
-// libswscale): H.264 (libx264) where the library has it, MPEG-4 part 2 otherwise, in the container the
-// file's name asks for (.mp4, .mkv, ...), at a fixed frame rate. Each picture is RGB, 8 bits a channel,
-// its rows from the bottom up as OpenGL reads them.
+// libswscale): H.264 (libx264) where the library has it, FFmpeg's own MPEG-4 encoder otherwise, in
+// the container the file's name asks for (.mp4, .mkv, ...), at a fixed frame rate. Each picture is
+// RGB, 8 bits a channel, its rows from the bottom up as OpenGL reads them.
 
 #include <cstdint>
 #include <filesystem>
