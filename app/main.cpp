@@ -3,7 +3,7 @@
 //
 //   truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] [--data-dir DIR] [--scenes DIR]
 //             [--scene NAME] [--frames N] [--screenshot FILE] [--window-size WxH]
-//             [--record FILE | --replay FILE] [--capture-audio FILE.wav]
+//             [--record FILE | --replay FILE [--video OUT.mp4]] [--capture-audio FILE.wav]
 //   truckgame --scene-schema
 //   truckgame --components-doc
 //   truckgame --headless --drive LEVEL|all ...   (the computer driver: app/driver/DriveCommand.h)
@@ -15,7 +15,9 @@
 // --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json); --components-doc
 // the reference of component types (docs/components.md).
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -31,9 +33,11 @@
 #include "app/driver/DriveCommand.h"
 #include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
+#include "app/replay/ReplayDataFolder.h"
 #include "app/replay/ReplayFormat.h"
 #include "app/replay/ReplayRun.h"
 #include "app/replay/Replayer.h"
+#include "app/replay/RunArchive.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/sound/GameSound.h"
 #include "app/types/GameTypes.h"
@@ -69,6 +73,7 @@ struct Options {
   bool componentsDoc = false;
   std::string record;        // the run's recording goes here (docs/replays.md)
   std::string replay;        // a recording to play back
+  std::string video;         // with --replay: the recording rendered into this video file
   std::string captureAudio;  // the run's sound goes into this WAV file
 };
 
@@ -100,6 +105,11 @@ constexpr std::pair<std::string_view, bool Options::*> flags[] = {
     {"--scene-schema", &Options::sceneSchema},
     {"--components-doc", &Options::componentsDoc}};
 
+// The options that take one.
+constexpr std::string_view valueOptions[] = {"--data-dir",    "--scenes",     "--scene",  "--exec",
+                                             "--seed",        "--screenshot", "--record", "--replay",
+                                             "--window-size", "--frames",     "--video",  "--capture-audio"};
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -110,6 +120,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (flag) {
       options.*flag = true;
       continue;
+    }
+    if (std::find(std::begin(valueOptions), std::end(valueOptions), arg) == std::end(valueOptions)) {
+      std::fprintf(stderr, "truckgame: unknown option %s\n", engine::oneLine(arg).c_str());
+      return false;
     }
     if (i + 1 >= argc) {
       std::fprintf(stderr, "truckgame: '%s' needs a value\n", argv[i]);
@@ -135,6 +149,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.replay = value;
     } else if (arg == "--capture-audio") {
       options.captureAudio = value;
+    } else if (arg == "--video") {
+      options.video = value;
     } else if (arg == "--window-size") {
       ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
@@ -155,13 +171,19 @@ void printLine(std::string_view line) {
   std::fputc('\n', stdout);
 }
 
+void printError(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 app::LaunchRequest launchRequest(const Options& options, bool display) {
   app::LaunchRequest request;
   request.display = display;
   request.headless = options.headless;
   request.console = options.console || !options.exec.empty();
   request.chosenRun = !options.scene.empty() || options.frames >= 0 || !options.replay.empty();
-  request.windowOption = !options.screenshot.empty();
+  request.windowOption = !options.screenshot.empty() || !options.video.empty();
+  if (!options.video.empty()) request.windowOptionName = "--video";
   return request;
 }
 
@@ -174,7 +196,8 @@ int playDemo(const Options& options) {
   demoOptions.captureAudio = options.captureAudio;
   demo::DemoResult result = demo::runDemo(demoOptions, printLine);
   std::fflush(stdout);
-  return result.ran ? 0 : 1;
+  if (!result.ran) return 1;
+  return result.recordingFailed ? 2 : 0;
 }
 
 // A recording played headless: 0 when every frame was as recorded, 1 when the run went another
@@ -194,13 +217,13 @@ int playReplay(const Options& options) {
 }
 
 void printUsage() {
-  std::fprintf(
-      stderr,
-      "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
-      "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
-      "                [--window-size WxH] [--record FILE | --replay FILE] [--capture-audio FILE.wav]\n"
-      "       truckgame --scene-schema\n"
-      "       truckgame --components-doc\n");
+  std::fprintf(stderr,
+               "usage: truckgame [--headless] [--console] [--exec FILE] [--strict] [--seed N] "
+               "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
+               "                [--window-size WxH] [--record FILE | --replay FILE [--video OUT.mp4]]\n"
+               "                [--capture-audio FILE.wav]\n"
+               "       truckgame --scene-schema\n"
+               "       truckgame --components-doc\n");
 }
 
 // The scene files' schema or the component reference, made from the registry of the game's types.
@@ -224,6 +247,12 @@ std::unique_ptr<replay::Replayer> readReplay(Options& options, std::optional<rep
   if (options.dataDir.empty()) {
     data.emplace("replay");
     options.dataDir = data->path().string();
+  } else if (std::string refused = replay::ReplayDataFolder::refusal(options.dataDir); !refused.empty()) {
+    std::fprintf(stderr, "truckgame: %s\n", refused.c_str());
+    return nullptr;
+  } else if (!replay::ReplayDataFolder::claim(options.dataDir, why)) {
+    std::fprintf(stderr, "truckgame: %s\n", why.c_str());
+    return nullptr;
   }
   return replayer;
 }
@@ -253,11 +282,39 @@ std::optional<int> loadFirstScene(engine::World& world, const Options& options, 
   } else if (world.scenes().sceneCount() > 0 && options.exec.empty()) {
     first = world.scenes().buildList().front().name;
   }
+  if (first && world.scenes().indexOf(*first) < 0) {
+    std::string names;
+    for (const engine::SceneEntry& entry : world.scenes().buildList())
+      names += (names.empty() ? "" : ", ") + entry.name;
+    std::fprintf(stderr, "truckgame: no scene named '%s'; the scenes are: %s\n",
+                 engine::oneLine(*first).c_str(), names.c_str());
+    return 2;
+  }
   if (first) {
     if (recorder) recorder->line("load " + replay::consoleQuoted(*first));
     world.loadSceneNow(*first);
   }
   return std::nullopt;
+}
+
+// A player's run in the window is recorded into the data folder's runs/ unless the player turned it off
+// (RunArchive.h); a recording that cannot start is one line in the log, and the game plays on.
+std::unique_ptr<replay::Recorder> recordWindowRun(engine::World& world, console::Console& console,
+                                                  const Options& options) {
+  const std::filesystem::path dataDir = world.prefs().file().parent_path();
+  if (dataDir.empty() || !replay::RunArchive::enabled(world.prefs())) return nullptr;
+  std::string error;
+  std::filesystem::path file = replay::RunArchive::prepare(dataDir / "runs", error);
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!file.empty())
+    recorder = replay::Recorder::start(world, &console, options.scenesDir, options.seed, file, error);
+  if (!recorder) {
+    world.log().error("recording: " + error + "; this run is not recorded");
+    return nullptr;
+  }
+  recorder->writeEachFrame(true);  // a crash keeps every whole frame
+  recorder->capSize(replay::RunArchive::runCap);
+  return recorder;
 }
 
 // The game in its window: the exit code. When the window cannot open the run goes on as if there
@@ -274,10 +331,12 @@ std::optional<int> playInWindow(engine::World& world, console::Console& console,
   windowOptions.recorder = recorder;
   windowOptions.replayer = replayer;
   windowOptions.strict = options.strict;
+  windowOptions.video = options.video;
   std::string why;
   if (std::optional<int> status = app::runWindow(world, console, windowOptions, why)) return *status;
-  if (!options.screenshot.empty()) {
-    std::fprintf(stderr, "truckgame: --screenshot needs a window, and it cannot open: %s\n", why.c_str());
+  if (!options.screenshot.empty() || !options.video.empty()) {
+    std::fprintf(stderr, "truckgame: %s needs a window, and it cannot open: %s\n",
+                 options.video.empty() ? "--screenshot" : "--video", why.c_str());
     return 2;
   }
   const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, false));
@@ -325,7 +384,11 @@ int playGame(Options options, bool window) {
 
   engine::ComponentRegistry registry;
   registerGameTypes(registry);
-  engine::World world(worldOptionsFor(options));
+  // Headless, the log goes to standard output; what the store found wrong goes to standard error too.
+  // (In the window the log itself goes there.)
+  engine::World world(worldOptionsFor(options), window ? prefs::PrefErrorSink() : printError);
+  // In the window the log goes to standard error from the start: the store's start-up line too.
+  if (window) world.log().setSink(printError);
   // A replay without a window sets the world up as its recording had it.
   installGameBackends(world, registry, !replayer || replayer->drawLists() || window);
   app::UrlOpener::connect(world, false);  // the window opens them in the browser as well
@@ -354,15 +417,18 @@ int playGame(Options options, bool window) {
       printLine("error: " + error);
       return 2;
     }
+  } else if (window && !replayer) {
+    recorder = recordWindowRun(world, console, options);
   }
   if (std::optional<int> stop = loadFirstScene(world, options, recorder.get(), replayer.get())) return *stop;
 
   // With a display the game plays in a window; the console's scripts and the headless runs stay here.
-  if (window) {
-    if (std::optional<int> status = playInWindow(world, console, options, recorder.get(), replayer.get()))
-      return *status;
-  }
-  return runHeadless(world, console, options, recorder.get());
+  std::optional<int> status;
+  if (window) status = playInWindow(world, console, options, recorder.get(), replayer.get());
+  if (!status) status = runHeadless(world, console, options, recorder.get());
+  // A recording asked for that could not be written whole (its line is in the log) fails the run.
+  if (recorder && !recorder->finish() && !options.record.empty() && *status == 0) return 2;
+  return *status;
 }
 
 }  // namespace
@@ -377,6 +443,17 @@ int main(int argc, char** argv) {
   }
   if (options.sceneSchema) return printFromRegistry(engine::sceneSchemaText);
   if (options.componentsDoc) return printFromRegistry(engine::componentsDocText);
+  if (std::error_code error; !std::filesystem::is_directory(options.scenesDir, error)) {
+    std::fprintf(stderr, "truckgame: the scenes folder '%s' %s\n", engine::oneLine(options.scenesDir).c_str(),
+                 std::filesystem::exists(options.scenesDir, error) ? "is not a folder" : "does not exist");
+    return 2;
+  }
+  if (!options.video.empty() && options.replay.empty()) {
+    std::fprintf(stderr, "truckgame: --video renders a recording: it goes with --replay FILE\n");
+    return 2;
+  }
+  // A file grown past the size limit the shell set fails its write instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const app::LaunchDecision launch = app::decideLaunch(launchRequest(options, app::displayNamed()));
   if (launch.mode == app::LaunchMode::refused) {
     std::fprintf(stderr, "truckgame: %s\n", launch.why.c_str());

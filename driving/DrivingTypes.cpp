@@ -3,6 +3,7 @@
 #include "driving/CheckpointManager.h"
 #include "driving/HelpedFork.h"
 #include "driving/InputSystem.h"
+#include "driving/LapGhost.h"
 #include "driving/MovingPlatform.h"
 #include "driving/Reset.h"
 #include "driving/SkidMarks.h"
@@ -30,6 +31,7 @@ void registerDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<Reset>();
   registry.add<CheckpointManager>();
   registry.add<Timer>();
+  registry.add<LapGhost>();
   registry.add<MovingPlatform>();
   registry.add<HelpedFork>();
 }

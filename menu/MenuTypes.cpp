@@ -13,6 +13,7 @@
 #include "menu/Settings.h"
 #include "menu/SettingsLoader.h"
 #include "menu/Statistics.h"
+#include "menu/StoredToggle.h"
 #include "menu/VehiclePickerActions.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -27,6 +28,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<Settings>();
   registry.add<FrameRateSetting>();
   registry.add<MixerSettings>();
+  registry.add<StoredToggle>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libbullet-dev libopenal-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev libglm-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema sox git
 )
 

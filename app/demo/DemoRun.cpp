@@ -36,12 +36,14 @@ std::string textOf(const engine::World& world, std::string_view path) {
 std::unique_ptr<replay::Recorder> startRecording(engine::World& world, const DemoOptions& options,
                                                  const LinePrinter& print) {
   std::string error;
-  std::unique_ptr<replay::Recorder> recorder = replay::Recorder::start(
-      world, nullptr, options.scenesDir, options.seed, options.recordFile, error, demoCheckEvery);
+  std::unique_ptr<replay::Recorder> recorder =
+      replay::Recorder::start(world, nullptr, options.scenesDir, options.seed, options.recordFile, error,
+                              options.recordLikeWindow ? 1 : demoCheckEvery);
   if (!recorder) {
     print("error: " + error);
     return nullptr;
   }
+  recorder->writeEachFrame(options.recordLikeWindow);
   recorder->line(fmt::format("load \"{}\"", levelName));
   return recorder;
 }
@@ -139,6 +141,7 @@ DemoResult runDemo(const DemoOptions& options, const LinePrinter& print) {
 
   playLevel(world, options, recorder.get(), print, result);
   result.ran = true;
+  result.recordingFailed = recorder && !recorder->finish();
   result.money = textOf(world, "Canvas/GameOver/Money");
   result.gameSeconds = world.time().time;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -26,11 +26,15 @@ struct DemoOptions {
   std::filesystem::path recordFile;
   // Where the run's sound goes (a WAV file); empty: nothing is heard.
   std::filesystem::path captureAudio;
+  // Recorded as the window records a player's run: the placements checked after every frame and
+  // each frame written out as it ends (the demo's own: every 25th frame, written in large pieces).
+  bool recordLikeWindow = false;
 };
 
 struct DemoResult {
   bool ran = false;  // false: the game could not be set up (the error was printed)
   bool gameOver = false;
+  bool recordingFailed = false;  // the recording could not be written whole (its line was printed)
   int delivered = 0;
   std::string money;  // as the game-over panel shows it
   double gameSeconds = 0.0;

@@ -7,11 +7,12 @@ namespace app {
 LaunchDecision decideLaunch(const LaunchRequest& request) {
   const bool askedHeadless = request.headless || request.console;
   if (request.windowOption && askedHeadless)
-    return {LaunchMode::refused, "--screenshot needs the window: not with --headless, --console or --exec"};
-  if (request.windowOption && !request.display)
     return {LaunchMode::refused,
-            "--screenshot needs a window, and there is no display (DISPLAY and "
-            "WAYLAND_DISPLAY are not set)"};
+            request.windowOptionName + " needs the window: not with --headless, --console or --exec"};
+  if (request.windowOption && !request.display)
+    return {LaunchMode::refused, request.windowOptionName +
+                                     " needs a window, and there is no display (DISPLAY and "
+                                     "WAYLAND_DISPLAY are not set)"};
   if (request.display && !askedHeadless) return {LaunchMode::window, {}};
   if (request.console || request.chosenRun) return {LaunchMode::console, {}};
   return {LaunchMode::demo, {}};

@@ -8,11 +8,12 @@
 namespace app {
 
 struct LaunchRequest {
-  bool display = false;       // DISPLAY or WAYLAND_DISPLAY names one
-  bool headless = false;      // --headless
-  bool console = false;       // --console or --exec: the console runs headless
-  bool chosenRun = false;     // --scene or --frames: the headless run is not the demo
-  bool windowOption = false;  // --screenshot: only the window can do it
+  bool display = false;                           // DISPLAY or WAYLAND_DISPLAY names one
+  bool headless = false;                          // --headless
+  bool console = false;                           // --console or --exec: the console runs headless
+  bool chosenRun = false;                         // --scene or --frames: the headless run is not the demo
+  bool windowOption = false;                      // --screenshot or --video: only the window can do it
+  std::string windowOptionName = "--screenshot";  // which, for the line that refuses it
 };
 
 enum class LaunchMode { window, demo, console, refused };

@@ -1,7 +1,13 @@
 #include "app/replay/Recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -46,9 +52,8 @@ std::unique_ptr<Recorder> Recorder::start(engine::World& world, console::Console
                                           std::uint64_t checkEvery) {
   std::unique_ptr<Recorder> recorder(new Recorder(world, console));
   recorder->checkEvery_ = std::max<std::uint64_t>(checkEvery, 1);
-  recorder->out_.open(file, std::ios::binary | std::ios::trunc);
-  if (!recorder->out_) {
-    error = fmt::format("cannot write the recording '{}'", file.string());
+  if (!recorder->open(file, error)) {
+    recorder->finished_ = true;  // nothing to end
     return nullptr;
   }
   Recorder& r = *recorder;
@@ -75,13 +80,37 @@ std::unique_ptr<Recorder> Recorder::start(engine::World& world, console::Console
       r.put(hex(placementHash(w)));
       r.endLine();
     }
-    if (r.frames_ % flushEvery == 0) r.flush();
+    if (r.writeEachFrame_ || r.frames_ % flushEvery == 0) r.flush();
   });
   r.flush();
   return recorder;
 }
 
-Recorder::~Recorder() {
+bool Recorder::open(const std::filesystem::path& file, std::string& error) {
+  file_ = file;
+  // Not truncated before it is known to be a regular file; without waiting for a pipe's reader.
+  fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat info {};
+  const char* why = nullptr;
+  if (fd_ < 0) {
+    why = errno == ENXIO ? "a pipe with no reader; a recording is a regular file" : std::strerror(errno);
+  } else if (::fstat(fd_, &info) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = S_ISDIR(info.st_mode) ? "a folder; a recording is a regular file" : "not a regular file";
+  } else if (::ftruncate(fd_, 0) != 0) {
+    why = std::strerror(errno);
+  }
+  if (why == nullptr) return true;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  error = fmt::format("cannot write the recording '{}': {}", file.string(), why);
+  return false;
+}
+
+bool Recorder::finish() {
+  if (finished_) return !failed_;
+  finished_ = true;
   if (watch_) watch_->setSeen({});
   if (auto* input = world_.tryOf<input::Input>()) input->setReportListener(nullptr);
   if (console_) console_->setCommandListener({});
@@ -89,6 +118,19 @@ Recorder::~Recorder() {
   put(frames_);
   endLine();
   flush();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  return !failed_;
+}
+
+Recorder::~Recorder() {
+  finish();
+}
+
+void Recorder::stop(const std::string& why) {
+  failed_ = true;
+  buffer_.clear();
+  world_.log().error(fmt::format("recording: {} stopped at frame {}: {}", file_.string(), frames_, why));
 }
 
 void Recorder::put(float value) {
@@ -102,13 +144,41 @@ void Recorder::put(std::uint64_t value) {
 }
 
 void Recorder::endLine() {
+  if (failed_) {
+    buffer_.clear();
+    return;
+  }
   buffer_ += '\n';
   if (buffer_.size() > (1u << 16)) flush();
 }
 
 void Recorder::flush() {
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  out_.flush();
+  if (failed_) {
+    buffer_.clear();
+    return;
+  }
+  if (sizeCap_ > 0 && written_ + buffer_.size() > sizeCap_) {
+    stop(fmt::format("it reached its size cap of {} MB", sizeCap_ >> 20));
+    return;
+  }
+  for (std::size_t done = 0; done < buffer_.size();) {
+    const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      // The part of a line that got out before the disk filled is cut off again, so the file ends
+      // with whole lines (when even that fails, the reader skips a last line cut short).
+      const int cause = wrote < 0 ? errno : ENOSPC;
+      const std::size_t whole = buffer_.rfind('\n', done == 0 ? 0 : done - 1);
+      const std::uint64_t keep = written_ + (whole == std::string::npos || done == 0 ? 0 : whole + 1);
+      const bool cut = ::ftruncate(fd_, static_cast<off_t>(keep)) == 0;
+      static_cast<void>(cut);
+      written_ = keep;
+      stop(std::strerror(cause));
+      return;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  written_ += buffer_.size();
   buffer_.clear();
 }
 

@@ -3,11 +3,13 @@
 // change the game was given, in order: the devices' reports, the console's commands, the on-screen
 // controls the player worked, the autopilot's drive commands, each frame with its frame time, and
 // after each frame (or every few) the hash of the placements; at the end the number of frames. The file is
-// written as the run goes, so a run that ends badly leaves its recording up to the last few frames.
+// written as the run goes, so a run that ends badly leaves its recording up to the last few frames (up
+// to the last whole frame when each frame is written out as it ends, as the window's runs are).
+// The file must be a regular file (a pipe or a device is refused, never waited on); the first write
+// that fails (a full disk) is one line in the log, and the recording stops there: failed() says so.
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +64,18 @@ class Recorder final : public input::InputReports {
   // A key as the window's driving hears it (before the player's bindings name it for the game).
   void driverKey(std::string_view name, bool down);
   std::uint64_t framesSeen() const { return frames_; }
+  // Writes the file out at the end of every frame, so that a crash keeps every whole frame (a write
+  // a frame: next to nothing at a window's 60 frames a second, more than the demo's budget).
+  void writeEachFrame(bool each) { writeEachFrame_ = each; }
+  // The recording stops, with one line in the log, once the file would grow past `bytes` (0: no cap).
+  void capSize(std::uint64_t bytes) { sizeCap_ = bytes; }
+  // Writes the end line and stops listening (the destructor does it when not done before); false when
+  // the recording could not be written whole.
+  bool finish();
+  // True once a write failed or the cap was reached: the file ends at the last whole line before.
+  bool failed() const { return failed_; }
+  // The bytes written so far.
+  std::uint64_t bytesWritten() const { return written_; }
 
   void key(std::string_view name, bool down) override;
   void mouseButton(int button, bool down) override;
@@ -72,6 +86,9 @@ class Recorder final : public input::InputReports {
 
  private:
   Recorder(engine::World& world, console::Console* console) : world_(world), console_(console) {}
+  // Opens `file` for writing without waiting on it; false with `error` when it is no regular file.
+  bool open(const std::filesystem::path& file, std::string& error);
+  void stop(const std::string& why);
   // What the devices report while a console command runs comes from that command, already written.
   bool fromConsole() const;
 
@@ -85,7 +102,8 @@ class Recorder final : public input::InputReports {
   engine::World& world_;
   console::Console* console_;
   FrameWatch* watch_ = nullptr;
-  std::ofstream out_;
+  int fd_ = -1;
+  std::filesystem::path file_;
   std::string buffer_;
   std::map<std::string, float, std::less<>> axes_;  // the last value written of each axis
   glm::vec2 mouse_{-1.0e30f};
@@ -97,6 +115,11 @@ class Recorder final : public input::InputReports {
   bool driven_ = false;
   std::uint64_t frames_ = 0;
   std::uint64_t checkEvery_ = 1;
+  bool writeEachFrame_ = false;
+  std::uint64_t sizeCap_ = 0;
+  std::uint64_t written_ = 0;
+  bool failed_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace replay

@@ -7,7 +7,20 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/engine/JsonFile.h"
+
 namespace replay {
+
+std::string excerpt(std::string_view line) {
+  constexpr std::size_t longest = 80;  // characters shown, control bytes as \xNN
+  std::string shown;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    std::string next = engine::oneLine(line.substr(i, 1));
+    if (shown.size() + next.size() > longest) return shown + "...";
+    shown += next;
+  }
+  return shown;
+}
 
 std::string exactNumber(float value) {
   char buffer[32];

@@ -18,6 +18,7 @@
 //                                             the hash of every placement,
 //   end 20989                                 and last, the number of frames the run had.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,13 @@
 namespace replay {
 
 constexpr int formatVersion = 1;
+// The largest recording a replay reads: hours of a window's run, as the game's other data files.
+constexpr std::size_t maxRecordingBytes = std::size_t{64} << 20;
+// The longest frame a recording may hold (a window cuts a hitch to a tenth of a second).
+constexpr float longestFrameSeconds = 10.0f;
+
+// A line of a file as an error quotes it: on one line, cut to a sane length.
+std::string excerpt(std::string_view line);
 
 // A float written so that reading it gives the same float back (the shortest such text); and the
 // same into `out`, which has room for 32 characters, giving the end of what was written.

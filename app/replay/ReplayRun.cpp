@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/leveldriver/LevelDriver.h"
+#include "app/replay/ReplayDataFolder.h"
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "platform/console/Console.h"
@@ -35,6 +36,12 @@ ReplayRunResult playRecording(const ReplayRunOptions& options,
       print("error: cannot make a temporary data folder");
       return run;
     }
+  } else if (std::string refused = ReplayDataFolder::refusal(dataDir); !refused.empty()) {
+    print("error: " + refused);
+    return run;
+  } else if (!ReplayDataFolder::claim(dataDir, error)) {
+    print("error: " + error);
+    return run;
   }
   engine::ComponentRegistry registry;
   registerGameTypes(registry);

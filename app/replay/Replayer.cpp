@@ -12,6 +12,7 @@
 #include "app/replay/ReplayFormat.h"
 #include "platform/console/CommandLine.h"
 #include "platform/console/Console.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -55,12 +56,17 @@ std::string summaryLine(const ReplayResult& result) {
 }
 
 std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> read = fileBytes(file);
-  if (!read) {
-    error = fmt::format("cannot read the recording '{}'", file.string());
+  std::string text;
+  std::string why;
+  if (!engine::readTextFile(file, maxRecordingBytes, text, why)) {
+    error = fmt::format("cannot read the recording '{}': {}", file.string(), why);
     return nullptr;
   }
-  const std::string& text = *read;
+  return parse(text, file.filename().string(), error);
+}
+
+std::unique_ptr<Replayer> Replayer::parse(std::string_view text, const std::string& name,
+                                          std::string& error) {
   std::unique_ptr<Replayer> replayer(new Replayer());
   replayer->lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   bool versioned = false;
@@ -68,46 +74,50 @@ std::unique_ptr<Replayer> Replayer::read(const std::filesystem::path& file, std:
   LastFrame lastFrame;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line(text.data() + at, end - at);
+    std::string_view line(text.data() + at, end - at);
     at = end + 1;
     ++number;
-    if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines
-      replayer->addRunLine(line, lastFrame);
-      continue;
-    }
-    const std::vector<std::string> words = wordsOf(line);
-    if (words.empty()) continue;
+    // Line ends of another system read the same.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string fault;
-    if (!versioned) {
-      int version = 0;
-      if (words.size() != 2 || words[0] != "replay" || !parsed(words[1], version))
-        fault = "not a recording of this game (it starts with \"replay <version>\")";
-      else if (version != formatVersion)
-        fault = fmt::format("recorded in format {}; this game plays format {}", version, formatVersion);
-      versioned = true;
-    } else if (words[0] == "replay") {  // else a comment
-      fault = replayer->readStartLine(words, line);
+    if (versioned && line.substr(0, 7) != "replay ") {  // the run: most lines
+      fault = replayer->addRunLine(line, lastFrame);
+    } else {
+      const std::vector<std::string> words = wordsOf(line);
+      if (words.empty()) continue;
+      if (!versioned) {
+        int version = 0;
+        if (words.size() != 2 || words[0] != "replay" || !parsed(words[1], version))
+          fault = "not a recording of this game (it starts with \"replay <version>\")";
+        else if (version != formatVersion)
+          fault = fmt::format("recorded in format {}; this game plays format {}", version, formatVersion);
+        versioned = true;
+      } else if (words[0] == "replay") {  // else a comment
+        fault = replayer->readStartLine(words, line);
+      }
     }
     if (!fault.empty()) {
-      error = fmt::format("{}: line {}: {}", file.filename().string(), number, fault);
+      error = fmt::format("{}: line {}: {}", name, number, fault);
       return nullptr;
     }
   }
   if (!versioned) {
-    error = fmt::format("{}: an empty file is not a recording", file.filename().string());
+    error = fmt::format("{}: an empty file is not a recording", name);
     return nullptr;
   }
   return replayer;
 }
 
-void Replayer::addRunLine(std::string_view line, LastFrame& lastFrame) {
-  if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
+std::string Replayer::addRunLine(std::string_view line, LastFrame& lastFrame) {
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return {};
   // Most lines are frames of the same length: read once, copied after.
-  if (line == lastFrame.text) {
+  if (!lastFrame.text.empty() && line == lastFrame.text) {
     lines_.push_back(lastFrame.step);
-    return;
+    return {};
   }
-  Step step = stepOf(line);
+  std::string fault;
+  Step step = stepOf(line, fault);
+  if (!fault.empty()) return fault;
   if (step.kind == Step::Kind::frame) lastFrame = {line, step};
   if (step.kind == Step::Kind::check) {
     seen_->checkFrames.push_back(step.frame);
@@ -116,6 +126,7 @@ void Replayer::addRunLine(std::string_view line, LastFrame& lastFrame) {
     recordedFrames_ = totalFrames_ = step.frame;
   }
   lines_.push_back(std::move(step));
+  return {};
 }
 
 std::string Replayer::readStartLine(const std::vector<std::string>& words, std::string_view line) {
@@ -132,9 +143,14 @@ std::string Replayer::readStartLine(const std::vector<std::string>& words, std::
   } else if (words.size() == 3 && words[1] == "store") {
     // "empty" or the number of rows; the rows follow.
   } else if (words.size() == 5 && words[1] == "row") {
+    int i = 0;
+    float f = 0.0f;
+    const bool readable = (words[2] == "int" && parsed(words[4], i)) ||
+                          (words[2] == "float" && parsedFloat(words[4], f)) || words[2] == "string";
+    if (!readable) return fmt::format("a stored key that cannot be read: '{}'", excerpt(line));
     storeRows_.emplace_back(line);
   } else {
-    return fmt::format("a start line this game does not know: '{}'", line);
+    return fmt::format("a start line this game does not know: '{}'", excerpt(line));
   }
   return {};
 }
@@ -204,7 +220,7 @@ void Replayer::compare(std::uint64_t frame, std::uint64_t recorded) {
   if (strict_) result_.stopped = true;
 }
 
-Replayer::Step Replayer::stepOf(std::string_view line) {
+Replayer::Step Replayer::stepOf(std::string_view line, std::string& fault) {
   // Frames, checks and the autopilot's commands are most of a recording: they are read here word by
   // word without the console's line splitter (their words are never quoted).
   std::string_view rest = line;
@@ -217,7 +233,7 @@ Replayer::Step Replayer::stepOf(std::string_view line) {
     rest.remove_prefix(end);
     return w;
   };
-  auto ends = [&rest] { return rest.find_first_not_of(" \r") == std::string_view::npos; };
+  auto ends = [&rest] { return rest.find_first_not_of(' ') == std::string_view::npos; };
   auto numbers = [&](Step& step, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
       if (!parsedFloat(word(), step.values[i])) return false;
@@ -225,8 +241,17 @@ Replayer::Step Replayer::stepOf(std::string_view line) {
   };
   Step step;
   const std::string_view first = word();
+  bool ours = true;  // a line of the recording's own words, never one for the console
   if (first == "frame") {
-    if (numbers(step, 1)) step.kind = Step::Kind::frame;
+    if (numbers(step, 1)) {
+      const float seconds = step.values[0];
+      if (!(seconds >= 0.0f && seconds <= longestFrameSeconds)) {
+        fault = fmt::format("a frame time must be from 0 to {} seconds: '{}'", longestFrameSeconds,
+                            excerpt(line));
+        return step;
+      }
+      step.kind = Step::Kind::frame;
+    }
   } else if (first == "check") {
     if (parsed(word(), step.frame) && parsed(word(), step.hash, 16) && ends()) step.kind = Step::Kind::check;
   } else if (first == "end") {
@@ -252,14 +277,22 @@ Replayer::Step Replayer::stepOf(std::string_view line) {
     }
   } else if (first == "key" || first == "driverkey") {
     const std::vector<std::string> w = wordsOf(line);
-    if (w.size() == 3) {
+    if (w.size() == 3 && (w[2] == "down" || w[2] == "up")) {
       step.kind = first == "key" ? Step::Kind::key : Step::Kind::driverKey;
       step.down = w[2] == "down";
       step.line = w[1];
       return step;
     }
+  } else {
+    ours = false;
   }
-  // Anything else, or a line that does not read as its kind, goes to the console as it stands.
+  // A line of the recording's own words that does not read as its kind is a fault of the file: a
+  // check that cannot be read must never count as a match.
+  if (ours && step.kind == Step::Kind::console) {
+    fault = fmt::format("a '{}' line that cannot be read: '{}'", first, excerpt(line));
+    return step;
+  }
+  // Anything else goes to the console as it stands.
   if (step.kind == Step::Kind::console) step.line = std::string(line);
   return step;
 }

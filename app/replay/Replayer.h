@@ -60,8 +60,11 @@ std::string summaryLine(const ReplayResult& result);
 
 class Replayer {
  public:
-  // Reads a recording; nothing, with `error`, when the file is not one this game can play.
+  // Reads a recording; nothing, with `error`, when the file is not one this game can play: not a
+  // regular file, larger than maxRecordingBytes, or a line that cannot be read (its number told).
   static std::unique_ptr<Replayer> read(const std::filesystem::path& file, std::string& error);
+  // The same from the recording's text; `name` names it in an error.
+  static std::unique_ptr<Replayer> parse(std::string_view text, const std::string& name, std::string& error);
   Replayer(const Replayer&) = delete;
   Replayer& operator=(const Replayer&) = delete;
   ~Replayer();
@@ -109,10 +112,11 @@ class Replayer {
 
   Replayer() = default;
   // A line of the run, after the start lines.
-  void addRunLine(std::string_view line, LastFrame& lastFrame);
+  // What is wrong with it, or empty.
+  std::string addRunLine(std::string_view line, LastFrame& lastFrame);
   // A start line ("replay seed ...", "replay file ..." ...): what is wrong with it, or empty.
   std::string readStartLine(const std::vector<std::string>& words, std::string_view line);
-  static Step stepOf(std::string_view line);
+  static Step stepOf(std::string_view line, std::string& fault);
   void play(const Step& step);
   void compare(std::uint64_t frame, std::uint64_t recorded);
 

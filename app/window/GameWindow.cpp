@@ -21,6 +21,8 @@
 #include "app/replay/Replayer.h"
 #include "app/screenshot/Screenshot.h"
 #include "app/sound/GameSound.h"
+#include "app/video/VideoClock.h"
+#include "app/video/VideoEncoder.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
@@ -257,7 +259,10 @@ void GameWindow::drawFrame(bool loading) {
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
-  if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen);
+  if (options_.replayer && options_.video.empty())
+    replayControls_.draw(*options_.replayer, textFont_, screen);
+  storeNotice_.follow(world_.prefs().lastFault(), secondsNow());
+  storeNotice_.draw(textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
@@ -300,11 +305,58 @@ double GameWindow::secondsNow() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
-bool GameWindow::saveScreenshot() {
+std::vector<std::uint8_t> GameWindow::readPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+int GameWindow::renderVideo() {
+  replay::Replayer& replayer = *options_.replayer;
+  SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
+  VideoEncoder encoder;
+  VideoClock clock(options_.videoFps);
+  std::string error;
+  if (!encoder.open(options_.video, size_.x, size_.y, options_.videoFps, error)) {
+    std::fprintf(stderr, "truckgame: %s\n", error.c_str());
+    return 2;
+  }
+  // As fast as the machine goes: each recorded frame drawn as the window draws it, without the
+  // replay's own line, and taken as many times as the video's clock asks.
+  while (!replayer.finished()) {
+    if (!pollEvents()) break;
+    replayer.playFrame();
+    screenSizes_.follow(window_, world_);
+    fitCameras();
+    drawFrame(false);
+    const int due = clock.framesDue(world_.time().realTime);
+    if (due > 0) {
+      const std::vector<std::uint8_t> pixels = readPixels();
+      for (int i = 0; i < due; ++i)
+        if (!encoder.add(pixels, error)) {
+          std::fprintf(stderr, "truckgame: %s\n", error.c_str());
+          return 2;
+        }
+    }
+    SDL_GL_SwapWindow(window_);
+  }
+  world_.application().quit();
+  if (!encoder.finish(error)) {
+    std::fprintf(stderr, "truckgame: %s\n", error.c_str());
+    return 2;
+  }
+  std::printf("video: %s (%lld frames at %d a second, %dx%d, %s; %llu recorded frames)\n",
+              options_.video.string().c_str(), static_cast<long long>(encoder.frames()), options_.videoFps,
+              size_.x, size_.y, encoder.codecName().c_str(),
+              static_cast<unsigned long long>(replayer.result().frames));
+  std::printf("%s\n", replay::summaryLine(replayer.result()).c_str());
+  return replayer.result().differs < 0 ? 0 : 1;
+}
+
+bool GameWindow::saveScreenshot() {
+  const std::vector<std::uint8_t> pixels = readPixels();
   std::string error;
   if (!Screenshot::fromBottomUp(size_.x, size_.y, pixels).savePng(options_.screenshot, error)) {
     std::fprintf(stderr, "error: screenshot: %s\n", error.c_str());
@@ -316,6 +368,7 @@ bool GameWindow::saveScreenshot() {
 }
 
 int GameWindow::run() {
+  if (options_.replayer && !options_.video.empty()) return renderVideo();
   // A picture needs a drawn frame: without a count (or with 0) it is taken of the first.
   const long frames = !options_.screenshot.empty() && options_.frames < 1 ? 1 : options_.frames;
   const bool fixed = frames >= 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -28,6 +29,7 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
+#include "app/overlay/StoreNotice.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
 #include "app/window/ScreenSizes.h"
@@ -64,6 +66,9 @@ class GameWindow {
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
+  std::vector<std::uint8_t> readPixels() const;
+  // The replay rendered into the video file: the exit code.
+  int renderVideo();
   // Waits before a frame as the pacer says; an idle wait ends at the player's first event.
   void pace();
   // Swap interval and limiter for the stored cap, whenever it changes.
@@ -92,7 +97,8 @@ class GameWindow {
   SceneReloader reloader_;
   ReplayControls replayControls_;
   driver::ComputerDriver computerDriver_;  // F8: "Watch the computer drive"
-  bool reloadAsked_ = false;               // F5 since the last frame
+  StoreNotice storeNotice_;
+  bool reloadAsked_ = false;  // F5 since the last frame
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised

@@ -25,6 +25,10 @@ struct WindowOptions {
   replay::Recorder* recorder = nullptr;
   replay::Replayer* replayer = nullptr;
   bool strict = false;  // a replay stops at the first frame that differs
+  // A replay rendered into this video file (VideoEncoder.h) instead of shown: every recorded frame
+  // drawn as fast as it goes, pictures taken at `videoFps` on the recording's clock. Empty: none.
+  std::filesystem::path video;
+  int videoFps = 30;
 };
 
 }  // namespace app

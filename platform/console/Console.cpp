@@ -335,6 +335,8 @@ void Console::prefs(const ConsoleArgs& args) {
     store.deleteAll();
   } else if (what == "save") {
     args.atMost(1);
+    if (store.guest())
+      throw ConsoleError("a guest run saves nothing: the store could not be read at start (see the log)");
     if (!store.save()) throw ConsoleError("the store could not be saved (see the log)");
   } else {
     throw ConsoleError(fmt::format("no prefs command '{}'", what));

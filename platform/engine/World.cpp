@@ -12,16 +12,23 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<prefs::PrefStore> openStore(const WorldOptions& options, Log& log) {
+std::unique_ptr<prefs::PrefStore> openStore(const WorldOptions& options, Log& log,
+                                            prefs::PrefErrorSink also) {
   if (options.prefsFile.empty()) return std::make_unique<prefs::PrefStore>();
   return std::make_unique<prefs::PrefStore>(options.prefsFile,
-                                            [&log](std::string_view line) { log.error(line); });
+                                            [&log, also = std::move(also)](std::string_view line) {
+                                              log.error(line);
+                                              if (also) also("error: " + std::string(line));
+                                            });
 }
 
 }  // namespace
 
-World::World(WorldOptions options)
-    : prefs_(openStore(options, log_)), random_(options.seed), scenes_(*this), application_(*this) {}
+World::World(WorldOptions options, prefs::PrefErrorSink storeLines)
+    : prefs_(openStore(options, log_, std::move(storeLines))),
+      random_(options.seed),
+      scenes_(*this),
+      application_(*this) {}
 
 void World::missingBackend(const std::type_info& type) {
   throw std::logic_error("no " + plainTypeName(type) + " installed in this world");

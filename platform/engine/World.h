@@ -52,7 +52,9 @@ struct WorldOptions {
 
 class World {
  public:
-  explicit World(WorldOptions options = {});
+  // The store's lines (what it found wrong) go to the log and, when `storeLines` is given, there too:
+  // a headless run of the executable puts them on standard error, where its log does not go.
+  explicit World(WorldOptions options = {}, prefs::PrefErrorSink storeLines = {});
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();

@@ -12,8 +12,8 @@ void FirstRunSetup::onCreate() {
   prefs::PrefStore& prefs = world().prefs();
   if (prefs.hasKey(KitKeys::firstRunDone)) return;
   // With the file read, the marker's absence means a new store or one cleared since: the values are
-  // written over whatever was stored after the clear. A file not read yet may still hold the
-  // player's own values, so until it is read they are only start values that give way to its rows.
+  // written over whatever was stored after the clear. A guest run (its file could not be read) plays
+  // with them as start values only; nothing of that run reaches the file.
   const bool overwrite = prefs.fileRead();
   auto write = [&prefs, overwrite](std::string_view key, int value) {
     if (overwrite) {

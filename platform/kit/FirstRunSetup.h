@@ -3,8 +3,8 @@
 // had them (a new install, or after every key was cleared): ambient sound on, the first two trucks'
 // colours, one experience point, the start coins, and item 0 of every accessory kind owned for trucks
 // 0 to 9. A marker key of its own records that they are written. On a store whose file is read they
-// replace what the keys hold (after a clear, what was stored since then); a save file that could not
-// be read yet at start-up keeps its own values for these keys once it is read.
+// replace what the keys hold (after a clear, what was stored since then); in a guest run (the store
+// could not be read at start-up) they are played with but never written to the file.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"

@@ -20,7 +20,12 @@ PrefStore::PrefStore(std::filesystem::path file, PrefErrorSink sink)
   }
   fileRead_ = false;
   std::string problem;
-  if (openFile(problem) && file_->readOnly()) {
+  if (!openFile(problem)) {
+    guest_ = true;
+    problem +=
+        "; this run plays as a guest: nothing it changes is saved, and the saved game is left as "
+        "it is for the next run";
+  } else if (file_->readOnly()) {
     if (!problem.empty()) problem += "; ";
     problem += "preferences: " + path_.string() +
                " can only be read; progress is kept in memory and saved once the file can be written";
@@ -82,12 +87,7 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
 template <class V>
 void PrefStore::setDefault(std::string_view key, V value) {
   if (hasKey(key)) return;
-  if (fileRead_) {
-    valueFor(key) = PrefValue(std::move(value));
-    return;
-  }
-  values_.try_emplace(std::string(key), std::move(value));
-  defaults_.emplace(key);
+  valueFor(key) = PrefValue(std::move(value));
 }
 
 void PrefStore::setDefaultInt(std::string_view key, int value) {
@@ -106,11 +106,11 @@ void PrefStore::deleteKey(std::string_view key) {
 void PrefStore::deleteAll() {
   values_.clear();
   changed_.clear();
-  defaults_.clear();
   eraseAll_ = true;
 }
 
 bool PrefStore::save() {
+  if (guest_) return false;
   if (!hasUnsavedChanges()) return true;
   if (path_.empty()) {
     changed_.clear();
@@ -119,7 +119,8 @@ bool PrefStore::save() {
   }
   std::string notice;  // a file found damaged and replaced on the way, said in the same line
   if (file_ == nullptr && !openFile(notice)) {
-    report(std::move(notice));
+    ++failedSaves_;
+    report(notice + "; keeping preferences in memory and trying again at the next save");
     return false;
   }
   std::string failure;
@@ -133,10 +134,17 @@ bool PrefStore::save() {
     if (!saved) {
       file_.reset();
       if (!notice.empty()) notice += "; then ";
+      ++failedSaves_;
       report(notice + "preferences: could not save to " + path_.string() + " (" + failure +
              "); the changes are kept in memory and the next save tries again");
       return false;
     }
+  }
+  if (failedSaves_ > 0) {
+    if (!notice.empty()) notice += "; ";
+    notice += "preferences: saved to " + path_.string() + " after " + std::to_string(failedSaves_) +
+              (failedSaves_ == 1 ? " failed save" : " failed saves");
+    failedSaves_ = 0;
   }
   if (!notice.empty()) report(std::move(notice));
   changed_.clear();
@@ -170,23 +178,11 @@ bool PrefStore::writeChanges(std::string& failure) {
 
 bool PrefStore::openFile(std::string& problem) {
   PrefFile::OpenResult opened = PrefFile::open(path_);
-  if (!opened.problem.empty()) {
-    problem = "preferences: " + opened.problem;
-    if (opened.file == nullptr)
-      problem += "; keeping preferences in memory and trying again at the next save";
-  }
+  if (!opened.problem.empty()) problem = "preferences: " + opened.problem;
   if (opened.file == nullptr) return false;
   if (!fileRead_) {
-    // The first read: the file's rows win over start values, the player's changes over the rows.
-    if (!eraseAll_) {
-      for (PrefFile::Row& row : opened.rows) {
-        if (changed_.contains(row.key)) continue;
-        if (const auto start = defaults_.find(row.key); start != defaults_.end()) defaults_.erase(start);
-        values_.insert_or_assign(std::move(row.key), std::move(row.value));
-      }
-    }
-    for (const std::string& key : defaults_) changed_.insert(key);  // start values the file lacks
-    defaults_.clear();
+    // The first read, at start-up: nothing is in memory yet.
+    for (PrefFile::Row& row : opened.rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
     fileRead_ = true;
   } else {
     // A fresh connection after a failed save: memory holds everything, while the file may hold an
@@ -207,16 +203,19 @@ PrefValue& PrefStore::valueFor(std::string_view key) {
 
 void PrefStore::markChanged(std::string_view key) {
   if (changed_.find(key) == changed_.end()) changed_.emplace(key);
-  if (!defaults_.empty()) {
-    if (const auto start = defaults_.find(key); start != defaults_.end()) defaults_.erase(start);
-  }
 }
 
-void PrefStore::report(std::string line) const {
+void PrefStore::report(std::string line) {
   // One line each, whatever a path or SQLite's message holds.
   for (char& c : line) {
     if (c == '\n' || c == '\r') c = ' ';
   }
+  // The same fault again is counted, not told again.
+  if (line == fault_.line) {
+    ++fault_.times;
+    return;
+  }
+  fault_ = {line, 1};
   if (sink_) {
     sink_(line);
   } else {

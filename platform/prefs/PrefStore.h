@@ -8,15 +8,21 @@
 // starts empty. Use from one thread (the game's main thread).
 //
 // The file and memory, so that no progress is ever lost or replaced by a default:
-// - Until the store has read its file (it may be locked by another program, unreadable, or its folder
-//   missing at start-up), nothing is written to it: the game plays on from memory and every save
-//   tries to open it again. Once it opens, its rows win over values that were only start values
-//   (setDefaultInt / setDefaultString: first-run values and the like, kept only for keys the file
-//   does not hold), and what the player changed since start-up wins over its rows.
+// - A run that cannot read its file at start-up (another program holds it locked, it cannot be
+//   read, it is a link, its folder cannot be made) is a guest run: it plays from start values in
+//   memory and never writes the file, not even once the file can be read again, since everything it
+//   changed was worked out from start values (100 coins earned on top of a new player's coins are
+//   not the player's coins). guest() says so; the start-up line tells the player, and the file is as
+//   it was for the next run. A run that read its file but cannot write it (read-only) is no guest.
+// - setDefaultInt / setDefaultString set start values (first-run values and the like): only for
+//   keys the store does not hold; once the file is read they are ordinary changes and saved.
 // - A save that fails logs one line and keeps every change. Its connection is dropped and the file
 //   opened afresh (at once, and again at each later save until one succeeds), and then the whole
 //   store is written: a file renamed or deleted while the game ran is made again at the path holding
 //   everything, a file that was read-only and is writable again takes the changes.
+// - The same fault again (each failed save of a file that stays read-only) is counted, not told
+//   again: lastFault() has the line and how many times it came; a save that succeeds after failed
+//   ones says so in one line.
 // - The store is a regular file at its path: a symbolic link there (dangling or not) or anything else
 //   is refused with one line, and the game plays on in memory.
 
@@ -44,8 +50,8 @@ class PrefStore {
  public:
   // Memory only: save() succeeds and writes nothing.
   PrefStore();
-  // Opens or creates `file` (and its folders) and loads it. Problems are logged; the store then
-  // starts empty, and a file that could not be opened is tried again at the next save.
+  // Opens or creates `file` (and its folders) and loads it. Problems are logged; a file that cannot
+  // be read makes the run a guest run (see above).
   explicit PrefStore(std::filesystem::path file, PrefErrorSink sink = {});
   PrefStore(PrefStore&&) noexcept;
   PrefStore& operator=(PrefStore&&) noexcept;
@@ -64,8 +70,7 @@ class PrefStore {
   // Every key held with its value, in key order (a run's recording starts from them).
   std::vector<std::pair<std::string, PrefValue>> rows() const;
 
-  // A start value: set only when the key holds nothing. Before the file is read it gives way to the
-  // file's own value; afterwards it is an ordinary change.
+  // A start value: set only when the key holds nothing; saved like any change once the file is read.
   void setDefaultInt(std::string_view key, int value);
   void setDefaultString(std::string_view key, std::string_view value);
 
@@ -77,12 +82,23 @@ class PrefStore {
   void deleteAll();
 
   // Writes all changes since the last successful save in one transaction. True when everything
-  // is on disk; false after logging one line, with the changes kept for the next save.
+  // is on disk; false after logging one line (or counting it, when it is the same fault again), with
+  // the changes kept for the next save. A guest run writes nothing and says nothing: false.
   bool save();
-  // True while a save has something to do: changes to write, or a file not yet read.
-  bool hasUnsavedChanges() const { return !fileRead_ || eraseAll_ || !changed_.empty(); }
+  // True while a save has something to do: changes to write (never for a guest run).
+  bool hasUnsavedChanges() const { return !guest_ && (eraseAll_ || !changed_.empty()); }
   // True once the file's rows are in memory (always for a memory-only store).
   bool fileRead() const { return fileRead_; }
+  // True when the file could not be read at start-up: nothing this run changes is written to it.
+  bool guest() const { return guest_; }
+
+  // The latest line the store reported and how many times it came (1 the first time; repeats are
+  // counted here instead of told again). Empty before any.
+  struct Fault {
+    std::string line;
+    int times = 0;
+  };
+  const Fault& lastFault() const { return fault_; }
   // The store file; empty for a memory-only store.
   const std::filesystem::path& file() const { return path_; }
 
@@ -105,16 +121,18 @@ class PrefStore {
   void setDefault(std::string_view key, V value);
   PrefValue& valueFor(std::string_view key);
   void markChanged(std::string_view key);
-  void report(std::string line) const;
+  void report(std::string line);
 
   std::filesystem::path path_;
   PrefErrorSink sink_;
   std::unique_ptr<PrefFile> file_;  // null for memory only, or while the file cannot be opened
   ValueMap values_;
   KeySet changed_;         // keys set or deleted since the last successful save
-  KeySet defaults_;        // keys holding only a start value while the file is unread
   bool eraseAll_ = false;  // deleteAll() since the last successful save
   bool fileRead_ = true;   // false until a store with a file has read it
+  bool guest_ = false;     // the file could not be read at start-up: never written
+  Fault fault_;
+  int failedSaves_ = 0;  // since the last save that succeeded
 };
 
 }  // namespace prefs

@@ -11,6 +11,7 @@
 #include "fuzz/BuildListFuzzInput.h"
 #include "fuzz/ConsoleFuzzInput.h"
 #include "fuzz/ModelFuzzInput.h"
+#include "fuzz/RecordingFuzzInput.h"
 #include "fuzz/SceneFuzzInput.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST(FuzzCorpus, EveryBuildListIsReadWithoutFault) {
 
 TEST(FuzzCorpus, EveryModelFileIsReadWithoutFault) {
   runCorpus("models", model_fuzz::runModelInput);
+}
+
+TEST(FuzzCorpus, EveryRecordingIsReadOrRefusedWithoutFault) {
+  runCorpus("recordings", recording_fuzz::runRecordingInput);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(FirstRunSetup, AfterAClearWritesTheStartValuesOverWhatWasStoredSince) {
 
 // A save file the store could not read at start-up (here a link it refuses, mended later) keeps the
 // player's progress: the first-run values written meanwhile are only start values.
-TEST(FirstRunSetup, AFileReadLateKeepsItsOwnValues) {
+TEST(FirstRunSetup, AGuestRunPlaysItsStartValuesAndLeavesTheFileAlone) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("first-run-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -93,14 +93,15 @@ TEST(FirstRunSetup, AFileReadLateKeepsItsOwnValues) {
     engine::World world(engine::WorldOptions{file, 0});
     ASSERT_FALSE(world.prefs().fileRead());
     createSetup(world, 2000);
-    EXPECT_EQ(world.prefs().getInt("Coins"), 2000) << "the start values play until the file is read";
+    EXPECT_EQ(world.prefs().getInt("Coins"), 2000) << "the start values play in a guest run";
     fs::remove(file);
     fs::rename(dir / "earlier.sqlite", file);
-    EXPECT_TRUE(world.prefs().save());
-    EXPECT_EQ(world.prefs().getInt("Coins"), 777);
-    EXPECT_EQ(world.prefs().getInt("LevelXP"), 40);
-    EXPECT_EQ(world.prefs().getInt("AmbientSound"), 3) << "a key the file lacks keeps its start value";
+    EXPECT_FALSE(world.prefs().save()) << "a guest run never writes the file, even once it could";
   }
+  prefs::PrefStore after(file);
+  EXPECT_EQ(after.getInt("Coins"), 777);
+  EXPECT_EQ(after.getInt("LevelXP"), 40);
+  EXPECT_FALSE(after.hasKey("AmbientSound")) << "no start value reached the file";
   fs::remove_all(dir);
 }
 

@@ -110,7 +110,8 @@ TEST(PrefStoreSaveFailure, FullDiskFailsTheWholeSaveAndTheNextSaveWritesIt) {
         expectBefore(PrefStore(path));
       }
       EXPECT_TRUE(store.save());
-      EXPECT_EQ(log.lines.size(), 1u);
+      ASSERT_EQ(log.lines.size(), 2u);
+      EXPECT_EQ(log.lines[1], "preferences: saved to " + path.string() + " after 1 failed save");
       SCOPED_TRACE("the file after the next save");
       expectAfter(PrefStore(path));
     });
@@ -129,10 +130,14 @@ TEST(PrefStoreSaveFailure, UnwritableJournalFailsTheSaveAndTheNextSaveWritesIt) 
   changeToAfter(store, false);
 
   fs::create_directory(dir / "prefs.sqlite-journal");
-  EXPECT_FALSE(store.save());
-  EXPECT_FALSE(store.save());  // still blocked: one line for each failed save
+  for (int save = 0; save < 4; ++save) EXPECT_FALSE(store.save());
+  // Still blocked: the save fails, then the file cannot be opened afresh at each later save; each
+  // fault is told once and counted after.
   ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_NE(log.lines[0].find(path.string()), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("could not save to " + path.string()), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[1].find("cannot open " + path.string()), std::string::npos) << log.lines[1];
+  EXPECT_EQ(store.lastFault().line, log.lines[1]);
+  EXPECT_EQ(store.lastFault().times, 3);
   EXPECT_TRUE(store.hasUnsavedChanges());
   expectAfter(store);
 
@@ -143,14 +148,15 @@ TEST(PrefStoreSaveFailure, UnwritableJournalFailsTheSaveAndTheNextSaveWritesIt) 
   }
   EXPECT_TRUE(store.save());
   EXPECT_FALSE(store.hasUnsavedChanges());
-  EXPECT_EQ(log.lines.size(), 2u);
+  ASSERT_EQ(log.lines.size(), 3u);
+  EXPECT_EQ(log.lines[2], "preferences: saved to " + path.string() + " after 4 failed saves");
   SCOPED_TRACE("the file after the next save");
   expectAfter(PrefStore(path));
 }
 
-// The data folder cannot be made (a file is in the way): the game runs on memory, each save says
-// so in one line, and the first save after the way is clear writes everything.
-TEST(PrefStoreSaveFailure, FolderThatCannotBeMadeIsTriedAgainAtEachSave) {
+// The data folder cannot be made (a file is in the way): the run plays as a guest on memory, told in
+// one line, and writes nothing even once the way is clear.
+TEST(PrefStoreSaveFailure, FolderThatCannotBeMadeMakesAGuestRun) {
   TempDir dir;
   writeBytes(dir / "data", "a file where the folder should be");
   const fs::path path = dir / "data" / "prefs.sqlite";
@@ -158,15 +164,15 @@ TEST(PrefStoreSaveFailure, FolderThatCannotBeMadeIsTriedAgainAtEachSave) {
   PrefStore store(path, log.sink());
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find((dir / "data").string()), std::string::npos) << log.lines[0];
+  EXPECT_TRUE(store.guest());
   writeBefore(store);
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(log.lines.size(), 2u);
   expectBefore(store);
 
   fs::remove(dir / "data");
-  EXPECT_TRUE(store.save());
-  EXPECT_EQ(log.lines.size(), 2u);
-  expectBefore(PrefStore(path));
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

@@ -117,6 +117,24 @@ TEST_F(Replays, ARecordedRunPlaysBackBitForBit) {
   }
 }
 
+// A lap kept, then a run that races its ghost (a see-through truck drawn from the store's kept lap):
+// the race replays the same, the ghost's placements checked with every frame's.
+TEST_F(Replays, ARunWithAGhostReplaysTheSame) {
+  const fs::path lap = fs::path(TRUCK_TESTS_DIR) / "replay" / "fixtures" / "lap.console";
+  record(lap, work / "first.replay");
+  const fs::path file = work / "race.replay";
+  const Recorded recorded = record(lap, file);
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("replay row string \"BestLap/serbest1\" \"lap 1 "), std::string::npos)
+      << "the race starts from the kept lap";
+  const replay::ReplayRunResult replayed = play(file);
+  ASSERT_TRUE(replayed.ran);
+  EXPECT_EQ(replayed.replay.differs, -1) << (output.empty() ? "" : output.back());
+  EXPECT_EQ(replayed.replay.checked, recorded.frames);
+  EXPECT_EQ(replayed.store, recorded.store);
+}
+
 TEST_F(Replays, AChangedSceneFileIsToldAndStrictStopsThere) {
   const fs::path scenes = work / "scenes";
   fs::copy(scenesFolder, scenes, fs::copy_options::recursive);
