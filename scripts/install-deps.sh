@@ -8,6 +8,7 @@ packages=(
   libbullet-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev libglm-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core python3 python3-jsonschema git
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

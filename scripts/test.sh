@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks formatting and the layering of includes (and that
 # the layering check catches a planted violation of each kind), then builds and runs the suite
-# normally (with screenshots of the window under Xvfb), with clang in a release build, and under
+# normally (with screenshots of the window under Xvfb, and the Debian package built, installed into a
+# temporary root and started from there), with clang in a release build, and under
 # AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's tests under ThreadSanitizer,
 # and each fuzz target for a short while. Fails when any part fails.
 set -uo pipefail
@@ -35,6 +36,8 @@ if step build "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
 fi
 # The desktop window on a virtual screen: the menu and a level each draw a picture, and not the same one.
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/screenshot-test.sh" "$root/build/release"
+# The Debian package: made, installed by dpkg into a temporary root, and the game started from there.
+[ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/package-test.sh" "$root/build/release"
 
 # The whole project with the other compiler, optimised as a player's build is, so both keep building.
 if step build "$root/build/clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ ; then
