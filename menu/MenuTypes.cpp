@@ -1,5 +1,6 @@
 #include "menu/MenuTypes.h"
 
+#include "menu/DisplaySettings.h"
 #include "menu/FrameRateSetting.h"
 #include "menu/Gecis.h"
 #include "menu/LevelCompletePanelActions.h"
@@ -25,6 +26,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<SettingsLoader>();
   registry.add<Settings>();
   registry.add<FrameRateSetting>();
+  registry.add<DisplaySettings>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();
