@@ -308,8 +308,9 @@ std::optional<int> playInWindow(engine::World& world, console::Console& console,
   windowOptions.scenesFolder = options.scenesDir;
   windowOptions.width = options.windowWidth;
   windowOptions.height = options.windowHeight;
-  // A player's window opens where it was left; a run of fixed frames or a replay at its given size.
-  windowOptions.keepPlacement = !options.windowSizeGiven && options.frames < 0 && !replayer;
+  // A player's window opens where it was left; a run of fixed frames, a recording or a replay at its
+  // given size (what they store must not depend on where the window was).
+  windowOptions.keepPlacement = !options.windowSizeGiven && options.frames < 0 && !replayer && !recorder;
   windowOptions.recorder = recorder;
   windowOptions.replayer = replayer;
   windowOptions.strict = options.strict;

@@ -75,6 +75,7 @@ void SoundPlayer::update(const engine::World& world) {
   }
   // The game's clock standing still (a pause) quiets the engine, as a paused game would.
   if (world.time().timeScale == 0.0f) next.volume[engineTone] = 0.0f;
+  if (silenced_) next.volume = {};
   SDL_LockAudioDevice(device_);
   mix_ = next;
   SDL_UnlockAudioDevice(device_);

@@ -31,6 +31,9 @@ class SoundPlayer {
   bool available() const { return device_ != 0; }
   // Takes what the world's sources play now; call once per frame.
   void update(const engine::World& world);
+  // Silenced, every source sounds at no volume (the window in the background); the sources play on.
+  void setSilenced(bool silenced) { silenced_ = silenced; }
+  bool silenced() const { return silenced_; }
 
  private:
   enum Tone { horn, engineTone, ambient, toneCount };
@@ -49,6 +52,7 @@ class SoundPlayer {
   double phase_[4] = {};
   std::uint32_t noise_ = 22222;
   float lowpass_ = 0.0f;
+  bool silenced_ = false;
 };
 
 }  // namespace app

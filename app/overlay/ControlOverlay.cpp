@@ -412,4 +412,18 @@ void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
   canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
 }
 
+void ControlOverlay::drawNotice(const glm::vec2& screen, const std::string& caption,
+                                const std::string& detail) {
+  ImDrawList& canvas = *ImGui::GetForegroundDrawList();
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const std::string text = caption + ": " + detail;
+  const float pixels = ui::ScreenRect::scaleFor(screen) * 28.0f;
+  const ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, screen.x * 0.9f, text.c_str());
+  const ImVec2 at{(screen.x - size.x) * 0.5f, screen.y * 0.82f - size.y * 0.5f};
+  const float pad = pixels * 0.5f;
+  canvas.AddRectFilled({at.x - pad, at.y - pad}, {at.x + size.x + pad, at.y + size.y + pad},
+                       IM_COL32(10, 12, 20, 220), pad);
+  canvas.AddText(font, pixels, at, IM_COL32_WHITE, text.c_str(), nullptr, screen.x * 0.9f);
+}
+
 }  // namespace app

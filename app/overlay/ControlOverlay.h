@@ -41,6 +41,9 @@ class ControlOverlay {
   void draw(engine::World& world, const glm::vec2& screen);
   // Draws the loading indicator over everything (a scene load is on its way).
   void drawLoading(const glm::vec2& screen, double seconds);
+  // A notice of the window's own near the bottom of the screen: a text of the game (`caption`) and
+  // what it is about (`detail`, a file's name, shown as it is), over everything.
+  void drawNotice(const glm::vec2& screen, const std::string& caption, const std::string& detail);
   // True while the pointer went down on a control this frame or holds one (the pointer then is not a
   // finger on the game's screen as well).
   bool pointerTaken() const { return pointerTaken_; }
