@@ -341,7 +341,8 @@ void GameWindow::drawFrame(bool loading) {
   pointer_.apply(ImGui::GetIO());
   ImGui::NewFrame();
   const glm::vec2 screen(size_);
-  if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
+  const std::vector<ScreenPointer> pointers = pointer_.take();
+  if (!ads_.draw(world_, screen)) controls_->draw(world_, screen, pointers);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
   if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen);

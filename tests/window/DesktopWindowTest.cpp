@@ -1,13 +1,20 @@
 // The window as a desktop player meets it, through SDL's events on a real display: F11 and Alt+Return
 // switch fullscreen and the settings screen's choice does the same; the window opens at the size,
 // place and mode it was left in, or at one that fits when the display is smaller now; losing the
-// focus pauses a level and silences it, and getting it back resumes nothing; F12 saves a picture.
+// focus pauses a level and silences it, and getting it back resumes nothing; two fingers work two
+// controls at once; F12 saves a picture.
 
 #include <fstream>
 
+#include <cmath>
+
+#include "app/devices/SdlFinger.h"
 #include "app/screenshot/Screenshot.h"
 #include "core/Vocabulary.h"
+#include "driving/InputSystem.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/kit/SteerDial.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "window/WindowFixture.h"
 
@@ -147,6 +154,51 @@ TEST_F(WindowTest, LosingTheFocusInAMenuOnlySilencesIt) {
   EXPECT_TRUE(window->silenced());
   EXPECT_EQ(world.time().timeScale, 1.0f);
   EXPECT_EQ(world.scenes().activeSceneName(), "Main Menu");
+}
+
+TEST_F(WindowTest, TwoFingersWorkTwoControlsThroughTheWindowsEvents) {
+  ASSERT_TRUE(world.loadSceneNow("Cargo Level"));
+  open(false);
+  frames(3);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window->sdlWindow(), &w, &h);
+  const glm::vec2 screen(static_cast<float>(w), static_cast<float>(h));
+  // A finger event at a point of the game's screen (pixels, origin bottom-left).
+  auto touch = [&](Uint32 type, SDL_FingerID which, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    app::fingerOf(e.tfinger) = which;
+    e.tfinger.x = at.x / screen.x;
+    e.tfinger.y = 1.0f - at.y / screen.y;
+    e.tfinger.windowID = SDL_GetWindowID(window->sdlWindow());
+    push(e);
+  };
+  kit::SteerDial* wheel = world.findFirst<kit::SteerDial>();
+  ui::Button* gas = world.find("Canvas/Gas")->component<ui::Button>();
+  InputSystem* driving = world.findFirst<InputSystem>();
+  ASSERT_TRUE(wheel && gas && driving);
+  const glm::vec2 centre = wheel->rect.pixelRect(screen).center();
+  const float radius = wheel->rect.pixelRect(screen).width * 0.4f;
+  auto rim = [&](float degrees) {
+    return centre + radius * glm::vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
+  };
+  touch(SDL_FINGERDOWN, 11, gas->rect.pixelRect(screen).center());
+  touch(SDL_FINGERDOWN, 12, rim(0));
+  frames(1);
+  for (int step = 1; step <= 6; ++step) {
+    touch(SDL_FINGERMOTION, 12, rim(-10.0f * static_cast<float>(step)));
+    frames(1);
+  }
+  EXPECT_TRUE(gas->pressed());
+  EXPECT_GT(driving->throttle(), 0.0f);
+  EXPECT_TRUE(wheel->held());
+  EXPECT_NEAR(wheel->angle(), -60.0f, 1.5f);
+  touch(SDL_FINGERUP, 11, gas->rect.pixelRect(screen).center());
+  touch(SDL_FINGERUP, 12, rim(-60));
+  frames(2);
+  EXPECT_FALSE(gas->pressed());
+  EXPECT_FALSE(wheel->held());
 }
 
 TEST_F(WindowTest, F12SavesAPictureInThePicturesFolderAndSaysSo) {
