@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 # What the desktop and a software centre read.
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/truckgame ./usr/share/truckgame/scenes/build.json \
-  ./usr/share/truckgame/scenes/templates/trucks.json \
+  ./usr/share/truckgame/scenes/templates/trucks.json ./usr/share/truckgame/scenes/lang/tr.json \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
   ./usr/share/icons/hicolor/scalable/apps/truckgame.svg ./usr/share/icons/hicolor/256x256/apps/truckgame.png \
   ./usr/share/icons/hicolor/48x48/apps/truckgame.png; do

@@ -2,6 +2,7 @@
 
 #include "app/overlay/PictureIcons.h"
 #include "app/overlay/ScreenControls.h"
+#include "app/overlay/WindowTexts.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 
@@ -68,9 +69,17 @@ struct Canvas {
   ImFont& font;
   glm::vec2 screen;
   float scale;
+  const TextLook& look;
 
   Box box(const ui::ScreenRect& rect) const { return boxOf(rect, screen); }
-  // A text centred in `box`, wrapped at its width.
+  // A text of the game as the player reads it, centred in `box` and wrapped at its width; `pixels` is
+  // its own size, which the player's text size scales.
+  void gameText(const Box& box, const std::string& text, float pixels, ImU32 tint,
+                const std::string& after = {}) const {
+    const std::string shown = look.shown(text) + after;
+    label(box, shown, look.pixelsFor(font, shown, pixels, {box.size().x, box.size().y}), tint);
+  }
+  // A text as it is, centred in `box`, wrapped at its width.
   void label(const Box& box, const std::string& text, float pixels, ImU32 tint) const {
     if (text.empty()) return;
     ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
@@ -139,8 +148,8 @@ void drawToggle(const Canvas& canvas, const ui::Toggle& toggle, const ui::Image*
 void drawDropdown(const Canvas& canvas, const ui::Dropdown& dropdown) {
   Box box = canvas.box(dropdown.rect);
   canvas.list.AddRectFilled(box.min, box.max, IM_COL32(240, 240, 245, 230), 4.0f);
-  canvas.label(box, dropdown.shownText() + "  v", std::min(24.0f * canvas.scale, box.size().y * 0.8f),
-               IM_COL32(20, 20, 20, 255));
+  canvas.gameText(box, dropdown.shownText(), std::min(24.0f * canvas.scale, box.size().y * 0.8f),
+                  IM_COL32(20, 20, 20, 255), "  v");
 }
 
 void drawSlider(const Canvas& canvas, const ui::Slider& slider) {
@@ -178,7 +187,8 @@ void drawText3D(const Canvas& canvas, const ScreenControls& c, const ScreenView&
   glm::vec2 ndc = glm::vec2(clip) / clip.w;
   ImVec2 at{(ndc.x * 0.5f + 0.5f) * canvas.screen.x, (0.5f - ndc.y * 0.5f) * canvas.screen.y};
   Box box{{at.x - 200.0f, at.y - 20.0f}, {at.x + 200.0f, at.y + 20.0f}};
-  canvas.label(box, c.text3d->text, 28.0f * canvas.scale, colour(c.text3d->color));
+  // The player's own words (a plate): shown as they are, at the player's text size.
+  canvas.label(box, c.text3d->text, 28.0f * canvas.scale * canvas.look.scale, colour(c.text3d->color));
 }
 
 // Every part an object has, the picture at the bottom.
@@ -190,8 +200,8 @@ void drawControl(const Canvas& canvas, const ScreenControls& c, const std::optio
   if (c.slider) drawSlider(canvas, *c.slider);
   if (c.dial) drawDial(canvas, *c.dial);
   if (c.text) {
-    canvas.label(canvas.box(c.text->rect), c.text->text, static_cast<float>(c.text->fontSize) * canvas.scale,
-                 colour(c.text->color));
+    canvas.gameText(canvas.box(c.text->rect), c.text->text,
+                    static_cast<float>(c.text->fontSize) * canvas.scale, colour(c.text->color));
   }
   if (c.text3d && view) drawText3D(canvas, c, *view);
 }
@@ -208,7 +218,7 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen,
                           const std::vector<ScreenPointer>& pointers) {
   const std::vector<ScreenControls> controls = ScreenControls::gather(world);
   const Canvas canvas{*ImGui::GetBackgroundDrawList(), font_ ? *font_ : *ImGui::GetFont(), screen,
-                      ui::ScreenRect::scaleFor(screen)};
+                      ui::ScreenRect::scaleFor(screen), look_};
   const std::optional<ScreenView> view = screenView(world);
   // Scene order: later objects on top.
   for (const ScreenControls& c : controls) drawControl(canvas, c, view);
@@ -330,8 +340,8 @@ bool ControlOverlay::workImGuiItems(const std::vector<ScreenControls>& controls,
       const auto& options = c.dropdown->options();
       for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         ImGui::PushID(i);
-        if (!acted &&
-            ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
+        const std::string shown = look_.shown(options[static_cast<std::size_t>(i)]);
+        if (!acted && ImGui::Selectable(shown.c_str(), i == c.dropdown->value())) {
           c.dropdown->setValue(i);
           acted = record(true, *c.object, "choose " + std::to_string(i));
         }
@@ -527,8 +537,9 @@ void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
   canvas.PathArcTo(centre, radius, start, start + pi * 1.5f, 32);
   canvas.PathStroke(IM_COL32(230, 230, 240, 255), 0, radius * 0.2f);
   ImFont* font = font_ ? font_ : ImGui::GetFont();
-  const char* text = "Loading ...";
-  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f;
+  const std::string shown = look_.shown(WindowTexts::loading);
+  const char* text = shown.c_str();
+  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f * look_.scale;
   ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text);
   canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
 }
@@ -537,8 +548,8 @@ void ControlOverlay::drawNotice(const glm::vec2& screen, const std::string& capt
                                 const std::string& detail) {
   ImDrawList& canvas = *ImGui::GetForegroundDrawList();
   ImFont* font = font_ ? font_ : ImGui::GetFont();
-  const std::string text = caption + ": " + detail;
-  const float pixels = ui::ScreenRect::scaleFor(screen) * 28.0f;
+  const std::string text = look_.shown(caption) + ": " + detail;
+  const float pixels = ui::ScreenRect::scaleFor(screen) * 28.0f * look_.scale;
   const ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, screen.x * 0.9f, text.c_str());
   const ImVec2 at{(screen.x - size.x) * 0.5f, screen.y * 0.82f - size.y * 0.5f};
   const float pad = pixels * 0.5f;

@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "app/overlay/ScreenPointer.h"
+#include "app/overlay/TextLook.h"
 #include "platform/engine/Handle.h"
 
 struct ImFont;
@@ -57,6 +58,8 @@ class ControlOverlay {
   void setRecorder(replay::Recorder* recorder) { recorder_ = recorder; }
   // False: the controls are drawn but the pointer works none of them (a replay).
   void setTakesInput(bool takes) { takesInput_ = takes; }
+  // The language and size the texts are shown in (the window follows the settings).
+  void setLook(const TextLook& look) { look_ = look; }
 
  private:
   enum class Part { button, toggle, dropdown, slider, field, dial, drag };
@@ -88,6 +91,7 @@ class ControlOverlay {
               std::string_view command = "press") const;
 
   ImFont* font_;
+  TextLook look_;
   bool pointerTaken_ = false;
   replay::Recorder* recorder_ = nullptr;
   bool takesInput_ = true;

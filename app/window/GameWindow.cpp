@@ -35,6 +35,7 @@
 #include "platform/kit/WheelSetup.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ControlFocus.h"
+#include "platform/ui/SystemLanguage.h"
 
 namespace app {
 
@@ -310,6 +311,28 @@ void GameWindow::storePlacement() {
   prefs.setInt(Keys::windowHeight, rect.height);
 }
 
+void GameWindow::followTextLook() {
+  std::string wanted = DisplaySettings::storedLanguage(world_.prefs());
+  if (wanted.empty()) {
+    const std::vector<std::string> known(DisplaySettings::languages.begin() + 1,
+                                         DisplaySettings::languages.end());
+    wanted = ui::systemLanguage(environmentValue, known, "en");
+  }
+  if (wanted != languageCode_) {
+    languageCode_ = wanted;
+    language_ = ui::TextCatalogue();
+    std::string error;
+    const std::filesystem::path file = options_.scenesFolder / "lang" / (wanted + ".json");
+    if (!language_.read(file, error))
+      world_.log().error("the texts of '" + wanted + "' cannot be read: " + error);
+  }
+  textLook_.language = language_.size() > 0 ? &language_ : nullptr;
+  textLook_.scale = static_cast<float>(DisplaySettings::storedUiScale(world_.prefs())) / 100.0f;
+  controls_->setLook(textLook_);
+  ads_.setLook(textLook_);
+  ImGui::GetIO().FontGlobalScale = textLook_.scale;
+}
+
 void GameWindow::driveOrFocus() {
   world_.of<input::Input>().setDeviceAxes(pads_->axes());
   std::vector<ui::FocusStep> steps = keyboard_.takeMenuSteps();
@@ -345,7 +368,7 @@ void GameWindow::drawFrame(bool loading) {
   if (!ads_.draw(world_, screen)) controls_->draw(world_, screen, pointers);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
-  if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen);
+  if (options_.replayer) replayControls_.draw(*options_.replayer, textFont_, screen, textLook_);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
   if (secondsNow() < noticeUntil_) controls_->drawNotice(screen, notice_.caption, notice_.detail);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
@@ -460,6 +483,7 @@ bool GameWindow::frame(bool fixed, bool last) {
   reloadAsked_ = false;
   if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
   followWindowMode();
+  followTextLook();
   screenSizes_.follow(window_, world_);
   fitCameras();
   if (world_.scenes().loadPending()) {

@@ -34,10 +34,12 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
+#include "app/overlay/TextLook.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/WindowOptions.h"
+#include "platform/ui/TextCatalogue.h"
 
 struct ImFont;
 
@@ -73,6 +75,8 @@ class GameWindow {
   bool silenced() const { return sound_ && sound_->silenced(); }
   // The notice on the screen now (the last screenshot's file), empty when none.
   std::string notice() const;
+  // The language and size the texts are shown in now.
+  const TextLook& textLook() const { return textLook_; }
 
  private:
   bool pollEvents();  // false once the player closes the window
@@ -85,6 +89,8 @@ class GameWindow {
   void setFullscreen(bool on);
   void followWindowMode();
   void storePlacement();  // the windowed size and place, for the next run
+  // The texts in the chosen language (the system's by default) at the chosen size.
+  void followTextLook();
   std::vector<std::uint8_t> readPixels() const;
   void savePlayerScreenshot();
   // The frame's devices to the level's driving, or their steps to the focus over the controls.
@@ -133,6 +139,9 @@ class GameWindow {
   } notice_;              // on the screen until noticeUntil_ (secondsNow())
   double noticeUntil_ = 0.0;
   int exitCode_ = 0;
+  std::string languageCode_;    // the language shown; empty before the first frame
+  ui::TextCatalogue language_;  // its texts (none for English)
+  TextLook textLook_;
   double lastFrame_ = -1.0;  // secondsNow() at the last frame; negative before the first
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   FramePacer pacer_;

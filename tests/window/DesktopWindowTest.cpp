@@ -16,6 +16,7 @@
 #include "platform/kit/SteerDial.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/TextCatalogue.h"
 #include "window/WindowFixture.h"
 
 namespace window_test {
@@ -199,6 +200,23 @@ TEST_F(WindowTest, TwoFingersWorkTwoControlsThroughTheWindowsEvents) {
   frames(2);
   EXPECT_FALSE(gas->pressed());
   EXPECT_FALSE(wheel->held());
+}
+
+TEST_F(WindowTest, TheTextsFollowTheSystemsLanguageUntilTheSettingsChooseOneAndTheirSize) {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
+  setenv("LANG", "tr_TR.UTF-8", 1);
+  ASSERT_TRUE(world.loadSceneNow("Main Menu"));
+  open();
+  frames(1);
+  ASSERT_NE(window->textLook().language, nullptr);
+  EXPECT_EQ(window->textLook().language->language(), "tr");
+  EXPECT_EQ(window->textLook().shown("Play"), "Oyna");
+  world.prefs().setString(Keys::language, "en");  // the settings' English
+  world.prefs().setInt(Keys::uiScale, 125);
+  frames(1);
+  EXPECT_EQ(window->textLook().language, nullptr);
+  EXPECT_EQ(window->textLook().scale, 1.25f);
+  setenv("LANG", "C.UTF-8", 1);
 }
 
 TEST_F(WindowTest, F12SavesAPictureInThePicturesFolderAndSaysSo) {
