@@ -484,6 +484,7 @@ bool GameWindow::frame(bool fixed, bool last) {
   if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
   followWindowMode();
   followTextLook();
+  scene_->setSafePalette(DisplaySettings::storedSafePalette(world_.prefs()));
   screenSizes_.follow(window_, world_);
   fitCameras();
   if (world_.scenes().loadPending()) {
