@@ -165,7 +165,7 @@ TEST_F(WindowTest, TwoFingersWorkTwoControlsThroughTheWindowsEvents) {
   SDL_GL_GetDrawableSize(window->sdlWindow(), &w, &h);
   const glm::vec2 screen(static_cast<float>(w), static_cast<float>(h));
   // A finger event at a point of the game's screen (pixels, origin bottom-left).
-  auto touch = [&](Uint32 type, SDL_FingerID which, glm::vec2 at) {
+  auto touch = [&](Uint32 type, app::SdlFinger which, glm::vec2 at) {
     SDL_Event e{};
     e.type = type;
     e.tfinger.touchId = 1;
