@@ -369,7 +369,9 @@ bool ControlOverlay::workPointer(engine::World& world, std::vector<ScreenControl
   };
   bool justTaken = false;
   if (pointer.pressed && heldBy(pointer.id) == holds_.end() && !imguiHasIt) {
-    const auto [index, part] = topmostUnder(controls, pointer.at, screen);
+    const std::pair<int, int> hit = topmostUnder(controls, pointer.at, screen);
+    const int index = hit.first;
+    const int part = hit.second;
     const ScreenControls* c = index >= 0 ? &controls[static_cast<std::size_t>(index)] : nullptr;
     // A control another finger holds stays that finger's.
     const bool free = c && std::none_of(holds_.begin(), holds_.end(), [&](const Hold& h) {
