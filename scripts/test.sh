@@ -52,11 +52,11 @@ if step build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=addre
 fi
 
 # The advertising SDK raises its events on a thread of its own: its tests run under ThreadSanitizer too.
-# That build leaves the game executable out, and with it the tests that run it (golden_*, app_*).
+# That build leaves the game executable out, and with it the tests that run it (golden_*, app_*) and the window's.
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
   -- test_ads test_services; then
-  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$'
+  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^window$'
 fi
 
 # A short bounded run of each fuzz target over its seed corpus (longer runs: scripts/fuzz.sh 600).
