@@ -29,7 +29,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/kit/GoalHint.h"
+#include "platform/kit/TruckModel.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextCatalogue.h"
 
 namespace {
@@ -144,6 +148,32 @@ TEST_F(Layout, EveryScreenFitsEveryWindowSizeInEachLanguageAndTextSize) {
   std::string lines;
   for (const std::string& line : report) lines += line + "\n";
   EXPECT_TRUE(report.empty()) << report.size() << " layout problems:\n" << lines;
+}
+
+// Every text a scene holds for the player, shown now or later (a hidden panel's, a goal's line of the
+// timed mode, a truck's name, a dropdown's entries), has its Turkish entry.
+TEST_F(Layout, EveryTextOfTheScenesHasItsTurkishEntry) {
+  std::set<std::string> missing;
+  auto need = [&](const std::string& scene, const std::string& text) {
+    if (!turkish.covers(text)) missing.insert(scene + ": \"" + text + "\"");
+  };
+  for (const auto& entry : world.scenes().buildList()) {
+    ASSERT_TRUE(world.loadSceneNow(entry.name)) << entry.name;
+    for (const auto& object : world.objects()) {
+      if (auto* text = object->component<ui::Text>()) need(entry.name, text->text);
+      if (auto* list = object->component<ui::Dropdown>())
+        for (const std::string& option : list->options()) need(entry.name, option);
+      if (auto* hint = object->component<kit::GoalHint>()) {
+        need(entry.name, hint->line);
+        need(entry.name, hint->timedLine);
+      }
+      if (auto* truck = object->component<kit::TruckModel>()) need(entry.name, truck->title);
+    }
+  }
+  std::string lines;
+  for (const std::string& line : missing) lines += line + "\n";
+  EXPECT_TRUE(missing.empty()) << missing.size() << " texts without their entry in scenes/lang/tr.json:\n"
+                               << lines;
 }
 
 // The window's own texts (loading, a screenshot's notice, adverts, a replay's line) in every language.
