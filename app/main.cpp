@@ -7,13 +7,16 @@
 //   truckgame --scene-schema
 //   truckgame --components-doc
 //   truckgame --headless --drive LEVEL|all ...   (the computer driver: app/driver/DriveCommand.h)
+//   truckgame --version
+//   truckgame --help
 //
 // Headless with --exec, the console runs the file's commands; with --console (or --scene and neither
 // --exec nor --frames), it reads commands from standard input. Headless with none of these, the
 // autopilot plays the timed cargo level (the demo) in a fresh temporary data folder, unless
 // --data-dir names one. A window that cannot open leaves the run headless, as if there were no display.
 // --scene-schema prints the JSON Schema of scene files (scenes/scene.schema.json); --components-doc
-// the reference of component types (docs/components.md).
+// the reference of component types (docs/components.md). --version prints the build's version (with its
+// commit), --help every option.
 
 #include <algorithm>
 #include <charconv>
@@ -31,6 +34,7 @@
 #include "app/demo/DemoRun.h"
 #include "app/devices/UrlOpener.h"
 #include "app/driver/DriveCommand.h"
+#include "app/launch/GameFiles.h"
 #include "app/launch/LaunchDecision.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayDataFolder.h"
@@ -54,11 +58,14 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/review/ReviewSdk.h"
 
+// The build's version text (cmake/WriteVersion.cmake writes it at every build).
+extern const char truckgameVersion[];
+
 namespace {
 
 struct Options {
   std::string dataDir;
-  std::string scenesDir = TRUCK_SCENES_DIR;
+  std::string scenesDir;  // the installed scenes, or the source tree's (app/launch/GameFiles.h)
   std::string scene;
   std::string exec;
   std::uint64_t seed = 0;
@@ -66,11 +73,14 @@ struct Options {
   std::string screenshot;  // window: a PNG of the last of --frames N
   int windowWidth = 1280;  // window: its size at start (--window-size WxH)
   int windowHeight = 720;
+  bool windowSizeGiven = false;  // else the window opens as the player left it
   bool headless = false;
   bool strict = false;
   bool console = false;  // headless: the console reads standard input
   bool sceneSchema = false;
   bool componentsDoc = false;
+  bool version = false;
+  bool help = false;
   std::string record;        // the run's recording goes here (docs/replays.md)
   std::string replay;        // a recording to play back
   std::string video;         // with --replay: the recording rendered into this video file
@@ -103,7 +113,9 @@ constexpr std::pair<std::string_view, bool Options::*> flags[] = {
     {"--strict", &Options::strict},
     {"--console", &Options::console},
     {"--scene-schema", &Options::sceneSchema},
-    {"--components-doc", &Options::componentsDoc}};
+    {"--components-doc", &Options::componentsDoc},
+    {"--version", &Options::version},
+    {"--help", &Options::help}};
 
 // The options that take one.
 constexpr std::string_view valueOptions[] = {"--data-dir",    "--scenes",     "--scene",  "--exec",
@@ -152,7 +164,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--video") {
       options.video = value;
     } else if (arg == "--window-size") {
-      ok = parseWindowSize(value, options.windowWidth, options.windowHeight);
+      ok = options.windowSizeGiven = parseWindowSize(value, options.windowWidth, options.windowHeight);
     } else if (arg == "--frames") {
       ok = parseNumber(value, options.frames) && options.frames >= 0;
     } else {
@@ -222,8 +234,46 @@ void printUsage() {
                "[--data-dir DIR] [--scenes DIR] [--scene NAME] [--frames N] [--screenshot FILE]\n"
                "                [--window-size WxH] [--record FILE | --replay FILE [--video OUT.mp4]]\n"
                "                [--capture-audio FILE.wav]\n"
-               "       truckgame --scene-schema\n"
-               "       truckgame --components-doc\n");
+               "       truckgame --headless --drive LEVEL|all [--level-index N] [--timed] [--seed N]\n"
+               "       truckgame --scene-schema | --components-doc | --version | --help\n");
+}
+
+// Every option with what it does, for --help (the README's options table says the same at length).
+struct OptionHelp {
+  const char* option;
+  const char* meaning;
+};
+constexpr OptionHelp optionHelp[] = {
+    {"--headless", "no window; with none of --console, --exec, --frames, --scene: the autopilot demo"},
+    {"--console", "headless: read console commands from standard input"},
+    {"--data-dir DIR",
+     "where the save data lives (default: $TRUCKGAME_DATA_DIR, else $XDG_DATA_HOME/truckgame)"},
+    {"--seed N", "seed of the random source (same seed, same inputs: same run)"},
+    {"--frames N", "run N frames and stop"},
+    {"--exec FILE", "run the console commands of FILE"},
+    {"--strict", "exit with status 1 when a console command failed"},
+    {"--scenes DIR", "the folder of scene files with its build.json"},
+    {"--scene NAME", "the scene to start in (default: build index 0)"},
+    {"--screenshot FILE", "in the window, with --frames N: write a PNG of frame N and exit"},
+    {"--window-size WxH", "in the window: its size at start, e.g. 960x540 (default: as the player left it)"},
+    {"--record FILE", "record the run into FILE as it goes"},
+    {"--replay FILE", "play a recording back, in the window or headless"},
+    {"--video OUT.mp4", "with --replay FILE: render the recording into a video clip"},
+    {"--capture-audio FILE.wav", "write the run's sound to a WAV file as it is mixed"},
+    {"--drive LEVEL", "headless: the computer driver plays a level of the build list, or all of them"},
+    {"--scene-schema", "print the JSON Schema of scene files and exit"},
+    {"--components-doc", "print the reference of every component type and exit"},
+    {"--version", "print the version and exit"},
+    {"--help", "print this list and exit"},
+};
+
+void printHelp(const std::string& scenesDir) {
+  std::printf(
+      "usage: truckgame [OPTION]...\n"
+      "A truck-driving game: a window where there is a display, the headless demo where there is "
+      "none.\n\n");
+  for (const OptionHelp& option : optionHelp) std::printf("  %-26s %s\n", option.option, option.meaning);
+  std::printf("\nThe scenes are read from %s unless --scenes names another folder.\n", scenesDir.c_str());
 }
 
 // The scene files' schema or the component reference, made from the registry of the game's types.
@@ -328,6 +378,9 @@ std::optional<int> playInWindow(engine::World& world, console::Console& console,
   windowOptions.scenesFolder = options.scenesDir;
   windowOptions.width = options.windowWidth;
   windowOptions.height = options.windowHeight;
+  // A player's window opens where it was left; a run of fixed frames, a recording or a replay at its
+  // given size (what they store must not depend on where the window was).
+  windowOptions.keepPlacement = !options.windowSizeGiven && options.frames < 0 && !replayer && !recorder;
   windowOptions.recorder = recorder;
   windowOptions.replayer = replayer;
   windowOptions.strict = options.strict;
@@ -437,9 +490,18 @@ int main(int argc, char** argv) {
   // The computer driver's runs (--drive) take their own options.
   if (std::optional<int> status = driver::runDriveCommand(argc, argv, TRUCK_SCENES_DIR)) return *status;
   Options options;
+  options.scenesDir = app::scenesFolderFor(app::runningExecutable(), TRUCK_SCENES_DIR).string();
   if (!parseOptions(argc, argv, options)) {
     printUsage();
     return 2;
+  }
+  if (options.help) {
+    printHelp(options.scenesDir);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (options.version) {
+    std::printf("truckgame %s\n", truckgameVersion);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (options.sceneSchema) return printFromRegistry(engine::sceneSchemaText);
   if (options.componentsDoc) return printFromRegistry(engine::componentsDocText);

@@ -44,6 +44,20 @@ struct Keys {
   static constexpr std::string_view resolution = "Resolution";
   // int: the window's frame-rate cap chosen on the settings screen: 30, 60, or 0 for unlimited.
   static constexpr std::string_view frameRateCap = "FrameRateCap";
+  // The desktop's display choices (menu/DisplaySettings.h). int: 1 fullscreen, 0 windowed.
+  static constexpr std::string_view windowMode = "WindowMode";
+  // int: the window's size and place when last windowed (screen coordinates).
+  static constexpr std::string_view windowWidth = "WindowWidth";
+  static constexpr std::string_view windowHeight = "WindowHeight";
+  static constexpr std::string_view windowX = "WindowX";
+  static constexpr std::string_view windowY = "WindowY";
+  // int: the size of the screen's texts in per cent: 75, 100, 125 or 150.
+  static constexpr std::string_view uiScale = "UiScale";
+  // int: colours of target zones, gates and guide arrows: 0 standard, 1 safe for red-green colour
+  // blindness.
+  static constexpr std::string_view colourPalette = "ColourPalette";
+  // string: the language of the screen's texts, "en" or "tr"; none stored: the system's.
+  static constexpr std::string_view language = "Language";
   // string, "true" or "false": in-level sound and music toggles.
   static constexpr std::string_view chkSounds = "chkSounds";
   static constexpr std::string_view chkMusic = "chkMusic";

@@ -1,5 +1,6 @@
 #include "menu/MenuTypes.h"
 
+#include "menu/DisplaySettings.h"
 #include "menu/FrameRateSetting.h"
 #include "menu/Gecis.h"
 #include "menu/LevelCompletePanelActions.h"
@@ -29,6 +30,7 @@ void registerMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<FrameRateSetting>();
   registry.add<MixerSettings>();
   registry.add<StoredToggle>();
+  registry.add<DisplaySettings>();
   registry.add<Statistics>();
   registry.add<LevelCompletePanelActions>();
   registry.add<MoneyDisplayActions>();

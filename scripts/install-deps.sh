@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema sox git
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks formatting and the layering of includes (and that
 # the layering check catches a planted violation of each kind), then builds and runs the suite
-# normally (with screenshots of the window and swipes on it under Xvfb), with clang in a release build,
-# and under AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's and the sound's tests
-# under ThreadSanitizer, and each fuzz target for a short while. Fails when any part fails.
+# normally (with screenshots of the window and swipes on it under Xvfb, and the Debian package built,
+# installed into a temporary root and started from there), with clang in a release build, and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the advertising SDK's and the sound's tests under
+# ThreadSanitizer, and each fuzz target for a short while. Fails when any part fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -37,6 +38,8 @@ fi
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/screenshot-test.sh" "$root/build/release"
 # Swipes on the swipe camera with the X server's own pointer events turn the truck both ways.
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/swipe-test.sh" "$root/build/release"
+# The Debian package: made, installed by dpkg into a temporary root, and the game started from there.
+[ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/package-test.sh" "$root/build/release"
 
 # The whole project with the other compiler, optimised as a player's build is, so both keep building.
 if step build "$root/build/clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ ; then
@@ -53,11 +56,11 @@ fi
 # The advertising SDK raises its events on a thread of its own, and OpenAL keeps one beside its mixer:
 # their tests (and the sound's) run under ThreadSanitizer too.
 # That build leaves the game executable out, and with it the tests that run it (golden_*, app_*, the
-# schema and the component reference).
+# schema, the component reference) and the window's.
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
   -- test_ads test_services test_audio test_sound; then
-  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$'
+  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$|^window$'
 fi
 
 # A short bounded run of each fuzz target over its seed corpus (longer runs: scripts/fuzz.sh 600).

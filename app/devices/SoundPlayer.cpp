@@ -59,6 +59,11 @@ void SoundPlayer::queue(const float* stereo, int frames) {
   const Uint32 frameBytes = 2 * sizeof(float);
   const auto most = static_cast<Uint32>(mostSeconds * rate_) * frameBytes;
   if (SDL_GetQueuedAudioSize(device_) > most) SDL_ClearQueuedAudio(device_);
+  if (silenced_) {
+    const std::vector<float> silence(static_cast<std::size_t>(frames) * 2, 0.0f);
+    SDL_QueueAudio(device_, silence.data(), static_cast<Uint32>(frames) * frameBytes);
+    return;
+  }
   SDL_QueueAudio(device_, stereo, static_cast<Uint32>(frames) * frameBytes);
 }
 

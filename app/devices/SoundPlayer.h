@@ -27,6 +27,10 @@ class SoundPlayer {
   ~SoundPlayer();
 
   bool available() const { return device_ != 0; }
+  // Silenced (the window in the background), the device plays silence; the game mixes on, so the
+  // sound comes back where the game is.
+  void setSilenced(bool silenced) { silenced_ = silenced; }
+  bool silenced() const { return silenced_; }
 
  private:
   void queue(const float* stereo, int frames);
@@ -34,6 +38,7 @@ class SoundPlayer {
   GameSound* sound_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 48000;
+  bool silenced_ = false;
 };
 
 }  // namespace app

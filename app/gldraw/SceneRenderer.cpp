@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/look/ShadowFrame.h"
+#include "app/look/SignalPalette.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/kit/TrailMark.h"
@@ -186,13 +187,23 @@ const SceneRenderer::GpuMesh& SceneRenderer::shapeOf(const render::Renderer& ren
 
 template <class Draw>
 void SceneRenderer::forEachMesh(const render::Renderer& renderer, Draw&& draw) {
+  // A signal's colour in the player's palette (its material's, or a model part's own on a signal).
+  auto shown = [this](const render::Material* material, const glm::vec4& colour) {
+    const glm::vec4 clamped = glm::clamp(colour, 0.0f, 1.0f);
+    return material && material->signal() ? signalColour(clamped, safePalette_) : clamped;
+  };
   if (const std::vector<ModelMesh>* parts = modelOf(renderer)) {
-    for (const ModelMesh& part : *parts)
-      draw(part.mesh, glm::clamp(Model::colourOn(*part.part, renderer), 0.0f, 1.0f));
+    for (const ModelMesh& part : *parts) {
+      const auto slot = static_cast<std::size_t>(part.part->material);
+      const render::Material* material = part.part->material >= 0 && slot < renderer.materials.size()
+                                             ? renderer.materials[slot].get()
+                                             : nullptr;
+      draw(part.mesh, shown(material, Model::colourOn(*part.part, renderer)));
+    }
     return;
   }
   const render::Material* first = renderer.material();
-  draw(shapeOf(renderer), first ? glm::clamp(first->color(), 0.0f, 1.0f) : glm::vec4(1.0f));
+  draw(shapeOf(renderer), first ? shown(first, first->color()) : glm::vec4(1.0f));
 }
 
 void SceneRenderer::applyQuality(const engine::World& world) {
@@ -208,6 +219,7 @@ void SceneRenderer::applyQuality(const engine::World& world) {
 void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
   signature_.clear();
   signature_.add(screen);
+  signature_.add(safePalette_);
   dropStaleTargets();
   applyQuality(world);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -281,6 +293,7 @@ DrawLook SceneRenderer::lookOf(const render::Renderer& renderer, const render::D
   const render::Material* first = renderer.material();
   if (first) {
     look.colour = glm::clamp(first->color(), 0.0f, 1.0f);
+    if (first->signal()) look.colour = signalColour(look.colour, safePalette_);
     if (first->surface() == render::Surface::glow) look.kind = DrawLook::Kind::glow;
     if (auto pattern = SurfaceTextures::patternOf(first->surface())) {
       const SurfaceTextures::Entry& entry = surfaces_.of(*pattern);

@@ -72,6 +72,9 @@ class SceneRenderer {
   void setTextFont(TextFont font) { textFont_ = std::move(font); }
   // Drops every model read so far: the next frame reads their files again.
   void forgetModels();
+  // Signals (target zones, goals, guide arrows) in the palette safe for red-green colour blindness
+  // (app/look/SignalPalette.h), or in their own colours.
+  void setSafePalette(bool safe) { safePalette_ = safe; }
   // A digest of what was drawn since the last draw() began, lines included.
   const FrameSignature& signature() const { return signature_; }
 
@@ -149,6 +152,7 @@ class SceneRenderer {
   // 10 ms a frame at 1280 x 720, which would take the top graphics levels under 60 frames a second,
   // so it draws without them.
   bool softwareRenderer_ = false;
+  bool safePalette_ = false;
   glm::mat4 shadowMatrix_{1.0f};
   bool shadowed_ = false;  // this frame has a shadow map
   GLuint screenFramebuffer_ = 0;

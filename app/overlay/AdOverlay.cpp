@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "app/overlay/WindowTexts.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/BannerView.h"
 #include "platform/engine/World.h"
@@ -51,7 +52,7 @@ bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
     ImVec2 at = bannerCorner(banner->position(), size, screen);
     canvas.AddRectFilled(at, {at.x + size.x, at.y + size.y}, IM_COL32(250, 250, 250, 235));
     canvas.AddText({at.x + 8.0f, at.y + 6.0f}, IM_COL32(40, 40, 40, 255),
-                   ("Ad  " + banner->adUnitId()).c_str());
+                   (look_.shown(WindowTexts::advert) + ":  " + banner->adUnitId()).c_str());
   }
 
   auto shown = sdk->screen();
@@ -64,18 +65,21 @@ bool AdOverlay::draw(engine::World& world, const glm::vec2& screen) {
   if (font_) ImGui::PushFont(font_);
   ImGui::SetWindowFontScale(font_ ? ui::ScreenRect::scaleFor(screen) * 0.9f : 2.0f);
   ImGui::SetCursorPos({screen.x * 0.1f, screen.y * 0.3f});
-  ImGui::Text("Advert: %s", ads::adKindName(shown->kind));
+  ImGui::Text("%s: %s", look_.shown(WindowTexts::advert).c_str(),
+              look_.shown(ads::adKindName(shown->kind)).c_str());
   ImGui::SetCursorPosX(screen.x * 0.1f);
   ImGui::TextDisabled("%s", shown->adUnitId.c_str());
   ImGui::SetCursorPosX(screen.x * 0.1f);
   if (shown->rewardEarned) {
-    ImGui::Text("Reward earned");
+    ImGui::Text("%s", look_.shown(WindowTexts::rewardEarned).c_str());
   } else if (shown->rewardAt) {
     double left = std::max(*shown->rewardAt - world.time().realTime, 0.0);
-    ImGui::Text("Reward in %d s", static_cast<int>(std::ceil(left)));
+    // "Reward in {} s" with its number, as the player's language writes it.
+    const std::string inSeconds = "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+    ImGui::Text("%s", look_.shown(inSeconds).c_str());
   }
   ImGui::SetCursorPos({screen.x - 180.0f * ui::ScreenRect::scaleFor(screen) - 20.0f, 20.0f});
-  if (ImGui::Button("Close  X",
+  if (ImGui::Button((look_.shown(WindowTexts::close) + "  X").c_str(),
                     {180.0f * ui::ScreenRect::scaleFor(screen), 70.0f * ui::ScreenRect::scaleFor(screen)}))
     sdk->closeScreen();
   if (font_) ImGui::PopFont();

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/overlay/TextLook.h"
+
 struct ImFont;
 
 namespace engine {
@@ -21,9 +23,12 @@ class AdOverlay {
 
   // Call between ImGui::NewFrame and ImGui::Render; true while a full-screen advert covers the game.
   bool draw(engine::World& world, const glm::vec2& screen);
+  // The language the panel's texts are shown in.
+  void setLook(const TextLook& look) { look_ = look; }
 
  private:
   ImFont* font_;
+  TextLook look_;
 };
 
 }  // namespace app

@@ -2,10 +2,12 @@
 
 #include "app/overlay/PictureIcons.h"
 #include "app/overlay/ScreenControls.h"
+#include "app/overlay/WindowTexts.h"
 #include "app/replay/Recorder.h"
 #include "app/replay/ReplayFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -64,9 +66,17 @@ struct Canvas {
   ImFont& font;
   glm::vec2 screen;
   float scale;
+  const TextLook& look;
 
   Box box(const ui::ScreenRect& rect) const { return boxOf(rect, screen); }
-  // A text centred in `box`, wrapped at its width.
+  // A text of the game as the player reads it, centred in `box` and wrapped at its width; `pixels` is
+  // its own size, which the player's text size scales.
+  void gameText(const Box& box, const std::string& text, float pixels, ImU32 tint,
+                const std::string& after = {}) const {
+    const std::string shown = look.shown(text) + after;
+    label(box, shown, look.pixelsFor(font, shown, pixels, {box.size().x, box.size().y}), tint);
+  }
+  // A text as it is, centred in `box`, wrapped at its width.
   void label(const Box& box, const std::string& text, float pixels, ImU32 tint) const {
     if (text.empty()) return;
     ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
@@ -116,8 +126,8 @@ void drawToggle(const Canvas& canvas, const ui::Toggle& toggle, const ui::Image*
 void drawDropdown(const Canvas& canvas, const ui::Dropdown& dropdown) {
   Box box = canvas.box(dropdown.rect);
   canvas.list.AddRectFilled(box.min, box.max, IM_COL32(240, 240, 245, 230), 4.0f);
-  canvas.label(box, dropdown.shownText() + "  v", std::min(24.0f * canvas.scale, box.size().y * 0.8f),
-               IM_COL32(20, 20, 20, 255));
+  canvas.gameText(box, dropdown.shownText(), std::min(24.0f * canvas.scale, box.size().y * 0.8f),
+                  IM_COL32(20, 20, 20, 255), "  v");
 }
 
 void drawSlider(const Canvas& canvas, const ui::Slider& slider) {
@@ -154,8 +164,8 @@ void drawControl(const Canvas& canvas, const ScreenControls& c) {
   if (c.slider) drawSlider(canvas, *c.slider);
   if (c.dial) drawDial(canvas, *c.dial);
   if (c.text) {
-    canvas.label(canvas.box(c.text->rect), c.text->text, static_cast<float>(c.text->fontSize) * canvas.scale,
-                 colour(c.text->color));
+    canvas.gameText(canvas.box(c.text->rect), c.text->text,
+                    static_cast<float>(c.text->fontSize) * canvas.scale, colour(c.text->color));
   }
 }
 
@@ -167,10 +177,11 @@ std::string dragWords(const ui::PointerEvent& e) {
 
 }  // namespace
 
-void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
+void ControlOverlay::draw(engine::World& world, const glm::vec2& screen,
+                          const std::vector<ScreenPointer>& pointers) {
   const std::vector<ScreenControls> controls = ScreenControls::gather(world);
   const Canvas canvas{*ImGui::GetBackgroundDrawList(), font_ ? *font_ : *ImGui::GetFont(), screen,
-                      ui::ScreenRect::scaleFor(screen)};
+                      ui::ScreenRect::scaleFor(screen), look_};
   // Scene order: later objects on top. 3D texts are drawn in the world, by the scene's renderer.
   for (const ScreenControls& c : controls) drawControl(canvas, c);
 
@@ -178,11 +189,77 @@ void ControlOverlay::draw(engine::World& world, const glm::vec2& screen) {
 
   pointerTaken_ = false;
   if (!takesInput_) return;  // a replay plays the recorded controls itself
-  work(controls, screen);
+  work(world, pointers, screen);
 }
 
-void ControlOverlay::work(const std::vector<ScreenControls>& controls, const glm::vec2& screen) {
-  // The pointer: an invisible window over the screen whose items take clicks, topmost first.
+namespace {
+
+// The parts a pointer can take, in the order one object's parts take it.
+constexpr std::array<int, 7> partOrder{0, 1, 2, 3, 4, 5, 6};
+
+const ui::ScreenRect* partRect(const ScreenControls& c, int part) {
+  switch (part) {
+    case 0:
+      return c.button ? &c.button->rect : nullptr;
+    case 1:
+      return c.toggle ? &c.toggle->rect : nullptr;
+    case 2:
+      return c.dropdown ? &c.dropdown->rect : nullptr;
+    case 3:
+      return c.slider ? &c.slider->rect : nullptr;
+    case 4:
+      return c.field ? &c.field->rect : nullptr;
+    case 5:
+      return c.dial ? &c.dial->rect : nullptr;
+    case 6:
+      return c.drag ? &c.drag->rect : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+bool inside(const ui::ScreenRect& rect, const glm::vec2& at, const glm::vec2& screen) {
+  const Box box = boxOf(rect, screen);
+  return at.x >= box.min.x && at.x < box.max.x && at.y >= box.min.y && at.y < box.max.y;
+}
+
+// The topmost control part under `at`: the control's index and the part, or -1.
+std::pair<int, int> topmostUnder(const std::vector<ScreenControls>& controls, const glm::vec2& at,
+                                 const glm::vec2& screen) {
+  for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i)
+    for (int part : partOrder)
+      if (const ui::ScreenRect* rect = partRect(controls[static_cast<std::size_t>(i)], part);
+          rect && inside(*rect, at, screen))
+        return {i, part};
+  return {-1, -1};
+}
+
+const ScreenControls* controlOf(const std::vector<ScreenControls>& controls,
+                                const engine::SceneObject* object) {
+  if (!object) return nullptr;
+  for (const ScreenControls& c : controls)
+    if (c.object == object) return &c;
+  return nullptr;
+}
+
+// True when `at` lies on a window of ImGui's own over the controls (an open list, the debug overlay).
+bool overImGuiWindow(const glm::vec2& at) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* controls = ImGui::GetCurrentWindow();
+  for (const ImGuiWindow* window : g.Windows) {
+    if (window == controls || !window->WasActive || window->Hidden) continue;
+    if (at.x >= window->Pos.x && at.y >= window->Pos.y && at.x < window->Pos.x + window->Size.x &&
+        at.y < window->Pos.y + window->Size.y)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ControlOverlay::work(engine::World& world, const std::vector<ScreenPointer>& pointers,
+                          const glm::vec2& screen) {
+  // The controls' own window: an invisible one over the screen, under every other window of ImGui's.
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({screen.x, screen.y});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
@@ -191,28 +268,184 @@ void ControlOverlay::work(const std::vector<ScreenControls>& controls, const glm
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
   ImGui::PopStyleVar();
-  bool acted = false;
-  for (auto it = controls.rbegin(); it != controls.rend() && !acted; ++it) {
-    const ScreenControls& c = *it;
-    if (c.button) workButton(c, screen, acted);
-    if (c.toggle) workToggle(c, screen, acted);
-    if (c.dropdown) workDropdown(c, screen, acted);
-    if (c.slider) workSlider(c, screen, acted);
-    if (c.field) workField(c, screen, acted);
-    if (c.dial) workDial(c, screen);
-    if (c.drag) workDrag(c, screen, acted);
+  std::vector<ScreenControls> controls = ScreenControls::gather(world);
+  if (workImGuiItems(controls, screen)) controls = ScreenControls::gather(world);
+  for (const ScreenPointer& pointer : pointers)
+    workPointer(world, controls, pointer, screen, overImGuiWindow(pointer.at));
+  // A hold whose pointer is gone (the window lost it) ends without a release.
+  std::erase_if(holds_, [&](const Hold& held) {
+    return std::none_of(pointers.begin(), pointers.end(),
+                        [&](const ScreenPointer& p) { return p.id == held.pointer; });
+  });
+  for (const ScreenPointer& pointer : pointers) {
+    if (pointer.id != ScreenPointer::mouse) continue;
+    const bool holds = std::any_of(holds_.begin(), holds_.end(),
+                                   [](const Hold& held) { return held.pointer == ScreenPointer::mouse; });
+    pointerTaken_ = pointerTaken_ || holds || topmostUnder(controls, pointer.at, screen).first >= 0;
   }
   ImGui::End();
 }
 
-void ControlOverlay::hit(const void* id, const ui::ScreenRect& rect, const glm::vec2& screen) {
-  const Box box = boxOf(rect, screen);
-  ImGui::PushID(id);
-  ImGui::SetCursorScreenPos(box.min);
-  ImVec2 size = box.size();
-  ImGui::InvisibleButton("##hit", {std::max(size.x, 1.0f), std::max(size.y, 1.0f)});
-  ImGui::PopID();
-  if (ImGui::IsItemActive() || ImGui::IsItemActivated()) pointerTaken_ = true;
+bool ControlOverlay::workImGuiItems(const std::vector<ScreenControls>& controls, const glm::vec2& screen) {
+  bool acted = false;
+  for (auto it = controls.rbegin(); it != controls.rend() && !acted; ++it) {
+    const ScreenControls& c = *it;
+    if (c.field) workField(c, screen, acted);
+    if (!c.dropdown || acted) continue;
+    // The list of entries under the control, opened when a pointer went down on it.
+    const Box box = boxOf(c.dropdown->rect, screen);
+    ImGui::PushID(c.dropdown);
+    if (openList_ == c.dropdown) ImGui::OpenPopup("##entries");
+    ImGui::SetNextWindowPos({box.min.x, box.max.y});
+    ImGui::SetNextWindowSizeConstraints({box.size().x, 0.0f}, {FLT_MAX, FLT_MAX});  // as wide as the control
+    if (ImGui::BeginPopup("##entries")) {
+      const auto& options = c.dropdown->options();
+      for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        ImGui::PushID(i);
+        const std::string shown = look_.shown(options[static_cast<std::size_t>(i)]);
+        if (!acted && ImGui::Selectable(shown.c_str(), i == c.dropdown->value())) {
+          c.dropdown->choose(i);
+          acted = record(true, *c.object, "choose " + std::to_string(i));
+        }
+        ImGui::PopID();
+      }
+      ImGui::EndPopup();
+    }
+    ImGui::PopID();
+  }
+  openList_ = nullptr;
+  return acted;
+}
+
+bool ControlOverlay::workPointer(engine::World& world, std::vector<ScreenControls>& controls,
+                                 const ScreenPointer& pointer, const glm::vec2& screen, bool imguiHasIt) {
+  auto heldBy = [this](int id) {
+    return std::find_if(holds_.begin(), holds_.end(), [id](const Hold& h) { return h.pointer == id; });
+  };
+  bool acted = false;
+  // After an action the controls are gathered again, and the held one looked up among them.
+  auto afterAction = [&](bool ran) {
+    if (!ran) return;
+    acted = true;
+    controls = ScreenControls::gather(world);
+  };
+  bool justTaken = false;
+  if (pointer.pressed && heldBy(pointer.id) == holds_.end() && !imguiHasIt) {
+    const std::pair<int, int> hit = topmostUnder(controls, pointer.pressedAt, screen);
+    const int index = hit.first;
+    const int part = hit.second;
+    const ScreenControls* c = index >= 0 ? &controls[static_cast<std::size_t>(index)] : nullptr;
+    // A control another finger holds stays that finger's.
+    const bool free = c && std::none_of(holds_.begin(), holds_.end(), [&](const Hold& h) {
+                        return h.object.get() == c->object && h.part == static_cast<Part>(part);
+                      });
+    if (free) {
+      holds_.push_back({pointer.id, engine::Handle<engine::SceneObject>(*c->object), static_cast<Part>(part),
+                        pointer.pressedAt, false});
+      afterAction(take(*c, static_cast<Part>(part), pointer, screen));
+      justTaken = true;
+    }
+  }
+  auto held = heldBy(pointer.id);
+  if (held == holds_.end()) return acted;
+  const ScreenControls* c = controlOf(controls, held->object.get());
+  if (c && (pointer.down || pointer.released || justTaken)) {
+    afterAction(hold(*c, *held, pointer, screen));
+    c = controlOf(controls, held->object.get());
+  }
+  if (c && pointer.released) afterAction(letGo(*c, *held, pointer, screen));
+  // Its control gone from the screen, or the pointer up: the hold ends.
+  if (!c || pointer.released) holds_.erase(held);
+  return acted;
+}
+
+bool ControlOverlay::take(const ScreenControls& c, Part part, const ScreenPointer& pointer,
+                          const glm::vec2& screen) {
+  const glm::vec2 at = gamePoint({pointer.pressedAt.x, pointer.pressedAt.y}, screen);
+  switch (part) {
+    case Part::button:
+      return record(c.button->press(), *c.object, "down");
+    case Part::toggle: {
+      const bool on = !c.toggle->checked();
+      c.toggle->setChecked(on);
+      return record(true, *c.object, on ? "toggle true" : "toggle false");
+    }
+    case Part::dropdown:
+      openList_ = c.dropdown;
+      return false;
+    case Part::dial: {
+      // The steering wheel follows the pointer from its centre; its actions change no scene.
+      const glm::vec2 fromCentre = at - gamePoint(boxOf(c.dial->rect, screen).centre(), screen);
+      record(c.dial->press(fromCentre), *c.object,
+             "press " + replay::exactNumber(fromCentre.x) + " " + replay::exactNumber(fromCentre.y), "wheel");
+      return false;
+    }
+    case Part::slider:
+    case Part::field:  // ImGui's text field takes it itself
+    case Part::drag:
+      return false;
+  }
+  return false;
+}
+
+bool ControlOverlay::hold(const ScreenControls& c, Hold& held, const ScreenPointer& pointer,
+                          const glm::vec2& screen) {
+  const glm::vec2 at = gamePoint({pointer.at.x, pointer.at.y}, screen);
+  const bool moved = pointer.moved.x != 0.0f || pointer.moved.y != 0.0f;
+  if (held.part == Part::slider) {
+    const Box box = boxOf(c.slider->rect, screen);
+    if (box.size().x <= 0.0f) return false;
+    const float t = std::clamp((pointer.at.x - box.min.x) / box.size().x, 0.0f, 1.0f);
+    const float before = c.slider->value();
+    const float value = c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue());
+    c.slider->setValue(value);
+    return c.slider->value() != before && record(true, *c.object, "slide " + replay::exactNumber(value));
+  }
+  if (held.part == Part::dial && moved) {
+    const glm::vec2 fromCentre = at - gamePoint(boxOf(c.dial->rect, screen).centre(), screen);
+    record(c.dial->drag(fromCentre), *c.object,
+           "drag " + replay::exactNumber(fromCentre.x) + " " + replay::exactNumber(fromCentre.y), "wheel");
+    return false;
+  }
+  if (held.part != Part::drag) return false;
+  ui::PointerEvent event;
+  event.position = at;
+  event.delta = {pointer.moved.x, -pointer.moved.y};
+  event.pointerId = pointer.id;
+  if (held.begun) return moved && record(c.drag->drag(event), *c.object, "drag move" + dragWords(event));
+  // A drag starts once the pointer has gone a little way, with the movement so far: a swipe's
+  // direction, never the press frame's standing still.
+  const glm::vec2 sofar = pointer.at - held.from;
+  if (glm::length(sofar) < std::max(6.0f, 0.012f * screen.y)) return false;
+  held.begun = true;
+  ui::PointerEvent first = event;
+  first.delta = {sofar.x, -sofar.y};
+  return record(c.drag->beginDrag(first), *c.object, "drag begin" + dragWords(first));
+}
+
+bool ControlOverlay::letGo(const ScreenControls& c, Hold& held, const ScreenPointer& pointer,
+                           const glm::vec2& screen) {
+  switch (held.part) {
+    case Part::button: {
+      bool acted = record(c.button->release(), *c.object, "up");
+      if (inside(c.button->rect, pointer.at, screen))
+        acted = record(c.button->click(), *c.object, "click") || acted;
+      return acted;
+    }
+    case Part::dial:
+      record(c.dial->release(), *c.object, "release", "wheel");
+      return false;
+    case Part::drag: {
+      if (!held.begun) return false;
+      ui::PointerEvent event;
+      event.position = gamePoint({pointer.at.x, pointer.at.y}, screen);
+      event.delta = {pointer.moved.x, -pointer.moved.y};
+      event.pointerId = pointer.id;
+      return record(c.drag->endDrag(event), *c.object, "drag end" + dragWords(event));
+    }
+    default:
+      return false;
+  }
 }
 
 bool ControlOverlay::record(bool taken, const engine::SceneObject& object, const std::string& how,
@@ -221,59 +454,6 @@ bool ControlOverlay::record(bool taken, const engine::SceneObject& object, const
     recorder_->line(std::string(command) + " " + replay::consoleQuoted(console::format::pathOf(object)) +
                     " " + how);
   return taken;
-}
-
-void ControlOverlay::workButton(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
-  hit(c.button, c.button->rect, screen);
-  if (ImGui::IsItemActivated()) acted = record(c.button->press(), *c.object, "down");
-  if (ImGui::IsItemDeactivated()) {
-    acted = record(c.button->release(), *c.object, "up");
-    if (ImGui::IsItemHovered()) acted = record(c.button->click(), *c.object, "click") || acted;
-  }
-}
-
-void ControlOverlay::workToggle(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
-  hit(c.toggle, c.toggle->rect, screen);
-  if (ImGui::IsItemClicked()) {
-    const bool on = !c.toggle->checked();
-    c.toggle->setChecked(on);
-    acted = record(true, *c.object, on ? "toggle true" : "toggle false");
-  }
-}
-
-// A click opens the list of entries under the control; choosing one sets it.
-void ControlOverlay::workDropdown(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
-  Box box = boxOf(c.dropdown->rect, screen);
-  hit(c.dropdown, c.dropdown->rect, screen);
-  ImGui::PushID(c.dropdown);
-  if (ImGui::IsItemClicked()) ImGui::OpenPopup("##entries");
-  ImGui::SetNextWindowPos({box.min.x, box.max.y});
-  if (ImGui::BeginPopup("##entries")) {
-    const auto& options = c.dropdown->options();
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-      ImGui::PushID(i);
-      if (!acted &&
-          ImGui::Selectable(options[static_cast<std::size_t>(i)].c_str(), i == c.dropdown->value())) {
-        c.dropdown->choose(i);
-        acted = record(true, *c.object, "choose " + std::to_string(i));
-      }
-      ImGui::PopID();
-    }
-    ImGui::EndPopup();
-  }
-  ImGui::PopID();
-}
-
-void ControlOverlay::workSlider(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
-  Box box = boxOf(c.slider->rect, screen);
-  hit(c.slider, c.slider->rect, screen);
-  if (ImGui::IsItemActive() && box.size().x > 0.0f) {
-    float t = std::clamp((ImGui::GetIO().MousePos.x - box.min.x) / box.size().x, 0.0f, 1.0f);
-    float before = c.slider->value();
-    const float value = c.slider->minValue() + t * (c.slider->maxValue() - c.slider->minValue());
-    c.slider->setValue(value);
-    acted = c.slider->value() != before && record(true, *c.object, "slide " + replay::exactNumber(value));
-  }
 }
 
 void ControlOverlay::workField(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
@@ -312,54 +492,6 @@ void ControlOverlay::workField(const ScreenControls& c, const glm::vec2& screen,
   ImGui::PopID();
 }
 
-// The steering wheel follows the pointer from its centre; its actions change no scene.
-void ControlOverlay::workDial(const ScreenControls& c, const glm::vec2& screen) {
-  Box box = boxOf(c.dial->rect, screen);
-  hit(c.dial, c.dial->rect, screen);
-  const ImGuiIO& io = ImGui::GetIO();
-  glm::vec2 fromCentre = gamePoint(io.MousePos, screen) - gamePoint(box.centre(), screen);
-  const std::string at = " " + replay::exactNumber(fromCentre.x) + " " + replay::exactNumber(fromCentre.y);
-  if (ImGui::IsItemActivated()) record(c.dial->press(fromCentre), *c.object, "press" + at, "wheel");
-  if (ImGui::IsItemActive() && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
-    record(c.dial->drag(fromCentre), *c.object, "drag" + at, "wheel");
-  if (ImGui::IsItemDeactivated()) record(c.dial->release(), *c.object, "release", "wheel");
-}
-
-void ControlOverlay::workDrag(const ScreenControls& c, const glm::vec2& screen, bool& acted) {
-  hit(c.drag, c.drag->rect, screen);
-  const ImGuiIO& io = ImGui::GetIO();
-  const float dragThreshold = std::max(6.0f, 0.012f * screen.y);
-  ui::PointerEvent event;
-  event.position = gamePoint(io.MousePos, screen);
-  event.delta = {io.MouseDelta.x, -io.MouseDelta.y};
-  event.pointerId = -1;
-  if (ImGui::IsItemActivated()) swipe_ = {c.drag, event.position, false};
-  const bool mine = swipe_.area == c.drag;
-  // A drag starts once the pointer has gone a little way, with the movement so far: a swipe's
-  // direction, never the press frame's standing still.
-  auto begin = [&] {
-    const glm::vec2 moved = event.position - swipe_.from;
-    if (swipe_.begun || glm::length(moved) < dragThreshold) return false;
-    swipe_.begun = true;
-    ui::PointerEvent first = event;
-    first.delta = moved;
-    return record(c.drag->beginDrag(first), *c.object, "drag begin" + dragWords(first));
-  };
-  if (mine && ImGui::IsItemActive()) {
-    if (swipe_.begun && (event.delta.x != 0.0f || event.delta.y != 0.0f)) {
-      acted = record(c.drag->drag(event), *c.object, "drag move" + dragWords(event));
-    } else {
-      acted = begin();
-    }
-  }
-  if (mine && ImGui::IsItemDeactivated()) {
-    acted = begin() || acted;  // a swipe quicker than a frame
-    if (swipe_.begun)
-      acted = record(c.drag->endDrag(event), *c.object, "drag end" + dragWords(event)) || acted;
-    swipe_ = {};
-  }
-}
-
 void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
   ImDrawList& canvas = *ImGui::GetForegroundDrawList();
   canvas.AddRectFilled({0, 0}, {screen.x, screen.y}, IM_COL32(10, 12, 20, 200));
@@ -369,10 +501,25 @@ void ControlOverlay::drawLoading(const glm::vec2& screen, double seconds) {
   canvas.PathArcTo(centre, radius, start, start + pi * 1.5f, 32);
   canvas.PathStroke(IM_COL32(230, 230, 240, 255), 0, radius * 0.2f);
   ImFont* font = font_ ? font_ : ImGui::GetFont();
-  const char* text = "Loading ...";
-  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f;
+  const std::string shown = look_.shown(WindowTexts::loading);
+  const char* text = shown.c_str();
+  float pixels = ui::ScreenRect::scaleFor(screen) * 36.0f * look_.scale;
   ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text);
   canvas.AddText(font, pixels, {centre.x - size.x * 0.5f, centre.y + radius * 1.6f}, IM_COL32_WHITE, text);
+}
+
+void ControlOverlay::drawNotice(const glm::vec2& screen, const std::string& caption,
+                                const std::string& detail) {
+  ImDrawList& canvas = *ImGui::GetForegroundDrawList();
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const std::string text = look_.shown(caption) + ": " + detail;
+  const float pixels = ui::ScreenRect::scaleFor(screen) * 28.0f * look_.scale;
+  const ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, screen.x * 0.9f, text.c_str());
+  const ImVec2 at{(screen.x - size.x) * 0.5f, screen.y * 0.82f - size.y * 0.5f};
+  const float pad = pixels * 0.5f;
+  canvas.AddRectFilled({at.x - pad, at.y - pad}, {at.x + size.x + pad, at.y + size.y + pad},
+                       IM_COL32(10, 12, 20, 220), pad);
+  canvas.AddText(font, pixels, at, IM_COL32_WHITE, text.c_str(), nullptr, screen.x * 0.9f);
 }
 
 }  // namespace app

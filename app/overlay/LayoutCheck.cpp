@@ -12,6 +12,7 @@
 #include "app/overlay/PictureIcons.h"
 #include "app/overlay/ScreenControls.h"
 #include "platform/console/ConsoleFormat.h"
+#include "platform/engine/JsonFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextCatalogue.h"
 
 namespace app {
 
@@ -71,8 +73,9 @@ std::vector<std::string> wordsOf(const std::string& text) {
 // One screen's check: its controls as the overlay draws them, and the faults found, in the order found.
 class ScreenCheck {
  public:
-  ScreenCheck(const ImFont& font, engine::World& world, const glm::vec2& screen)
+  ScreenCheck(const ImFont& font, const TextLook& look, engine::World& world, const glm::vec2& screen)
       : font_(font),
+        look_(look),
         controls_(ScreenControls::gather(world)),
         screen_(screen),
         scale_(ui::ScreenRect::scaleFor(screen)) {}
@@ -107,7 +110,7 @@ class ScreenCheck {
     if (c.dropdown) {
       ui::PixelRect box = c.dropdown->rect.pixelRect(screen_);
       float pixels = std::min(24.0f * scale_, box.height * 0.8f);
-      for (const std::string& option : c.dropdown->options()) checkText(c, option + "  v", pixels, box);
+      for (const std::string& option : c.dropdown->options()) checkText(c, option, pixels, box, "  v");
     }
     if (c.image && !c.image->picture.empty() && !PictureIcons::knows(c.image->picture))
       found_.push_back(name(c) + ": the window draws no picture \"" + c.image->picture + "\"");
@@ -128,8 +131,17 @@ class ScreenCheck {
         found_.push_back(name(c) + " leaves the screen: " + rectText(r));
   }
 
-  // A text's longest word must fit its box's width, and its lines the box's height.
-  void checkText(const ScreenControls& c, const std::string& text, float pixels, const ui::PixelRect& box) {
+  // A text of the game has its entry in the language shown; as the player reads it (`after` added),
+  // at the size the player's text size gives it, its longest word must fit its box's width, and its
+  // lines the box's height.
+  void checkText(const ScreenControls& c, const std::string& gameText, float ownPixels,
+                 const ui::PixelRect& box, const std::string& after = {}) {
+    if (look_.language && !look_.language->covers(gameText))
+      found_.push_back(name(c) + ": \"" + engine::oneLine(gameText) + "\" has no entry in the " +
+                       look_.language->name() + " texts (scenes/lang/" + look_.language->language() +
+                       ".json)");
+    const std::string text = look_.shown(gameText) + after;
+    const float pixels = look_.pixelsFor(font_, text, ownPixels, {box.width, box.height});
     for (const std::string& word : wordsOf(text)) {
       float width = font_.CalcTextSizeA(pixels, FLT_MAX, 0.0f, word.c_str()).x;
       if (width > box.width + slack) {
@@ -209,6 +221,7 @@ class ScreenCheck {
   }
 
   const ImFont& font_;
+  const TextLook& look_;
   const std::vector<ScreenControls> controls_;
   const glm::vec2 screen_;
   const float scale_;
@@ -220,7 +233,7 @@ class ScreenCheck {
 }  // namespace
 
 std::vector<std::string> LayoutCheck::problems(engine::World& world, const glm::vec2& screen) const {
-  return ScreenCheck(font_, world, screen).run();
+  return ScreenCheck(font_, look_, world, screen).run();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include "app/overlay/WindowTexts.h"
 #include "app/replay/Replayer.h"
 
 namespace app {
@@ -39,18 +40,21 @@ int ReplayControls::framesToPlay() {
   return frames;
 }
 
-void ReplayControls::draw(const replay::Replayer& replayer, ImFont* font, const glm::vec2& screen) const {
+void ReplayControls::draw(const replay::Replayer& replayer, ImFont* font, const glm::vec2& screen,
+                          const TextLook& look) const {
   const replay::ReplayResult& result = replayer.result();
+  // Each part in the player's language (the texts of WindowTexts, with their numbers).
   std::string line =
-      fmt::format("Replay {}x   frame {} of {}", speed_, result.frames, replayer.totalFrames());
+      look.shown(fmt::format("Replay {}x   frame {} of {}", speed_, result.frames, replayer.totalFrames()));
   if (replayer.finished()) {
-    line += result.differs < 0 ? "   over: every frame as recorded"
-                               : fmt::format("   over: from frame {} not as recorded", result.differs);
+    line += "   " + look.shown(result.differs < 0
+                                   ? std::string(WindowTexts::replayOver)
+                                   : fmt::format("over: from frame {} not as recorded", result.differs));
   } else if (result.differs >= 0) {
-    line += fmt::format("   not as recorded from frame {}", result.differs);
+    line += "   " + look.shown(fmt::format("not as recorded from frame {}", result.differs));
   }
-  if (paused_) line += "   paused";
-  line += "      Space: pause / play   . : one frame   1-4: 1x 2x 4x 8x";
+  if (paused_) line += "   " + look.shown(WindowTexts::replayPaused);
+  line += "      " + look.shown(WindowTexts::replayKeys);
   ImDrawList& canvas = *ImGui::GetForegroundDrawList();
   ImFont* f = font ? font : ImGui::GetFont();
   const float pixels = std::max(14.0f, screen.y * 0.024f);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/overlay/TextLook.h"
+
 struct ImFont;
 
 namespace replay {
@@ -21,7 +23,8 @@ class ReplayControls {
   int framesToPlay();
   bool paused() const { return paused_; }
   int speed() const { return speed_; }
-  void draw(const replay::Replayer& replayer, ImFont* font, const glm::vec2& screen) const;
+  void draw(const replay::Replayer& replayer, ImFont* font, const glm::vec2& screen,
+            const TextLook& look) const;
 
  private:
   bool paused_ = false;

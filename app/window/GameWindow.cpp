@@ -16,28 +16,42 @@
 #include <imgui_impl_sdl.h>
 
 #include "app/devices/UrlOpener.h"
+#include "app/launch/WindowPlacement.h"
+#include "app/leveldriver/FocusPause.h"
 #include "app/overlay/GameFonts.h"
 #include "app/replay/Recorder.h"
+#include "app/replay/ReplayFormat.h"
 #include "app/replay/Replayer.h"
+#include "app/screenshot/PictureFolder.h"
 #include "app/screenshot/Screenshot.h"
 #include "app/sound/GameSound.h"
 #include "app/video/VideoClock.h"
 #include "app/video/VideoEncoder.h"
+#include "core/Vocabulary.h"
+#include "menu/DisplaySettings.h"
 #include "menu/FrameRateSetting.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
+#include "platform/console/ConsoleFormat.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/kit/KeyBindings.h"
 #include "platform/kit/WheelSetup.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ControlFocus.h"
+#include "platform/ui/SystemLanguage.h"
 
 namespace app {
 
 namespace {
 
 constexpr double fixedFrame = 1.0 / 60.0;
+constexpr double noticeSeconds = 3.0;
+
+std::optional<std::string> environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
 
 // What the user interface drew: its vertices, indices and the commands that drew them.
 void addInterface(FrameSignature& signature, const ImDrawData& data) {
@@ -99,9 +113,14 @@ TextFont worldTextFont(ImFont& font) {
 }  // namespace
 
 GameWindow::GameWindow(engine::World& world, console::Console& console, WindowOptions options)
-    : world_(world), console_(console), options_(std::move(options)), reloader_(options_.scenesFolder) {}
+    : world_(world),
+      console_(console),
+      options_(std::move(options)),
+      reloader_(options_.scenesFolder),
+      playerRun_(options_.frames < 0 && !options_.replayer) {}
 
 GameWindow::~GameWindow() {
+  if (window_) storePlacement();
   scene_.reset();
   if (imgui_) {
     ImGui_ImplOpenGL3_Shutdown();
@@ -123,12 +142,17 @@ bool GameWindow::open(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window_ = SDL_CreateWindow("Truck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  int width = options_.width;
+  int height = options_.height;
+  if (options_.keepPlacement) placeAtOpen(x, y, width, height);
+  window_ = SDL_CreateWindow("Truck Cargo", x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error = SDL_GetError();
     return false;
   }
+  if (playerRun_ && DisplaySettings::storedFullscreen(world_.prefs())) setFullscreen(true);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     error = SDL_GetError();
@@ -198,21 +222,9 @@ bool GameWindow::pollEvents() {
       continue;
     }
     pointer_.handle(event, screen, windowPoints);
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) debug_.toggle();
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat)
-      reloadAsked_ = true;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F8 && !event.key.repeat)
-      computerDriver_.toggle(world_, options_.recorder);
-    // Minimised, the game is in the background as on a phone: the app pauses and resumes.
-    if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED)) {
-      bool away = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
-      if (away != paused_) {
-        paused_ = away;
-        if (options_.recorder) options_.recorder->line(away ? "app pause" : "app resume");
-        world_.application().setPaused(away);
-      }
-    }
+    if (windowKey(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_))
+      windowEvent(event.window);
     // A click or a touch takes over from the pad's focus.
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
       if (auto* focus = world_.tryOf<ui::ControlFocus>()) focus->clear();
@@ -223,6 +235,133 @@ bool GameWindow::pollEvents() {
   }
   input_->endOfEvents(input);
   return open;
+}
+
+bool GameWindow::windowKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool altReturn = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+  if (key != SDLK_F3 && key != SDLK_F5 && key != SDLK_F8 && key != SDLK_F11 && key != SDLK_F12 && !altReturn)
+    return false;
+  if (event.type == SDL_KEYUP || event.key.repeat) return true;
+  if (key == SDLK_F3) debug_.toggle();
+  if (key == SDLK_F5) reloadAsked_ = true;
+  if (key == SDLK_F8) computerDriver_.toggle(world_, options_.recorder);
+  if (key == SDLK_F12) screenshotAsked_ = true;
+  if (key == SDLK_F11 || altReturn) {
+    // The player's choice is kept for the next run, as the settings screen keeps it.
+    const bool on = !fullscreen_;
+    world_.prefs().setInt(Keys::windowMode, on ? 1 : 0);
+    if (options_.recorder)
+      options_.recorder->line(std::string("prefs set int WindowMode ") + (on ? "1" : "0"));
+    setFullscreen(on);
+  }
+  return true;
+}
+
+void GameWindow::windowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    // Minimised, the game is in the background as on a phone: the app pauses and resumes.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: {
+      const bool away = event.event == SDL_WINDOWEVENT_MINIMIZED;
+      if (away != paused_) {
+        paused_ = away;
+        if (options_.recorder) options_.recorder->line(away ? "app pause" : "app resume");
+        world_.application().setPaused(away);
+      }
+      break;
+    }
+    // Behind another window the level stops and the sound goes quiet; the player resumes the level.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      if (sound_) sound_->setSilenced(!focused_);
+      if (!focused_ && !options_.replayer) {
+        if (engine::SceneObject* pressed = pauseForLostFocus(world_); pressed && options_.recorder)
+          options_.recorder->line("press " + replay::consoleQuoted(console::format::pathOf(*pressed)) +
+                                  " click");
+      }
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      storePlacement();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameWindow::placeAtOpen(int& x, int& y, int& width, int& height) {
+  const prefs::PrefStore& prefs = world_.prefs();
+  std::optional<WindowRect> stored;
+  if (prefs.hasKey(Keys::windowWidth) && prefs.hasKey(Keys::windowHeight))
+    stored = WindowRect{prefs.getInt(Keys::windowX), prefs.getInt(Keys::windowY),
+                        prefs.getInt(Keys::windowWidth), prefs.getInt(Keys::windowHeight)};
+  std::vector<WindowRect> displays;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(i, &area) == 0) displays.push_back({area.x, area.y, area.w, area.h});
+  }
+  const Placement placement = placeWindow(stored, displays, width, height);
+  width = placement.rect.width;
+  height = placement.rect.height;
+  if (!placement.centred) {
+    x = placement.rect.x;
+    y = placement.rect.y;
+  }
+}
+
+void GameWindow::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    world_.log().error(std::string("the window cannot go ") + (on ? "fullscreen" : "back to a window") +
+                       ": " + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+}
+
+void GameWindow::followWindowMode() {
+  if (!playerRun_) return;
+  const bool wanted = DisplaySettings::storedFullscreen(world_.prefs());
+  if (wanted != fullscreen_) setFullscreen(wanted);
+}
+
+void GameWindow::storePlacement() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (!options_.keepPlacement || fullscreen_ ||
+      (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    return;
+  WindowRect rect;
+  SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+  SDL_GetWindowSize(window_, &rect.width, &rect.height);
+  prefs::PrefStore& prefs = world_.prefs();
+  prefs.setInt(Keys::windowX, rect.x);
+  prefs.setInt(Keys::windowY, rect.y);
+  prefs.setInt(Keys::windowWidth, rect.width);
+  prefs.setInt(Keys::windowHeight, rect.height);
+}
+
+void GameWindow::followTextLook() {
+  std::string wanted = DisplaySettings::storedLanguage(world_.prefs());
+  if (wanted.empty()) {
+    const std::vector<std::string> known(DisplaySettings::languages.begin() + 1,
+                                         DisplaySettings::languages.end());
+    wanted = ui::systemLanguage(environmentValue, known, "en");
+  }
+  if (wanted != languageCode_) {
+    languageCode_ = wanted;
+    language_ = ui::TextCatalogue();
+    std::string error;
+    const std::filesystem::path file = options_.scenesFolder / "lang" / (wanted + ".json");
+    if (!language_.read(file, error))
+      world_.log().error("the texts of '" + wanted + "' cannot be read: " + error);
+  }
+  textLook_.language = language_.size() > 0 ? &language_ : nullptr;
+  textLook_.scale = static_cast<float>(DisplaySettings::storedUiScale(world_.prefs())) / 100.0f;
+  controls_->setLook(textLook_);
+  ads_.setLook(textLook_);
+  ImGui::GetIO().FontGlobalScale = textLook_.scale;
 }
 
 void GameWindow::driveOrFocus() {
@@ -256,14 +395,16 @@ void GameWindow::drawFrame(bool loading) {
   pointer_.apply(ImGui::GetIO());
   ImGui::NewFrame();
   const glm::vec2 screen(size_);
-  if (!ads_.draw(world_, screen)) controls_->draw(world_, screen);
+  const std::vector<ScreenPointer> pointers = pointer_.take();
+  if (!ads_.draw(world_, screen)) controls_->draw(world_, screen, pointers);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
   if (options_.replayer && options_.video.empty())
-    replayControls_.draw(*options_.replayer, textFont_, screen);
+    replayControls_.draw(*options_.replayer, textFont_, screen, textLook_);
   storeNotice_.follow(world_.prefs().lastFault(), secondsNow());
   storeNotice_.draw(textFont_, screen);
   if (loading) controls_->drawLoading(screen, world_.time().realTime);
+  if (secondsNow() < noticeUntil_) controls_->drawNotice(screen, notice_.caption, notice_.detail);
   overControl_ = ImGui::IsAnyItemHovered() || controls_->pointerTaken();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -355,10 +496,35 @@ int GameWindow::renderVideo() {
   return replayer.result().differs < 0 ? 0 : 1;
 }
 
+std::string GameWindow::notice() const {
+  return secondsNow() < noticeUntil_ ? notice_.caption + ": " + notice_.detail : std::string();
+}
+
+void GameWindow::savePlayerScreenshot() {
+  const std::filesystem::path folder = picturesFolder(environmentValue);
+  std::error_code made;
+  if (!folder.empty()) std::filesystem::create_directories(folder, made);
+  std::string error = folder.empty() ? "no home folder" : made ? made.message() : "";
+  if (error.empty()) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::filesystem::path file = screenshotFile(folder, local);
+    if (Screenshot::fromBottomUp(size_.x, size_.y, readPixels()).savePng(file, error)) {
+      world_.log().write("screenshot saved: " + file.string());
+      notice_ = {"Screenshot saved", file.filename().string()};
+      noticeUntil_ = secondsNow() + noticeSeconds;
+      return;
+    }
+  }
+  world_.log().error("screenshot: " + error);
+  notice_ = {"No screenshot", error};
+  noticeUntil_ = secondsNow() + noticeSeconds;
+}
+
 bool GameWindow::saveScreenshot() {
-  const std::vector<std::uint8_t> pixels = readPixels();
   std::string error;
-  if (!Screenshot::fromBottomUp(size_.x, size_.y, pixels).savePng(options_.screenshot, error)) {
+  if (!Screenshot::fromBottomUp(size_.x, size_.y, readPixels()).savePng(options_.screenshot, error)) {
     std::fprintf(stderr, "error: screenshot: %s\n", error.c_str());
     return false;
   }
@@ -372,48 +538,63 @@ int GameWindow::run() {
   // A picture needs a drawn frame: without a count (or with 0) it is taken of the first.
   const long frames = !options_.screenshot.empty() && options_.frames < 1 ? 1 : options_.frames;
   const bool fixed = frames >= 0;
-  SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
-  double last = secondsNow();
-  for (long frame = 0; !fixed || frame < frames; ++frame) {
+  for (long n = 0; !fixed || n < frames; ++n) {
     if (!fixed) pace();
-    sawInput_ = false;
-    if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) break;
-    if (reloader_.frame(world_, secondsNow(), reloadAsked_)) {
-      scene_->forgetModels();  // a reload (F5) reads the model files again too
-      if (options_.recorder) options_.recorder->line("reload");
-    }
-    reloadAsked_ = false;
-    if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
-    if (!options_.replayer) computerDriver_.frame(world_, options_.recorder);
-    screenSizes_.follow(window_, world_);
-    fitCameras();
-    if (world_.scenes().loadPending()) {
-      // The load runs at the end of the coming frame: show the indicator while it builds.
-      drawFrame(true);
-      SDL_GL_SwapWindow(window_);
-    }
-    const double now = secondsNow();
-    const double wall = now - last;
-    last = now;
-    if (options_.replayer) {
-      // The recording's frames, as many as the replay's speed asks (none while paused).
-      for (int i = replayControls_.framesToPlay(); i > 0 && options_.replayer->playFrame(); --i) {
-      }
-    } else {
-      const float seconds = static_cast<float>(fixed ? fixedFrame : std::min(wall, pacer_.longestFrame()));
-      if (options_.recorder) options_.recorder->frame(seconds);
-      world_.step(seconds);
-    }
-    debug_.update(world_, wall);
-    drawFrame(false);
-    if (fixed && frame + 1 == frames && !options_.screenshot.empty() && !saveScreenshot()) return 1;
-    SDL_GL_SwapWindow(window_);
-    if (fixed) continue;
-    const bool minimised = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    pacer_.frameDrawn({secondsNow(), picture_, sawInput_, minimised, world_.time().timeScale == 0.0f});
+    if (!frame(fixed, fixed && n + 1 == frames)) break;
   }
   world_.application().quit();
-  return 0;
+  return exitCode_;
+}
+
+bool GameWindow::frame(bool fixed, bool last) {
+  if (lastFrame_ < 0.0) {
+    SDL_GL_GetDrawableSize(window_, &size_.x, &size_.y);
+    lastFrame_ = secondsNow();
+  }
+  sawInput_ = false;
+  if (!pollEvents() || world_.application().quitRequested() || console_.quitRequested()) return false;
+  if (reloader_.frame(world_, secondsNow(), reloadAsked_)) {
+    scene_->forgetModels();  // a reload (F5) reads the model files again too
+    if (options_.recorder) options_.recorder->line("reload");
+  }
+  reloadAsked_ = false;
+  if (!options_.replayer) driveOrFocus();  // a replay drives with the recorded devices
+  if (!options_.replayer) computerDriver_.frame(world_, options_.recorder);
+  followWindowMode();
+  followTextLook();
+  scene_->setSafePalette(DisplaySettings::storedSafePalette(world_.prefs()));
+  screenSizes_.follow(window_, world_);
+  fitCameras();
+  if (world_.scenes().loadPending()) {
+    // The load runs at the end of the coming frame: show the indicator while it builds.
+    drawFrame(true);
+    SDL_GL_SwapWindow(window_);
+  }
+  const double now = secondsNow();
+  const double wall = now - lastFrame_;
+  lastFrame_ = now;
+  if (options_.replayer) {
+    // The recording's frames, as many as the replay's speed asks (none while paused).
+    for (int i = replayControls_.framesToPlay(); i > 0 && options_.replayer->playFrame(); --i) {
+    }
+  } else {
+    const float seconds = static_cast<float>(fixed ? fixedFrame : std::min(wall, pacer_.longestFrame()));
+    if (options_.recorder) options_.recorder->frame(seconds);
+    world_.step(seconds);
+  }
+  debug_.update(world_, wall);
+  drawFrame(false);
+  if (screenshotAsked_) savePlayerScreenshot();
+  screenshotAsked_ = false;
+  if (last && !options_.screenshot.empty() && !saveScreenshot()) {
+    exitCode_ = 1;
+    return false;
+  }
+  SDL_GL_SwapWindow(window_);
+  if (fixed) return true;
+  const bool minimised = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  pacer_.frameDrawn({secondsNow(), picture_, sawInput_, minimised, world_.time().timeScale == 0.0f});
+  return true;
 }
 
 }  // namespace app

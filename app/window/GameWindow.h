@@ -6,6 +6,12 @@
 // drive a level, and where none is driven the arrows and the pad move a focus over the controls. A
 // player's frames are paced (FramePacer) by the stored frame-rate cap; a run of a fixed number of
 // frames goes as fast as it can.
+//
+// A player's window follows the settings' display choices (menu/DisplaySettings.h): windowed or
+// fullscreen on the desktop (F11 and Alt+Return switch), and it opens at the size and place it was
+// left at. In the background (the focus gone) a level pauses as its pause button does and the sound
+// is silenced; back in front, the player resumes it. F12 saves a picture of the screen in the
+// player's pictures folder and says so on the screen for a moment.
 
 #include <chrono>
 #include <cstdint>
@@ -30,10 +36,12 @@
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
 #include "app/overlay/StoreNotice.h"
+#include "app/overlay/TextLook.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/WindowOptions.h"
+#include "platform/ui/TextCatalogue.h"
 
 struct ImFont;
 
@@ -58,15 +66,41 @@ class GameWindow {
   bool open(std::string& error);
   // The frame loop; the exit code.
   int run();
+  // One frame of the loop (the window's tests drive it): false once the run ends. `last` is the last
+  // frame of a fixed run, whose picture the screenshot option asks for.
+  bool frame(bool fixed, bool last);
+
+  // What the window is showing, for its tests.
+  SDL_Window* sdlWindow() const { return window_; }
+  bool fullscreen() const { return fullscreen_; }
+  bool focused() const { return focused_; }
+  bool silenced() const { return sound_ && sound_->silenced(); }
+  // The notice on the screen now (the last screenshot's file), empty when none.
+  std::string notice() const;
+  // The language and size the texts are shown in now.
+  const TextLook& textLook() const { return textLook_; }
 
  private:
   bool pollEvents();  // false once the player closes the window
+  // The window's own keys: F3 debug overlay, F5 reload, F8 the computer driver, F11 and Alt+Return
+  // fullscreen, F12 picture.
+  // True when the key is the window's alone (the game does not see it).
+  bool windowKey(const SDL_Event& event);
+  void windowEvent(const SDL_WindowEvent& event);
+  // Where a player's window opens (stored, fitted to the displays) and its mode.
+  void placeAtOpen(int& x, int& y, int& width, int& height);
+  void setFullscreen(bool on);
+  void followWindowMode();
+  void storePlacement();  // the windowed size and place, for the next run
+  // The texts in the chosen language (the system's by default) at the chosen size.
+  void followTextLook();
+  std::vector<std::uint8_t> readPixels() const;
+  void savePlayerScreenshot();
   // The frame's devices to the level's driving, or their steps to the focus over the controls.
   void driveOrFocus();
   void fitCameras();
   void drawFrame(bool loading);
   bool saveScreenshot();
-  std::vector<std::uint8_t> readPixels() const;
   // The replay rendered into the video file: the exit code.
   int renderVideo();
   // Waits before a frame as the pacer says; an idle wait ends at the player's first event.
@@ -102,6 +136,20 @@ class GameWindow {
   ImFont* textFont_ = nullptr;
   bool overControl_ = false;
   bool paused_ = false;  // minimised
+  bool focused_ = true;
+  bool fullscreen_ = false;
+  bool playerRun_ = false;        // a player's run (no fixed frames, no replay): the display choices apply
+  bool screenshotAsked_ = false;  // F12 since the last frame
+  struct Notice {
+    std::string caption;  // a text of the game ("Screenshot saved")
+    std::string detail;   // what it is about (the file's name), shown as it is
+  } notice_;              // on the screen until noticeUntil_ (secondsNow())
+  double noticeUntil_ = 0.0;
+  int exitCode_ = 0;
+  std::string languageCode_;    // the language shown; empty before the first frame
+  ui::TextCatalogue language_;  // its texts (none for English)
+  TextLook textLook_;
+  double lastFrame_ = -1.0;  // secondsNow() at the last frame; negative before the first
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   FramePacer pacer_;
   int frameRateCap_ = -1;      // the cap the pacing follows; -1 before the first frame

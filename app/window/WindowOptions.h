@@ -15,6 +15,9 @@ namespace app {
 struct WindowOptions {
   int width = 1280;
   int height = 720;
+  // The window opens at the size, place and mode the player left it in (stored), and keeps them;
+  // otherwise at width x height, and nothing is stored.
+  bool keepPlacement = false;
   // Frames to run before closing by itself; negative: until the player quits.
   long frames = -1;
   // Where the last frame's picture goes (PNG); without frames, the first frame's. Empty: no picture.

@@ -33,6 +33,22 @@ void SceneRuntime::bind(Component& control, const EventInfo& event, std::vector<
   bindings_.emplace(&control, std::move(binding));
 }
 
+bool SceneRuntime::calls(const Component& control, std::string_view event, const std::type_info& target,
+                         std::string_view action) const {
+  auto [begin, end] = bindings_.equal_range(&control);
+  for (auto it = begin; it != end; ++it) {
+    if (it->second.control.get() != &control || it->second.event->name() != event) continue;
+    for (const BoundAction& call : *it->second.calls) {
+      const Component* bound = call.target.get();
+      const std::type_info* type = call.firstOfType ? &call.firstOfType->type()
+                                   : bound          ? bound->type().info
+                                                    : nullptr;
+      if (type && *type == target && call.action && call.action->name() == action) return true;
+    }
+  }
+  return false;
+}
+
 void SceneRuntime::subscribe(Component& control, const Binding& binding) {
   binding.event->subscribe(control, [this, calls = binding.calls](const void* value) {
     for (const BoundAction& call : *calls) {

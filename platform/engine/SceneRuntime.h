@@ -6,6 +6,8 @@
 // registry here too: world.of<SceneRuntime>().registry().
 
 #include <memory>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +37,10 @@ class SceneRuntime final : public Backend {
   // Connects an event of `control` to actions, in order: at once unless the control belongs to a
   // template, and in every copy of the control. Targets that are gone by then are skipped.
   void bind(Component& control, const EventInfo& event, std::vector<BoundAction> calls);
+  // True when the event `event` of `control` is bound to the action `action` of a component of type
+  // `target` (so the front-end can find the control that does a job, such as a level's pause button).
+  bool calls(const Component& control, std::string_view event, const std::type_info& target,
+             std::string_view action) const;
   // Remaps the references of a copied component and binds the copy like its original.
   void remap(Component& copy, const CloneMap& copies);
   // Forgets the bindings of controls that are gone.

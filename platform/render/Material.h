@@ -39,6 +39,10 @@ class Material {
 
   Surface surface() const { return surface_; }
   void setSurface(Surface surface) { surface_ = surface; }
+  // A colour that tells the player something (a target zone, a goal, a guide arrow): the window draws
+  // it in the palette the player chose. A glowing pad is one always.
+  bool signal() const { return signal_ || surface_ == Surface::glow; }
+  void setSignal(bool signal) { signal_ = signal; }
   // The surfaces' names as scene files write them, in the enumeration's order.
   static const std::vector<std::string>& surfaceNames();
 
@@ -73,6 +77,7 @@ class Material {
   std::string name_;
   glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
   Surface surface_ = Surface::plain;
+  bool signal_ = false;
   std::map<std::string, Value, std::less<>> properties_;
 };
 

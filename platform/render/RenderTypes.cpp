@@ -83,6 +83,9 @@ bool makeMaterial(engine::ComponentRegistry& registry, std::string_view name, co
           value.is_string() ? std::find(names.begin(), names.end(), value.get<std::string>()) : names.end();
       if (found == names.end()) return context.fail("a surface is one of " + joinedSurfaceNames());
       material->setSurface(static_cast<Surface>(found - names.begin()));
+    } else if (key == "signal") {
+      if (!value.is_boolean()) return context.fail("\"signal\" is true or false");
+      material->setSignal(value.get<bool>());
     } else if (key == "textures") {
       if (!value.is_array()) return context.fail("expected a list of texture property names");
       for (std::size_t i = 0; i < value.size(); ++i) {
@@ -108,7 +111,7 @@ bool makeMaterial(engine::ComponentRegistry& registry, std::string_view name, co
       if (!ok) return false;
     } else {
       return context.fail("unknown key '" + key +
-                          "' (a material has color, surface, textures, colors, floats)");
+                          "' (a material has color, surface, signal, textures, colors, floats)");
     }
   }
   out = std::move(material);
@@ -121,6 +124,7 @@ void materialSchema(engine::ComponentRegistry& registry, json& out, engine::Sche
   json& properties = engine::structSchema(out);
   writer.value(properties["color"], colour);
   properties["surface"] = {{"enum", Material::surfaceNames()}};
+  properties["signal"] = {{"type", "boolean"}};
   properties["textures"] = {{"type", "array"}, {"items", {{"type", "string"}}}};
   properties["colors"] = {{"type", "object"}};
   writer.value(properties["colors"]["additionalProperties"], colour);

@@ -1,7 +1,7 @@
 // The window's pointer as a player uses it, driven by synthetic SDL events through the window's own
 // input layer (the pointer feed, the input bridge and the on-screen controls) on a headless world:
-// the mouse and a finger turn the steering wheel, and a swipe on the swipe camera's strip turns the
-// truck the way the swipe went.
+// the mouse and a finger turn the steering wheel, two fingers steer and hold the gas at once, and a
+// swipe on the swipe camera's strip turns the truck the way the swipe went.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/GameFonts.h"
 #include "app/types/GameTypes.h"
+#include "driving/InputSystem.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
@@ -28,7 +29,9 @@
 #include "platform/kit/CameraSwitcher.h"
 #include "platform/kit/KeyBindings.h"
 #include "platform/kit/SteerDial.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/ScreenRect.h"
 
 namespace {
@@ -43,6 +46,7 @@ class WindowInput : public ::testing::Test {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     fonts = app::GameFonts::addTo(*io.Fonts);
+    io.FontDefault = fonts.panels;  // as the window has it
     unsigned char* pixels = nullptr;
     int w = 0;
     int h = 0;
@@ -77,7 +81,7 @@ class WindowInput : public ::testing::Test {
     world.step(1.0f / 60.0f);
     pointer.apply(ImGui::GetIO());
     ImGui::NewFrame();
-    overlay->draw(world, screen);
+    overlay->draw(world, screen, pointer.take());
     overControl = ImGui::IsAnyItemHovered() || overlay->pointerTaken();
     ImGui::Render();
   }
@@ -100,10 +104,10 @@ class WindowInput : public ::testing::Test {
     }
     return e;
   }
-  SDL_Event finger(Uint32 type, glm::vec2 at) const {
+  SDL_Event finger(Uint32 type, glm::vec2 at, app::SdlFinger which = 7) const {
     SDL_Event e{};
     e.type = type;
-    app::fingerOf(e.tfinger) = 7;
+    app::fingerOf(e.tfinger) = which;
     e.tfinger.x = at.x / screen.x;
     e.tfinger.y = at.y / screen.y;
     return e;
@@ -151,6 +155,99 @@ TEST_F(WindowInput, TheMouseAndAFingerTurnTheSteeringWheel) {
     frames({}, 60);
     EXPECT_EQ(wheel->angle(), 0.0f) << "let go, it springs back";
   }
+}
+
+// A point on the steering wheel's rim, `degrees` clockwise from its top, in SDL's screen points.
+glm::vec2 onRim(glm::vec2 centre, float radius, float degrees) {
+  const float a = glm::radians(degrees);
+  return centre + radius * glm::vec2(std::sin(a), -std::cos(a));
+}
+
+TEST_F(WindowInput, TwoFingersSteerAndHoldTheGasAtOnce) {
+  load("Cargo Level");
+  kit::SteerDial* wheel = world.findFirst<kit::SteerDial>();
+  ui::Button* gas = world.find("Canvas/Gas")->component<ui::Button>();
+  InputSystem* driving = world.findFirst<InputSystem>();
+  ASSERT_TRUE(wheel && gas && driving);
+  const glm::vec2 centre = centreOf(wheel->rect);
+  const float radius = wheel->rect.pixelRect(screen).width * 0.4f;
+  const glm::vec2 pedal = centreOf(gas->rect);
+  // One finger on the gas, then another on the wheel, in the same frame as the gas.
+  frame({finger(SDL_FINGERDOWN, pedal, 1), finger(SDL_FINGERDOWN, onRim(centre, radius, 0), 2)});
+  for (int step = 1; step <= 9; ++step)
+    frame({finger(SDL_FINGERMOTION, onRim(centre, radius, 10.0f * step), 2)});
+  EXPECT_TRUE(gas->pressed());
+  EXPECT_GT(driving->throttle(), 0.0f) << "the truck drives";
+  EXPECT_TRUE(wheel->held());
+  EXPECT_NEAR(wheel->angle(), 90.0f, 1.0f) << "while it steers";
+  // The gas finger lets go: the wheel stays in the other's hand.
+  frame({finger(SDL_FINGERUP, pedal, 1)});
+  EXPECT_FALSE(gas->pressed());
+  EXPECT_TRUE(wheel->held());
+  EXPECT_NEAR(wheel->angle(), 90.0f, 1.0f);
+  // The gas again, under a new finger, while the wheel turns back.
+  frame({finger(SDL_FINGERDOWN, pedal, 3), finger(SDL_FINGERMOTION, onRim(centre, radius, 45.0f), 2)});
+  EXPECT_TRUE(gas->pressed());
+  EXPECT_NEAR(wheel->angle(), 45.0f, 1.0f);
+  frame({finger(SDL_FINGERUP, onRim(centre, radius, 45.0f), 2), finger(SDL_FINGERUP, pedal, 3)});
+  EXPECT_FALSE(wheel->held());
+  EXPECT_FALSE(gas->pressed());
+}
+
+TEST_F(WindowInput, AControlHeldByOneFingerIsNotTakenByAnother) {
+  load("Cargo Level");
+  kit::SteerDial* wheel = world.findFirst<kit::SteerDial>();
+  const glm::vec2 centre = centreOf(wheel->rect);
+  const float radius = wheel->rect.pixelRect(screen).width * 0.4f;
+  frame({finger(SDL_FINGERDOWN, onRim(centre, radius, 0), 1)});
+  frame({finger(SDL_FINGERMOTION, onRim(centre, radius, 30), 1)});
+  // A second finger lands on the wheel and moves: the wheel follows the first finger only.
+  frame({finger(SDL_FINGERDOWN, onRim(centre, radius, -60), 2)});
+  frame({finger(SDL_FINGERMOTION, onRim(centre, radius, -80), 2)});
+  EXPECT_NEAR(wheel->angle(), 30.0f, 1.0f);
+  // The first finger goes up: the wheel is let go though the second still touches it.
+  frame({finger(SDL_FINGERUP, onRim(centre, radius, 30), 1)});
+  EXPECT_FALSE(wheel->held());
+  frame({finger(SDL_FINGERUP, onRim(centre, radius, -80), 2)});
+}
+
+TEST_F(WindowInput, AButtonClicksOnlyWhenItsFingerGoesUpOnIt) {
+  load("Cargo Level");
+  engine::SceneObject* pause = world.find("Canvas/Pause");
+  ASSERT_NE(pause, nullptr);
+  const glm::vec2 on = centreOf(pause->component<ui::Button>()->rect);
+  // Slid off before it went up: no click, the level runs on.
+  frame({finger(SDL_FINGERDOWN, on, 4)});
+  frame({finger(SDL_FINGERMOTION, on + glm::vec2(0, 300), 4)});
+  frame({finger(SDL_FINGERUP, on + glm::vec2(0, 300), 4)});
+  EXPECT_EQ(world.time().timeScale, 1.0f);
+  // A tap shorter than a frame clicks.
+  frame({finger(SDL_FINGERDOWN, on, 5), finger(SDL_FINGERUP, on, 5)});
+  EXPECT_EQ(world.time().timeScale, 0.0f);
+}
+
+TEST_F(WindowInput, AnOpenListTakesTheClickNotTheControlUnderIt) {
+  load("Main Menu");
+  engine::SceneObject* panel = &world.find("Canvas/Menu")->transform().find("Settings Panel")->object();
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(true);
+  frames({}, 2);
+  ui::Dropdown* quality = world.find("Canvas/Menu/Settings Panel/Quality")->component<ui::Dropdown>();
+  ui::Dropdown* resolution = world.find("Canvas/Menu/Settings Panel/Resolution")->component<ui::Dropdown>();
+  const int before = quality->value();
+  const glm::vec2 at = centreOf(quality->rect);
+  frame({mouse(SDL_MOUSEMOTION, at), mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)});
+  frames({}, 2);
+  // The list opens under the control, over the resolution's dropdown: its second entry lies there.
+  const float entry = ImGui::GetFontSize() + ImGui::GetStyle().ItemSpacing.y;
+  const glm::vec2 second = at + glm::vec2(0.0f, quality->rect.pixelRect(screen).height * 0.5f +
+                                                    ImGui::GetStyle().WindowPadding.y + entry * 1.5f);
+  ASSERT_TRUE(resolution->rect.pixelRect(screen).contains({second.x, screen.y - second.y}));
+  frame(
+      {mouse(SDL_MOUSEMOTION, second), mouse(SDL_MOUSEBUTTONDOWN, second), mouse(SDL_MOUSEBUTTONUP, second)});
+  frames({}, 3);
+  EXPECT_NE(quality->value(), before) << "an entry of the list was chosen";
+  EXPECT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) << "no list of the resolution opened";
 }
 
 // The heading of `object` in degrees, in (-180, 180].

@@ -3,7 +3,7 @@
 
 - scenes/scene.schema.json is what `truckgame --scene-schema` prints now, and both committed schemas
   are sound JSON Schemas (draft 2020-12);
-- every scene file, template and build list of the tree validates: the game's own and the example
+- every scene file, template, build list and language file of the tree validates: the game's own and the example
   level of docs/ (each naming its schema under "$schema"), and the fixtures meant to load, those of
   the test types against the schema of the test types;
 - the fixtures meant to fail (MEANT_TO_FAIL) do not validate;
@@ -112,13 +112,15 @@ def main():
     scene_schema_file = os.path.join(root, "scenes", "scene.schema.json")
     build_schema_file = os.path.join(root, "scenes", "build.schema.json")
     model_schema_file = os.path.join(root, "scenes", "models", "model.schema.json")
+    lang_schema_file = os.path.join(root, "scenes", "lang", "lang.schema.json")
     made = subprocess.run([args.game, "--scene-schema"], capture_output=True, text=True, check=True).stdout
     with open(scene_schema_file, encoding="utf-8") as f:
         committed = f.read()
     check.expect(committed == made, "scenes/scene.schema.json",
                  "differs from what `truckgame --scene-schema` prints; write that into it")
     schemas = {}
-    for name, path in (("scene", scene_schema_file), ("build", build_schema_file), ("model", model_schema_file)):
+    for name, path in (("scene", scene_schema_file), ("build", build_schema_file), ("model", model_schema_file),
+                       ("lang", lang_schema_file)):
         with open(path, encoding="utf-8") as f:
             schema = parse(f.read())
         Draft202012Validator.check_schema(schema)
@@ -134,8 +136,10 @@ def main():
                 continue
             is_build_list = os.path.basename(path) == "build.json"
             is_model = os.path.dirname(path) == os.path.dirname(model_schema_file)
-            kind = "build" if is_build_list else "model" if is_model else "scene"
-            files = {"build": build_schema_file, "model": model_schema_file, "scene": scene_schema_file}
+            is_lang = os.path.dirname(path) == os.path.dirname(lang_schema_file)
+            kind = "build" if is_build_list else "model" if is_model else "lang" if is_lang else "scene"
+            files = {"build": build_schema_file, "model": model_schema_file, "scene": scene_schema_file,
+                     "lang": lang_schema_file}
             validate(schemas[kind], path, files[kind] if named else None)
     for path in json_files(os.path.join(root, "tests", "scenes", "fixtures")):
         validate(schemas["build"] if os.path.basename(path) == "build.json" else test_types, path)
