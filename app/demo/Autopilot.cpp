@@ -21,7 +21,7 @@ constexpr float minTurnRadius = 7.0f;     // of the rear axle at full lock, with
 constexpr float tineCentreAhead = 3.85f;  // fork offset plus half a tine
 
 // How the line-up is done: from `lineUpDistance` out along the runners, within these tolerances
-// the tines fit between the runners (gaps of 0.5 m around tines of 0.2 m).
+// the tines fit between the runners (gaps of 0.72 m around tines of 0.2 m).
 constexpr float lineUpDistance = 13.0f;
 constexpr float finalApproach = 10.0f;  // the last metres before the piece, steered closely
 constexpr float entryCheck = -1.7f;     // tine centre this far before the piece: last check
