@@ -10,7 +10,9 @@
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/kit/ParTime.h"
+#include "platform/kit/PlayArea.h"
 #include "platform/kit/SettingShown.h"
+#include "platform/kit/StageHint.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/kit/TrailerCoupling.h"
@@ -38,6 +40,8 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<QualityShown>();
   registry.add<ResolutionChoices>();
   registry.add<FollowCamera>();
+  registry.add<PlayArea>();
+  registry.add<StageHint>();
 }
 
 }  // namespace kit
