@@ -10,7 +10,8 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 # In a sanitizer build the window's system libraries (D-Bus under SDL) keep allocations past the
 # exit that LeakSanitizer would report as the game's.
 set(XVFB_RUN ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=0" "${XVFB_RUN}")
-set(screen -a -s "-screen 0 1280x720x24")
+# A display looked for from a number of its own: the window test may start its own at the same time.
+set(screen -a -n 171 -s "-screen 0 1280x720x24")
 
 set(recording "replay 1\nreplay seed 4\nreplay store empty\nload \"serbest1\"\n")
 foreach(frame RANGE 1 120)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <SDL.h>
@@ -41,7 +42,8 @@ class WindowTest : public ::testing::Test {
     options.keepPlacement = player;
     window = std::make_unique<app::GameWindow>(world, console, options);
     std::string error;
-    EXPECT_TRUE(window->open(error)) << error;
+    // A window that did not open ends the test there (as a failure), before a frame would need it.
+    if (!window->open(error)) throw std::runtime_error("the window did not open: " + error);
     return *window;
   }
   void close() { window.reset(); }
