@@ -14,6 +14,18 @@ endif()
 # Physics and gameplay must repeat bit for bit: no fused multiply-add contraction, no fast math.
 list(APPEND TRUCK_COMPILE_OPTIONS -ffp-contract=off)
 
+# Debug information, compressed: the test programs each carry the whole game, and uncompressed their
+# debug sections fill gigabytes per build folder. gdb and the sanitizers' reports read them as before.
+option(TRUCK_COMPRESS_DEBUG "Compress the debug sections of objects and programs" ON)
+if(TRUCK_COMPRESS_DEBUG)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -gz TRUCK_LINKER_GZ)
+  if(TRUCK_LINKER_GZ)
+    add_compile_options(-gz)
+    add_link_options(-gz)
+  endif()
+endif()
+
 if(TRUCK_SANITIZE)
   add_compile_options(-fsanitize=${TRUCK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${TRUCK_SANITIZE})

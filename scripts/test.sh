@@ -27,6 +27,17 @@ build() {
   cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null && cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
+# A build folder this run made is removed once its tests are over (a fresh clone keeps only one at a
+# time on its disk); folders that were there before stay, and TRUCK_KEEP_BUILDS=1 keeps every one.
+made=()
+for dir in release clang asan tsan fuzz; do [ -d "$root/build/$dir" ] || made+=("$root/build/$dir"); done
+done_with() {
+  echo "== $(basename "$1"): $(du -sh "$1" 2>/dev/null | cut -f1) on disk, $(df -h --output=avail "$root" | tail -1 | tr -d ' ') free"
+  [ "${TRUCK_KEEP_BUILDS:-0}" = 1 ] && return
+  for dir in "${made[@]}"; do [ "$dir" = "$1" ] && rm -rf "$1"; done
+  return 0
+}
+
 step bash "$root/scripts/check-format.sh"
 step bash "$root/scripts/check-layering.sh"
 step python3 "$root/scripts/layering-selftest.py"
@@ -40,11 +51,13 @@ fi
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/swipe-test.sh" "$root/build/release"
 # The Debian package: made, installed by dpkg into a temporary root, and the game started from there.
 [ -x "$root/build/release/app/truckgame" ] && step bash "$root/scripts/package-test.sh" "$root/build/release"
+done_with "$root/build/release"
 
 # The whole project with the other compiler, optimised as a player's build is, so both keep building.
 if step build "$root/build/clang" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ ; then
   step ctest --test-dir "$root/build/clang" --output-on-failure -j "$jobs"
 fi
+done_with "$root/build/clang"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -52,6 +65,7 @@ if step build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=addre
   -DTRUCK_BUILD_BENCHMARKS=OFF; then
   step ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 fi
+done_with "$root/build/asan"
 
 # The advertising SDK raises its events on a thread of its own, and OpenAL keeps one beside its mixer:
 # their tests (and the sound's) run under ThreadSanitizer too.
@@ -62,9 +76,11 @@ if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=threa
   -- test_ads test_services test_audio test_sound; then
   step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$|^window$'
 fi
+done_with "$root/build/tsan"
 
 # A short bounded run of each fuzz target over its seed corpus (longer runs: scripts/fuzz.sh 600).
 step bash "$root/scripts/fuzz.sh" 20
+done_with "$root/build/fuzz"
 
 [ $status -eq 0 ] && echo "== all test runs passed" || echo "== some test runs failed"
 exit $status
