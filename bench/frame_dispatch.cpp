@@ -11,9 +11,6 @@
 // Run: build/release/bench/bench_frame_dispatch
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,9 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ChildProcess.h"
 #include "platform/engine/World.h"
-
-extern char** environ;
 
 namespace {
 
@@ -165,18 +161,7 @@ double instructionsPerCall(const std::string& what, int passive, std::string& er
                                    "--count",
                                    what,
                                    std::to_string(passive)};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!bench_support::runQuietly(args).ok) {
     error = "valgrind did not run (is it installed?)";
     return -1.0;
   }

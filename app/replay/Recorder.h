@@ -97,6 +97,8 @@ class Recorder final : public input::InputReports {
   bool driven_ = false;
   std::uint64_t frames_ = 0;
   std::uint64_t checkEvery_ = 1;
+  float frameSeconds_ = 0.0f;  // the last frame's time, and its line
+  std::string frameLine_;
 };
 
 }  // namespace replay
