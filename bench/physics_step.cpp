@@ -5,9 +5,16 @@
 //   ourLayerStep/N/awake: one frame of 0.02 s through the engine and our physics layer: the
 //     fixed-step callbacks (drive command, kinematic moves), placements taken over and written back,
 //     wheel contacts and slip, trigger contacts and their events.
-//   bareBulletStep/N/awake: the same bodies with the same settings as a bare Bullet world, stepped
-//     directly: Bullet's own vehicle with a ray caster that lands on the ground (Bullet's default one
-//     takes rigid bodies only), no trigger scan, no placements.
+//   bareBulletStep/N/awake/groundAsleep: the same bodies with the same settings as a bare Bullet
+//     world, stepped directly: Bullet's own vehicle with a ray caster that lands on the ground
+//     (Bullet's default one takes rigid bodies only), no trigger scan, no placements; its ground
+//     awake (0: as a plain collision object is added) or asleep (1: as Bullet puts a static rigid body,
+//     and as our layer puts every fixed solid collider, so that sleeping boxes on it are left alone).
+//   layerOverBare/N/awake, layerOverAwakeGround/N/awake: our yard and a bare one in turn in one
+//     process (see there); goals at 1,000 and 10,000 resting boxes: layerOverAwakeGround at most
+//     0.55, layerOverBare at most 1.05, layerNsPerBody under 15.
+// Run: build/release/bench/bench_physics_step --benchmark_filter=layerOver --benchmark_repetitions=5
+//      --benchmark_report_aggregates_only=true
 // Counters: contact manifolds with points and their points after the run (the two worlds match),
 // and the truck's speed (it drives in both).
 
@@ -15,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -145,24 +153,13 @@ class LayerYard {
 
   void stepOnce() { world_.step(step); }
   Activity activity() { return activityOf(physics_.scene().dynamics(), drive_->forwardSpeed()); }
+  double secondsInBullet() { return physics_.scene().secondsInBullet(); }
 
  private:
   engine::World world_;
   physics::PhysicsWorld& physics_;
   kit::VehicleDrive* drive_ = nullptr;
 };
-
-template <class Yard>
-void stepYard(benchmark::State& state) {
-  Yard yard(static_cast<int>(state.range(0)), state.range(1) != 0);
-  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
-  const Activity activity = yard.activity();
-  for (auto _ : state) {
-    yard.stepOnce();
-    benchmark::ClobberMemory();
-  }
-  report(state, activity);
-}
 
 // --- The same yard in bare Bullet ------------------------------------------------------------------
 
@@ -213,8 +210,12 @@ struct BareVehicle {
 
 class BareYard {
  public:
-  BareYard(int boxes, bool awake)
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+  // `fixedAsleep`: the ground (and anything else fixed and solid) marked asleep, as Bullet marks a
+  // static rigid body it is given: pairs of it with sleeping bodies are then left alone.
+  BareYard(int boxes, bool awake, bool fixedAsleep = true)
+      : fixedAsleep_(fixedAsleep),
+        dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     configuration_.setPlaneConvexMultipointIterations();
     world_.setGravity(btVector3(0, -9.81f, 0));
     addFixed(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f), btVector3(0, 0, 0), false);
@@ -289,6 +290,7 @@ class BareYard {
     object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
     object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    if (fixedAsleep_ && !trigger) object->setActivationState(ISLAND_SLEEPING);
     object->setFriction(defaultFriction);
     world_.addCollisionObject(object.get(), trigger ? 16 : 2, trigger ? 1 | 4 : 1);
     fixed_.push_back(std::move(object));
@@ -346,6 +348,7 @@ class BareYard {
     world_.addAction(v.vehicle.get());
   }
 
+  bool fixedAsleep_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
@@ -364,43 +367,100 @@ class BareYard {
   long long steps_ = 0;
 };
 
-void bareBulletStep(benchmark::State& state) {
-  stepYard<BareYard>(state);
-}
-void ourLayerStep(benchmark::State& state) {
-  stepYard<LayerYard>(state);
+template <class Yard>
+void stepYard(benchmark::State& state, Yard& yard) {
+  for (int i = 0; i < warmUpSteps; ++i) yard.stepOnce();
+  const Activity activity = yard.activity();
+  for (auto _ : state) {
+    yard.stepOnce();
+    benchmark::ClobberMemory();
+  }
+  report(state, activity);
 }
 
-// Both yards side by side: each iteration steps one yard a block of steps, then the other (in turn
-// which goes first), and keeps the ratio of the two times; a busy machine slows both halves of a
-// pair alike. layerOverBare is the median of those ratios.
-void layerOverBare(benchmark::State& state) {
+// The bare world as the last round measured it (its ground awake), and with the ground asleep.
+void bareBulletStep(benchmark::State& state) {
+  BareYard yard(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+  stepYard(state, yard);
+}
+void ourLayerStep(benchmark::State& state) {
+  LayerYard yard(static_cast<int>(state.range(0)), state.range(1) != 0);
+  stepYard(state, yard);
+}
+
+// A yard stepped in blocks, its time and steps summed.
+struct Timed {
+  std::function<void()> step;
+  int block = 1;
+  double seconds = 0.0;
+  double lastPerStep = 0.0;
+  long long steps = 0;
+  void run() {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < block; ++i) step();
+    lastPerStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / block;
+    seconds += lastPerStep * block;
+    steps += block;
+  }
+};
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Our layer's yard and a bare one side by side, each iteration stepping each a block of steps in
+// turn (in turn which goes first), so that load on the shared machine falls on both alike; the ratio
+// is the median over the iterations of what their blocks gave. Two worlds only: with more, each
+// world's step would find its memory pushed out of the caches by the others'.
+//   layerOverBare         over the bare world with the ground asleep, as our layer has it (goal 1.05)
+//   layerNsPerBody        what our layer's own work (the step but Bullet's part) adds per box: less
+//                         what it costs with no boxes (a small yard stepped beside), over the boxes
+//                         (goal: under 15)
+// and in layerOverAwakeGround, the same over the bare world with its ground awake, as the last round
+// had both (goal: at most 0.55 at 1,000 and 10,000 resting boxes).
+template <bool groundAsleep>
+void layerAgainstBare(benchmark::State& state) {
   const int boxes = static_cast<int>(state.range(0));
   const bool awake = state.range(1) != 0;
-  BareYard bare(boxes, awake);
+  BareYard bare(boxes, awake, groundAsleep);
   LayerYard layer(boxes, awake);
+  LayerYard alone(0, false);
   for (int i = 0; i < warmUpSteps; ++i) {
     bare.stepOnce();
     layer.stepOnce();
+    alone.stepOnce();
   }
   const int block = boxes >= 10000 ? 2 : boxes >= 1000 ? 10 : 50;
-  using Clock = std::chrono::steady_clock;
-  auto timed = [block](auto& yard) {
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < block; ++i) yard.stepOnce();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-  };
-  std::vector<double> ratios;
+  std::vector<Timed> yards = {{[&] { bare.stepOnce(); }, block}, {[&] { layer.stepOnce(); }, block}};
+  Timed small{[&] { alone.stepOnce(); }, 10};
+  const double layerBulletBefore = layer.secondsInBullet();
+  const double aloneBulletBefore = alone.secondsInBullet();
+  std::vector<double> overBare;
+  bool bareFirst = true;
   for (auto _ : state) {
-    const bool bareFirst = ratios.size() % 2 == 0;
-    double bareTime = bareFirst ? timed(bare) : 0.0;
-    double layerTime = timed(layer);
-    if (!bareFirst) bareTime = timed(bare);
-    ratios.push_back(layerTime / bareTime);
+    if (bareFirst) yards[0].run();
+    yards[1].run();
+    if (!bareFirst) yards[0].run();
+    bareFirst = !bareFirst;
+    small.run();
+    overBare.push_back(yards[1].lastPerStep / yards[0].lastPerStep);
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["layerOverBare"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
-  state.counters["stepsPerBlock"] = block;
+  auto perStep = [](const Timed& t, double seconds) { return seconds / static_cast<double>(t.steps) * 1e6; };
+  const double layerOwn = perStep(yards[1], yards[1].seconds - (layer.secondsInBullet() - layerBulletBefore));
+  const double aloneOwn = perStep(small, small.seconds - (alone.secondsInBullet() - aloneBulletBefore));
+  state.counters[groundAsleep ? "layerOverBare" : "layerOverAwakeGround"] = median(overBare);
+  state.counters["layerUsPerStep"] = perStep(yards[1], yards[1].seconds);
+  state.counters["bareUsPerStep"] = perStep(yards[0], yards[0].seconds);
+  state.counters["layerOwnUsPerStep"] = layerOwn;
+  if (boxes > 0) state.counters["layerNsPerBody"] = (layerOwn - aloneOwn) * 1e3 / boxes;
+}
+void layerOverBare(benchmark::State& state) {
+  layerAgainstBare<true>(state);
+}
+void layerOverAwakeGround(benchmark::State& state) {
+  layerAgainstBare<false>(state);
 }
 
 // {extra boxes, awake}: the yard alone, then resting and sliding boxes by the hundred, thousand and
@@ -413,11 +473,23 @@ void yards(benchmark::internal::Benchmark* b) {
   }
   b->Unit(benchmark::kMicrosecond);
 }
+// The same with the bare world's ground awake (1) or asleep (0).
+void bareYards(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"boxes", "awake", "groundAsleep"});
+  for (int asleep : {0, 1}) {
+    b->Args({0, 0, asleep});
+    for (int awake : {0, 1}) {
+      for (int boxes : {100, 1000, 10000}) b->Args({boxes, awake, asleep});
+    }
+  }
+  b->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
-BENCHMARK(bareBulletStep)->Apply(yards);
+BENCHMARK(bareBulletStep)->Apply(bareYards);
 BENCHMARK(ourLayerStep)->Apply(yards);
 BENCHMARK(layerOverBare)->Apply(yards)->MinTime(2.0);
+BENCHMARK(layerOverAwakeGround)->Apply(yards)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -17,12 +17,16 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/demo/DemoRun.h"
 #include "app/replay/ReplayRun.h"
+#include "bench/support/ChildProcess.h"
 
 namespace {
 
@@ -114,6 +118,50 @@ void windowRecording(benchmark::State& state) {
   std::filesystem::remove(recording);
 }
 BENCHMARK(windowRecording)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The whole game process as a player starts it (`truckgame --headless --seed 1`), plainly and
+// writing its recording (`--record`), in turn (in turn which goes first); each pair's ratio, and
+// the median of those: start-up, the scene loads, the libraries and the file's writing included.
+void processRecordedOverPlain(benchmark::State& state) {
+  const std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("truckgame-bench-" + std::to_string(::getpid()));
+  // TRUCKGAME=path/to/truckgame measures another build.
+  const char* game = std::getenv("TRUCKGAME");
+  auto run = [&work, game = std::string(game && *game ? game : TRUCKGAME)](bool recorded) {
+    // A fresh data folder and a fresh recording each time, as a player's run writes them: on ext4,
+    // writing over an existing recording also has the file system write the old one's data out.
+    std::filesystem::remove_all(work / "data");
+    std::filesystem::remove(work / "run.replay");
+    std::vector<std::string> args = {game, "--headless", "--seed",
+                                     "1",  "--data-dir", (work / "data").string()};
+    if (recorded) args.insert(args.end(), {"--record", (work / "run.replay").string()});
+    return bench_support::runQuietly(args);
+  };
+  std::vector<double> ratios;
+  double plain = 0.0;
+  double recorded = 0.0;
+  for (auto _ : state) {
+    const bool plainFirst = ratios.size() % 2 == 0;
+    bench_support::ChildRun first = run(!plainFirst);
+    bench_support::ChildRun second = run(plainFirst);
+    if (!first.ok || !second.ok) {
+      state.SkipWithError("the game did not run");
+      break;
+    }
+    const double p = plainFirst ? first.seconds : second.seconds;
+    const double r = plainFirst ? second.seconds : first.seconds;
+    plain += p;
+    recorded += r;
+    ratios.push_back(r / p);
+  }
+  std::filesystem::remove_all(work);
+  if (ratios.empty()) return;
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["recordedOverPlain"] = ratios[ratios.size() / 2];
+  state.counters["plainSeconds"] = plain / static_cast<double>(ratios.size());
+  state.counters["recordedSeconds"] = recorded / static_cast<double>(ratios.size());
+}
+BENCHMARK(processRecordedOverPlain)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
-// Loading a scene file of N objects (N = 1,000, 10,000: read, check, build, replacing the previous
-// scene) against reading and parsing the same file with nlohmann-json alone.
+// Loading a scene file of N objects (N = 1,000, 10,000, 100,000; compact JSON: read, check, build,
+// replacing the previous scene) against reading and parsing the same file with nlohmann-json alone
+// (its document freed, as any parse's is).
+//   loadOverParse/N   the two in turn, the median of their ratios (goal: at most 1.2)
+// Run: build/release/bench/bench_scene_load --benchmark_filter=loadOverParse
 
 #include <benchmark/benchmark.h>
 
@@ -85,7 +88,9 @@ std::string sceneText(int objectCount) {
     }
     objects.push_back({{"name", root}, {"position", {0.0, 0.0, group * 10.0}}, {"children", children}});
   }
-  return json{{"objects", objects}}.dump(2);
+  // Compact: the parse then costs least, so the loader's own work shows most. 100,000 objects make
+  // about 38 MB, within the loader's size limit (JsonLimits::maxBytes).
+  return json{{"objects", objects}}.dump();
 }
 
 class SceneFolder {
@@ -181,10 +186,10 @@ void loadOverParse(benchmark::State& state) {
   state.counters["loadOverParse"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
 }
 
-BENCHMARK(parseWithNlohmannAlone)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(readAndCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadOverParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(parseWithNlohmannAlone)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndCheck)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadOverParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -8,7 +8,7 @@ packages=(
   libbullet-dev libopenal-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev libglm-dev libsqlite3-dev
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema sox git
+  xvfb xauth xdotool fonts-dejavu-core python3 python3-jsonschema sox git valgrind
   dpkg-dev desktop-file-utils appstream
 )
 

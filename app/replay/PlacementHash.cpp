@@ -25,14 +25,25 @@ inline std::uint64_t pair(float a, float b) {
   return (static_cast<std::uint64_t>(x) << 32) | y;
 }
 
+// Hidden and never saved: an object the rendering made for itself (see render::persistenceOf). The
+// component is known by its type, not by a cast: the hash looks at every component of every object
+// each time, and a cast for each was most of what recording a run cost.
+bool madeForTheRendering(const engine::SceneObject& object, const engine::ComponentType& persistence) {
+  for (const auto& c : object.allComponents()) {
+    if (&c->type() != &persistence || !c->isAlive()) continue;
+    const auto& kept = static_cast<const render::ObjectPersistence&>(*c);
+    return kept.hidden && kept.notSaved;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint64_t placementHash(engine::World& world) {
+  const engine::ComponentType& persistence = engine::componentTypeOf<render::ObjectPersistence>();
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (const auto& object : world.objects()) {
-    if (!object->isAlive()) continue;
-    const render::Persistence kept = render::persistenceOf(*object);
-    if (kept.hidden && kept.notSaved) continue;
+    if (!object->isAlive() || madeForTheRendering(*object, persistence)) continue;
     const engine::Transform& t = object->transform();
     const glm::vec3& p = t.localPosition();
     const glm::quat& r = t.localRotation();

@@ -192,8 +192,13 @@ void Recorder::line(std::string_view text) {
 }
 
 void Recorder::frame(float seconds) {
-  put("frame ");
-  put(seconds);
+  // Most frames take as long as the one before: their line is written once and copied.
+  if (seconds != frameSeconds_ || frameLine_.empty()) {
+    char text[32];
+    frameSeconds_ = seconds;
+    frameLine_.assign("frame ").append(text, appendNumber(text, seconds));
+  }
+  put(frameLine_);
   endLine();
 }
 

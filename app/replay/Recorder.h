@@ -120,6 +120,8 @@ class Recorder final : public input::InputReports {
   std::uint64_t written_ = 0;
   bool failed_ = false;
   bool finished_ = false;
+  float frameSeconds_ = 0.0f;  // the last frame's time, and its line
+  std::string frameLine_;
 };
 
 }  // namespace replay

@@ -14,4 +14,14 @@ const char* callbackName(Callback callback) {
   return names[static_cast<std::size_t>(callback)];
 }
 
+void logCallbackFailure(Log& log, const Component& component, Callback callback) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    log.error(fmt::format("{} on '{}' failed: {}", callbackName(callback), component.name(), e.what()));
+  } catch (...) {
+    log.error(fmt::format("{} on '{}' failed", callbackName(callback), component.name()));
+  }
+}
+
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/detail/JsonSyntax.h"
+
 namespace engine {
 
 namespace {
@@ -78,15 +80,7 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-    constexpr int numberOutOfRange = 406;
-    refused_ = e.id == numberOutOfRange;  // good syntax, but no number a double can hold
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-    std::string what = e.what();
-    if (std::size_t at = what.find("parse error at "); at != std::string::npos)
-      return fail(what.substr(at + 15));
-    if (std::size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
-    // A number too large for a double, say: placed at the end of what was read.
-    return fail(lineAndColumn(text_, position > 0 ? position - 1 : 0) + ": " + what);
+    return fail(jsonSyntaxError(text_, position, e, refused_));
   }
 
   const std::string& error() const { return error_; }
@@ -134,6 +128,18 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
 };
 
 }  // namespace
+
+std::string jsonSyntaxError(std::string_view text, std::size_t position, const nlohmann::detail::exception& e,
+                            bool& refused) {
+  constexpr int numberOutOfRange = 406;
+  refused = e.id == numberOutOfRange;  // good syntax, but no number a double can hold
+  // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
+  std::string what = e.what();
+  if (std::size_t at = what.find("parse error at "); at != std::string::npos) return what.substr(at + 15);
+  if (std::size_t end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
+  // A number too large for a double, say: placed at the end of what was read.
+  return lineAndColumn(text, position > 0 ? position - 1 : 0) + ": " + what;
+}
 
 bool readTextFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text,
                   std::string& error) {

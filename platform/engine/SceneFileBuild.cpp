@@ -66,7 +66,7 @@ void buildPlannedScene(const ScenePlan& plan, World& world) {
     const PlannedObject& planned = plan.objects[i];
     for (std::size_t c = 0; c < planned.components.size(); ++c) {
       for (const auto& [field, value] : planned.components[c].fields) {
-        if (!field->write(*components[firstComponent[i] + c], *value, context)) broken(context);
+        if (!field->write(*components[firstComponent[i] + c], value.toJson(), context)) broken(context);
       }
     }
   }

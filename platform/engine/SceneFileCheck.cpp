@@ -1,8 +1,11 @@
 // Reading a scene file into a ScenePlan: the resources of every file first, then the objects with
 // their component types and field values, then what needs the whole plan: references to objects and
 // the bindings of events. The second pass walks the plan, not the documents, so a large file is
-// walked once while it is still fresh in memory.
+// walked once while it is still fresh in memory. Documents are read as FlatJson (few allocations to
+// free); a field's value is handed to its field as nlohmann::json when checked and when built.
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/engine/JsonFile.h"
@@ -14,6 +17,7 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+using Value = FlatJson::Value;
 
 constexpr int maxObjectDepth = 64;
 constexpr int maxIncludeDepth = 16;
@@ -82,9 +86,9 @@ class SceneChecker {
   bool parseDocument(std::string_view text, const std::string& name, int depth) {
     plan_.files.push_back(name);
     depths_.push_back(depth);
-    auto document = std::make_unique<json>();
+    auto document = std::make_unique<FlatJson>();
     std::string why;
-    if (!parseJson(text, *document, why)) {
+    if (!document->parse(text, why)) {
       syntaxError_ = name + ": " + why;
       return false;
     }
@@ -93,41 +97,41 @@ class SceneChecker {
   }
 
   bool checkShape(std::size_t document) {
-    const json& root = *plan_.documents[document];
-    if (!root.is_object()) return fail("a scene file is a JSON object, not " + describeJson(root));
+    const Value root = plan_.documents[document]->root();
+    if (!root.isObject()) return fail("a scene file is a JSON object, not " + describeJson(root));
     bool included = document > 0;
-    for (const auto& [key, member] : root.items()) {
+    for (const Value member : root) {
+      const std::string_view key = member.key();
       PlaceGuard place(context_, key);
       if (key == "$schema") {
         // For editors that check the file; the loader only sees that it is a name.
-        if (!member.is_string())
+        if (!member.isString())
           return fail("expected the name of a schema file, got " + describeJson(member));
       } else if (key == "include" || key == "templates" || (key == "objects" && !included)) {
-        if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
+        if (!member.isArray()) return fail("expected a list, got " + describeJson(member));
       } else if (registry().section(key)) {
-        if (!member.is_object())
+        if (!member.isObject())
           return fail("expected an object of named entries, got " + describeJson(member));
       } else {
         std::string known = included ? "$schema, include, templates" : "$schema, include, templates, objects";
         for (const ResourceSection& section : registry().sections()) known += ", " + section.name;
-        return fail("unknown key '" + key + "'" + (key == "objects" ? " in an included file" : "") +
-                    " (a file holds " + known + ")");
+        return fail("unknown key '" + std::string(key) + "'" +
+                    (key == "objects" ? " in an included file" : "") + " (a file holds " + known + ")");
       }
     }
     return true;
   }
 
   bool readIncludes(std::size_t document) {
-    const json& root = *plan_.documents[document];
-    auto list = root.find("include");
-    if (list == root.end()) return true;
+    const Value list = plan_.documents[document]->root().find("include");
+    if (!list) return true;
     std::filesystem::path base = std::filesystem::path(plan_.files[0]).parent_path();
     PlaceGuard inList(context_, "include");
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      PlaceGuard place(context_, i);
-      const json& entry = (*list)[i];
-      if (!entry.is_string()) return fail("expected a file name, got " + describeJson(entry));
-      std::filesystem::path path(entry.get<std::string>());
+    std::size_t i = 0;
+    for (const Value entry : list) {
+      PlaceGuard place(context_, i++);
+      if (!entry.isString()) return fail("expected a file name, got " + describeJson(entry));
+      std::filesystem::path path(entry.string());
       bool leaves = path.empty() || path.is_absolute();
       for (const auto& part : path.lexically_normal()) leaves = leaves || part == "..";
       if (leaves) return fail("'" + path.string() + "' is not a file of the scenes folder");
@@ -151,10 +155,9 @@ class SceneChecker {
 
   bool planDocumentResources(std::size_t document) {
     current_ = document;
-    const json& root = *plan_.documents[document];
-    for (const auto& [key, member] : root.items()) {
-      if (const ResourceSection* section = registry().section(key)) {
-        PlaceGuard place(context_, key);
+    for (const Value member : plan_.documents[document]->root()) {
+      if (const ResourceSection* section = registry().section(member.key())) {
+        PlaceGuard place(context_, member.key());
         if (!planResources(*section, member)) return false;
       }
     }
@@ -163,48 +166,68 @@ class SceneChecker {
 
   bool planDocumentObjects(std::size_t document) {
     current_ = document;
-    const json& root = *plan_.documents[document];
+    const Value root = plan_.documents[document]->root();
     for (const char* list : {"templates", "objects"}) {
-      auto objects = root.find(list);
-      if (objects == root.end()) continue;
+      const Value objects = root.find(list);
+      if (!objects) continue;
       PlaceGuard place(context_, list);
-      for (std::size_t i = 0; i < objects->size(); ++i) {
+      std::size_t i = 0;
+      for (const Value object : objects) {
         PlaceGuard item(context_, i);
-        if (!planObject((*objects)[i], ObjectPlace{-1, list, i}, list[0] == 't', 0)) return false;
+        if (!planObject(object, ObjectPlace{-1, list, i}, list[0] == 't', 0)) return false;
+        ++i;
       }
     }
     return true;
   }
 
-  bool planResources(const ResourceSection& section, const json& entries) {
-    for (const auto& [name, entry] : entries.items()) {
+  bool planResources(const ResourceSection& section, const Value& entries) {
+    for (const Value entry : entries) {
+      const std::string_view name = entry.key();
       PlaceGuard place(context_, name);
-      std::string key = section.name + '\0' + name;
-      if (plan_.resourceIndex.count(key)) return fail("'" + name + "' is defined twice");
+      std::string key = section.name + '\0' + std::string(name);
+      if (plan_.resourceIndex.count(key)) return fail("'" + std::string(name) + "' is defined twice");
+      const json& kept = plan_.kept.emplace_back(entry.toJson());
       std::shared_ptr<void> scratch;
-      if (!section.make(name, entry, scratch, context_)) return false;
+      if (!section.make(name, kept, scratch, context_)) return false;
       plan_.resourceIndex.emplace(std::move(key), plan_.resources.size());
-      plan_.resources.push_back(PlannedResource{&section, name, &entry});
+      plan_.resources.push_back(PlannedResource{&section, name, &kept});
     }
     return true;
   }
 
-  bool readVec3(const json& value, glm::vec3& out) { return vec3Kind_.decode(value, out, context_); }
+  // Three numbers, as the vec3 kind reads them; anything else goes to the kind for its message.
+  bool readVec3(const Value& value, glm::vec3& out) {
+    if (value.isArray() && value.size() == 3) {
+      glm::vec3 read;
+      int i = 0;
+      for (const Value number : value) {
+        const double d = number.number();
+        if (!number.isNumber() || !std::isfinite(d) || std::fabs(d) > FLT_MAX) break;
+        read[i++] = static_cast<float>(d);
+      }
+      if (i == 3) {
+        out = read;
+        return true;
+      }
+    }
+    return vec3Kind_.decode(value.toJson(), out, context_);
+  }
 
-  bool planObject(const json& value, const ObjectPlace& where, bool inTemplate, int depth) {
+  bool planObject(const Value& value, const ObjectPlace& where, bool inTemplate, int depth) {
     if (depth >= maxObjectDepth) return fail("objects nested more than 64 deep");
-    if (!value.is_object()) return fail("expected an object, got " + describeJson(value));
+    if (!value.isObject()) return fail("expected an object, got " + describeJson(value));
     PlannedObject object;
     object.parent = where.parent;
     object.inTemplate = inTemplate;
     object.document = current_;
     object.list = where.list;
     object.listIndex = where.index;
-    const json* components = nullptr;
-    const json* children = nullptr;
+    Value components;
+    Value children;
     if (!readObjectKeys(value, object, components, children)) return false;
     object.path = pathUnder(where.parent, object.name);
-    if (components) object.components.reserve(components->size());
+    if (components) object.components.reserve(components.size());
     int index = static_cast<int>(plan_.objects.size());
     const std::string& path = plan_.objects.emplace_back(std::move(object)).path;
     auto& paths = inTemplate ? plan_.templatePaths : plan_.livePaths;
@@ -212,43 +235,45 @@ class SceneChecker {
     if (!added) slot->second = -1;
     if (components) {
       PlaceGuard place(context_, "components");
-      for (std::size_t i = 0; i < components->size(); ++i) {
-        PlaceGuard item(context_, i);
-        if (!planComponent((*components)[i], index)) return false;
+      std::size_t i = 0;
+      for (const Value component : components) {
+        PlaceGuard item(context_, i++);
+        if (!planComponent(component, index)) return false;
       }
     }
     if (children) {
       PlaceGuard place(context_, "children");
-      for (std::size_t i = 0; i < children->size(); ++i) {
+      std::size_t i = 0;
+      for (const Value child : children) {
         PlaceGuard item(context_, i);
-        if (!planObject((*children)[i], ObjectPlace{index, "children", i}, inTemplate, depth + 1))
-          return false;
+        if (!planObject(child, ObjectPlace{index, "children", i}, inTemplate, depth + 1)) return false;
+        ++i;
       }
     }
     return true;
   }
 
   // An object's own keys into `object`; its component and child lists are only found here.
-  bool readObjectKeys(const json& value, PlannedObject& object, const json*& components,
-                      const json*& children) {
+  bool readObjectKeys(const Value& value, PlannedObject& object, Value& components, Value& children) {
     bool named = false;
-    for (const auto& [key, member] : value.items()) {
+    for (const Value member : value) {
+      const std::string_view key = member.key();
       PlaceGuard place(context_, key);
       switch (objectKey(key)) {
         case ObjectKey::name:
-          if (!member.is_string()) return fail("expected a name, got " + describeJson(member));
-          object.name = member.get_ref<const std::string&>();
+          if (!member.isString()) return fail("expected a name, got " + describeJson(member));
+          object.name = member.string();
           if (object.name.empty()) return fail("an object's name is not empty");
           if (object.name.find('/') != std::string::npos) return fail("an object's name holds no '/'");
           named = true;
           break;
         case ObjectKey::tag:
-          if (!member.is_string()) return fail("expected a tag, got " + describeJson(member));
-          object.tag = member.get_ref<const std::string&>();
+          if (!member.isString()) return fail("expected a tag, got " + describeJson(member));
+          object.tag = member.string();
           break;
         case ObjectKey::active:
-          if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
-          object.active = member.get<bool>();
+          if (!member.isBool()) return fail("expected true or false, got " + describeJson(member));
+          object.active = member.boolean();
           break;
         case ObjectKey::position:
           if (!readVec3(member, object.position)) return false;
@@ -261,11 +286,11 @@ class SceneChecker {
           break;
         case ObjectKey::components:
         case ObjectKey::children:
-          if (!member.is_array()) return fail("expected a list, got " + describeJson(member));
-          (key == "components" ? components : children) = &member;
+          if (!member.isArray()) return fail("expected a list, got " + describeJson(member));
+          (key == "components" ? components : children) = member;
           break;
         case ObjectKey::unknown:
-          return fail("unknown key '" + key +
+          return fail("unknown key '" + std::string(key) +
                       "' (an object has name, tag, active, position, rotation, scale, components, children)");
       }
     }
@@ -283,45 +308,51 @@ class SceneChecker {
     return path;
   }
 
-  bool planComponent(const json& value, int object) {
-    if (!value.is_object()) return fail("expected a component, got " + describeJson(value));
+  bool planComponent(const Value& value, int object) {
+    if (!value.isObject()) return fail("expected a component, got " + describeJson(value));
     PlannedComponent component;
-    const json* fields = nullptr;
-    for (const auto& [key, member] : value.items()) {
+    Value fields;
+    for (const Value member : value) {
+      const std::string_view key = member.key();
       PlaceGuard place(context_, key);
       if (key == "type") {
-        if (!member.is_string()) return fail("expected a component type's name, got " + describeJson(member));
-        const auto& name = member.get_ref<const std::string&>();
+        if (!member.isString()) return fail("expected a component type's name, got " + describeJson(member));
+        const std::string_view name = member.string();
         if (name == "Transform") return fail("an object's placement is its position, rotation and scale");
         component.type = registry().find(name);
-        if (!component.type) return fail("unknown component type '" + name + "'");
+        if (!component.type) return fail("unknown component type '" + std::string(name) + "'");
       } else if (key == "enabled") {
-        if (!member.is_boolean()) return fail("expected true or false, got " + describeJson(member));
-        component.enabled = member.get<bool>();
+        if (!member.isBool()) return fail("expected true or false, got " + describeJson(member));
+        component.enabled = member.boolean();
       } else if (key == "fields" || key == "events") {
-        if (!member.is_object()) return fail("expected an object, got " + describeJson(member));
-        (key == "fields" ? fields : component.events) = &member;
+        if (!member.isObject()) return fail("expected an object, got " + describeJson(member));
+        if (key == "fields") {
+          fields = member;
+        } else {
+          component.events = &plan_.kept.emplace_back(member.toJson());
+        }
       } else {
-        return fail("unknown key '" + key + "' (a component has type, enabled, fields, events)");
+        return fail("unknown key '" + std::string(key) + "' (a component has type, enabled, fields, events)");
       }
     }
     if (!component.type) return fail("a component needs a \"type\"");
-    if (fields && !planFields(*fields, component)) return false;
+    if (fields && !planFields(fields, component)) return false;
     plan_.objects[static_cast<std::size_t>(object)].components.push_back(std::move(component));
     return true;
   }
 
   // Values are checked now, while the file is at hand; those naming objects wait for every path.
-  bool planFields(const json& fields, PlannedComponent& component) {
+  bool planFields(const Value& fields, PlannedComponent& component) {
     const ComponentInfo& type = *component.type;
     PlaceGuard place(context_, "fields");
     component.fields.reserve(fields.size());
-    for (const auto& [key, member] : fields.items()) {
+    for (const Value member : fields) {
+      const std::string_view key = member.key();
       PlaceGuard item(context_, key);
       const FieldInfo* field = type.field(key);
-      if (!field) return fail(type.name() + " has no field '" + key + "'");
-      if (!field->kind().holdsReferences() && !field->check(member, context_)) return false;
-      component.fields.emplace_back(field, &member);
+      if (!field) return fail(type.name() + " has no field '" + std::string(key) + "'");
+      if (!field->kind().holdsReferences() && !field->check(member.toJson(), context_)) return false;
+      component.fields.emplace_back(field, member);
     }
     return true;
   }
@@ -365,7 +396,7 @@ class SceneChecker {
         for (const auto& [field, value] : component.fields) {
           if (!field->kind().holdsReferences()) continue;
           PlaceGuard key(context_, field->name());
-          if (!field->check(*value, context_)) return false;
+          if (!field->check(value.toJson(), context_)) return false;
         }
       }
       if (!component.events) continue;

@@ -69,6 +69,7 @@ Transform::Transform(const Transform& other)
 
 void Transform::setLocalAngles(const glm::vec3& degrees) {
   localRotation_ = quatFromEuler(degrees);
+  changed();
 }
 
 glm::mat4 Transform::toWorldMatrix() const {
@@ -88,6 +89,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? parent_->toLocal(p) : p;
+  changed();
 }
 
 glm::quat Transform::rotation() const {
@@ -97,6 +99,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& q) {
   glm::quat world = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+  changed();
 }
 
 glm::vec3 Transform::angles() const {
@@ -143,6 +146,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  changed();
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);
@@ -152,6 +156,12 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
   }
   object().parentChanged();
+}
+
+bool Transform::watchChanges(bool* flag) {
+  if (changeFlag_ && changeFlag_ != flag) return false;
+  changeFlag_ = flag;
+  return true;
 }
 
 Transform* Transform::find(std::string_view path) const {

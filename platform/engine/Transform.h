@@ -19,12 +19,21 @@ class Transform final : public Component {
 
   // Local placement (relative to the parent).
   const glm::vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    changed();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    changed();
+  }
   void setLocalAngles(const glm::vec3& degrees);
   const glm::vec3& localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    changed();
+  }
 
   // World placement.
   glm::vec3 position() const;
@@ -60,16 +69,30 @@ class Transform final : public Component {
   bool isChildOf(const Transform& ancestor) const;
   Transform& root();
 
+  // From now on, every change of this placement (its local position, rotation or scale, or its
+  // parent) sets `*flag`: the physics then looks at a resting body's placement only when it was
+  // changed, instead of at every step. One watcher at a time: false when another one watches.
+  bool watchChanges(bool* flag);
+  // Stops `flag` watching (nothing when it does not).
+  void stopWatching(const bool* flag) {
+    if (changeFlag_ == flag) changeFlag_ = nullptr;
+  }
+
  private:
   friend class World;
   friend class ObjectCopier;
   friend class Removals;
+
+  void changed() {
+    if (changeFlag_) *changeFlag_ = true;
+  }
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool* changeFlag_ = nullptr;  // see watchChanges
 };
 
 // Rotation from Euler angles in degrees (roll, then pitch, then yaw) and back (angles in [0, 360)).

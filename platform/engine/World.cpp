@@ -281,10 +281,8 @@ void World::endAssembly() {
 
 template <class Fn>
 void World::dispatch(std::vector<Component*>& list, Callback callback, Fn&& call) {
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* component = list[i];
-    if (component->live_) guarded(log_, *component, callback, call);
-  }
+  // The callback lists grow in runStarts and shrink in compact, never while they are walked.
+  guardedEach(log_, list, callback, call);
 }
 
 void World::runStarts() {
@@ -380,7 +378,12 @@ void World::sendBeforeDrawn(SceneObject& object) {
 }
 
 void World::sendAppPause(bool paused) {
-  dispatch(pauseListeners_, Callback::onAppPause, [paused](Component& c) { c.onAppPause(paused); });
+  // A listener may make components that listen too: they hear from the next change on.
+  for (std::size_t i = 0, n = pauseListeners_.size(); i < n; ++i) {
+    Component& c = *pauseListeners_[i];
+    if (c.live_)
+      guarded(log_, c, Callback::onAppPause, [paused](Component& target) { target.onAppPause(paused); });
+  }
 }
 
 // --- Destroying ------------------------------------------------------------------------------------

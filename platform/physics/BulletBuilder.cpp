@@ -36,6 +36,7 @@ void BulletBuilder::takeDown() {
   }
   for (auto& body : state_.bodies) {
     if (body->body) state_.dynamics->removeRigidBody(body->body.get());
+    if (body->transform) body->transform->stopWatching(body->mark);
     if (body->component) body->component->record_.reset();
   }
   for (auto& wheel : state_.wheels) {
@@ -75,7 +76,11 @@ BodyRecord* BulletBuilder::bodyAbove(const engine::Component& component) {
 
 BodyRecord& BulletBuilder::addBody(RigidBody& body) {
   structureDirty_ = true;
-  return newRecord(state_.bodies, body);
+  BodyRecord& record = newRecord(state_.bodies, body);
+  record.serial = ++bodySerial_;
+  record.mark = state_.marks.add(record);
+  record.lookNext();  // the step that builds it looks at it
+  return record;
 }
 
 void BulletBuilder::removeBody(BodyRecord& record) {
@@ -84,6 +89,8 @@ void BulletBuilder::removeBody(BodyRecord& record) {
   for (ColliderRecord* collider : std::vector<ColliderRecord*>(record.colliders)) detachCollider(*collider);
   for (WheelRecord* wheel : std::vector<WheelRecord*>(record.wheels)) detachWheel(*wheel);
   if (record.body) state_.dynamics->removeRigidBody(record.body.get());
+  if (record.transform) record.transform->stopWatching(record.mark);
+  state_.marks.remove(record.mark);
   forgetRecord(state_.bodies, record);
   structureDirty_ = true;
   ownersChanged_ = true;
@@ -206,6 +213,8 @@ void BulletBuilder::build() {
 void BulletBuilder::buildBody(BodyRecord& record) {
   RigidBody& component = *record.component;
   record.transform = &component.transform();
+  record.watching = record.transform->watchChanges(record.mark);
+  record.polled = !record.watching || record.transform->parent();
   record.centerOfMass = component.centerOfMass_;
   Pose pose = worldPose(component.transform());
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &state_.noShape);
@@ -267,6 +276,7 @@ void BulletBuilder::applyBodySettings(BodyRecord& record) {
   body.setDamping(component.linearDamping_, component.angularDamping_);
   body.setFriction(component.friction_);
   body.setAngularFactor(component.lockRotation_ ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
+  record.lookNext();
   record.massDirty = true;
   structureDirty_ = true;
 }
@@ -312,17 +322,21 @@ void BulletBuilder::reshape(BodyRecord& record) {
     ++solids;
   }
   btCollisionShape* shape = &state_.noShape;
+  record.lone = nullptr;
+  record.children.clear();
   // Contacts with the shape itself are cheaper than with the same shape inside a compound.
   if (solids == 1 && record.shapeTransform(solid->local) == identityTransform) {
     shape = solid->shape.shape.get();
+    record.lone = solid;
   } else if (solids > 0) {
     if (!record.compound) record.compound = std::make_unique<btCompoundShape>();
     btCompoundShape& compound = *record.compound;
     while (compound.getNumChildShapes() > 0)
       compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     for (ColliderRecord* collider : record.colliders) {
-      if (!collider->trigger)
-        compound.addChildShape(record.shapeTransform(collider->local), collider->shape.shape.get());
+      if (collider->trigger) continue;
+      compound.addChildShape(record.shapeTransform(collider->local), collider->shape.shape.get());
+      record.children.push_back(collider);
     }
     compound.recalculateLocalAabb();
     shape = &compound;
@@ -344,7 +358,7 @@ void BulletBuilder::attachCollider(ColliderRecord& record) {
   record.shape = ShapeData{};
   component.buildShape(record.shape, component.transform().worldScale());
   if (!record.shape.shape) return;
-  record.shape.shape->setUserPointer(&record);
+  record.shape.shape = state_.shapes.share(std::move(record.shape.shape));
   record.trigger = component.isTrigger();
   record.owner = owner;
   record.built = true;
@@ -374,6 +388,9 @@ void BulletBuilder::attachCollider(ColliderRecord& record) {
     record.object = std::make_unique<btCollisionObject>();
     record.object->setCollisionShape(record.shape.shape.get());
     record.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, as Bullet puts a static rigid body: its pairs with sleeping bodies are left alone
+    // instead of being worked out again at every step (bodies waking on it work as before).
+    record.object->setActivationState(ISLAND_SLEEPING);
     record.object->setFriction(component.friction_);
     record.object->setUserPointer(&record);
     record.object->setUserIndex(fixedObject);
@@ -392,11 +409,20 @@ void BulletBuilder::detachCollider(ColliderRecord& record) {
     BodyRecord& owner = *record.owner;
     btRigidBody& body = *owner.body;
     // The shape goes now: nothing may point at it until the next step gives the body its new form.
-    if (body.getCollisionShape() == record.shape.shape.get()) {
+    if (owner.lone == &record) {
       body.setCollisionShape(&state_.noShape);
+      owner.lone = nullptr;
       dropCachedContacts(body);
     } else if (owner.compound) {
-      owner.compound->removeChildShape(record.shape.shape.get());
+      // By its place among the children (another child may share its shape); the last child takes
+      // that place, as Bullet moves it.
+      auto child = std::find(owner.children.begin(), owner.children.end(), &record);
+      if (child != owner.children.end()) {
+        owner.compound->removeChildShapeByIndex(static_cast<int>(child - owner.children.begin()));
+        *child = owner.children.back();
+        owner.children.pop_back();
+      }
+      owner.compound->recalculateLocalAabb();
     }
     if (body.isInWorld()) state_.dynamics->updateSingleAabb(&body);
     owner.shapeDirty = true;
@@ -566,9 +592,8 @@ void BulletBuilder::update() {
   build();
 }
 
-void BulletBuilder::followScene() {
-  for (auto& record : state_.bodies) {
-    if (!record->body) continue;
+void BulletBuilder::followScene(const std::vector<BodyRecord*>& bodies) {
+  for (BodyRecord* record : bodies) {
     followPlacement(*record);
     followCarried(*record);
   }
@@ -589,6 +614,7 @@ void BulletBuilder::followScene() {
 void BulletBuilder::followPlacement(BodyRecord& record) {
   RigidBody& component = *record.component;
   btRigidBody& body = *record.body;
+  if (record.watching) record.polled = record.transform->parent() != nullptr;
   Pose placed = worldPose(*record.transform);
   if (record.kinematic) {
     // Unmoved by code, it stays where the physics has it (its drawn placement may lag behind).
@@ -630,10 +656,9 @@ void BulletBuilder::followCarried(BodyRecord& record) {
       continue;
     }
     const btTransform placed = record.shapeTransform(collider->local);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-      if (compound->getChildShape(i) == collider->shape.shape.get())
-        compound->updateChildTransform(i, placed, true);
-    }
+    auto child = std::find(record.children.begin(), record.children.end(), collider);
+    if (child != record.children.end())
+      compound->updateChildTransform(static_cast<int>(child - record.children.begin()), placed, true);
     // Back at the centre of mass, a lone shape is the body's shape again.
     if (compound->getNumChildShapes() == 1 && placed == identityTransform) reshape(record);
     state_.dynamics->updateSingleAabb(record.body.get());

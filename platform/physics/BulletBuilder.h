@@ -5,6 +5,7 @@
 // is taken over: a dynamic body placed by code is teleported, a kinematic one moves there, colliders
 // carried on a body and fixed colliders follow their objects.
 
+#include <cstdint>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -46,8 +47,9 @@ class BulletBuilder {
 
   // Builds what changed since the last step (colliders that changed kind included).
   void update();
-  // Takes over the placements that game code changed since the last step.
-  void followScene();
+  // Takes over the placements that game code changed since the last step: of `bodies` (the bodies
+  // the step looks at, see BulletStepper), and of fixed colliders and trigger volumes.
+  void followScene(const std::vector<BodyRecord*>& bodies);
   // Takes every Bullet object out of the world and unlinks the components from their records.
   void takeDown();
 
@@ -87,6 +89,7 @@ class BulletBuilder {
   // made again by each build.
   std::vector<ColliderRecord*> standalone_;
   bool structureDirty_ = false;
+  std::uint64_t bodySerial_ = 0;  // the last body's (BodyRecord::serial)
   bool triggerFlagsSet_ = false;
   bool ownersChanged_ = false;
 };

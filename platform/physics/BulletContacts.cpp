@@ -12,11 +12,11 @@
 namespace physics {
 
 void BulletContacts::setTriggers(const std::vector<ColliderRecord*>& standalone) {
-  triggerObjects_.clear();
+  triggerProxies_.clear();
   for (const ColliderRecord* collider : standalone) {
-    if (collider->trigger) triggerObjects_.push_back(collider->object.get());
+    if (collider->trigger) triggerProxies_.push_back(collider->object->getBroadphaseHandle());
   }
-  std::sort(triggerObjects_.begin(), triggerObjects_.end());
+  std::sort(triggerProxies_.begin(), triggerProxies_.end());
 }
 
 void BulletContacts::collect(bool listening) {
@@ -30,34 +30,43 @@ void BulletContacts::deliver(engine::World& world) {
   deliver(world, enters_, touching_, removalsBefore);
 }
 
-void BulletContacts::findTriggerContacts(std::vector<ContactPair>& out) const {
+void BulletContacts::findTriggerContacts(std::vector<ContactPair>& out) {
   out.clear();
-  const int manifolds = state_.dispatcher->getNumManifolds();
-  for (int m = 0; m < manifolds; ++m) {
-    const btPersistentManifold* manifold = state_.dispatcher->getManifoldByIndexInternal(m);
-    const btCollisionObject* a = manifold->getBody0();
-    const btCollisionObject* b = manifold->getBody1();
-    // By address: the manifolds of sleeping bodies are many, and their objects need not be read.
-    const bool aTrigger = std::binary_search(triggerObjects_.begin(), triggerObjects_.end(), a);
-    const bool bTrigger = std::binary_search(triggerObjects_.begin(), triggerObjects_.end(), b);
-    if (aTrigger == bTrigger) continue;
-    auto* trigger = static_cast<ColliderRecord*>((aTrigger ? a : b)->getUserPointer());
-    if (!trigger) continue;
-    // The overlap list is only bounding boxes: a point of real contact decides. The points of one
-    // manifold name one collider, or the children of one compound shape.
-    const ColliderRecord* last = nullptr;
-    for (int p = 0; p < manifold->getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold->getContactPoint(p);
-      if (point.getDistance() >= 0.0f) continue;
-      ColliderRecord* other = aTrigger ? colliderOf(b, point.m_index1) : colliderOf(a, point.m_index0);
-      if (!other || other == last || other == trigger || (trigger->owner && trigger->owner == other->owner))
-        continue;
-      last = other;
-      out.push_back(ContactPair{trigger->id, other->id, trigger, other});
-    }
+  // The pairs of overlapping bounding boxes lie in one array: those of a trigger are told by their
+  // proxies' addresses, and only their contact manifolds are read (the manifolds of bodies resting on
+  // the ground are many, and Bullet leaves them alone while those bodies sleep).
+  btBroadphasePairArray& pairs = state_.broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& pair = pairs[i];
+    if (!pair.m_algorithm || (!isTrigger(pair.m_pProxy0) && !isTrigger(pair.m_pProxy1))) continue;
+    manifolds_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds_);
+    for (int m = 0; m < manifolds_.size(); ++m) addTriggerContacts(*manifolds_[m], out);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void BulletContacts::addTriggerContacts(const btPersistentManifold& manifold, std::vector<ContactPair>& out) {
+  const btCollisionObject* a = manifold.getBody0();
+  const btCollisionObject* b = manifold.getBody1();
+  const bool aTrigger = isTrigger(a->getBroadphaseHandle());
+  const bool bTrigger = isTrigger(b->getBroadphaseHandle());
+  if (aTrigger == bTrigger) return;
+  auto* trigger = static_cast<ColliderRecord*>((aTrigger ? a : b)->getUserPointer());
+  if (!trigger) return;
+  // The overlap list is only bounding boxes: a point of real contact decides. The points of one
+  // manifold name one collider, or the children of one compound shape.
+  const ColliderRecord* last = nullptr;
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    if (point.getDistance() >= 0.0f) continue;
+    ColliderRecord* other = aTrigger ? colliderOf(b, point.m_index1) : colliderOf(a, point.m_index0);
+    if (!other || other == last || other == trigger || (trigger->owner && trigger->owner == other->owner))
+      continue;
+    last = other;
+    out.push_back(ContactPair{trigger->id, other->id, trigger, other});
+  }
 }
 
 float BulletContacts::closingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) {

@@ -4,6 +4,7 @@
 // lists are only bounding boxes), diffed with the last step's for begin, touch and end; collisions
 // are tracked only for pairs someone listens to, and raise onCollisionBegin once, when they begin.
 
+#include <algorithm>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -58,7 +59,14 @@ class BulletContacts {
   float impactSpeed() const { return impactSpeed_; }
 
  private:
-  void findTriggerContacts(std::vector<ContactPair>& out) const;
+  void findTriggerContacts(std::vector<ContactPair>& out);
+  bool isTrigger(const btBroadphaseProxy* proxy) const {
+    // Most pairs are of bodies and the ground: told apart by two comparisons.
+    return !triggerProxies_.empty() && proxy >= triggerProxies_.front() && proxy <= triggerProxies_.back() &&
+           std::binary_search(triggerProxies_.begin(), triggerProxies_.end(), proxy);
+  }
+  // The pairs of a trigger and a collider that `manifold` holds points of real contact for.
+  void addTriggerContacts(const btPersistentManifold& manifold, std::vector<ContactPair>& out);
   void findCollisionContacts(std::vector<ContactPair>& out) const;
   static float closingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point);
   void collectTriggerEvents();
@@ -67,7 +75,8 @@ class BulletContacts {
                const std::vector<ContactPair>& current, long long removalsBefore);
 
   BulletState& state_;
-  std::vector<const btCollisionObject*> triggerObjects_;  // the trigger volumes' objects, by address
+  std::vector<const btBroadphaseProxy*> triggerProxies_;  // the trigger volumes' proxies, by address
+  btManifoldArray manifolds_;                             // scratch for a pair's manifolds
   std::vector<ContactPair> contacts_;                     // trigger contacts of the last step, sorted
   std::vector<ContactPair> touching_;  // solid contacts of the last step that someone listens to, sorted
   std::vector<ContactPair> found_;     // scratch for the step's contacts

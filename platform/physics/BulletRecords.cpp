@@ -8,14 +8,14 @@ ColliderRecord* colliderOf(const btCollisionObject* object, int childIndex) {
     return static_cast<ColliderRecord*>(object->getUserPointer());
   }
   if (object->getUserIndex() != bodyObject) return nullptr;
-  const btCollisionShape* shape = object->getCollisionShape();
-  if (!shape->isCompound()) return static_cast<ColliderRecord*>(shape->getUserPointer());
-  const auto& compound = *static_cast<const btCompoundShape*>(shape);
-  if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) {
-    if (compound.getNumChildShapes() != 1) return nullptr;
+  const auto& body = *static_cast<const BodyRecord*>(object->getUserPointer());
+  if (!object->getCollisionShape()->isCompound()) return body.lone;
+  const int children = static_cast<int>(body.children.size());
+  if (childIndex < 0 || childIndex >= children) {
+    if (children != 1) return nullptr;
     childIndex = 0;
   }
-  return static_cast<ColliderRecord*>(compound.getChildShape(childIndex)->getUserPointer());
+  return body.children[static_cast<std::size_t>(childIndex)];
 }
 
 }  // namespace physics

@@ -2,6 +2,7 @@
 // Internal to platform/physics: what the physics scene keeps for each body, collider, wheel and joint
 // component, next to the Bullet objects made for it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,7 @@ enum FilterGroup : int { dynamicGroup = 1, staticGroup = 2, kinematicGroup = 4, 
 
 // A collider's shape as Bullet sees it, with the data a mesh shape points into.
 struct ShapeData {
-  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<btCollisionShape> shape;  // boxes of one size share theirs (SharedShapes)
   std::unique_ptr<btStridingMeshInterface> mesh;
   std::vector<btScalar> vertices;
   std::vector<int> indices;
@@ -73,7 +74,8 @@ struct JointRecord {
   bool collisions = false;      // as built
 };
 
-// Starts on a cache line: what each step reads of a resting body is in the first one.
+// Starts on a cache line: what each step reads of a resting body is in the first one, so that a
+// step's walks over the bodies read their records in order and nothing else of a body at rest.
 struct alignas(64) BodyRecord {
   RigidBody* component = nullptr;
   engine::Transform* transform = nullptr;  // the component's, at hand for each step
@@ -84,6 +86,15 @@ struct alignas(64) BodyRecord {
   bool hasPrevious = false;
   bool resting = false;     // asleep since the step before last: previous is current, nothing to do
   bool drawListed = false;  // in the scene's list of interpolating bodies to draw
+  bool watching = false;    // its Transform sets its mark at each change (it had no other watcher)
+  bool polled = false;      // looked at every step: a parent may move it, or its Transform is not watched
+  bool listed = false;      // in the stepper's list of bodies to look at every step
+  bool visiting = false;    // in this step's list of bodies to look at
+  // Set (true) when anything but the physics placed the object (its Transform does it), game code
+  // pushed, spun, woke or asked to move the body, or its settings changed: the next step looks at it
+  // (see BodyMarks).
+  bool* mark = nullptr;
+  std::uint64_t serial = 0;  // creation order: the steps look at bodies in this order
   glm::vec3 centerOfMass{0.0f};
   Pose written;            // object placement last written to (or taken from) the Transform
   Pose previous, current;  // object placement after the step before last and after the last step
@@ -91,6 +102,10 @@ struct alignas(64) BodyRecord {
   // The body's shape: its one solid collider's own shape when that sits at the centre of mass,
   // otherwise a compound of all of them (only then is there one).
   std::unique_ptr<btCompoundShape> compound;
+  // The collider whose shape is the body's (without a compound), or the colliders of the compound's
+  // children, child by child: what a contact with the body touched (see colliderOf).
+  ColliderRecord* lone = nullptr;
+  std::vector<ColliderRecord*> children;
   std::vector<ColliderRecord*> colliders;  // solid ones and triggers riding on the body, as attached
   std::vector<WheelRecord*> wheels;
   bool vehicleDirty = false;
@@ -99,6 +114,9 @@ struct alignas(64) BodyRecord {
   // Velocities as the last step began (taken only while something listens for collisions).
   btVector3 linearBefore{0, 0, 0};
   btVector3 angularBefore{0, 0, 0};
+  void lookNext() {
+    if (mark) *mark = true;
+  }
   // The body's frame sits at the centre of mass, the object's at its placement.
   btTransform comTransform(const Pose& objectPose) const {
     return toBt(objectPose) * translation(centerOfMass);

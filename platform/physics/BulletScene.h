@@ -28,6 +28,7 @@ class BulletScene {
 
   btDiscreteDynamicsWorld& dynamics() { return *state_.dynamics; }
   long long stepCount() const { return stepper_.stepCount(); }
+  double secondsInBullet() const { return stepper_.secondsInBullet(); }
 
   BodyRecord& addBody(RigidBody& body) { return builder_.addBody(body); }
   void removeBody(BodyRecord& record);

@@ -9,8 +9,8 @@ BulletState::BulletState()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                         configuration.get())) {
+      dynamics(std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                               configuration.get())) {
   // A box landing flat on a plane gets all its corners at once instead of one a step (which spins it).
   configuration->setPlaneConvexMultipointIterations();
   dynamics->setGravity(btVector3(0, -9.81f, 0));

@@ -6,10 +6,20 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BodyMarks.h"
 #include "platform/physics/BulletRecords.h"
 #include "platform/physics/RecordList.h"
+#include "platform/physics/SharedShapes.h"
 
 namespace physics {
+
+// Bullet's world, with its list of moving bodies (dynamic and kinematic) open to the stepper: after a
+// step, the stepper finds the bodies Bullet woke by reading their state there.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  const btAlignedObjectArray<btRigidBody*>& movingBodies() const { return m_nonStaticRigidBodies; }
+};
 
 struct BulletState {
   BulletState();
@@ -21,7 +31,7 @@ struct BulletState {
   std::unique_ptr<btCollisionDispatcher> dispatcher;
   std::unique_ptr<btBroadphaseInterface> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+  std::unique_ptr<DynamicsWorld> dynamics;
   // The shape of every body without a solid collider: touches nothing.
   btCompoundShape noShape{false};
 
@@ -30,6 +40,8 @@ struct BulletState {
   RecordList<ColliderRecord> colliders;
   RecordList<WheelRecord> wheels;
   RecordList<JointRecord> joints;
+  BodyMarks marks;  // one a body
+  SharedShapes shapes;
 };
 
 }  // namespace physics

@@ -1,6 +1,7 @@
 #include "platform/physics/BulletStepper.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/engine/Transform.h"
@@ -15,23 +16,40 @@
 
 namespace physics {
 
+namespace {
+
+bool comesFirst(const BodyRecord* a, const BodyRecord* b) {
+  return a->serial < b->serial;
+}
+
+// Keeps `list` in creation order after records were added from `firstAdded` on.
+void reorder(std::vector<BodyRecord*>& list, std::size_t firstAdded) {
+  if (firstAdded == list.size()) return;
+  const auto added = list.begin() + static_cast<std::ptrdiff_t>(firstAdded);
+  std::sort(added, list.end(), comesFirst);
+  std::inplace_merge(list.begin(), added, list.end(), comesFirst);
+}
+
+}  // namespace
+
 void BulletStepper::step(engine::World& world, float dt) {
   builder_.update();
-  builder_.followScene();
-  for (auto& record : state_.bodies) {
-    if (record->body) drive(*record, dt);
-  }
+  collectVisits();
+  builder_.followScene(visit_);
+  for (BodyRecord* record : visit_) drive(*record, dt);
   const bool listening = world.hasCollisionListeners();
   if (listening) {
-    // How fast two bodies met is read from their velocities before the step's contacts stopped them.
-    for (auto& record : state_.bodies) {
-      if (!record->body) continue;
+    // How fast two bodies met is read from their velocities before the step's contacts stopped them
+    // (a body at rest keeps the zero it came to rest with).
+    for (BodyRecord* record : visit_) {
       record->linearBefore = record->body->getLinearVelocity();
       record->angularBefore = record->body->getAngularVelocity();
     }
   }
   // One fixed step of our own per call: with maxSubSteps 0 Bullet takes exactly `dt`.
+  const auto bulletStart = std::chrono::steady_clock::now();
   state_.dynamics->stepSimulation(dt, 0, dt);
+  secondsInBullet_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   ++steps_;
   afterStep();
   // Every contact of the step is read before the first handler can change the world.
@@ -39,8 +57,25 @@ void BulletStepper::step(engine::World& world, float dt) {
   contacts_.deliver(world);
 }
 
+void BulletStepper::collectVisits() {
+  visit_.clear();
+  for (BodyRecord* record : awake_) {
+    record->visiting = true;
+    visit_.push_back(record);
+  }
+  const std::size_t firstMarked = visit_.size();
+  state_.marks.takeMarked([this](BodyRecord& record) {
+    if (record.visiting || !record.body) return;
+    record.visiting = true;
+    visit_.push_back(&record);
+  });
+  reorder(visit_, firstMarked);
+}
+
 void BulletStepper::forget(BodyRecord& record) {
   std::erase(drawn_, &record);
+  std::erase(awake_, &record);
+  std::erase(visit_, &record);
 }
 
 void BulletStepper::drive(BodyRecord& record, float dt) {
@@ -131,31 +166,58 @@ const Pose& BulletStepper::wheelPose(WheelRecord& record) {
   return record.local;
 }
 
+// The bodies looked at this step, then those Bullet woke in it (one awake fell on them, a joint
+// pulled): each body's new placement, and whether the next step looks at it again. A body that rests
+// and that nothing marks is left alone until Bullet wakes it.
 void BulletStepper::afterStep() {
-  for (auto& record : state_.bodies) {
-    if (!record->body) continue;
-    if (record->vehicle) readWheels(*record);
-    // A body at rest (asleep, or a kinematic one left standing) has nothing to write.
-    if (!record->kinematic && !record->body->isActive() && record->hasPrevious) {
-      if (record->resting) continue;
+  awake_.clear();
+  for (BodyRecord* record : visit_) {
+    record->visiting = false;
+    record->listed = false;
+    settle(*record);
+  }
+  const std::size_t firstWoken = awake_.size();
+  const btAlignedObjectArray<btRigidBody*>& moving = state_.dynamics->movingBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    if (!moving[i]->isActive()) continue;
+    auto& record = *static_cast<BodyRecord*>(moving[i]->getUserPointer());
+    if (!record.listed) settle(record);
+  }
+  reorder(awake_, firstWoken);
+}
+
+void BulletStepper::settle(BodyRecord& record) {
+  if (record.vehicle) readWheels(record);
+  // A body at rest (asleep, or a kinematic one left standing) has nothing to write.
+  if (!record.kinematic && !record.body->isActive() && record.hasPrevious) {
+    if (!record.resting) {
       // Drawn where it came to rest from now on (it is still in the list from its last step awake).
-      record->previous = record->current;
-      record->resting = true;
-      continue;
+      record.previous = record.current;
+      record.resting = true;
+      // What it meets others with while it rests (Bullet stops a body it puts to sleep).
+      record.linearBefore = record.angularBefore = btVector3(0, 0, 0);
     }
-    record->resting = false;
-    Pose pose = record->objectPose();
-    record->previous = record->hasPrevious ? record->current : pose;
-    record->current = pose;
-    record->hasPrevious = true;
-    if (record->component->interpolate_) {
-      if (!record->drawListed) drawn_.push_back(record);
-      record->drawListed = true;
+  } else {
+    record.resting = false;
+    Pose pose = record.objectPose();
+    record.previous = record.hasPrevious ? record.current : pose;
+    record.current = pose;
+    record.hasPrevious = true;
+    if (record.component->interpolate_) {
+      if (!record.drawListed) drawn_.push_back(&record);
+      record.drawListed = true;
     } else {
-      engine::Transform& t = *record->transform;
+      engine::Transform& t = *record.transform;
       t.setPose(pose.position, pose.rotation);
-      record->written = worldPose(t);
+      record.written = worldPose(t);
+      *record.mark = false;  // placed by the physics itself
     }
+  }
+  // Looked at again at the next step unless it rests: a kinematic body may be moved, a vehicle's
+  // wheels are driven, colliders may move on it, a parent may carry it.
+  if (!record.resting || record.kinematic || record.vehicle || !record.carried.empty() || record.polled) {
+    record.listed = true;
+    awake_.push_back(&record);
   }
 }
 
@@ -169,6 +231,7 @@ void BulletStepper::writeInterpolated(float alpha) {
       glm::quat rotation = glm::slerp(record->previous.rotation, record->current.rotation, alpha);
       t.setPose(position, rotation);
       record->written = worldPose(t);
+      *record->mark = false;  // placed by the physics itself
     }
     // A body drawn where it rests stays drawn there until it moves again.
     if (record->resting || !record->component->interpolate_) {

@@ -28,6 +28,8 @@ class BulletStepper {
   // One physics step of `dt` seconds, trigger and collision events included.
   void step(engine::World& world, float dt);
   long long stepCount() const { return steps_; }
+  // Wall time spent in Bullet's own steps so far: the rest of the steps is this layer's work.
+  double secondsInBullet() const { return secondsInBullet_; }
   // A body leaves the physics: it is drawn no more.
   void forget(BodyRecord& record);
   // The wheel's placement in its body object's frame after the last step.
@@ -36,9 +38,13 @@ class BulletStepper {
   void writeInterpolated(float alpha);
 
  private:
+  // The bodies this step looks at: those awake after the last step and those marked since.
+  void collectVisits();
   // Rotation lock, forces and torques, and the wheels' commands, for the coming step.
   void drive(BodyRecord& body, float dt);
   void afterStep();
+  // One body after the step: its placement written, and listed to look at again unless it rests.
+  void settle(BodyRecord& record);
   void readWheels(BodyRecord& body);
 
   BulletState& state_;
@@ -46,7 +52,12 @@ class BulletStepper {
   BulletContacts& contacts_;
   // Interpolating bodies that moved in the last steps, and so have placements to draw between them.
   std::vector<BodyRecord*> drawn_;
+  // Bodies looked at every step, in creation order: those awake after the last step, and kinematic
+  // ones, vehicles, bodies with colliders that may move on them and bodies a parent may carry.
+  std::vector<BodyRecord*> awake_;
+  std::vector<BodyRecord*> visit_;  // this step's: awake_ and the bodies marked since
   long long steps_ = 0;
+  double secondsInBullet_ = 0.0;
 };
 
 }  // namespace physics

@@ -66,6 +66,7 @@ void RigidBody::setVelocity(const glm::vec3& velocity) {
   if (record_ && record_->body && !record_->kinematic) {
     record_->body->setLinearVelocity(toBt(velocity));
     record_->body->activate(true);
+    record_->lookNext();
   }
 }
 
@@ -79,6 +80,7 @@ void RigidBody::setAngularVelocity(const glm::vec3& degreesPerSecond) {
   if (record_ && record_->body && !record_->kinematic) {
     record_->body->setAngularVelocity(toBt(glm::radians(degreesPerSecond)));
     record_->body->activate(true);
+    record_->lookNext();
   }
 }
 
@@ -91,11 +93,13 @@ glm::vec3 RigidBody::pointVelocity(const glm::vec3& worldPoint) const {
 void RigidBody::movePosition(const glm::vec3& position) {
   movePosition_ = position;
   hasMovePosition_ = true;
+  if (record_) record_->lookNext();
 }
 
 void RigidBody::moveRotation(const glm::quat& rotation) {
   moveRotation_ = glm::normalize(rotation);
   hasMoveRotation_ = true;
+  if (record_) record_->lookNext();
 }
 
 glm::vec3 RigidBody::position() const {
@@ -110,6 +114,7 @@ glm::quat RigidBody::rotation() const {
 
 void RigidBody::addForce(const glm::vec3& force) {
   force_ += force;
+  if (record_) record_->lookNext();
 }
 
 void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint) {
@@ -117,6 +122,7 @@ void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worl
                                               : transform().toWorld(centerOfMass_);
   force_ += force;
   torque_ += glm::cross(worldPoint - center, force);
+  if (record_) record_->lookNext();
 }
 
 bool RigidBody::isSleeping() const {
@@ -124,7 +130,10 @@ bool RigidBody::isSleeping() const {
 }
 
 void RigidBody::wakeUp() {
-  if (record_ && record_->body) record_->body->activate(true);
+  if (record_ && record_->body) {
+    record_->body->activate(true);
+    record_->lookNext();
+  }
 }
 
 void RigidBody::describe(engine::TypeBuilder<RigidBody>& t) {

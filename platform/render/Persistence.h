@@ -19,8 +19,8 @@ struct Persistence {
   friend bool operator==(const Persistence&, const Persistence&) = default;
 };
 
-// The persistence of its object.
-class ObjectPersistence : public engine::Component {
+// The persistence of its object. Final: a component of exactly this type is the one to read.
+class ObjectPersistence final : public engine::Component {
  public:
   bool hidden = false;
   bool notSaved = false;

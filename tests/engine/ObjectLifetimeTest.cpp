@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "support/Journal.h"
 
 using engine::Handle;
@@ -177,6 +181,39 @@ TEST(ObjectLifetime, AFailingCallbackIsLoggedAndTheGameGoesOn) {
   world.step(0.02f);
   EXPECT_EQ(thrower.updates, 2);
   EXPECT_EQ(world.log().tail().back(), "error: onFrame on 'broken' failed: empty reference used");
+}
+
+// Counts its calls; the ones named to fail throw from each of them.
+struct Stepper : engine::Component {
+  int frames = 0, lateFrames = 0, physicsSteps = 0;
+  bool fails = false;
+  void onFrame() override { ++frames, failIfAsked(); }
+  void onLateFrame() override { ++lateFrames, failIfAsked(); }
+  void onPhysicsStep() override { ++physicsSteps, failIfAsked(); }
+  void failIfAsked() const {
+    if (fails && name() == "thrown") throw 7;  // not a std::exception
+    if (fails) throw std::runtime_error("cargo lost");
+  }
+};
+
+TEST(ObjectLifetime, AFailingStepLeavesTheOthersOfItsFrameRunning) {
+  World world;
+  std::vector<Stepper*> steppers;
+  for (const char* name : {"first", "broken", "middle", "thrown", "last"}) {
+    steppers.push_back(&world.createObject(name).add<Stepper>());
+    steppers.back()->fails = name == std::string("broken") || name == std::string("thrown");
+  }
+  world.step(0.02f);
+  world.step(0.02f);
+  for (const Stepper* s : steppers) {
+    EXPECT_EQ(s->frames, 2) << s->name();
+    EXPECT_EQ(s->lateFrames, 2) << s->name();
+    EXPECT_EQ(s->physicsSteps, 2) << s->name();
+  }
+  const std::vector<std::string> last(world.log().tail().end() - 3, world.log().tail().end());
+  EXPECT_EQ(last, (std::vector<std::string>{"error: onFrame on 'thrown' failed",
+                                            "error: onLateFrame on 'broken' failed: cargo lost",
+                                            "error: onLateFrame on 'thrown' failed"}));
 }
 
 TEST(ObjectLifetime, IdsAreUniqueAndNegative) {

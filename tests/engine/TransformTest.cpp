@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/engine/World.h"
 
 using engine::World;
@@ -67,6 +70,79 @@ TEST(Transform, LookAtPointsForwardAtTheTarget) {
   expectNear(camera.forward(), {0, 1, 0});
   camera.lookAt(camera.position());  // no direction: unchanged
   expectNear(camera.forward(), {0, 1, 0});
+}
+
+// Every way of placing an object tells its watcher (the physics of a resting body learns it was
+// moved only so); reading the placement does not.
+TEST(Transform, EveryChangeOfPlacementSetsTheWatchersFlag) {
+  World world;
+  engine::Transform& holder = world.createObject("holder").transform();
+  const std::pair<const char*, std::function<void(engine::Transform&)>> changes[] = {
+      {"local position",
+       [](engine::Transform& t) {
+         t.setLocalPosition({1, 2, 3});
+       }},
+      {"local rotation", [](engine::Transform& t) { t.setLocalRotation(glm::quat(0.6f, 0.8f, 0, 0)); }},
+      {"local angles",
+       [](engine::Transform& t) {
+         t.setLocalAngles({0, 45, 0});
+       }},
+      {"local scale",
+       [](engine::Transform& t) {
+         t.setLocalScale({2, 2, 2});
+       }},
+      {"position",
+       [](engine::Transform& t) {
+         t.setPosition({4, 0, 0});
+       }},
+      {"rotation", [](engine::Transform& t) { t.setRotation(glm::quat(0.6f, 0, 0.8f, 0)); }},
+      {"angles",
+       [](engine::Transform& t) {
+         t.setAngles({10, 0, 0});
+       }},
+      {"pose",
+       [](engine::Transform& t) {
+         t.setPose({0, 1, 0}, glm::quat(1, 0, 0, 0));
+       }},
+      {"turn",
+       [](engine::Transform& t) {
+         t.turnAbout({0, 0, 0}, {0, 1, 0}, 30);
+       }},
+      {"look",
+       [](engine::Transform& t) {
+         t.lookAt({5, 5, 5});
+       }},
+      {"parent", [&holder](engine::Transform& t) { t.setParent(&holder); }},
+  };
+  for (const auto& [name, change] : changes) {
+    engine::Transform& t = world.createObject(name).transform();
+    bool changed = false;
+    ASSERT_TRUE(t.watchChanges(&changed));
+    (void)t.position(), (void)t.rotation(), (void)t.worldScale();
+    EXPECT_FALSE(changed) << name;
+    change(t);
+    EXPECT_TRUE(changed) << name;
+  }
+}
+
+TEST(Transform, OneWatcherAtATimeUntilItStops) {
+  World world;
+  engine::Transform& t = world.createObject("crate").transform();
+  bool first = false, second = false;
+  EXPECT_TRUE(t.watchChanges(&first));
+  EXPECT_FALSE(t.watchChanges(&second));
+  t.setPosition({1, 0, 0});
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  t.stopWatching(&second);  // not the watcher: nothing changes
+  first = false;
+  t.setPosition({2, 0, 0});
+  EXPECT_TRUE(first);
+  t.stopWatching(&first);
+  first = false;
+  t.setPosition({3, 0, 0});
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(t.watchChanges(&second));
 }
 
 TEST(Transform, ReparentingRejectsCycles) {

@@ -1,6 +1,10 @@
 // Rigid bodies: resting on ground, kinematic moves that carry what stands on them, placement by code,
 // centre of mass, rotation freeze, interpolation, and removal with their object.
 
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "physics/PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
 
@@ -85,6 +89,105 @@ TEST_F(RigidBodyTest, PlacingADynamicBodyByCodeTeleportsIt) {
   EXPECT_NEAR(p.y, 3.0f, 0.01f);  // one step of falling
   seconds(2.0f);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+}
+
+// What game code does to a crate asleep on the ground, and where the crate is a second later: the
+// physics looks at a resting body only when something marks it, so each way of touching it must.
+struct SleeperCase {
+  const char* name;
+  void (*act)(engine::SceneObject& crate, engine::SceneObject& holder);
+  glm::vec3 expected;
+  float tolerance;
+  bool underHolder = false;  // the crate is the holder's child from the start (else a root)
+};
+
+physics::RigidBody& bodyOf(engine::SceneObject& crate) {
+  return *crate.component<physics::RigidBody>();
+}
+
+const SleeperCase sleeperCases[] = {
+    {"nothing", [](engine::SceneObject&, engine::SceneObject&) {}, {0, 0.5f, 0}, 1e-4f},
+    {"placed",
+     [](engine::SceneObject& c, engine::SceneObject&) {
+       c.transform().setPosition({5, 0.5f, 1});
+     },
+     {5, 0.5f, 1},
+     0.01f},
+    {"carried_by_its_parent",
+     [](engine::SceneObject&, engine::SceneObject& holder) {
+       holder.transform().setPosition({-3, 0, 2});
+     },
+     {-3, 0.5f, 2},
+     0.01f,
+     true},
+    {"given_a_parent_that_moves",
+     [](engine::SceneObject& c, engine::SceneObject& holder) {
+       c.transform().setParent(&holder.transform());
+       holder.transform().setPosition({-3, 0, 2});
+     },
+     {-3, 0.5f, 2},
+     0.01f},
+    // 10 kg, 20 000 N for one 0.02 s step: 40 m/s, less 6.3 m/s a second of friction.
+    {"pushed",
+     [](engine::SceneObject& c, engine::SceneObject&) {
+       bodyOf(c).addForce({20000, 0, 0});
+     },
+     {36.8f, 0.5f, 0},
+     0.3f},
+    // Friction stops it after about 0.7 m.
+    {"given_a_speed",
+     [](engine::SceneObject& c, engine::SceneObject&) {
+       bodyOf(c).setVelocity({0, 0, 3});
+     },
+     {0, 0.5f, 0.69f},
+     0.05f},
+    {"spun",
+     [](engine::SceneObject& c, engine::SceneObject&) {
+       bodyOf(c).setAngularVelocity({0, 360, 0});
+     },
+     {0, 0.5f, 0},
+     1e-3f},
+};
+
+class SleepingCrateTest : public RigidBodyTest, public ::testing::WithParamInterface<SleeperCase> {};
+
+TEST_P(SleepingCrateTest, AnswersWhatGameCodeDoesToIt) {
+  ground();
+  engine::SceneObject& holder = world.createObject("holder");
+  engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  if (GetParam().underHolder) crate.transform().setParent(&holder.transform());
+  bodyOf(crate).setLockRotation(true);
+  seconds(4.0f);
+  ASSERT_TRUE(bodyOf(crate).isSleeping());
+  GetParam().act(crate, holder);
+  seconds(1.0f);
+  const glm::vec3 at = crate.transform().position();
+  EXPECT_NEAR(at.x, GetParam().expected.x, GetParam().tolerance);
+  EXPECT_NEAR(at.y, GetParam().expected.y, GetParam().tolerance);
+  EXPECT_NEAR(at.z, GetParam().expected.z, GetParam().tolerance);
+  EXPECT_NEAR(glm::angle(crate.transform().rotation()), 0.0f, 1e-4f) << "its rotation is frozen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, SleepingCrateTest, ::testing::ValuesIn(sleeperCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RigidBodyTest, ACrateLandedOnWakesAndIsWrittenWhereItIsPushed) {
+  ground();
+  engine::SceneObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, 10.0f);
+  auto& body = *crate.component<physics::RigidBody>();
+  seconds(4.0f);
+  ASSERT_TRUE(body.isSleeping());
+  // A heavy box falls on the crate's edge: Bullet wakes the crate, which tips and slides.
+  box("falling", {0.6f, 3.0f, 0}, {1, 1, 1}, 500.0f);
+  bool woke = false;
+  for (int i = 0; i < 100 && !woke; ++i) {
+    steps(1);
+    woke = !body.isSleeping();
+  }
+  EXPECT_TRUE(woke);
+  seconds(1.0f);
+  EXPECT_NE(crate.transform().position(), glm::vec3(0, 0.5f, 0)) << "its placement follows the body again";
+  EXPECT_EQ(crate.transform().position(), body.position());
 }
 
 struct BalanceCase {

@@ -40,6 +40,13 @@ std::string nested(int depth) {
          std::string(static_cast<std::size_t>(depth), ']');
 }
 
+// An object of `count` keys out of order ("k39" down to "k0"), then "k17" again.
+std::string manyKeysOneTwice(int count) {
+  std::string text = "{\"y\": {";
+  for (int i = count - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  return text + "\"k17\": 0}}";
+}
+
 // What is at the reader's path: the name of the case, and how to put it there.
 struct BadInput {
   const char* name;
@@ -54,6 +61,11 @@ const BadInput badInputs[] = {
      "nested deeper than 256 levels"},
     {"a key given twice", [](const fs::path& f) { write(f, R"({"x": 1, "x": 2})"); },
      "the key \"x\" is given twice in one object"},
+    {"a key given twice out of order",
+     [](const fs::path& f) { write(f, R"({"y": {"b": 1, "a": 2, "b": 3}})"); },
+     "the key \"b\" is given twice in one object"},
+    {"a key given twice among many", [](const fs::path& f) { write(f, manyKeysOneTwice(40)); },
+     "the key \"k17\" is given twice in one object"},
     {"bad syntax", [](const fs::path& f) { write(f, R"({"x": )"); }, "syntax error"},
     {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is a folder, not a file"},
     {"a pipe nobody writes to", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },

@@ -65,6 +65,11 @@ inline const BadFile badFiles[] = {
             "scenes/bad.json: /objects/1/colour: unknown key 'colour' (an object has name, tag, active, "
             "position, rotation, scale, components, children)",
             true},
+    // Keys are read in their order, not the file's: the first unknown one by name is the one told.
+    BadFile{"two unknown object keys", OBJECTS(R"({"zone": 1, "name": "A", "colour": 1})"),
+            "scenes/bad.json: /objects/1/colour: unknown key 'colour' (an object has name, tag, active, "
+            "position, rotation, scale, components, children)",
+            true},
     BadFile{"bad placement", OBJECTS(R"({"name": "A", "position": [1, 2]})"),
             "scenes/bad.json: /objects/1/position: expected a list of 3 numbers, got an array of 2", true},
     BadFile{"unknown component", OBJECTS(R"({"name": "A", "components": [{"type": "GameManagr"}]})"),

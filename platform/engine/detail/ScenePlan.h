@@ -14,13 +14,15 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneFile.h"
+#include "platform/engine/detail/FlatJson.h"
 
 namespace engine {
 
 struct PlannedComponent {
   const ComponentInfo* type = nullptr;
   bool enabled = true;
-  std::vector<std::pair<const FieldInfo*, const nlohmann::json*>> fields;
+  // Each field's value in the file, read by the field (as nlohmann::json) when checked and built.
+  std::vector<std::pair<const FieldInfo*, FlatJson::Value>> fields;
   const nlohmann::json* events = nullptr;  // its "events", bound once every path is known
 };
 
@@ -67,7 +69,9 @@ struct PlannedResource {
 struct ScenePlan {
   const ComponentRegistry* registry = nullptr;
   std::vector<std::string> files;  // the scene file, then what it includes
-  std::vector<std::unique_ptr<nlohmann::json>> documents;
+  std::vector<std::unique_ptr<FlatJson>> documents;
+  // The few values read as nlohmann::json once and kept: resource entries, events.
+  std::deque<nlohmann::json> kept;
   std::deque<PlannedObject> objects;  // a deque: the path maps view the objects' paths
   std::vector<PlannedBinding> bindings;
   std::vector<PlannedResource> resources;
