@@ -2,10 +2,13 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/CameraSwitcher.h"
+#include "platform/kit/CarriedSign.h"
 #include "platform/kit/CheckpointGate.h"
+#include "platform/kit/CouplingShown.h"
 #include "platform/kit/FollowAbove.h"
 #include "platform/kit/FollowCamera.h"
 #include "platform/kit/GoalHint.h"
+#include "platform/kit/GuideArrow.h"
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
@@ -38,6 +41,9 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<QualityShown>();
   registry.add<ResolutionChoices>();
   registry.add<FollowCamera>();
+  registry.add<GuideArrow>();
+  registry.add<CarriedSign>();
+  registry.add<CouplingShown>();
 }
 
 }  // namespace kit
