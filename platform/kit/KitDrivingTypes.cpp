@@ -12,6 +12,7 @@
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
+#include "platform/kit/LevelTitle.h"
 #include "platform/kit/ParTime.h"
 #include "platform/kit/SettingShown.h"
 #include "platform/kit/SteerDial.h"
@@ -44,6 +45,7 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<GuideArrow>();
   registry.add<CarriedSign>();
   registry.add<CouplingShown>();
+  registry.add<LevelTitle>();
 }
 
 }  // namespace kit
