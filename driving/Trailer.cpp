@@ -18,10 +18,6 @@ void Trailer::onStart() {
   }
   rigid = component<physics::RigidBody>();
   if (rigid) rigid->setInterpolate(true);
-  modelTurns_.clear();
-  for (const auto& model : Wheel_Transforms) {
-    modelTurns_.push_back(model ? model->localRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  }
 }
 
 void Trailer::onFrame() {
@@ -33,7 +29,7 @@ void Trailer::onFrame() {
     glm::vec3 position;
     glm::quat rotation;
     wheel->pose(position, rotation);
-    model->setPose(position, i < modelTurns_.size() ? rotation * modelTurns_[i] : rotation);
+    model->setPose(position, rotation);
   }
   if (!isActive) return;
   for (const auto& handle : Wheel_Colliders) {

@@ -1,8 +1,9 @@
 #pragma once
-// The trailer: keeps its visible wheels on their physical wheels (each keeping the turn it was set up
-// with, a cylinder laid on its side as a tyre), sets the body's centre of mass
-// and, while coupled (isActive), gives its grounded wheels a small drive torque so it rolls along
-// behind the truck. The kit's coupling trigger sets isActive when it joins trailer and truck.
+// The trailer: places its visible wheels at their physical wheels' poses, sets the body's centre of
+// mass and, while coupled (isActive), gives its grounded wheels a small drive torque so it rolls along
+// behind the truck. The kit's coupling trigger sets isActive when it joins trailer and truck. A
+// visible wheel takes the wheel's pose as it is: a model that must lie turned in it (a cylinder laid
+// on its side as a tyre) is turned inside its own object, as a child of the placed one.
 
 #include <vector>
 
@@ -36,5 +37,4 @@ class Trailer : public kit::TowedTrailer {
 
  private:
   engine::Handle<physics::RigidBody> rigid;
-  std::vector<glm::quat> modelTurns_;  // each visible wheel's own rotation, as set up
 };

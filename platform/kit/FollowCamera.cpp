@@ -18,9 +18,9 @@ void FollowCamera::onLateFrame() {
                                       glm::clamp(turnSpeed * world().time().frameTime, 0.0f, 1.0f)
                      : wanted;
   placed_ = true;
-  const glm::vec3 behind = engine::angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, -distance);
-  transform().setPosition(truck.position() + behind + glm::vec3(0.0f, height, 0.0f));
-  transform().lookAt(truck.position() + glm::vec3(0.0f, lookAtHeight, 0.0f));
+  const glm::vec3 forward = engine::angleAxis(heading_, glm::vec3(0, 1, 0)) * glm::vec3(0.0f, 0.0f, 1.0f);
+  transform().setPosition(truck.position() - forward * distance + glm::vec3(0.0f, height, 0.0f));
+  transform().lookAt(truck.position() + forward * lookAhead + glm::vec3(0.0f, lookAtHeight, 0.0f));
 }
 
 void FollowCamera::describe(engine::TypeBuilder<FollowCamera>& t) {
@@ -31,6 +31,7 @@ void FollowCamera::describe(engine::TypeBuilder<FollowCamera>& t) {
   t.field("distance", &FollowCamera::distance);
   t.field("height", &FollowCamera::height);
   t.field("lookAtHeight", &FollowCamera::lookAtHeight);
+  t.field("lookAhead", &FollowCamera::lookAhead);
   t.field("turnSpeed", &FollowCamera::turnSpeed);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The kit's chase camera: stays behind and above the player's truck (found by its "Player" tag,
 // and looked for again while there is none), turning after the truck's heading with some lag and
-// looking at it.
+// looking at it, or at a point ahead of it. A negative distance puts it ahead of the truck's middle:
+// high over the cab and looking ahead and down, it shows the forks and what they carry.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -15,6 +16,7 @@ class FollowCamera : public engine::Component {
   float distance = 12.0f;     // behind the truck, metres
   float height = 5.0f;        // above it
   float lookAtHeight = 1.5f;  // the point looked at, above the truck's origin
+  float lookAhead = 0.0f;     // and this far ahead of it along the heading, metres
   float turnSpeed = 3.0f;     // how fast the camera swings after the truck's heading, per second
 
   engine::Transform* target() const { return target_.get(); }

@@ -14,7 +14,9 @@
 #include "platform/kit/KitTypes.h"
 #include "platform/kit/LevelTitle.h"
 #include "platform/kit/ParTime.h"
+#include "platform/kit/PlayArea.h"
 #include "platform/kit/SettingShown.h"
+#include "platform/kit/StageHint.h"
 #include "platform/kit/SteerDial.h"
 #include "platform/kit/TrailMark.h"
 #include "platform/kit/TrailerCoupling.h"
@@ -42,6 +44,8 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<QualityShown>();
   registry.add<ResolutionChoices>();
   registry.add<FollowCamera>();
+  registry.add<PlayArea>();
+  registry.add<StageHint>();
   registry.add<GuideArrow>();
   registry.add<CarriedSign>();
   registry.add<CouplingShown>();

@@ -63,21 +63,25 @@ TEST_F(TrailerTest, SetsTheCentreOfMassAndInterpolatesItsBody) {
   EXPECT_TRUE(body.interpolate());
 }
 
-TEST_F(TrailerTest, WheelModelsSitOnThePhysicalWheelsKeepingTheirOwnTurn) {
-  // A tyre drawn as a cylinder lies on its side: a roll of 90 degrees that the wheel's pose adds to.
-  const glm::quat tyreRoll = engine::angleAxis(90.0f, {0, 0, 1});
+TEST_F(TrailerTest, WheelModelsTakeThePhysicalWheelsPoseEveryFrame) {
+  // A model set up turned (a tyre laid on its side) is still placed at the wheel's own rotation: the
+  // turn belongs inside the model's object, not in the trailer's placing.
   addTrailer();
   for (engine::SceneObject* model : models)
-    model->transform().setLocalRotation(tyreRoll);  // before it starts
-  trailer.component<physics::RigidBody>()->setVelocity({0, 0, 3});
-  seconds(1.0f);
-  for (std::size_t i = 0; i < wheels.size(); ++i) {
-    glm::vec3 position;
-    glm::quat rotation;
-    wheels[i]->pose(position, rotation);
-    EXPECT_EQ(models[i]->transform().position(), position) << i;
-    const glm::quat placed = models[i]->transform().rotation();
-    EXPECT_NEAR(std::abs(glm::dot(placed, rotation * tyreRoll)), 1.0f, 1e-5f) << i;
+    model->transform().setLocalRotation(engine::angleAxis(90.0f, {0, 0, 1}));  // before it starts
+  auto& body = *trailer.component<physics::RigidBody>();
+  body.setVelocity({0, 0, 3});
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame == 30) body.setAngularVelocity({0, 40, 0});  // a turn, so the wheels' poses change
+    frames(1, 0.02f);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+      glm::vec3 position;
+      glm::quat rotation;
+      wheels[i]->pose(position, rotation);
+      EXPECT_EQ(models[i]->transform().position(), position) << i << " at frame " << frame;
+      EXPECT_NEAR(std::abs(glm::dot(models[i]->transform().rotation(), rotation)), 1.0f, 1e-5f)
+          << i << " at frame " << frame;
+    }
   }
 }
 

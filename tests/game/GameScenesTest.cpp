@@ -16,6 +16,7 @@
 #include "camera/Rotate90Degrees.h"
 #include "driving/HelpedFork.h"
 #include "driving/SkidMarks.h"
+#include "driving/Trailer.h"
 #include "driving/UpgradeLoader.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/Collider.h"
@@ -36,6 +37,12 @@
 namespace {
 
 const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
+
+// The renderers of an object and of everything under it.
+void collectRenderers(const engine::Transform& at, std::vector<render::Renderer*>& found) {
+  for (render::Renderer* drawn : at.object().components<render::Renderer>()) found.push_back(drawn);
+  for (const engine::Transform* child : at.children()) collectRenderers(*child, found);
+}
 
 TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
   engine::ComponentRegistry registry;
@@ -189,6 +196,45 @@ TEST_F(GameScene, TheLiftLevelShowsTheForkPlacements) {
   ASSERT_TRUE(aid->startPos && aid->endPos);
   EXPECT_LT(aid->startPos->position().y, 0.5f);
   EXPECT_GT(aid->endPos->position().y, 6.0f);
+}
+
+// Every trailer's tyres roll on their treads: each drawn cylinder of a visible wheel lies along its
+// physical wheel's axle, frame after frame as the trailer rolls (not a quarter turn off, standing on
+// its side).
+TEST_F(GameScene, TrailerTyresLieAlongTheirWheelsAxles) {
+  int trailers = 0;
+  for (const std::string& name : sceneNames()) {
+    load(name, 5);
+    for (Trailer* trailer : world.findAll<Trailer>()) {
+      ++trailers;
+      if (auto* body = trailer->component<physics::RigidBody>()) body->setVelocity({0, 0, 2});
+      for (int frame = 0; frame < 30; ++frame) {
+        world.step(0.02f);
+        for (std::size_t i = 0; i < trailer->Wheel_Colliders.size(); ++i) {
+          physics::Wheel* wheel = trailer->Wheel_Colliders[i].get();
+          engine::Transform* model =
+              i < trailer->Wheel_Transforms.size() ? trailer->Wheel_Transforms[i].get() : nullptr;
+          ASSERT_TRUE(wheel && model) << name << ": wheel " << i;
+          glm::vec3 position;
+          glm::quat rotation;
+          wheel->pose(position, rotation);
+          const glm::vec3 axle = rotation * glm::vec3(1, 0, 0);
+          int cylinders = 0;
+          std::vector<render::Renderer*> drawnParts;
+          collectRenderers(*model, drawnParts);
+          for (render::Renderer* drawn : drawnParts) {
+            if (drawn->shape != render::MeshShape::cylinder) continue;
+            ++cylinders;
+            const glm::vec3 across = drawn->transform().rotation() * glm::vec3(0, 1, 0);
+            EXPECT_NEAR(std::abs(glm::dot(across, axle)), 1.0f, 1e-3f)
+                << name << ": " << drawn->object().name() << " of wheel " << i << " at frame " << frame;
+          }
+          EXPECT_GT(cylinders, 0) << name << ": wheel " << i;
+        }
+      }
+    }
+  }
+  EXPECT_GT(trailers, 0);
 }
 
 }  // namespace
