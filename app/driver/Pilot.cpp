@@ -68,6 +68,17 @@ void Pilot::plan() {
     missions_.push_back(std::make_unique<CargoMission>(context_));
     return;
   }
+  // A free roam's errand, started with its button: to where it leads, until the level says it is done
+  // (or, with no end of its own, to where it begins). It is the free roam's one goal.
+  for (gorevler* errand : world.findAll<gorevler>()) {
+    const std::string button = buttonPath(world, "Mission");
+    if (button.empty()) continue;
+    if (engine::Transform* end = errand->kamyonpark.get())
+      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *end, "the errand", result));
+    else if (engine::Transform* start = errand->baslat.get())
+      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *start, "the errand"));
+  }
+  if (!missions_.empty()) return;
   for (CheckpointManager* route : allInLevel<CheckpointManager>(world)) {
     const bool trailer = route->object().findInChildren<kit::TrailerCoupling>(true) != nullptr;
     auto mission = std::make_unique<RouteMission>(
@@ -76,13 +87,6 @@ void Pilot::plan() {
     if (trailer) mission->endIn(world.findTagged("win"), result);
     missions_.push_back(std::move(mission));
   }
-  // A free roam's errand, started with its button: to where it begins.
-  for (gorevler* errand : world.findAll<gorevler>()) {
-    const std::string button = buttonPath(world, "Mission");
-    if (errand->baslat && !button.empty())
-      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *errand->baslat, "the errand"));
-  }
-  if (!missions_.empty()) return;
   // A lift and a load whose goal is up there: the load carries the goal handler.
   if (MovingPlatform* lift = world.findFirst<MovingPlatform>()) {
     for (win* handler : world.findAll<win>()) {
