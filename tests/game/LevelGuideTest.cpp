@@ -168,6 +168,7 @@ TEST_F(LevelGuide, EachLevelPointsTheWayToItsFirstTargetUnderAReadableGoalLineAn
       {"serbest1", -1, "", "Drive laps through the gates"},
       {"drift", -1, "", "Drift round the yard"},
       {"serbest", -1, "", "Roam the town"},
+      {"Cargo Level", -1, "", "Cargo yard"},
   };
   for (const Case& c : cases) {
     const std::string where = std::string(c.scene) + (c.level >= 0 ? " " + std::to_string(c.level + 1) : "");
