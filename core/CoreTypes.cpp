@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/DropOffCount.h"
 #include "core/GameManager.h"
 #include "core/SpawnCargoRandom.h"
 #include "core/StartTimerDown.h"
@@ -31,4 +32,5 @@ void registerCoreTypes(engine::ComponentRegistry& registry) {
   registry.add<parket>();
   registry.add<parasistemi>();
   registry.add<gorevler>();
+  registry.add<DropOffCount>();
 }

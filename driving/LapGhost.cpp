@@ -22,13 +22,15 @@ void LapGhost::onFrame() {
   if (!route) return;
   const double now = world().time().time;
   const int gate = route->currentCheckpoint;
-  const int gates = static_cast<int>(route->checkpoints.size());
   if (gate != seen_) {
+    const RouteLaps laps = RouteLaps::of(*route);
     const int before = seen_;
     seen_ = gate;
-    if (gate == 0 && before != INT_MIN) startLap(now);
-    if (running_ && gate > 0 && gate <= gates) passGate(static_cast<std::size_t>(gate - 1), now);
-    if (running_ && gate >= gates) finishLap(now);
+    if (running_ && gate > 0 && gate <= laps.gates)
+      passGate(static_cast<std::size_t>(laps.gateInLap(gate - 1)), now);
+    if (running_ && gate > 0 && (laps.gateInLap(gate) == 0 || gate >= laps.gates)) finishLap(now);
+    // The advance that shows a lap's first gate starts that lap (the next one at once after the last).
+    if (before != INT_MIN && gate >= 0 && gate < laps.gates && laps.gateInLap(gate) == 0) startLap(now);
   }
   if (running_) sample(now);
   moveGhost(now);
@@ -41,7 +43,14 @@ void LapGhost::startLap(double now) {
   lap_.placements.clear();
   truck_ = engine::Handle<engine::SceneObject>(world().findTagged("Player"));
   sample(now);
-  if (best_ && world().prefs().getInt(settingKey, 1) != 0) buildGhost();
+  if (!best_ || world().prefs().getInt(settingKey, 1) == 0) return;
+  // A lap after the first races the best so far, with the same ghost.
+  if (engine::SceneObject* ghost = ghost_.get()) {
+    ghost->setActive(true);
+    moveGhost(now);
+  } else {
+    buildGhost();
+  }
 }
 
 void LapGhost::passGate(std::size_t gate, double now) {
@@ -59,6 +68,7 @@ void LapGhost::finishLap(double now) {
     show(best_ ? fmt::format("Lap {:.2f} s: a new best, {:.2f} s faster", lap_.seconds,
                              best_->seconds - lap_.seconds)
                : fmt::format("Lap {:.2f} s: kept as your ghost", lap_.seconds));
+    best_ = lap_;
   } else {
     show(fmt::format("Lap {:.2f} s, best {:.2f} s", lap_.seconds, best_->seconds));
   }

@@ -1,12 +1,13 @@
 #pragma once
-// The best lap of a checkpoint route, kept and raced. A lap runs from the advance that shows the
-// route's first gate to the advance past its last; while it runs the player's truck ("Player") is
-// placed on the lap every `sampleSeconds`. A lap faster than the kept one (or the first) is stored
-// under "BestLap/<scene>" (LapRecord.h). On the next attempt the kept lap drives along as a
-// see-through copy of the truck from the moment the lap starts, and each gate passed shows the gap
-// to it on `gapLabel` ("Ghost +1.24 s": that much behind); the lap's end shows its time against the
-// best. The stored key "GhostLap" at 0 turns the ghost off (the best lap is still kept). All of it
-// follows the game clock and the store, so a recorded run with a ghost replays the same.
+// The best lap of a checkpoint route, kept and raced. A lap (as RouteLaps lays them out) runs from
+// the advance that shows its first gate to the advance past its last; while it runs the player's
+// truck ("Player") is placed on the lap every `sampleSeconds`. A lap faster than the kept one (or the
+// first) is stored under "BestLap/<scene>" (LapRecord.h). The next lap, on this attempt or the next,
+// races the best so far: it drives along as a see-through copy of the truck from the moment the lap
+// starts, and each gate passed shows the gap to it on `gapLabel` ("Ghost +1.24 s": that much
+// behind); the lap's end shows its time against the best. The stored key "GhostLap" at 0 turns the
+// ghost off (the best lap is still kept). All of it follows the game clock and the store, so a
+// recorded run with a ghost replays the same.
 
 #include <climits>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "driving/CheckpointManager.h"
 #include "driving/LapRecord.h"
+#include "driving/RouteLaps.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneObject.h"

@@ -21,9 +21,11 @@ GoalMission::GoalMission(DriveContext& context, engine::SceneObject& volume, std
     : volume_(&volume), name_(std::move(name)), reached_(std::move(reached)), navigator_(context) {}
 
 Mission::State GoalMission::drive(DriveContext& context) {
-  // Without a sign from the level, being there (and staying a moment) is what counts.
-  const bool counted = reached_ ? reached_() : arrivedAt_ >= 0.0;
-  if (counted && (!align_ || (arrivedAt_ >= 0.0 && context.time() - arrivedAt_ >= hold_))) {
+  // The level's sign that it is reached counts at once; without one, being there (and, along a
+  // bay, staying a moment) is what counts.
+  const bool counted =
+      reached_ ? reached_() : arrivedAt_ >= 0.0 && (!align_ || context.time() - arrivedAt_ >= hold_);
+  if (counted) {
     context.controls().stop();
     return State::done;
   }

@@ -13,8 +13,12 @@ constexpr float markerReach = 2.5f;     // metres round the marker that count as
 }  // namespace
 
 MarkerMission::MarkerMission(DriveContext& context, std::string buttonPath, engine::Transform& marker,
-                             std::string name)
-    : buttonPath_(std::move(buttonPath)), marker_(&marker), name_(std::move(name)), navigator_(context) {}
+                             std::string name, std::function<bool()> done)
+    : buttonPath_(std::move(buttonPath)),
+      marker_(&marker),
+      name_(std::move(name)),
+      done_(std::move(done)),
+      navigator_(context) {}
 
 Mission::State MarkerMission::drive(DriveContext& context) {
   engine::Transform* marker = marker_.get();
@@ -31,18 +35,23 @@ Mission::State MarkerMission::drive(DriveContext& context) {
     pressedAt_ = context.time();
     return State::going;
   }
-  // The errand puts its marker where it begins.
+  if (done_ && done_()) {
+    context.controls().stop();
+    return State::done;
+  }
+  // The errand puts its marker in its place.
   if (marker->position() == before_ && context.time() - pressedAt_ < 2.0) return State::going;
   NavigationGoal goal;
   goal.region.centre = flat(marker->position());
   goal.region.halfSize = glm::vec2(markerReach);
   goal.region.ahead = 0.5f * (context.shape().front + context.shape().back) - context.shape().rearAxle;
   goal.follow.speed = openRoadSpeed;
-  context.say(name_ + ": to its start");
+  context.say(name_ + ": to its marker");
   switch (navigator_.drive(goal)) {
     case Navigator::Status::arrived:
       context.controls().stop();
-      return State::done;
+      // There: done, unless the level's sign is still to come.
+      return done_ ? State::going : State::done;
     case Navigator::Status::failed:
       context.say(name_ + ": no way there (" + navigator_.trouble() + ")");
       return State::failed;

@@ -1,6 +1,7 @@
 #include "app/driver/Pilot.h"
 
 #include "app/driver/CargoMission.h"
+#include "app/driver/DropOffMission.h"
 #include "app/driver/GoalMission.h"
 #include "app/driver/LevelObjects.h"
 #include "app/driver/LiftMission.h"
@@ -8,6 +9,7 @@
 #include "app/driver/RouteMission.h"
 #include "core/SpawnCargoRandom.h"
 #include "core/gorevler.h"
+#include "core/kargosistem.h"
 #include "core/win.h"
 #include "driving/CheckpointManager.h"
 #include "driving/MovingPlatform.h"
@@ -66,21 +68,25 @@ void Pilot::plan() {
     missions_.push_back(std::make_unique<CargoMission>(context_));
     return;
   }
+  // A free roam's errand, started with its button: to where it leads, until the level says it is done
+  // (or, with no end of its own, to where it begins). It is the free roam's one goal.
+  for (gorevler* errand : world.findAll<gorevler>()) {
+    const std::string button = buttonPath(world, "Mission");
+    if (button.empty()) continue;
+    if (engine::Transform* end = errand->kamyonpark.get())
+      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *end, "the errand", result));
+    else if (engine::Transform* start = errand->baslat.get())
+      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *start, "the errand"));
+  }
+  if (!missions_.empty()) return;
   for (CheckpointManager* route : allInLevel<CheckpointManager>(world)) {
     const bool trailer = route->object().findInChildren<kit::TrailerCoupling>(true) != nullptr;
     auto mission = std::make_unique<RouteMission>(
         context_, *route, trailer ? "the trailer round its gates" : "a lap of the gates");
     if (!trailer) mission->startWith(buttonPath(world, "Start Lap"));
-    if (engine::SceneObject* bay = world.findTagged("win"); trailer && bay) mission->endIn(*bay, result);
+    if (trailer) mission->endIn(world.findTagged("win"), result);
     missions_.push_back(std::move(mission));
   }
-  // A free roam's errand, started with its button: to where it begins.
-  for (gorevler* errand : world.findAll<gorevler>()) {
-    const std::string button = buttonPath(world, "Mission");
-    if (errand->baslat && !button.empty())
-      missions_.push_back(std::make_unique<MarkerMission>(context_, button, *errand->baslat, "the errand"));
-  }
-  if (!missions_.empty()) return;
   // A lift and a load whose goal is up there: the load carries the goal handler.
   if (MovingPlatform* lift = world.findFirst<MovingPlatform>()) {
     for (win* handler : world.findAll<win>()) {
@@ -91,9 +97,16 @@ void Pilot::plan() {
       return;
     }
   }
-  // A bay to park in on the way to the goal.
+  // A drop zone that counts what the level asks for.
+  if (kargosistem* dropOff = world.findFirst<kargosistem>(); dropOff && dropOff->kargosayisi > 0) {
+    missions_.push_back(std::make_unique<DropOffMission>(context_, *dropOff));
+    return;
+  }
+  // A bay to park in, on the way to the goal or, where there is none, to end the level.
   if (engine::SceneObject* bay = world.findTagged("parkyap")) {
-    auto park = std::make_unique<GoalMission>(context_, *bay, "into the parking bay", nullptr);
+    const bool goalAfter = world.findTagged("win") != nullptr;
+    auto park = std::make_unique<GoalMission>(context_, *bay, "into the parking bay",
+                                              goalAfter ? std::function<bool()>() : result);
     park->alignWithVolume(1.0);
     missions_.push_back(std::move(park));
   }

@@ -8,6 +8,7 @@
 #include "app/driver/LevelObjects.h"
 #include "driving/CheckpointManager.h"
 #include "platform/engine/World.h"
+#include "platform/kit/CheckpointGate.h"
 #include "platform/kit/TrailerCoupling.h"
 
 namespace driver {
@@ -29,8 +30,8 @@ RouteMission::RouteMission(DriveContext& context, CheckpointManager& route, std:
   }
 }
 
-void RouteMission::endIn(engine::SceneObject& bay, std::function<bool()> finished) {
-  bay_ = &bay;
+void RouteMission::endIn(engine::SceneObject* bay, std::function<bool()> finished) {
+  bay_ = bay;
   finished_ = std::move(finished);
 }
 
@@ -71,7 +72,14 @@ Mission::State RouteMission::drive(DriveContext& context) {
     case Step::hitch:
       return hitch(context, *coupling_);
     case Step::gates: {
-      if (engine::SceneObject* gate = shownGate()) return throughGate(context, *gate);
+      if (engine::SceneObject* gate = shownGate()) {
+        if (gate->component<kit::CheckpointGate>()) return throughGate(context, *gate);
+        // The route's end shows: the bay.
+        bay_ = gate;
+        step_ = Step::bay;
+        navigator_.reset();
+        return State::going;
+      }
       if (routeOver()) {
         if (!bay_) {
           context.controls().stop();

@@ -1,7 +1,8 @@
 #pragma once
 // A route of checkpoint gates driven in order, as the level shows them one at a time: the lap of a
 // lap level (started with its on-screen button), the trailer's route (begun by backing the truck
-// onto the trailer's tow eye, and ended in the trailer's bay), a free roam's trailer errand. Each
+// onto the trailer's tow eye, and ended in the trailer's bay, which may show only once the gates
+// are passed), a free roam's trailer errand. Each
 // shown gate is driven through between its posts, along its length; a gate missed is taken again
 // the other way.
 
@@ -27,8 +28,9 @@ class RouteMission final : public Mission {
 
   // The on-screen button that shows the first gate (a lap's start).
   void startWith(std::string buttonPath) { startButton_ = std::move(buttonPath); }
-  // After the last gate: the trailer into its bay, done once `finished` says so.
-  void endIn(engine::SceneObject& bay, std::function<bool()> finished);
+  // After the last gate: the trailer into its bay, done once `finished` says so. Without a bay
+  // given, the bay is the route's last entry (no gate of its own), which shows past the last gate.
+  void endIn(engine::SceneObject* bay, std::function<bool()> finished);
 
   State drive(DriveContext& context) override;
   std::string name() const override { return name_; }

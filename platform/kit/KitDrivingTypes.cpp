@@ -2,13 +2,17 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/CameraSwitcher.h"
+#include "platform/kit/CarriedSign.h"
 #include "platform/kit/CheckpointGate.h"
+#include "platform/kit/CouplingShown.h"
 #include "platform/kit/FollowAbove.h"
 #include "platform/kit/FollowCamera.h"
 #include "platform/kit/GoalHint.h"
+#include "platform/kit/GuideArrow.h"
 #include "platform/kit/GuideLight.h"
 #include "platform/kit/HoldRepeater.h"
 #include "platform/kit/KitTypes.h"
+#include "platform/kit/LevelTitle.h"
 #include "platform/kit/ParTime.h"
 #include "platform/kit/PlayArea.h"
 #include "platform/kit/SettingShown.h"
@@ -42,6 +46,10 @@ void registerKitDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<FollowCamera>();
   registry.add<PlayArea>();
   registry.add<StageHint>();
+  registry.add<GuideArrow>();
+  registry.add<CarriedSign>();
+  registry.add<CouplingShown>();
+  registry.add<LevelTitle>();
 }
 
 }  // namespace kit

@@ -12,6 +12,7 @@
 #include "app/replay/TemporaryFolder.h"
 #include "app/types/GameTypes.h"
 #include "driving/CheckpointManager.h"
+#include "driving/RouteLaps.h"
 #include "platform/console/Console.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -52,10 +53,10 @@ TEST(ComputerDriver, DrivesALapAndTheRecordedRunReplaysFrameForFrame) {
     computer.toggle(world, recorder.get());
     const CheckpointManager* lap = world.findFirst<CheckpointManager>();
     ASSERT_TRUE(lap);
-    while (world.time().time < 150.0 && lap->currentCheckpoint < static_cast<int>(lap->checkpoints.size()))
-      frame();
-    EXPECT_EQ(lap->currentCheckpoint, static_cast<int>(lap->checkpoints.size()))
-        << "the lap ends at its last gate";
+    const int firstLap = RouteLaps::of(*lap).perLap;
+    ASSERT_GT(firstLap, 0);
+    while (world.time().time < 150.0 && lap->currentCheckpoint < firstLap) frame();
+    EXPECT_EQ(lap->currentCheckpoint, firstLap) << "the first lap ends at its last gate";
     computer.toggle(world, recorder.get());
     EXPECT_FALSE(computer.driving());
     for (int i = 0; i < 60; ++i) frame();

@@ -131,6 +131,29 @@ TEST_F(LapGhostTest, TheSettingTurnsTheGhostOffAndTheBestIsStillKept) {
   EXPECT_NEAR(kept()->seconds, 4 * 40 / 60.0f, 0.05f);
 }
 
+// serbest1 runs three laps of its four gates: each lap is timed on its own, and the lap after a
+// kept one races it on the same attempt.
+TEST_F(LapGhostTest, EachLapOfTheRouteIsALapAndTheNextRacesTheBestSoFar) {
+  lap(60);  // the first of three
+  const std::optional<LapRecord> first = kept();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gates.size(), 4u) << "a lap is four gates, not the whole route";
+  run("step 20");
+  engine::SceneObject* ghost = ghostOfLevel()->ghost();
+  ASSERT_NE(ghost, nullptr) << "lap 2 races lap 1";
+  EXPECT_TRUE(ghost->effectiveActive());
+  for (const char* gate : {"0 0.6 40", "80 0.6 100", "0 0.6 120", "-80 0.6 0"}) {
+    run("step 25");
+    run(std::string("move Truck ") + gate);
+  }
+  run("step 3");
+  const std::optional<LapRecord> second = kept();
+  ASSERT_TRUE(second);
+  EXPECT_LT(second->seconds, first->seconds) << "the faster second lap is kept";
+  EXPECT_NEAR(second->seconds, (20 + 3 + 4 * 25 + 4) / 60.0f, 0.1f) << "timed from its own start";
+  EXPECT_NE(gap().find("a new best"), std::string::npos) << gap();
+}
+
 TEST(LapRecord, ReadsBackAsWrittenAndRefusesAnythingElse) {
   LapRecord lap;
   lap.seconds = 12.5f;

@@ -23,13 +23,17 @@
 #include "app/types/GameTypes.h"
 #include "core/Vocabulary.h"
 #include "driving/InputSystem.h"
+#include "driving/RouteLaps.h"
+#include "driving/RouteProgress.h"
 #include "menu/DisplaySettings.h"
 #include "platform/console/ConsoleFormat.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/kit/CouplingShown.h"
 #include "platform/kit/GoalHint.h"
+#include "platform/kit/LevelTitle.h"
 #include "platform/kit/TruckModel.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Dropdown.h"
@@ -151,7 +155,8 @@ TEST_F(Layout, EveryScreenFitsEveryWindowSizeInEachLanguageAndTextSize) {
 }
 
 // Every text a scene holds for the player, shown now or later (a hidden panel's, a goal's line of the
-// timed mode, a truck's name, a dropdown's entries), has its Turkish entry.
+// timed mode, a truck's name, a dropdown's entries, the coupling's two lines, a map's level titles,
+// every line a route's progress builds), has its Turkish entry.
 TEST_F(Layout, EveryTextOfTheScenesHasItsTurkishEntry) {
   std::set<std::string> missing;
   auto need = [&](const std::string& scene, const std::string& text) {
@@ -168,6 +173,22 @@ TEST_F(Layout, EveryTextOfTheScenesHasItsTurkishEntry) {
         need(entry.name, hint->timedLine);
       }
       if (auto* truck = object->component<kit::TruckModel>()) need(entry.name, truck->title);
+      if (auto* coupling = object->component<kit::CouplingShown>()) {
+        need(entry.name, coupling->coupledLine);
+        need(entry.name, coupling->uncoupledLine);
+      }
+      if (auto* title = object->component<kit::LevelTitle>())
+        for (const std::string& line : title->titles) need(entry.name, line);
+      // Every line a route's progress can tell as it is driven.
+      if (auto* progress = object->component<RouteProgress>(); progress && progress->route) {
+        const RouteLaps laps = RouteLaps::of(*progress->route);
+        need(entry.name, progress->doneLine);
+        for (int gate = 0; gate < laps.gates; ++gate) {
+          need(entry.name, RouteProgress::gateText(laps, gate));
+          need(entry.name, RouteProgress::lapText(laps, gate));
+          need(entry.name, RouteProgress::passedText(laps, gate));
+        }
+      }
     }
   }
   std::string lines;
