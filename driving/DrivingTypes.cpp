@@ -6,6 +6,7 @@
 #include "driving/LapGhost.h"
 #include "driving/MovingPlatform.h"
 #include "driving/Reset.h"
+#include "driving/RouteEnd.h"
 #include "driving/SkidMarks.h"
 #include "driving/Timer.h"
 #include "driving/Trailer.h"
@@ -32,6 +33,7 @@ void registerDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<CheckpointManager>();
   registry.add<Timer>();
   registry.add<LapGhost>();
+  registry.add<RouteEnd>();
   registry.add<MovingPlatform>();
   registry.add<HelpedFork>();
 }
