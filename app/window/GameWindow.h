@@ -35,6 +35,7 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
+#include "app/overlay/ServiceOverlay.h"
 #include "app/overlay/StoreNotice.h"
 #include "app/overlay/TextLook.h"
 #include "app/pacing/FramePacer.h"
@@ -123,6 +124,7 @@ class GameWindow {
   std::unique_ptr<Gamepads> pads_;
   PointerFeed pointer_;
   AdOverlay ads_;
+  ServiceOverlay services_;  // the leaderboard, the achievements, the store's review dialog
   DebugOverlay debug_;
   KeyboardInput keyboard_;
   LevelDriver driver_;
