@@ -525,6 +525,13 @@ void GameWindow::savePlayerScreenshot() {
   noticeUntil_ = secondsNow() + noticeSeconds;
 }
 
+Screenshot GameWindow::pictureNow(bool controlTexts) {
+  controls_->setTextsShown(controlTexts);
+  drawFrame(false);
+  controls_->setTextsShown(true);
+  return Screenshot::fromBottomUp(size_.x, size_.y, readPixels());
+}
+
 bool GameWindow::saveScreenshot() {
   std::string error;
   if (!Screenshot::fromBottomUp(size_.x, size_.y, readPixels()).savePng(options_.screenshot, error)) {

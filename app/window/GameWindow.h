@@ -40,6 +40,7 @@
 #include "app/overlay/TextLook.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
+#include "app/screenshot/Screenshot.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/WindowOptions.h"
 #include "platform/ui/TextCatalogue.h"
@@ -80,6 +81,9 @@ class GameWindow {
   std::string notice() const;
   // The language and size the texts are shown in now.
   const TextLook& textLook() const { return textLook_; }
+  // What the window shows now, drawn again without running a frame: with the texts of the scene's
+  // controls, or without them (what lies behind them), for the contrast check of its tests.
+  Screenshot pictureNow(bool controlTexts);
 
  private:
   bool pollEvents();  // false once the player closes the window
