@@ -7,6 +7,7 @@
 #include "driving/MovingPlatform.h"
 #include "driving/Reset.h"
 #include "driving/RouteProgress.h"
+#include "driving/RouteEnd.h"
 #include "driving/SkidMarks.h"
 #include "driving/Timer.h"
 #include "driving/Trailer.h"
@@ -34,6 +35,7 @@ void registerDrivingTypes(engine::ComponentRegistry& registry) {
   registry.add<Timer>();
   registry.add<LapGhost>();
   registry.add<RouteProgress>();
+  registry.add<RouteEnd>();
   registry.add<MovingPlatform>();
   registry.add<HelpedFork>();
 }

@@ -2,8 +2,9 @@
 
 #include "app/driver/DriveContext.h"
 #include "app/driver/DriveMath.h"
+#include "app/driver/LevelObjects.h"
 #include "core/GameManager.h"
-#include "core/targetChangeColor.h"
+#include "core/TimerScript.h"
 #include "platform/engine/World.h"
 
 namespace driver {
@@ -40,19 +41,26 @@ void CargoMission::setPhase(DriveContext& context, Phase phase) {
 Mission::State CargoMission::drive(DriveContext& context) {
   engine::World& world = context.world();
   TruckControls& controls = context.controls();
-  // The level's count reached (what the zone counts, as its finish line tells) and the piece that
-  // reached it delivered.
   const GameManager* gameManager = GameManager::Instance.get();
-  if (const targetChangeColor* zoneCounter = targetChangeColor::Instance.get();
-      !endless_ && zoneCounter && zoneCounter->kargosayisi > 0 &&
-      zoneCounter->count() >= zoneCounter->kargosayisi && gameManager && gameManager->collectedCargo() >= 1) {
+  const bool timed = TimerScript::Instance && TimerScript::Instance->object().effectiveActive();
+  // The untimed mode ends on its result panel, once the level's count of pieces is delivered.
+  if (!endless_ && !timed && resultShown(world)) {
     controls.stop();
     return State::done;
   }
-  if (const GameManager* manager = GameManager::Instance.get(); manager && shown(manager->panelGameOver)) {
+  // The timed mode ends when its clock runs out: with pieces delivered, that is its result.
+  if (gameManager && shown(gameManager->panelGameOver)) {
+    if (endless_) return State::going;
+    if (gameManager->collectedCargo() >= 1) {
+      context.say("the countdown ran out after the deliveries");
+      controls.stop();
+      return State::done;
+    }
     context.say("the countdown ran out");
-    return endless_ ? State::going : State::failed;
+    return State::failed;
   }
+  // Against the clock, one piece is enough: the next is held on the forks until the time is up.
+  if (!endless_ && timed && gameManager && gameManager->collectedCargo() >= 1) park();
   engine::SceneObject* piece = piece_.get();
   // A piece delivered while the forks go down still gets them out of the zone first.
   const bool pieceNeeded = phase_ == Phase::fetch || phase_ == Phase::carry;

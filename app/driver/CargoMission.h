@@ -1,8 +1,9 @@
 #pragma once
 // The cargo level: fetch the piece waiting in the yard, carry it to the target zone, set it down and
-// back out, until the level shows that all its cargo is in (or, in the timed mode, until the
-// countdown ends the game). A piece dropped on the way is picked up where it lies; one set down
-// outside the zone is fetched again.
+// back out, until the level shows its result: in the untimed mode the panel of its count of pieces;
+// in the timed mode, after one delivery, the next piece is held on the forks until the countdown ends
+// the run. A piece dropped on the way is picked up where it lies; one set down outside the zone is
+// fetched again.
 
 #include "app/driver/ForkWork.h"
 #include "app/driver/Mission.h"

@@ -59,6 +59,7 @@ DriveResult driveLevel(const DriveLevel& level, const DriveOptions& options) {
     }
     recorder->line("load " + console::consoleQuoted(level.scene));
   }
+  if (options.beforeLevel) options.beforeLevel(world);
   if (!world.loadSceneNow(level.scene)) {
     result.why = lastError.empty() ? "the scene cannot be loaded" : lastError;
     return result;
@@ -117,6 +118,7 @@ DriveResult driveLevel(const DriveLevel& level, const DriveOptions& options) {
   }
   if (!result.finished && result.why.empty())
     result.why = pilot.failed() ? pilot.status() : "out of time: " + pilot.status();
+  if (options.atEnd) options.atEnd(world);
   world.log().setSink({});
   result.wallSeconds = wallTime();
   return result;

@@ -13,6 +13,10 @@
 
 #include "app/driver/DriveLevels.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace driver {
 
 struct DriveOptions {
@@ -25,6 +29,11 @@ struct DriveOptions {
   // Where the driver's doings go as they change, with the game clock and the truck's place; none:
   // nowhere.
   std::function<void(std::string_view line)> trace;
+  // Called with the level's world before the level loads (the level chosen, the store fresh), and
+  // once the run has ended (finished or not), before the world goes: a test looks at how the level
+  // ended, or plays on from there. None: not called.
+  std::function<void(engine::World& world)> beforeLevel;
+  std::function<void(engine::World& world)> atEnd;
 };
 
 struct DriveResult {

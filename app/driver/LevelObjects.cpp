@@ -5,6 +5,7 @@
 #include "app/driver/DriveMath.h"
 #include "core/win.h"
 #include "platform/engine/World.h"
+#include "platform/kit/LevelCompletePanel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 
@@ -58,6 +59,9 @@ std::vector<engine::SceneObject*> resultPanels(const engine::World& world) {
       engine::SceneObject* panel = goal->levelbasarili.get();
       if (panel && std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.push_back(panel);
     }
+    if (object->component<kit::LevelCompletePanel>() &&
+        std::find(panels.begin(), panels.end(), object.get()) == panels.end())
+      panels.push_back(object.get());
   }
   return panels;
 }

@@ -22,7 +22,9 @@ std::optional<GoalRegion> regionOf(const engine::SceneObject& volume, float inse
 // The top of the object's box, world height; none without a box.
 std::optional<float> topOf(const engine::SceneObject& object);
 
-// The result panels of the level's goal handlers (`win`): the panels the goals show.
+// The result panels of the level: the panels its goal handlers (`win`) show, and every panel that
+// pays the level's result (the kit's LevelCompletePanel: a goal of pieces, a lap's end, a timed run
+// over).
 std::vector<engine::SceneObject*> resultPanels(const engine::World& world);
 // One of them shows.
 bool resultShown(const engine::World& world);

@@ -126,7 +126,8 @@ void Pilot::drive() {
   }
   if (!context_.ready()) return;
   context_.look();
-  if (context_.time() < settleSeconds) return;
+  if (firstLook_ < 0.0) firstLook_ = context_.time();
+  if (context_.time() - firstLook_ < settleSeconds) return;
   if (!planned_) plan();
   if (failed_ || finished()) return;
   Mission& mission = *missions_[current_];

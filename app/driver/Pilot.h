@@ -44,6 +44,7 @@ class Pilot {
   std::vector<std::unique_ptr<Mission>> missions_;
   std::size_t current_ = 0;
   bool planned_ = false;
+  double firstLook_ = -1.0;  // the game clock when the driver first saw the truck
   bool failed_ = false;
   std::string why_;
 };

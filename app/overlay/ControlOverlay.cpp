@@ -67,20 +67,31 @@ struct Canvas {
   glm::vec2 screen;
   float scale;
   const TextLook& look;
+  bool texts = true;  // the game's texts are drawn
 
   Box box(const ui::ScreenRect& rect) const { return boxOf(rect, screen); }
   // A text of the game as the player reads it, centred in `box` and wrapped at its width; `pixels` is
   // its own size, which the player's text size scales.
   void gameText(const Box& box, const std::string& text, float pixels, ImU32 tint,
                 const std::string& after = {}) const {
+    if (!texts) return;
     const std::string shown = look.shown(text) + after;
     label(box, shown, look.pixelsFor(font, shown, pixels, {box.size().x, box.size().y}), tint);
   }
-  // A text as it is, centred in `box`, wrapped at its width.
+  // A text as it is, centred in `box`, wrapped at its width. A light text has a dark outline, so it
+  // reads over a pale wall or sky as well as on a panel.
   void label(const Box& box, const std::string& text, float pixels, ImU32 tint) const {
     if (text.empty()) return;
     ImVec2 size = font.CalcTextSizeA(pixels, FLT_MAX, box.size().x, text.c_str());
     ImVec2 at{box.centre().x - size.x * 0.5f, box.centre().y - size.y * 0.5f};
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(tint);
+    if (0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z > 0.45f && c.w > 0.5f) {
+      const float d = std::max(1.0f, std::round(pixels / 16.0f));
+      const ImU32 edge = IM_COL32(10, 12, 20, static_cast<int>(200.0f * c.w));
+      for (const ImVec2& o : {ImVec2{-d, 0}, ImVec2{d, 0}, ImVec2{0, -d}, ImVec2{0, d}, ImVec2{-d, -d},
+                              ImVec2{d, -d}, ImVec2{-d, d}, ImVec2{d, d}})
+        list.AddText(&font, pixels, {at.x + o.x, at.y + o.y}, edge, text.c_str(), nullptr, box.size().x);
+    }
     list.AddText(&font, pixels, at, tint, text.c_str(), nullptr, box.size().x);
   }
 };
@@ -180,8 +191,12 @@ std::string dragWords(const ui::PointerEvent& e) {
 void ControlOverlay::draw(engine::World& world, const glm::vec2& screen,
                           const std::vector<ScreenPointer>& pointers) {
   const std::vector<ScreenControls> controls = ScreenControls::gather(world);
-  const Canvas canvas{*ImGui::GetBackgroundDrawList(), font_ ? *font_ : *ImGui::GetFont(), screen,
-                      ui::ScreenRect::scaleFor(screen), look_};
+  const Canvas canvas{*ImGui::GetBackgroundDrawList(),
+                      font_ ? *font_ : *ImGui::GetFont(),
+                      screen,
+                      ui::ScreenRect::scaleFor(screen),
+                      look_,
+                      textsShown_};
   // Scene order: later objects on top. 3D texts are drawn in the world, by the scene's renderer.
   for (const ScreenControls& c : controls) drawControl(canvas, c);
 

@@ -60,6 +60,9 @@ class ControlOverlay {
   void setTakesInput(bool takes) { takesInput_ = takes; }
   // The language and size the texts are shown in (the window follows the settings).
   void setLook(const TextLook& look) { look_ = look; }
+  // False: the controls are drawn without their texts (a picture of what lies behind the texts, for
+  // the contrast check).
+  void setTextsShown(bool shown) { textsShown_ = shown; }
 
  private:
   enum class Part { button, toggle, dropdown, slider, field, dial, drag };
@@ -95,6 +98,7 @@ class ControlOverlay {
   bool pointerTaken_ = false;
   replay::Recorder* recorder_ = nullptr;
   bool takesInput_ = true;
+  bool textsShown_ = true;
   std::string editing_;  // the input field's text as ImGui edits it
   std::vector<Hold> holds_;
   const void* openList_ = nullptr;  // the dropdown whose list a pointer opened this frame

@@ -21,13 +21,43 @@ struct WindowTexts {
   static constexpr std::string_view replayDiffering = "not as recorded from frame {}";
   static constexpr std::string_view replayPaused = "paused";
   static constexpr std::string_view replayKeys = "Space: pause / play   . : one frame   1-4: 1x 2x 4x 8x";
+  // The game service's screens and the store's review dialog.
+  static constexpr std::string_view leaderboard = "Leaderboard";
+  static constexpr std::string_view achievements = "Achievements";
+  static constexpr std::string_view notSignedIn = "Not signed in to the game service";
+  static constexpr std::string_view noSuchLeaderboard = "The game service has no such leaderboard";
+  static constexpr std::string_view noScores = "No scores yet";
+  static constexpr std::string_view noAchievements = "No achievements unlocked yet";
+  static constexpr std::string_view rateTitle = "Rate this game";
+  static constexpr std::string_view rateQuestion =
+      "How many stars do you give it? The store keeps your rating.";
+  static constexpr std::string_view notNow = "Not now";
   // The kinds of advert, as the advertising SDK names them.
   static constexpr std::array<std::string_view, 5> advertKinds{"banner", "interstitial", "rewarded",
                                                                "rewarded-interstitial", "app-open"};
 
-  static constexpr std::array<std::string_view, 13> all{
-      loading, screenshotSaved, noScreenshot,        advert,          rewardEarned, rewardIn,  close,
-      replay,  replayOver,      replayOverDiffering, replayDiffering, replayPaused, replayKeys};
+  static constexpr std::array<std::string_view, 22> all{loading,
+                                                        screenshotSaved,
+                                                        noScreenshot,
+                                                        advert,
+                                                        rewardEarned,
+                                                        rewardIn,
+                                                        close,
+                                                        replay,
+                                                        replayOver,
+                                                        replayOverDiffering,
+                                                        replayDiffering,
+                                                        replayPaused,
+                                                        replayKeys,
+                                                        leaderboard,
+                                                        achievements,
+                                                        notSignedIn,
+                                                        noSuchLeaderboard,
+                                                        noScores,
+                                                        noAchievements,
+                                                        rateTitle,
+                                                        rateQuestion,
+                                                        notNow};
 };
 
 }  // namespace app

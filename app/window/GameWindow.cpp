@@ -192,6 +192,7 @@ bool GameWindow::open(std::string& error) {
     replayer->begin(world_, console_, std::move(hooks), options_.strict);
   }
   ads_ = AdOverlay(font);
+  services_ = ServiceOverlay(font);
   input_ = std::make_unique<InputBridge>();
   pads_ = std::make_unique<Gamepads>();
   // Windowed, the debug log goes to standard error (the console's own output stays on standard output).
@@ -361,6 +362,7 @@ void GameWindow::followTextLook() {
   textLook_.scale = static_cast<float>(DisplaySettings::storedUiScale(world_.prefs())) / 100.0f;
   controls_->setLook(textLook_);
   ads_.setLook(textLook_);
+  services_.setLook(textLook_);
   ImGui::GetIO().FontGlobalScale = textLook_.scale;
 }
 
@@ -396,7 +398,8 @@ void GameWindow::drawFrame(bool loading) {
   ImGui::NewFrame();
   const glm::vec2 screen(size_);
   const std::vector<ScreenPointer> pointers = pointer_.take();
-  if (!ads_.draw(world_, screen)) controls_->draw(world_, screen, pointers);
+  if (!ads_.draw(world_, screen) && !services_.draw(world_, screen))
+    controls_->draw(world_, screen, pointers);
   debug_.draw(world_, console_);
   reloader_.draw(textFont_, screen);
   if (options_.replayer && options_.video.empty())
@@ -520,6 +523,13 @@ void GameWindow::savePlayerScreenshot() {
   world_.log().error("screenshot: " + error);
   notice_ = {"No screenshot", error};
   noticeUntil_ = secondsNow() + noticeSeconds;
+}
+
+Screenshot GameWindow::pictureNow(bool controlTexts) {
+  controls_->setTextsShown(controlTexts);
+  drawFrame(false);
+  controls_->setTextsShown(true);
+  return Screenshot::fromBottomUp(size_.x, size_.y, readPixels());
 }
 
 bool GameWindow::saveScreenshot() {

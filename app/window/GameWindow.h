@@ -35,10 +35,12 @@
 #include "app/overlay/ControlOverlay.h"
 #include "app/overlay/DebugOverlay.h"
 #include "app/overlay/ReplayControls.h"
+#include "app/overlay/ServiceOverlay.h"
 #include "app/overlay/StoreNotice.h"
 #include "app/overlay/TextLook.h"
 #include "app/pacing/FramePacer.h"
 #include "app/reload/SceneReloader.h"
+#include "app/screenshot/Screenshot.h"
 #include "app/window/ScreenSizes.h"
 #include "app/window/WindowOptions.h"
 #include "platform/ui/TextCatalogue.h"
@@ -79,6 +81,9 @@ class GameWindow {
   std::string notice() const;
   // The language and size the texts are shown in now.
   const TextLook& textLook() const { return textLook_; }
+  // What the window shows now, drawn again without running a frame: with the texts of the scene's
+  // controls, or without them (what lies behind them), for the contrast check of its tests.
+  Screenshot pictureNow(bool controlTexts);
 
  private:
   bool pollEvents();  // false once the player closes the window
@@ -123,6 +128,7 @@ class GameWindow {
   std::unique_ptr<Gamepads> pads_;
   PointerFeed pointer_;
   AdOverlay ads_;
+  ServiceOverlay services_;  // the leaderboard, the achievements, the store's review dialog
   DebugOverlay debug_;
   KeyboardInput keyboard_;
   LevelDriver driver_;

@@ -115,6 +115,8 @@ void GameServices::record(std::int64_t score, const std::string& leaderboardId) 
 
 void GameServices::showLeaderboard(std::string_view leaderboardId) {
   engine::Log& log = world_.log();
+  screen_ = ServicesScreen{ServicesScreen::Kind::leaderboard, std::string(leaderboardId), signedIn_,
+                           knows(leaderboardId)};
   if (!signedIn_) {
     log.write(fmt::format("Leaderboard \"{}\": not signed in", leaderboardId));
     return;
@@ -131,7 +133,14 @@ void GameServices::showLeaderboard(std::string_view leaderboardId) {
 }
 
 void GameServices::showAchievements() {
+  screen_ = ServicesScreen{ServicesScreen::Kind::achievements, {}, signedIn_, true};
   world_.log().write(signedIn_ ? "Achievements: none unlocked" : "Achievements: not signed in");
+}
+
+bool GameServices::closeScreen() {
+  if (!screen_) return false;
+  screen_.reset();
+  return true;
 }
 
 void GameServices::setGravity(PopupGravity gravity) {

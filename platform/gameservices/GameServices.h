@@ -1,8 +1,9 @@
 #pragma once
 // The game-services SDK, simulated: configuration, activation as the game's social platform,
 // sign-in of the local player (succeeding or failing by its settings), score reports into a local
-// leaderboard kept in the preferences store, the leaderboard and achievements screens (printed to
-// the log headless) and the gravity of its popups. Components reach it with world().of<GameServices>().
+// leaderboard kept in the preferences store, the leaderboard and achievements screens (on the screen
+// until the player closes them, which the window draws; printed to the log as well) and the gravity
+// of its popups. Components reach it with world().of<GameServices>().
 //
 // Completions are asynchronous: each callback runs on the main thread in a later frame (before the
 // per-frame steps), a sign-in after `signInSeconds` of real time. Until the SDK is initialised and
@@ -34,6 +35,15 @@ struct GamesClientConfig {
 
 // Where the SDK's popups appear (the platform's gravity values: bottom is 80).
 enum class PopupGravity { center = 17, top = 48, bottom = 80 };
+
+// The SDK's screen over the game: what it shows, as the SDK knew it when it opened.
+struct ServicesScreen {
+  enum class Kind { leaderboard, achievements };
+  Kind kind = Kind::leaderboard;
+  std::string leaderboardId;
+  bool signedIn = false;
+  bool known = false;  // the leaderboard is one the service knows
+};
 
 struct GameServicesSettings {
   bool signInSucceeds = true;
@@ -68,9 +78,12 @@ class GameServices final : public engine::Backend {
   // The leaderboard's kept scores, highest first (damaged entries are left out).
   std::vector<std::int64_t> scores(std::string_view leaderboardId) const;
 
-  // The screens: headless they print to the log.
+  // The screens: each opens over the game (replacing one that is open) and prints to the log.
   void showLeaderboard(std::string_view leaderboardId);
   void showAchievements();
+  // The screen open now, if any; the player closes it.
+  const std::optional<ServicesScreen>& screen() const { return screen_; }
+  bool closeScreen();
 
   void setGravity(PopupGravity gravity);
   std::optional<PopupGravity> gravity() const { return gravity_; }
@@ -110,6 +123,7 @@ class GameServices final : public engine::Backend {
   std::vector<HeldReport> heldReports_;
   std::vector<Due> due_;
   std::optional<PopupGravity> gravity_;
+  std::optional<ServicesScreen> screen_;
   int gravityChanges_ = 0;
 };
 

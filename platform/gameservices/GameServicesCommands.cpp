@@ -56,7 +56,8 @@ void signIn(GameServices& services, const console::ConsoleArgs& args) {
 void addGameServicesCommands(console::Console& console, GameServices& services) {
   console.addCommand(
       "games",
-      "games [status] | signin succeed|fail | signin seconds <s> | leaderboards [<id> ...] | scores <id>",
+      "games [status] | signin succeed|fail | signin seconds <s> | leaderboards [<id> ...] | scores <id> | "
+      "close",
       "works the game-services SDK: sign-in outcome, known leaderboards, the kept scores",
       [&services](console::Console& console, const console::ConsoleArgs& args) {
         std::string sub = args.has(0) ? args.text(0, "what to do") : "status";
@@ -75,8 +76,11 @@ void addGameServicesCommands(console::Console& console, GameServices& services) 
           std::vector<std::int64_t> kept = services.scores(id);
           console.print(fmt::format("leaderboard \"{}\": {} score(s){}{}", id, kept.size(),
                                     kept.empty() ? "" : " ", fmt::join(kept, " ")));
+        } else if (sub == "close") {
+          args.atMost(1);
+          if (!services.closeScreen()) throw console::ConsoleError("no screen of the game service is open");
         } else {
-          throw console::ConsoleError("unknown '" + sub + "' (status, signin, leaderboards, scores)");
+          throw console::ConsoleError("unknown '" + sub + "' (status, signin, leaderboards, scores, close)");
         }
       });
 }

@@ -2,12 +2,14 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/kit/ControlsPanel.h"
+#include "platform/kit/CountGoal.h"
 #include "platform/kit/LevelCompletePanel.h"
 #include "platform/kit/LevelSelect.h"
 #include "platform/kit/PausingPanel.h"
 #include "platform/kit/PlayCounters.h"
 #include "platform/kit/PurchaseDialog.h"
 #include "platform/kit/StartPose.h"
+#include "platform/kit/StoredNumberShown.h"
 #include "platform/kit/UpgradeShop.h"
 #include "platform/kit/VehiclePicker.h"
 
@@ -30,6 +32,8 @@ void registerKitMenuTypes(engine::ComponentRegistry& registry) {
   registry.add<StartPose>();
   registry.add<ControlsPanel>();
   registry.add<PausingPanel>();
+  registry.add<CountGoal>();
+  registry.add<StoredNumberShown>();
 }
 
 }  // namespace kit

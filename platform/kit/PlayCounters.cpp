@@ -38,6 +38,10 @@ void PlayCounters::recordFail(prefs::PrefStore& prefs) {
   addTo(prefs, KitKeys::totalFailed, 1);
 }
 
+void PlayCounters::addExperience(prefs::PrefStore& prefs, int xp) {
+  addTo(prefs, KitKeys::levelXp, xp);
+}
+
 void PlayCounters::recordCollision(prefs::PrefStore& prefs) {
   addTo(prefs, KitKeys::totalCollisions, 1);
 }

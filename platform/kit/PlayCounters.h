@@ -26,6 +26,8 @@ class PlayCounters : public engine::Component {
   // A passed level of `scene`: counts it, and counts it as distinct the first time.
   static void recordPass(prefs::PrefStore& prefs, std::string_view scene, int level, int xp);
   static void recordFail(prefs::PrefStore& prefs);
+  // Experience points earned without a pass (a timed run's deliveries).
+  static void addExperience(prefs::PrefStore& prefs, int xp);
   static void recordCollision(prefs::PrefStore& prefs);
   // value + amount held within the int range.
   static int heldSum(int value, int amount);

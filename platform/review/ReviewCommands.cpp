@@ -43,7 +43,7 @@ ReviewErrorCode parseError(const std::string& word) {
 
 void addReviewCommands(console::Console& console, ReviewSdk& sdk) {
   console.addCommand(
-      "review", "review [status] | request <error> | launch <error>",
+      "review", "review [status] | request <error> | launch <error> | close",
       "works the in-app review SDK: what was asked for, the error each step completes with",
       [&sdk](console::Console& console, const console::ConsoleArgs& args) {
         std::string sub = args.has(0) ? args.text(0, "what to do") : "status";
@@ -57,8 +57,11 @@ void addReviewCommands(console::Console& console, ReviewSdk& sdk) {
           args.atMost(2);
           ReviewErrorCode code = parseError(args.text(1, "the error"));
           (sub == "request" ? sdk.settings().requestError : sdk.settings().launchError) = code;
+        } else if (sub == "close") {
+          args.atMost(1);
+          if (!sdk.closeDialog()) throw console::ConsoleError("no review dialog is on the screen");
         } else {
-          throw console::ConsoleError("unknown '" + sub + "' (status, request, launch)");
+          throw console::ConsoleError("unknown '" + sub + "' (status, request, launch, close)");
         }
       });
 }

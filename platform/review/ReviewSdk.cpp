@@ -34,12 +34,20 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> ReviewSdk::launchReviewFlow(con
   } else {
     unusedInfos_.erase(unused);
   }
+  // The store's dialog comes up as the flow starts and stays until the player closes it.
+  if (error == ReviewErrorCode::none) dialogOpen_ = true;
   later(settings_.launchSeconds, [this, operation, error] {
     operation->error_ = error;
     if (error == ReviewErrorCode::none) ++dialogsShown_;
     operation->done_ = true;
   });
   return operation;
+}
+
+bool ReviewSdk::closeDialog() {
+  const bool was = dialogOpen_;
+  dialogOpen_ = false;
+  return was;
 }
 
 void ReviewSdk::beforeFrame(engine::World&) {

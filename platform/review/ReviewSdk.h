@@ -4,7 +4,8 @@
 // (before the per-frame steps of a frame); a routine waits for it with
 // co_await engine::WaitUntil{[op] { return op->isDone(); }}. Whether the store shows its dialog is
 // its own decision: the game never learns it. The error code of each step is set in the settings,
-// so a missing store or a refused request can be played out.
+// so a missing store or a refused request can be played out. A dialog the store shows stays on the
+// screen (the window draws it) until the player closes it.
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,9 @@ class ReviewSdk final : public engine::Backend {
   int launches() const { return launches_; }
   // Review dialogs the store has shown.
   int dialogsShown() const { return dialogsShown_; }
+  // The store's dialog is on the screen; the player closes it (false when none is).
+  bool dialogOpen() const { return dialogOpen_; }
+  bool closeDialog();
 
   void beforeFrame(engine::World& world) override;
 
@@ -88,6 +92,7 @@ class ReviewSdk final : public engine::Backend {
   int requests_ = 0;
   int launches_ = 0;
   int dialogsShown_ = 0;
+  bool dialogOpen_ = false;
 };
 
 // Made on demand; asks its SDK for the review flow.

@@ -6,9 +6,11 @@
 
 #include "driving/CheckpointManager.h"
 #include "driving/DrivingFixture.h"
+#include "driving/RouteEnd.h"
 #include "driving/Trailer.h"
 #include "platform/kit/CheckpointGate.h"
 #include "platform/kit/GuideLight.h"
+#include "platform/kit/ParTime.h"
 #include "platform/kit/TrailerCoupling.h"
 #include "platform/kit/TruckTemplate.h"
 #include "platform/physics/BoxCollider.h"
@@ -86,6 +88,36 @@ TEST_F(RouteTest, AdvancesByTheStartValue) {
       EXPECT_EQ(manager.currentCheckpoint, c.start + static_cast<int>(i) + 1) << "keeps counting";
     }
   }
+}
+
+// A lap level ends past the route's last gate, on its result panel, and its clock tells the lap's
+// time from the advance that showed the first gate.
+TEST_F(RouteTest, TheLapsEndShowsTheResultAndItsClockStartsWithTheLap) {
+  addGates(3);
+  manager.currentCheckpoint = -1;
+  route.setActive(true);
+  engine::SceneObject& panel = dormant("Result");
+  auto& clock = world.createObject("Goal").add<kit::ParTime>();
+  auto& end = world.createObject("Lap End").add<RouteEnd>();
+  end.route = manager;
+  end.panel = panel;
+  end.clock = clock;
+  frames(60);  // a second before the lap starts
+  manager.NextCheckpoint();
+  frames(1);
+  for (int gate = 0; gate < 3; ++gate) {
+    EXPECT_FALSE(panel.ownActive()) << "gate " << gate;
+    frames(120);
+    manager.NextCheckpoint();
+  }
+  frames(1);
+  EXPECT_TRUE(panel.ownActive());
+  EXPECT_NEAR(clock.elapsed(), 6.0f, 0.05f);
+  // Once: the player closing the panel does not bring it back.
+  panel.setActive(false);
+  manager.NextCheckpoint();
+  frames(1);
+  EXPECT_FALSE(panel.ownActive());
 }
 
 TEST_F(RouteTest, TheCountStopsAtTheLargestIntegerInsteadOfWrapping) {

@@ -99,7 +99,7 @@ TEST_F(LapGhostTest, TheFirstLapIsKeptAndTheNextRacesIt) {
   // Faster by 10 frames at each gate: the gap says how much ahead.
   run("step 29");  // 50 frames since the start
   run("move Truck 0 0.6 40");
-  run("step 1");
+  run("step 2");  // the gate's trigger comes with the next physics step, within two frames
   const std::string atFirstGate = gap();
   for (const char* gate : {"80 0.6 100", "0 0.6 120", "-80 0.6 0"}) {
     run("step 49");

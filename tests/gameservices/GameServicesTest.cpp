@@ -97,4 +97,31 @@ TEST_F(GameServicesTest, FailedSignInFailsTheReportsThatWaited) {
   EXPECT_EQ(world.log().tail().back(), "Leaderboard \"board\": not signed in");
 }
 
+// Each screen opens over the game with what it had to show, replacing the one open, until closed.
+TEST_F(GameServicesTest, TheScreensStayOpenUntilThePlayerClosesThem) {
+  using Kind = gameservices::ServicesScreen::Kind;
+  EXPECT_FALSE(services.screen());
+  EXPECT_FALSE(services.closeScreen());
+  services.showAchievements();
+  ASSERT_TRUE(services.screen());
+  EXPECT_EQ(services.screen()->kind, Kind::achievements);
+  EXPECT_FALSE(services.screen()->signedIn);
+  activate();
+  services.authenticate({});
+  frames(8);
+  services.showLeaderboard("board");
+  ASSERT_TRUE(services.screen());
+  EXPECT_EQ(services.screen()->kind, Kind::leaderboard);
+  EXPECT_EQ(services.screen()->leaderboardId, "board");
+  EXPECT_TRUE(services.screen()->signedIn);
+  EXPECT_TRUE(services.screen()->known);
+  services.settings().leaderboards = {"other"};
+  services.showLeaderboard("board");
+  EXPECT_FALSE(services.screen()->known);
+  frames(8);
+  EXPECT_TRUE(services.screen()) << "it waits for the player";
+  EXPECT_TRUE(services.closeScreen());
+  EXPECT_FALSE(services.screen());
+}
+
 }  // namespace

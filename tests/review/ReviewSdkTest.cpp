@@ -1,4 +1,5 @@
-// The review SDK: request and launch complete after their delays with the configured error codes.
+// The review SDK: request and launch complete after their delays with the configured error codes; the
+// store's dialog stays on the screen until the player closes it.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ TEST_P(ReviewErrors, CodesComeBackAsConfigured) {
                                  ? GetParam().launch
                                  : review::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), GetParam().dialogs);
+  // A dialog the store shows stays on the screen until the player closes it.
+  EXPECT_EQ(sdk.dialogOpen(), GetParam().dialogs == 1);
+  EXPECT_EQ(sdk.closeDialog(), GetParam().dialogs == 1);
+  EXPECT_FALSE(sdk.dialogOpen());
+  EXPECT_FALSE(sdk.closeDialog());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,6 +63,16 @@ TEST_F(ReviewSdkTest, ReviewInfoLaunchesOnce) {
   EXPECT_EQ(first->error(), review::ReviewErrorCode::none);
   EXPECT_EQ(second->error(), review::ReviewErrorCode::badReviewInfo);
   EXPECT_EQ(sdk.dialogsShown(), 1);
+}
+
+TEST_F(ReviewSdkTest, TheDialogComesUpAsTheFlowStarts) {
+  auto request = manager.requestReviewFlow();
+  frames(2);
+  EXPECT_FALSE(sdk.dialogOpen()) << "a request shows nothing";
+  manager.launchReviewFlow(request->result());
+  EXPECT_TRUE(sdk.dialogOpen());
+  frames(20);
+  EXPECT_TRUE(sdk.dialogOpen()) << "the flow's end leaves it to the player";
 }
 
 }  // namespace
