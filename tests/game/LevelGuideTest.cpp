@@ -261,12 +261,13 @@ TEST_F(LevelGuide, TheDropOffCountsItsParcelsAndEndsWithTheLast) {
   EXPECT_EQ(text("Canvas/Cargo"), "0 / 3");
   int dropped = 0;
   for (const char* parcel : {"Parcel B", "Parcel A", "Parcel C"}) {
-    EXPECT_FALSE(shown("Canvas/LevelDone"));
+    EXPECT_FALSE(shown("Canvas/Success"));
     at(parcel)->transform().setPosition({0, 0.6f, 40});
     step(5);
     EXPECT_EQ(text("Canvas/Cargo"), std::to_string(++dropped) + " / 3");
   }
-  EXPECT_TRUE(shown("Canvas/LevelDone"));
+  step(2);
+  EXPECT_TRUE(shown("Canvas/Success")) << "the result panel follows the last drop";
 }
 
 TEST_F(LevelGuide, TheTrailerRouteTellsTheCouplingAndTheGatesAndShowsTheBayLast) {
