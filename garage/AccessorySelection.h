@@ -20,6 +20,10 @@ class AccessorySelection : public engine::Component {
   void onStart() override;
 
   kit::ShopWindow* shop() const { return tShop.get(); }
+  // The row's family, its shelf in the shop (none before it starts) and the truck on display now.
+  const AccessoryFamily& family() const { return *family_; }
+  const kit::ShopShelf* shopShelf() const { return shelf(); }
+  AccessoryDisplay* shownDisplay() { return findDisplay(); }
 
  protected:
   explicit AccessorySelection(const AccessoryFamily& family) : family_(&family) {}

@@ -1,5 +1,6 @@
 #include "garage/GarageTypes.h"
 
+#include "garage/AccessoryMarks.h"
 #include "garage/ColorPicker.h"
 #include "garage/T_Exhaust.h"
 #include "garage/T_ExhaustSelection.h"
@@ -19,6 +20,7 @@ void registerGarageTypes(engine::ComponentRegistry& registry) {
   registry.add<T_ExhaustSelection>();
   registry.add<T_GuardSelection>();
   registry.add<T_HornSelection>();
+  registry.add<AccessoryMarks>();
   registry.add<ColorPicker>();
   registry.add<plakasistem>();
   registry.add<plakacek>();
