@@ -332,10 +332,9 @@ void SceneRenderer::drawList(const engine::World& world, const render::DrawList&
   signature_.add(list.invertCulling);
   signature_.add(light_.look);
   signature_.add(light_.fogDistance);
-  if (list.clearMode == render::ClearMode::sky)
-    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
-
   drawOpaque(list, viewProjection, *viewport);
+  // The sky after the opaque draws, on the far plane: its fragments are shaded only where nothing
+  // hides it.
   if (list.clearMode == render::ClearMode::sky) {
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
     shader_.forget();
