@@ -390,9 +390,16 @@ void SceneRenderer::drawOpaque(const render::DrawList& list, const glm::mat4& vi
       if (look.kind == DrawLook::Kind::glow || colour.a < 0.99f)
         later_.push_back({&mesh, model, look, distance});
       else
-        drawMesh(mesh, GL_TRIANGLES, model, look);
+        (renderer->shape == render::MeshShape::plane ? flat_ : opaque_)
+            .push_back({&mesh, model, look, distance});
     });
   }
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const Later& a, const Later& b) { return a.distance < b.distance; });
+  for (const Later& draw : opaque_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
+  for (const Later& draw : flat_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
+  opaque_.clear();
+  flat_.clear();
 }
 
 void SceneRenderer::drawSeeThrough(const engine::World& world) {

@@ -125,7 +125,9 @@ class SceneRenderer {
   void drawList(const engine::World& world, const render::DrawList& list, const glm::ivec2& screen);
   // Binds and clears the list's target: the viewport's size, or nothing when the target cannot be had.
   std::optional<glm::vec2> beginList(const render::DrawList& list, const glm::ivec2& screen);
-  // The opaque draws, each as it comes; the see-through ones wait in later_.
+  // The opaque draws, nearest first so the software renderer's depth test skips the shading of what
+  // they hide (the ground and other flat pieces last, in the scene's order); the see-through ones wait
+  // in later_.
   void drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection, const glm::vec2& viewport);
   void drawSeeThrough(const engine::World& world);
   DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
@@ -158,6 +160,8 @@ class SceneRenderer {
   GLuint screenFramebuffer_ = 0;
   ViewLight light_;
   std::vector<Later> later_;
+  std::vector<Later> opaque_;
+  std::vector<Later> flat_;
   glm::mat4 lastScreenViewProjection_{1.0f};
   FrameSignature signature_;
   TextFont textFont_;
