@@ -8,10 +8,12 @@
 //   frameOverPass/S/L       the two in turn, a block of each per iteration (in turn which goes
 //                           first), so load on the shared machine falls on both; the counter
 //                           frameOverPass is the median of their ratios (goal: at most 2.5)
-// Needs a display: run under Xvfb at the window's size, e.g.
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_window_frame
+// The two windows stand side by side, the game's on the left with the pointer over it, so it keeps
+// the focus (a level pauses when its window loses it) and each is drawn whole. Needs a display two
+// windows wide: run under Xvfb, e.g.
+//   xvfb-run -a -s "-screen 0 2560x720x24" build/release/bench/bench_window_frame
 //       --benchmark_filter=frameOverPass
-// Without one every case is skipped with a message saying so.
+// Without one (or on a narrower one) every case is skipped with a message saying so.
 
 #include <benchmark/benchmark.h>
 
@@ -47,16 +49,29 @@ bool haveDisplay() {
   const char* display = std::getenv("DISPLAY");
   return display && *display;
 }
-constexpr const char* noDisplay = "no display: run under xvfb-run -s \"-screen 0 1280x720x24\"";
+constexpr const char* noDisplay = "no display: run under xvfb-run -s \"-screen 0 2560x720x24\"";
 
 // The floor: a full-screen triangle whose fragments each look up one mipmapped 256 x 256 picture
 // (tiled 16 times across, as the ground's surfaces are) and write it out; then the swap.
 class TexturedPass {
  public:
-  // After the game's window: SDL and its OpenGL attributes (3.3 core, double-buffered) are set up.
+  // Right of where the game's window goes, with the game's OpenGL attributes (3.3 core,
+  // double-buffered, a depth buffer).
   bool open(std::string& error) {
-    window_ = SDL_CreateWindow("textured pass", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                               height, SDL_WINDOW_OPENGL);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return fail(error);
+    if (bounds.w < 2 * width || bounds.h < height) {
+      error = "the display is " + std::to_string(bounds.w) + " x " + std::to_string(bounds.h) +
+              ": two windows of 1280 x 720 side by side need 2560 x 720";
+      return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow("textured pass", width, 0, width, height, SDL_WINDOW_OPENGL);
     if (!window_) return fail(error);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail(error);
@@ -149,6 +164,8 @@ class Game {
     window_ = std::make_unique<app::GameWindow>(world_, console_, options);
     if (!window_->open(error)) return false;
     context_ = SDL_GL_GetCurrentContext();
+    SDL_SetWindowPosition(window_->sdlWindow(), 0, 0);
+    SDL_WarpMouseGlobal(width / 2, height / 2);
     return true;
   }
   bool show(const std::string& scene, int level) {
@@ -182,7 +199,7 @@ struct Windows {
   Game game;
   std::string error;
   bool ok = false;
-  Windows() { ok = haveDisplay() && game.open(error) && pass.open(error); }
+  Windows() { ok = haveDisplay() && pass.open(error) && game.open(error); }
 };
 
 Windows* windows(benchmark::State& state) {
