@@ -70,11 +70,11 @@ done_with "$root/build/asan"
 # The advertising SDK raises its events on a thread of its own, and OpenAL keeps one beside its mixer:
 # their tests (and the sound's) run under ThreadSanitizer too.
 # That build leaves the game executable out, and with it the tests that run it (golden_*, app_*, the
-# schema, the component reference) and the window's.
+# schema, the component reference) and the window's (its screenshots and its texts' contrast).
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if step build "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread -DTRUCK_BUILD_BENCHMARKS=OFF \
   -- test_ads test_services test_audio test_sound; then
-  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$|^window$'
+  step ctest --test-dir "$root/build/tsan" --output-on-failure -j "$jobs" -E '_NOT_BUILT|^golden_|^app_|^scene_schema$|^components_doc$|^window$|^overlay_contrast$'
 fi
 done_with "$root/build/tsan"
 
