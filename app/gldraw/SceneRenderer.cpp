@@ -445,8 +445,6 @@ void SceneRenderer::drawOpaque(const render::DrawList& list, const glm::mat4& vi
             .push_back({&mesh, model, look, distance});
     });
   }
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const Later& a, const Later& b) { return a.distance < b.distance; });
   for (const Later& draw : opaque_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
   for (const Later& draw : flat_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
   opaque_.clear();

@@ -130,9 +130,10 @@ class SceneRenderer {
   bool shows(const render::DrawList& list, const render::RenderSystem::FrameDraws& lists);
   // Binds and clears the list's target: the viewport's size, or nothing when the target cannot be had.
   std::optional<glm::vec2> beginList(const render::DrawList& list, const glm::ivec2& screen);
-  // The opaque draws, nearest first so the software renderer's depth test skips the shading of what
-  // they hide (the ground and other flat pieces last, in the scene's order); the see-through ones wait
-  // in later_.
+  // The opaque draws in the scene's order, the ground and other flat pieces after the rest: the
+  // software renderer's depth test then skips the shading of the ground under everything standing on
+  // it (nearest first throughout shaded no less and changed the driver's state more). The see-through
+  // ones wait in later_.
   void drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection, const glm::vec2& viewport);
   void drawSeeThrough(const engine::World& world);
   DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
