@@ -34,6 +34,7 @@ void LapGhost::onFrame() {
   }
   if (running_) sample(now);
   moveGhost(now);
+  if (gapLabel && now >= shownUntil_ && gapLabel->object().ownActive()) gapLabel->object().setActive(false);
 }
 
 void LapGhost::startLap(double now) {
@@ -131,6 +132,7 @@ void LapGhost::show(const std::string& text) {
   if (!gapLabel) return;
   gapLabel->text = text;
   gapLabel->object().setActive(true);
+  shownUntil_ = world().time().time + shownSeconds;
 }
 
 void LapGhost::describe(engine::TypeBuilder<LapGhost>& t) {
@@ -140,5 +142,6 @@ void LapGhost::describe(engine::TypeBuilder<LapGhost>& t) {
       "the lap's start, with the gap to it at each gate.");
   t.field("route", &LapGhost::route);
   t.field("gapLabel", &LapGhost::gapLabel);
+  t.field("shownSeconds", &LapGhost::shownSeconds);
   t.field("sampleSeconds", &LapGhost::sampleSeconds);
 }

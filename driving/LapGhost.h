@@ -5,7 +5,8 @@
 // first) is stored under "BestLap/<scene>" (LapRecord.h). The next lap, on this attempt or the next,
 // races the best so far: it drives along as a see-through copy of the truck from the moment the lap
 // starts, and each gate passed shows the gap to it on `gapLabel` ("Ghost +1.24 s": that much
-// behind); the lap's end shows its time against the best. The stored key "GhostLap" at 0 turns the
+// behind); the lap's end shows its time against the best. Each line stays `shownSeconds` of game
+// time, so it does not linger over the rest of the level. The stored key "GhostLap" at 0 turns the
 // ghost off (the best lap is still kept). All of it follows the game clock and the store, so a
 // recorded run with a ghost replays the same.
 
@@ -30,6 +31,7 @@ class LapGhost : public engine::Component {
   engine::Handle<CheckpointManager> route;
   engine::Handle<ui::Text> gapLabel;
   float sampleSeconds = 0.1f;
+  float shownSeconds = 6.0f;
 
   // The key the best lap of `scene` is stored under.
   static std::string bestKey(std::string_view scene);
@@ -53,6 +55,7 @@ class LapGhost : public engine::Component {
   int seen_ = INT_MIN;  // the route's gate when last looked at
   bool running_ = false;
   double start_ = 0.0;
+  double shownUntil_ = 0.0;
   LapRecord lap_;
   std::optional<LapRecord> best_;
   engine::Handle<engine::SceneObject> truck_;

@@ -17,7 +17,7 @@ std::string RouteProgress::lapText(const RouteLaps& laps, int next) {
 }
 
 std::string RouteProgress::passedText(const RouteLaps& laps, int passed) {
-  if (passed + 1 >= laps.gates) return "All gates passed";
+  // Past the last gate the gate line already says all are passed: this line tells the lap done.
   if (laps.laps() > 1 && laps.gateInLap(passed) + 1 == laps.perLap)
     return fmt::format("Lap {} done", laps.lapOf(passed) + 1);
   return fmt::format("Gate {} passed", laps.gateInLap(passed) + 1);

@@ -2,7 +2,7 @@
 // What the driver is told of a checkpoint route while driving it: the gate to drive through next
 // within its lap ("Gate 2 / 4"; "All gates passed" past the last) and the lap ("Lap 1 / 3", hidden
 // on a route of one lap) on their labels, and, for `passedSeconds` of game time after each gate is
-// passed, that it was ("Gate 1 passed", "Lap 1 done", "All gates passed"). Laps are as RouteLaps
+// passed, that it was ("Gate 1 passed", "Lap 1 done"). Laps are as RouteLaps
 // finds them. The route's first advance (a lap's start, the trailer coupled) passes no gate.
 
 #include <climits>

@@ -1,6 +1,7 @@
 #include "app/gldraw/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -476,9 +477,23 @@ void SceneRenderer::drawTrails(const engine::World& world) {
     if (mark->points.size() < 2) continue;
     const float opacity = mark->opacityAt(now, trailFadeSeconds);
     if (opacity <= 0.0f) continue;
-    std::vector<MeshVertex> part =
-        ShapeMesh::trail(mark->points, mark->width, 0.03f, opacity, trailFadePoints);
-    strip.insert(strip.end(), part.begin(), part.end());
+    // A mark lies on the ground: where its wheel rose or fell more steeply than it went along (a
+    // lift's ride, a drop off a deck) the strip breaks instead of standing up as a wall.
+    const std::vector<glm::vec3>& points = mark->points;
+    std::size_t begin = 0;
+    for (std::size_t i = 1; i <= points.size(); ++i) {
+      const bool steep = i < points.size() && std::fabs(points[i].y - points[i - 1].y) >
+                                                  glm::length(glm::vec2(points[i].x - points[i - 1].x,
+                                                                        points[i].z - points[i - 1].z));
+      if (i < points.size() && !steep) continue;
+      if (i - begin >= 2) {
+        const std::vector<glm::vec3> run(points.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         points.begin() + static_cast<std::ptrdiff_t>(i));
+        std::vector<MeshVertex> part = ShapeMesh::trail(run, mark->width, 0.03f, opacity, trailFadePoints);
+        strip.insert(strip.end(), part.begin(), part.end());
+      }
+      begin = i;
+    }
   }
   if (strip.empty()) return;
   DrawLook look;

@@ -49,10 +49,19 @@ bool PlayArea::standsSafely() const {
   return true;
 }
 
+glm::quat PlayArea::facingIn(const Pose& pose) const {
+  const glm::vec3 ahead = pose.position + pose.rotation * glm::vec3(0.0f, 0.0f, 2.0f * margin);
+  glm::vec3 toMiddle = transform().position() - pose.position;
+  toMiddle.y = 0.0f;
+  if (contains(ahead) || glm::length(toMiddle) < 0.01f) return pose.rotation;
+  return glm::angleAxis(std::atan2(toMiddle.x, toMiddle.z), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 void PlayArea::putBack() {
   engine::SceneObject& truck = *truck_;
   engine::Transform& placement = truck.transform();
   const glm::vec3 from = placement.position();
+  safe_.rotation = facingIn(safe_);
   const glm::quat turn = safe_.rotation * glm::inverse(placement.rotation());
   // What is jointed to the truck, either way round, keeps its place behind it.
   std::vector<engine::SceneObject*> towed;

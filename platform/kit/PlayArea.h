@@ -2,9 +2,9 @@
 // The level's playable area: a box around this object, turned with it. The level's physical ground
 // goes on for ever, its drawn world does not: a player's truck (found by its "Player" tag) that
 // leaves the box, or sinks below its floor, is put back where it last stood safely (upright, on all
-// its wheels, `margin` inside the box's sides), or where it started when it never did, at rest.
-// Whatever is jointed to it (a coupled trailer) comes along, and the label shows `line` for a few
-// seconds of real time.
+// its wheels, `margin` inside the box's sides), or where it started when it never did, at rest, and facing
+// the middle where it stood facing out by a side. Whatever is jointed to it (a coupled trailer) comes along,
+// and the label shows `line` for a few seconds of real time.
 
 #include <string>
 #include <vector>
@@ -46,6 +46,9 @@ class PlayArea : public engine::Component {
 
   bool findTruck();
   bool standsSafely() const;
+  // The heading a put-back truck gets at `pose`: its own, unless the way ahead leaves the area within
+  // twice the margin (it would drive out again at once), then turned to face the area's middle.
+  glm::quat facingIn(const Pose& pose) const;
   void putBack();
 
   engine::Handle<engine::SceneObject> truck_;

@@ -88,7 +88,7 @@ TEST_F(RouteProgressTest, TellsTheNextGateTheLapAndEachGatePassed) {
   const Step steps[] = {
       {"Gate 1 / 2", "Lap 1 / 2", "(hidden)"},  // the start passes no gate
       {"Gate 2 / 2", "Lap 1 / 2", "Gate 1 passed"}, {"Gate 1 / 2", "Lap 2 / 2", "Lap 1 done"},
-      {"Gate 2 / 2", "Lap 2 / 2", "Gate 1 passed"}, {"All gates passed", "Lap 2 / 2", "All gates passed"},
+      {"Gate 2 / 2", "Lap 2 / 2", "Gate 1 passed"}, {"All gates passed", "Lap 2 / 2", "Lap 2 done"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(manager.currentCheckpoint + 1);

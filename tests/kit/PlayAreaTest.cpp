@@ -99,6 +99,22 @@ TEST_F(PlayAreaTest, NoPlaceNearTheEdgeOrOffItsWheelsCountsAsSafe) {
   EXPECT_EQ(area.putBacks(), 1);
 }
 
+TEST_F(PlayAreaTest, ATruckThatStoodFacingOutByASideComesBackFacingTheMiddle) {
+  frames(50);
+  // Stood safely 8 m inside the east side, facing east; then out past that side.
+  const glm::quat east = engine::angleAxis(90.0f, {0, 1, 0});
+  truck.transform().setPose({22, 0.55f, 10}, east);
+  frames(50);
+  ASSERT_EQ(area.putBacks(), 0);
+  truck.transform().setPosition({31, 0.55f, 10});
+  frames(1);
+  ASSERT_EQ(area.putBacks(), 1);
+  EXPECT_LT(glm::distance(truck.transform().position(), glm::vec3(22, 0.55f, 10)), 0.5f);
+  const glm::vec3 forward = truck.transform().forward();
+  EXPECT_LT(forward.x, -0.99f) << "faces the middle, to the west";
+  EXPECT_GT(truck.transform().up().y, 0.99f);
+}
+
 TEST_F(PlayAreaTest, ATurnedAreaKeepsItsOwnSides) {
   // Turned a quarter and stretched along z, the area's long side runs along the world's x.
   areaObject.transform().setPose({0, 20, 0}, engine::angleAxis(90.0f, {0, 1, 0}));
