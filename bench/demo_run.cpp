@@ -1,9 +1,11 @@
 // The headless demo from start to game over: the timed cargo level with its real scene, physics and
 // the autopilot, as `truckgame --headless` plays it (log lines collected, not printed), and the same
 // with the cameras' draw lists built every frame as in the window.
-//   gameSecondsPerWallSecond: game time covered per second of wall time (goal: at least 300).
+//   gameSecondsPerWallSecond: game time covered per second of wall time (goal: at least 600; about
+//     850 measured on the shared machine under load, 1,100 to 1,200 on a quiet one).
 //   peakMemoryMiB: the process's peak resident memory (getrusage ru_maxrss) after the runs (goal:
-//     under 64 MiB).
+//     under 32 MiB; 18 MiB measured).
+// Run: build/release/bench/bench_demo_run --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

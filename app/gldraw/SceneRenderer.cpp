@@ -50,6 +50,25 @@ float radiusOf(const glm::mat4& model) {
                                       glm::length(glm::vec3(model[2]))));
 }
 
+// Whether a sphere reaches into the frustum of a view-projection matrix (its six planes, the
+// oblique near plane of a mirror's view among them): what lies wholly outside draws no pixel.
+bool inFrustum(const glm::mat4& viewProjection, const glm::vec3& centre, float radius) {
+  const glm::mat4 rows = glm::transpose(viewProjection);
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {1.0f, -1.0f}) {
+      const glm::vec4 plane = rows[3] + side * rows[axis];
+      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane)))
+        return false;
+    }
+  return true;
+}
+
+// The longest stretch a placement gives a mesh in any direction (at most its longest column).
+float stretchOf(const glm::mat4& model) {
+  return std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -118,6 +137,7 @@ SceneRenderer::GpuMesh SceneRenderer::upload(const std::vector<MeshVertex>& vert
   }
   glBindVertexArray(0);
   mesh.count = static_cast<GLsizei>(vertices.size());
+  for (const MeshVertex& v : vertices) mesh.radius = std::max(mesh.radius, glm::length(v.position));
   return mesh;
 }
 
@@ -243,7 +263,8 @@ void SceneRenderer::draw(const engine::World& world, const glm::ivec2& screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const render::DrawList& list : lists) drawList(world, list, screen);
+  for (const render::DrawList& list : lists)
+    if (!list.target || shows(list, lists)) drawList(world, list, screen);
   samples_.resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
@@ -275,8 +296,10 @@ void SceneRenderer::drawShadows(const render::DrawList& list) {
     const render::Material* material = renderer->material();
     if (material && material->surface() == render::Surface::glow) continue;
     const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+    const float stretch = stretchOf(model);
     forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
-      if (colour.a >= 0.99f) casters.push_back({mesh.vao, mesh.count, model});
+      if (colour.a >= 0.99f && inFrustum(lightMatrix, glm::vec3(model[3]), mesh.radius * stretch))
+        casters.push_back({mesh.vao, mesh.count, model});
     });
   }
   shadows_.draw(casters, lightMatrix, side);
@@ -333,15 +356,40 @@ void SceneRenderer::drawList(const engine::World& world, const render::DrawList&
   signature_.add(list.invertCulling);
   signature_.add(light_.look);
   signature_.add(light_.fogDistance);
-  if (list.clearMode == render::ClearMode::sky)
-    sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
-
   drawOpaque(list, viewProjection, *viewport);
+  // The sky after the opaque draws, on the far plane: its fragments are shaded only where nothing
+  // hides it.
   if (list.clearMode == render::ClearMode::sky) {
     sky_.draw(light_.look, viewProjection, surfaces_.of(Pattern::clouds).texture);
     shader_.forget();
   }
   drawSeeThrough(world);
+}
+
+bool SceneRenderer::shows(const render::DrawList& list, const render::RenderSystem::FrameDraws& lists) {
+  for (const render::DrawList& other : lists) {
+    if (&other == &list) continue;
+    const glm::mat4 viewProjection = other.projection * other.worldToCamera;
+    const glm::vec3 eye = eyeOf(other);
+    for (const render::DrawItem& item : other.items) {
+      const render::Renderer* renderer = item.renderer.get();
+      if (!renderer) continue;
+      bool takes = false;
+      for (const auto& material : renderer->materials)
+        if (material && material->texture("_ReflectionTex") == list.target) takes = true;
+      if (!takes) continue;
+      const glm::mat4 model = item.localToWorld * glm::scale(glm::mat4(1.0f), renderer->size);
+      const glm::vec3 centre(model[3]);
+      // As the opaque draws see it: in the view, and not past the draw distance.
+      if (glm::distance(centre, eye) - radiusOf(model) > quality_.drawDistance) continue;
+      bool seen = false;
+      forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4&) {
+        seen = seen || inFrustum(viewProjection, centre, mesh.radius * stretchOf(model));
+      });
+      if (seen) return true;
+    }
+  }
+  return false;
 }
 
 std::optional<glm::vec2> SceneRenderer::beginList(const render::DrawList& list, const glm::ivec2& screen) {
@@ -387,14 +435,21 @@ void SceneRenderer::drawOpaque(const render::DrawList& list, const glm::mat4& vi
     const float distance = glm::distance(glm::vec3(model[3]), light_.eye);
     if (distance - radiusOf(model) > quality_.drawDistance) continue;
     DrawLook look = lookOf(*renderer, list);
+    const float stretch = stretchOf(model);
     forEachMesh(*renderer, [&](const GpuMesh& mesh, const glm::vec4& colour) {
+      if (!inFrustum(viewProjection, glm::vec3(model[3]), mesh.radius * stretch)) return;
       look.colour = colour;
       if (look.kind == DrawLook::Kind::glow || colour.a < 0.99f)
         later_.push_back({&mesh, model, look, distance});
       else
-        drawMesh(mesh, GL_TRIANGLES, model, look);
+        (renderer->shape == render::MeshShape::plane ? flat_ : opaque_)
+            .push_back({&mesh, model, look, distance});
     });
   }
+  for (const Later& draw : opaque_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
+  for (const Later& draw : flat_) drawMesh(*draw.mesh, GL_TRIANGLES, draw.model, draw.look);
+  opaque_.clear();
+  flat_.clear();
 }
 
 void SceneRenderer::drawSeeThrough(const engine::World& world) {

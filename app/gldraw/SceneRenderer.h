@@ -32,6 +32,7 @@
 #include "app/models/ShapeMesh.h"
 #include "platform/engine/DebugDraw.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 
 namespace engine {
 class World;
@@ -83,6 +84,7 @@ class SceneRenderer {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLsizei count = 0;
+    float radius = 0.0f;  // of the sphere round the origin that holds every vertex
   };
   // The offscreen buffer of one render texture; dropped once the texture is destroyed or let go.
   struct Target {
@@ -123,9 +125,15 @@ class SceneRenderer {
   // One camera's list: into its render texture or onto the screen, opaque things, the sky, then
   // the see-through things and the trails.
   void drawList(const engine::World& world, const render::DrawList& list, const glm::ivec2& screen);
+  // Whether an offscreen list's picture shows this frame: a material of something in view of
+  // another list (the screen's, or another that shows) takes it. A mirror out of sight is not drawn.
+  bool shows(const render::DrawList& list, const render::RenderSystem::FrameDraws& lists);
   // Binds and clears the list's target: the viewport's size, or nothing when the target cannot be had.
   std::optional<glm::vec2> beginList(const render::DrawList& list, const glm::ivec2& screen);
-  // The opaque draws, each as it comes; the see-through ones wait in later_.
+  // The opaque draws in the scene's order, the ground and other flat pieces after the rest: the
+  // software renderer's depth test then skips the shading of the ground under everything standing on
+  // it (nearest first throughout shaded no less and changed the driver's state more). The see-through
+  // ones wait in later_.
   void drawOpaque(const render::DrawList& list, const glm::mat4& viewProjection, const glm::vec2& viewport);
   void drawSeeThrough(const engine::World& world);
   DrawLook lookOf(const render::Renderer& renderer, const render::DrawList& list);
@@ -158,6 +166,8 @@ class SceneRenderer {
   GLuint screenFramebuffer_ = 0;
   ViewLight light_;
   std::vector<Later> later_;
+  std::vector<Later> opaque_;
+  std::vector<Later> flat_;
   glm::mat4 lastScreenViewProjection_{1.0f};
   FrameSignature signature_;
   TextFont textFont_;

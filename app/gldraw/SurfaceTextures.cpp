@@ -1,5 +1,9 @@
 #include "app/gldraw/SurfaceTextures.h"
 
+#include <future>
+#include <iterator>
+#include <vector>
+
 namespace app {
 
 namespace {
@@ -42,8 +46,14 @@ std::optional<Pattern> SurfaceTextures::patternOf(render::Surface surface) {
 }
 
 void SurfaceTextures::make() {
-  for (const Recipe& recipe : recipes) {
-    const Picture picture = SurfacePatterns::make(recipe.pattern, recipe.side);
+  // The pictures are made side by side, a thread each; their upload waits for each in turn.
+  std::vector<std::future<Picture>> making;
+  for (const Recipe& recipe : recipes)
+    making.push_back(std::async(std::launch::async,
+                                [recipe] { return SurfacePatterns::make(recipe.pattern, recipe.side); }));
+  for (std::size_t i = 0; i < std::size(recipes); ++i) {
+    const Recipe& recipe = recipes[i];
+    const Picture picture = making[i].get();
     Entry& entry = entries_[static_cast<std::size_t>(recipe.pattern)];
     glm::dvec3 sum{0.0};
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4)

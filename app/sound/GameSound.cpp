@@ -75,8 +75,18 @@ struct GameSound::TruckVoices {
 GameSound::GameSound(GameSoundOptions options) : mixer_(audio::MixerOptions{options.rate, false}) {
   if (!options.capture.empty()) capture_.open(options.capture, mixer_.rate(), captureError_);
   if (!mixer_.ready()) return;
+  const int rate = mixer_.rate();
   for (std::string_view name : ClipBook::names())
-    clips_.emplace(std::string(name), mixer_.addClip(ClipBook::make(name, mixer_.rate())));
+    clipsMaking_.push_back(
+        std::async(std::launch::async, [name, rate] { return ClipBook::make(name, rate); }));
+}
+
+void GameSound::takeClips() {
+  if (clipsMaking_.empty()) return;
+  const std::vector<std::string_view>& names = ClipBook::names();
+  for (std::size_t i = 0; i < clipsMaking_.size(); ++i)
+    clips_.emplace(std::string(names[i]), mixer_.addClip(clipsMaking_[i].get()));
+  clipsMaking_.clear();
 }
 
 GameSound::~GameSound() {
@@ -93,6 +103,7 @@ bool GameSound::finishCapture() {
 }
 
 audio::ClipId GameSound::clip(std::string_view name) {
+  takeClips();
   auto found = clips_.find(name);
   return found == clips_.end() ? 0 : found->second;
 }

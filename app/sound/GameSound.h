@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +117,10 @@ class GameSound final : public engine::Backend {
   long long rendered_ = 0;   // frames mixed since the start
   double startedAt_ = -1.0;  // the real-time clock at the first frame
   std::map<std::string, audio::ClipId, std::less<>> clips_;
+  // The clips being made, one thread each, in ClipBook's order: made while the window opens, given
+  // to the mixer (in that order) when the first is wanted.
+  std::vector<std::future<std::vector<float>>> clipsMaking_;
+  void takeClips();
   std::vector<std::string> unknownClips_;  // told once each
   float worldGain_ = 1.0f;                 // fades the world's sounds out in a pause
   bool headphones_ = false;

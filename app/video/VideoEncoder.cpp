@@ -1,28 +1,24 @@
 #include "app/video/VideoEncoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
-
 #include <fmt/format.h>
+
+#include "app/video/FfmpegLibrary.h"
 
 namespace app {
 
 namespace {
 
-std::string avError(int code) {
+std::string avError(const FfmpegLibrary& av, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  av.av_strerror(code, text, sizeof text);
   return text;
 }
 
 }  // namespace
 
 struct VideoEncoder::Parts {
+  FfmpegLibrary av;     // loaded before the rest is made
+  bool loaded = false;  // av's functions are there (nothing was made otherwise)
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   AVStream* stream = nullptr;
@@ -33,13 +29,14 @@ struct VideoEncoder::Parts {
   bool fileOpen = false;
 
   ~Parts() {
-    sws_freeContext(scale);
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&codec);
+    if (!loaded) return;
+    av.sws_freeContext(scale);
+    av.av_packet_free(&packet);
+    av.av_frame_free(&frame);
+    av.avcodec_free_context(&codec);
     if (format) {
-      if (fileOpen) avio_closep(&format->pb);
-      avformat_free_context(format);
+      if (fileOpen) av.avio_closep(&format->pb);
+      av.avformat_free_context(format);
     }
   }
 };
@@ -58,28 +55,30 @@ bool VideoEncoder::open(const std::filesystem::path& file, int width, int height
                         height, fps);
     return false;
   }
-  av_log_set_level(AV_LOG_ERROR);
-  parts_ = std::make_unique<Parts>();
+  auto parts = std::make_unique<Parts>();
+  if (!(parts->loaded = parts->av.load(error))) return false;
+  parts_ = std::move(parts);
   Parts& p = *parts_;
+  p.av.av_log_set_level(AV_LOG_ERROR);
   width_ = width;
   height_ = height;
   const std::string name = file.string();
-  int status = avformat_alloc_output_context2(&p.format, nullptr, nullptr, name.c_str());
+  int status = p.av.avformat_alloc_output_context2(&p.format, nullptr, nullptr, name.c_str());
   if (status < 0 || !p.format) {
     error = fmt::format("cannot make a video named '{}': {}", name,
-                        status < 0 ? avError(status) : "no container");
+                        status < 0 ? avError(p.av, status) : "no container");
     return false;
   }
-  const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-  if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  const AVCodec* codec = p.av.avcodec_find_encoder_by_name("libx264");
+  if (!codec) codec = p.av.avcodec_find_encoder(AV_CODEC_ID_MPEG4);
   if (!codec) {
     error = "FFmpeg's libraries have no video encoder here";
     return false;
   }
-  p.stream = avformat_new_stream(p.format, nullptr);
-  p.codec = avcodec_alloc_context3(codec);
-  p.frame = av_frame_alloc();
-  p.packet = av_packet_alloc();
+  p.stream = p.av.avformat_new_stream(p.format, nullptr);
+  p.codec = p.av.avcodec_alloc_context3(codec);
+  p.frame = p.av.av_frame_alloc();
+  p.packet = p.av.av_packet_alloc();
   if (!p.stream || !p.codec || !p.frame || !p.packet) {
     error = "out of memory for the video";
     return false;
@@ -92,37 +91,37 @@ bool VideoEncoder::open(const std::filesystem::path& file, int width, int height
   p.codec->gop_size = fps * 2;
   if (p.format->oformat->flags & AVFMT_GLOBALHEADER) p.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (std::string(codec->name) == "libx264") {
-    av_opt_set(p.codec->priv_data, "preset", "veryfast", 0);
-    av_opt_set(p.codec->priv_data, "crf", "18", 0);
+    p.av.av_opt_set(p.codec->priv_data, "preset", "veryfast", 0);
+    p.av.av_opt_set(p.codec->priv_data, "crf", "18", 0);
   } else {
     p.codec->bit_rate = 8'000'000;
     p.codec->flags |= AV_CODEC_FLAG_QSCALE;
     p.codec->global_quality = FF_QP2LAMBDA * 2;
   }
-  if ((status = avcodec_open2(p.codec, codec, nullptr)) < 0 ||
-      (status = avcodec_parameters_from_context(p.stream->codecpar, p.codec)) < 0) {
-    error = fmt::format("cannot start the {} encoder: {}", codec->name, avError(status));
+  if ((status = p.av.avcodec_open2(p.codec, codec, nullptr)) < 0 ||
+      (status = p.av.avcodec_parameters_from_context(p.stream->codecpar, p.codec)) < 0) {
+    error = fmt::format("cannot start the {} encoder: {}", codec->name, avError(p.av, status));
     return false;
   }
   p.stream->time_base = p.codec->time_base;
   p.frame->format = p.codec->pix_fmt;
   p.frame->width = width;
   p.frame->height = height;
-  if ((status = av_frame_get_buffer(p.frame, 0)) < 0) {
-    error = "out of memory for the video: " + avError(status);
+  if ((status = p.av.av_frame_get_buffer(p.frame, 0)) < 0) {
+    error = "out of memory for the video: " + avError(p.av, status);
     return false;
   }
-  p.scale = sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                           nullptr, nullptr, nullptr);
+  p.scale = p.av.sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P,
+                                SWS_BICUBIC, nullptr, nullptr, nullptr);
   if (!(p.format->oformat->flags & AVFMT_NOFILE)) {
-    if ((status = avio_open(&p.format->pb, name.c_str(), AVIO_FLAG_WRITE)) < 0) {
-      error = fmt::format("cannot write the video '{}': {}", name, avError(status));
+    if ((status = p.av.avio_open(&p.format->pb, name.c_str(), AVIO_FLAG_WRITE)) < 0) {
+      error = fmt::format("cannot write the video '{}': {}", name, avError(p.av, status));
       return false;
     }
     p.fileOpen = true;
   }
-  if ((status = avformat_write_header(p.format, nullptr)) < 0) {
-    error = fmt::format("cannot write the video '{}': {}", name, avError(status));
+  if ((status = p.av.avformat_write_header(p.format, nullptr)) < 0) {
+    error = fmt::format("cannot write the video '{}': {}", name, avError(p.av, status));
     return false;
   }
   p.headerWritten = true;
@@ -136,18 +135,18 @@ bool VideoEncoder::add(const std::vector<std::uint8_t>& rgbBottomUp, std::string
     error = "a picture of another size than the video's";
     return false;
   }
-  int status = av_frame_make_writable(p.frame);
+  int status = p.av.av_frame_make_writable(p.frame);
   if (status < 0) {
-    error = avError(status);
+    error = avError(p.av, status);
     return false;
   }
   // Rows from the bottom up: start at the last row and step back.
   const std::uint8_t* rows[1] = {rgbBottomUp.data() + static_cast<std::size_t>(stride) * (height_ - 1)};
   const int strides[1] = {-stride};
-  sws_scale(p.scale, rows, strides, 0, height_, p.frame->data, p.frame->linesize);
+  p.av.sws_scale(p.scale, rows, strides, 0, height_, p.frame->data, p.frame->linesize);
   p.frame->pts = frames_++;
-  if ((status = avcodec_send_frame(p.codec, p.frame)) < 0) {
-    error = "cannot encode a picture: " + avError(status);
+  if ((status = p.av.avcodec_send_frame(p.codec, p.frame)) < 0) {
+    error = "cannot encode a picture: " + avError(p.av, status);
     return false;
   }
   return drain(false, error);
@@ -156,19 +155,19 @@ bool VideoEncoder::add(const std::vector<std::uint8_t>& rgbBottomUp, std::string
 bool VideoEncoder::drain(bool flushing, std::string& error) {
   Parts& p = *parts_;
   for (;;) {
-    const int status = avcodec_receive_packet(p.codec, p.packet);
+    const int status = p.av.avcodec_receive_packet(p.codec, p.packet);
     if (status == AVERROR(EAGAIN) || (flushing && status == AVERROR_EOF)) return true;
     if (status < 0) {
-      error = "cannot encode a picture: " + avError(status);
+      error = "cannot encode a picture: " + avError(p.av, status);
       return false;
     }
     // Each picture lasts one frame, the last one too (a container cuts a picture of no duration).
     if (p.packet->duration <= 0) p.packet->duration = 1;
-    av_packet_rescale_ts(p.packet, p.codec->time_base, p.stream->time_base);
+    p.av.av_packet_rescale_ts(p.packet, p.codec->time_base, p.stream->time_base);
     p.packet->stream_index = p.stream->index;
-    const int written = av_interleaved_write_frame(p.format, p.packet);
+    const int written = p.av.av_interleaved_write_frame(p.format, p.packet);
     if (written < 0) {
-      error = "cannot write the video: " + avError(written);
+      error = "cannot write the video: " + avError(p.av, written);
       return false;
     }
   }
@@ -177,14 +176,14 @@ bool VideoEncoder::drain(bool flushing, std::string& error) {
 bool VideoEncoder::finish(std::string& error) {
   if (!parts_ || !parts_->headerWritten) return false;
   Parts& p = *parts_;
-  int status = avcodec_send_frame(p.codec, nullptr);
+  int status = p.av.avcodec_send_frame(p.codec, nullptr);
   if (status < 0 && status != AVERROR_EOF) {
-    error = "cannot finish the video: " + avError(status);
+    error = "cannot finish the video: " + avError(p.av, status);
     return false;
   }
   if (!drain(true, error)) return false;
-  if ((status = av_write_trailer(p.format)) < 0) {
-    error = "cannot finish the video: " + avError(status);
+  if ((status = p.av.av_write_trailer(p.format)) < 0) {
+    error = "cannot finish the video: " + avError(p.av, status);
     return false;
   }
   p.headerWritten = false;
