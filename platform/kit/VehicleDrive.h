@@ -27,7 +27,7 @@ class VehicleDrive final : public engine::Component {
   float topSpeed = 20.0f;            // m/s (72 km/h), forward and backward
   float brakePower = 6000.0f;        // brake torque on a wheel at full braking, N m
   float maxSteerAngle = 32.0f;       // steer angle at full steer, degrees
-  float rollingResistance = 200.0f;  // brake torque on each wheel while coasting, N m
+  float rollingResistance = 800.0f;  // brake torque on each wheel while coasting, N m
 
   // Sets the drive command; it holds until the next one.
   void drive(float throttle, float steer, bool handBrake);

@@ -94,7 +94,7 @@ TEST_F(CollisionCounterTest, ASecondCrashCountsAgainAndAddsToTheStore) {
   // Back to the start (the fork may be stuck in the wall) and into it again.
   truck.transform().setPosition({0, 0.55f, 0});
   seconds(0.5f);
-  body.setVelocity({0, 0, 6});
+  body.setVelocity({0, 0, 8});
   seconds(3.0f);
   EXPECT_EQ(counter->counted(), 2);
   EXPECT_EQ(stored(), 6);
