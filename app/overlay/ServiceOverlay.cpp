@@ -71,7 +71,7 @@ bool ServiceOverlay::drawServicesScreen(engine::World& world, const glm::vec2& s
   } else {
     // The scores as they are now: one reported while the screen is open shows at once.
     const std::vector<std::int64_t> scores = services->scores(shown.leaderboardId);
-    if (scores.empty()) lines.push_back(look_.shown(WindowTexts::noScores));
+    lines.push_back(look_.shown(scores.empty() ? WindowTexts::noScores : WindowTexts::scoresSent));
     for (std::size_t i = 0; i < scores.size(); ++i)
       lines.push_back(std::to_string(i + 1) + ".   " + services->settings().playerName + "   " +
                       world.numberFormat().groupedInteger(scores[i]));

@@ -27,6 +27,7 @@ struct WindowTexts {
   static constexpr std::string_view notSignedIn = "Not signed in to the game service";
   static constexpr std::string_view noSuchLeaderboard = "The game service has no such leaderboard";
   static constexpr std::string_view noScores = "No scores yet";
+  static constexpr std::string_view scoresSent = "The scores sent with Send a score";
   static constexpr std::string_view noAchievements = "No achievements unlocked yet";
   static constexpr std::string_view rateTitle = "Rate this game";
   static constexpr std::string_view rateQuestion =
@@ -36,7 +37,7 @@ struct WindowTexts {
   static constexpr std::array<std::string_view, 5> advertKinds{"banner", "interstitial", "rewarded",
                                                                "rewarded-interstitial", "app-open"};
 
-  static constexpr std::array<std::string_view, 22> all{loading,
+  static constexpr std::array<std::string_view, 23> all{loading,
                                                         screenshotSaved,
                                                         noScreenshot,
                                                         advert,
@@ -54,6 +55,7 @@ struct WindowTexts {
                                                         notSignedIn,
                                                         noSuchLeaderboard,
                                                         noScores,
+                                                        scoresSent,
                                                         noAchievements,
                                                         rateTitle,
                                                         rateQuestion,
