@@ -12,7 +12,7 @@ using json = nlohmann::json;
 
 // Fills a FlatJson from the parser's events: each value is appended to the node array and linked
 // after the last child of the container it is in.
-class FlatJsonBuilder final : public nlohmann::json_sax<json> {
+class FlatJsonBuilder final : public nlohmann::json_sax<json>, public JsonReadErrors {
  public:
   FlatJsonBuilder(std::string_view text, FlatJson& document, int maxDepth)
       : text_(text), document_(document), nodes_(document.nodes_), maxDepth_(maxDepth) {}
@@ -60,10 +60,8 @@ class FlatJsonBuilder final : public nlohmann::json_sax<json> {
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-    return fail(jsonSyntaxError(text_, position, e, refused_));
+    return syntaxError(text_, position, e);
   }
-
-  const std::string& error() const { return error_; }
 
  private:
   using Index = FlatJson::Index;
@@ -161,8 +159,7 @@ class FlatJsonBuilder final : public nlohmann::json_sax<json> {
   }
 
   bool open(FlatJson::Kind kind) {
-    if (static_cast<int>(open_.size()) >= maxDepth_)
-      return refuse("nested deeper than " + std::to_string(maxDepth_) + " levels");
+    if (!refuseDeeper(open_.size(), maxDepth_)) return false;
     if (!add(kind)) return false;
     open_.push_back(Open{static_cast<Index>(nodes_.size() - 1), FlatJson::none, true, nullptr});
     return true;
@@ -170,14 +167,6 @@ class FlatJsonBuilder final : public nlohmann::json_sax<json> {
   bool close() {
     open_.pop_back();
     return true;
-  }
-  bool fail(std::string what) {
-    if (error_.empty()) error_ = std::move(what);
-    return false;
-  }
-  bool refuse(std::string what) {
-    refused_ = true;
-    return fail(std::move(what));
   }
 
   std::string_view text_;
@@ -187,8 +176,6 @@ class FlatJsonBuilder final : public nlohmann::json_sax<json> {
   std::vector<Open> open_;  // the objects and arrays being filled, innermost last
   FlatJson::Text key_;      // the key just read
   std::vector<Index> members_;
-  std::string error_;
-  bool refused_ = false;
 };
 
 bool FlatJson::parse(std::string_view text, std::string& error, const JsonLimits& limits) {

@@ -43,7 +43,7 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
 
 // Builds the document as the parser reads it, refusing what the plain parser would take: keys given
 // twice and nesting beyond the limit (deep documents are also what makes copying them recurse).
-class CheckedBuilder final : public nlohmann::json_sax<json> {
+class CheckedBuilder final : public nlohmann::json_sax<json>, public JsonReadErrors {
  public:
   CheckedBuilder(std::string_view text, json& root, int maxDepth)
       : text_(text), root_(root), maxDepth_(maxDepth) {}
@@ -80,11 +80,8 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-    return fail(jsonSyntaxError(text_, position, e, refused_));
+    return syntaxError(text_, position, e);
   }
-
-  const std::string& error() const { return error_; }
-  bool refused() const { return refused_; }
 
  private:
   template <class V>
@@ -100,8 +97,7 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
     return true;
   }
   bool open(json value) {
-    if (static_cast<int>(open_.size()) >= maxDepth_)
-      return refuse("nested deeper than " + std::to_string(maxDepth_) + " levels");
+    if (!refuseDeeper(open_.size(), maxDepth_)) return false;
     open_.push_back(place(std::move(value)));
     return true;
   }
@@ -109,22 +105,12 @@ class CheckedBuilder final : public nlohmann::json_sax<json> {
     open_.pop_back();
     return true;
   }
-  bool fail(std::string what) {
-    if (error_.empty()) error_ = std::move(what);
-    return false;
-  }
-  bool refuse(std::string what) {
-    refused_ = true;
-    return fail(std::move(what));
-  }
 
   std::string_view text_;
   json& root_;
   int maxDepth_;
   std::vector<json*> open_;  // the objects and arrays being filled, innermost last
   json* slot_ = nullptr;     // the value of the key just read
-  std::string error_;
-  bool refused_ = false;
 };
 
 }  // namespace
