@@ -27,6 +27,7 @@
 #include "app/types/GameTypes.h"
 #include "app/window/GameWindow.h"
 #include "driving/InputSystem.h"
+#include "overlay/HiddenPanels.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/console/Console.h"
 #include "platform/console/ConsoleFormat.h"
@@ -100,27 +101,7 @@ class Contrast : public ::testing::Test {
     }
   }
 
-  // The hidden objects whose opening shows controls, but not the steering layout the level did not
-  // choose (as the layout test opens them).
-  std::vector<engine::SceneObject*> hiddenPanels() {
-    std::set<const engine::SceneObject*> layouts;
-    if (auto* driver = world.findFirst<InputSystem>()) {
-      layouts.insert(driver->sWheel.get());
-      layouts.insert(driver->arrowKeys.get());
-    }
-    std::vector<engine::SceneObject*> panels;
-    for (const auto& object : world.objects()) {
-      if (!object->isAlive() || object->ownActive() || layouts.count(object.get())) continue;
-      object->setActive(true);
-      bool shows = false;
-      for (const app::ScreenControls& c : app::ScreenControls::gather(world))
-        for (const engine::Transform* t = &c.object->transform(); t && !shows; t = t->parent())
-          shows = &t->object() == object.get();
-      object->setActive(false);
-      if (shows) panels.push_back(object.get());
-    }
-    return panels;
-  }
+  std::vector<engine::SceneObject*> hiddenPanels() { return overlay_test::hiddenPanels(world); }
 
   void report() {
     std::string lines;

@@ -26,6 +26,7 @@
 #include "driving/RouteLaps.h"
 #include "driving/RouteProgress.h"
 #include "menu/DisplaySettings.h"
+#include "overlay/HiddenPanels.h"
 #include "platform/console/ConsoleFormat.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -77,27 +78,7 @@ class Layout : public ::testing::Test {
     return found;
   }
 
-  // The hidden objects whose opening shows controls (panels, dialogs, pages), but not the steering
-  // layout the level did not choose: only one of those is ever shown.
-  std::vector<engine::SceneObject*> hiddenPanels() {
-    std::set<const engine::SceneObject*> layouts;
-    if (auto* driver = world.findFirst<InputSystem>()) {
-      layouts.insert(driver->sWheel.get());
-      layouts.insert(driver->arrowKeys.get());
-    }
-    std::vector<engine::SceneObject*> panels;
-    for (const auto& object : world.objects()) {
-      if (!object->isAlive() || object->ownActive() || layouts.count(object.get())) continue;
-      object->setActive(true);
-      bool shows = false;
-      for (const app::ScreenControls& c : app::ScreenControls::gather(world))
-        for (const engine::Transform* t = &c.object->transform(); t && !shows; t = t->parent())
-          shows = &t->object() == object.get();
-      object->setActive(false);
-      if (shows) panels.push_back(object.get());
-    }
-    return panels;
-  }
+  std::vector<engine::SceneObject*> hiddenPanels() { return overlay_test::hiddenPanels(world); }
 
   // Checks one scene as it starts and with each panel open; each fault of a scene is reported once,
   // with the first state it shows in and the sizes it shows at.
