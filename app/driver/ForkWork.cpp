@@ -114,14 +114,17 @@ ForkWork::Result ForkWork::pickUp(engine::SceneObject& piece) {
   return Result::working;
 }
 
+ForkWork::Alignment ForkWork::alignmentTo(const engine::SceneObject& piece) const {
+  const glm::vec2 centre = flat(piece.transform().position());
+  const glm::vec2 tines = tineCentre();
+  return {centre, tines, glm::dot(tines - centre, approach_), rightOf(centre, approach_, tines),
+          turnBetween(context_.heading(), headingOf(approach_))};
+}
+
 void ForkWork::lineUp(engine::SceneObject& piece) {
   TruckControls& controls = context_.controls();
   controls.forks(false, true);
-  const glm::vec2 centre = flat(piece.transform().position());
-  const glm::vec2 tines = tineCentre();
-  const float along = glm::dot(tines - centre, approach_);  // negative before the piece
-  const float lateral = rightOf(centre, approach_, tines);
-  const float heading = turnBetween(context_.heading(), headingOf(approach_));
+  const auto [centre, tines, along, lateral, heading] = alignmentTo(piece);
   if (carrying(piece)) {
     // It came to rest on the tines (placed where they were): lift it as it is.
     setStep(Step::lift);
@@ -157,11 +160,7 @@ void ForkWork::lineUp(engine::SceneObject& piece) {
 void ForkWork::approach(engine::SceneObject& piece) {
   TruckControls& controls = context_.controls();
   controls.forks(false, true);
-  const glm::vec2 centre = flat(piece.transform().position());
-  const glm::vec2 tines = tineCentre();
-  const float along = glm::dot(tines - centre, approach_);
-  const float lateral = rightOf(centre, approach_, tines);
-  const float heading = turnBetween(context_.heading(), headingOf(approach_));
+  const auto [centre, tines, along, lateral, heading] = alignmentTo(piece);
   if (along > -finalApproach && std::abs(lateral) < 0.4f && std::abs(heading) < 0.12f) {
     setStep(Step::creepIn);
     creepIn(piece);
@@ -188,11 +187,7 @@ void ForkWork::approach(engine::SceneObject& piece) {
 void ForkWork::creepIn(engine::SceneObject& piece) {
   TruckControls& controls = context_.controls();
   controls.forks(false, true);
-  const glm::vec2 centre = flat(piece.transform().position());
-  const glm::vec2 tines = tineCentre();
-  const float along = glm::dot(tines - centre, approach_);
-  const float lateral = rightOf(centre, approach_, tines);
-  const float heading = turnBetween(context_.heading(), headingOf(approach_));
+  const auto [centre, tines, along, lateral, heading] = alignmentTo(piece);
   const bool lined = std::abs(lateral) < lateralTolerance && std::abs(heading) < headingTolerance;
   if (along < -finalApproach - 3.0f) {
     setStep(Step::lineUp);

@@ -34,6 +34,16 @@ class ForkWork {
 
  private:
   enum class Step { lineUp, approach, backAway, creepIn, lift, lower, backOff };
+  // Where the tines stand against a piece along the chosen approach: `along` the runners' line
+  // (negative before the piece), `lateral` right of it, and the truck's `heading` off it.
+  struct Alignment {
+    glm::vec2 centre;
+    glm::vec2 tines;
+    float along;
+    float lateral;
+    float heading;
+  };
+  Alignment alignmentTo(const engine::SceneObject& piece) const;
   void setStep(Step step);
   // The runners' direction the tines slide in along, from the side the truck comes from.
   glm::vec2 approachFor(engine::SceneObject& piece);

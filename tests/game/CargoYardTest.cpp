@@ -18,6 +18,7 @@
 #include "app/types/GameTypes.h"
 #include "core/SpawnCargoRandom.h"
 #include "core/targetChangeColor.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -53,13 +54,11 @@ std::string colourName(const glm::vec4& colour) {
   return nearest;
 }
 
-class CargoYard : public ::testing::Test {
+class CargoYard : public GameSceneTest {
  protected:
   void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
+    GameSceneTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(world.loadSceneNow("Cargo Level")) << world.log().tail().back();
     step(30);
     truck = world.findTagged("Player");
@@ -90,13 +89,6 @@ class CargoYard : public ::testing::Test {
     ASSERT_TRUE(zone->effectiveActive());
   }
   std::string stepLine() const { return world.find("Canvas/Goal Line")->component<ui::Text>()->text; }
-  render::Camera& shownCamera() {
-    auto* switcher = world.findFirst<kit::CameraSwitcher>();
-    for (const auto& camera : switcher->cameras)
-      if (camera && camera->effectiveActive()) return *camera->component<render::Camera>();
-    ADD_FAILURE() << "no camera shows";
-    return *switcher->cameras.front()->component<render::Camera>();
-  }
   // Where the shown camera puts a world point on the screen (pixels from the bottom-left), or
   // nothing when it lies outside the picture.
   std::optional<glm::vec2> onScreen(render::Camera& camera, const glm::vec3& point) {
@@ -161,8 +153,6 @@ class CargoYard : public ::testing::Test {
     return "";
   }
 
-  engine::ComponentRegistry registry;
-  engine::World world;
   engine::SceneObject* truck = nullptr;
   engine::SceneObject* zone = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "driving/SkidMarks.h"
 #include "driving/Trailer.h"
 #include "driving/UpgradeLoader.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -63,14 +64,8 @@ TEST(GameScenes, EverySceneOfTheBuildListLoadsAndRuns) {
 }
 
 // The game's build list in a headless world, one scene at a time.
-class GameScene : public ::testing::Test {
+class GameScene : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
-  }
   void load(const std::string& name, int frames) {
     ASSERT_TRUE(world.loadSceneNow(name)) << name << ": " << world.log().tail().back();
     for (int frame = 0; frame < frames; ++frame) world.step(0.02f);
@@ -81,9 +76,6 @@ class GameScene : public ::testing::Test {
     for (const auto& entry : world.scenes().buildList()) names.push_back(entry.name);
     return names;
   }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 // Whichever way a level gets its truck (the shared template or a truck of its own), every wheel

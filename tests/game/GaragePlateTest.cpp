@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/types/GameTypes.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -16,16 +17,8 @@
 
 namespace {
 
-class GaragePlate : public ::testing::Test {
+class GaragePlate : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(
-        engine::loadBuildList(world, registry, std::filesystem::path(TRUCK_SCENES_DIR) / "build.json", error))
-        << error;
-  }
   void load(const std::string& scene) {
     ASSERT_TRUE(world.loadSceneNow(scene)) << scene;
     step(2);
@@ -40,9 +33,6 @@ class GaragePlate : public ::testing::Test {
   }
   std::string plate(const std::string& path) { return object(path).component<ui::Text3D>()->text; }
   ui::InputField& field() { return *object("Canvas/Plate Input").component<ui::InputField>(); }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(GaragePlate, ASavedTextShowsOnTheTruckAtOnceAndInTheFieldOnTheNextVisit) {

@@ -16,6 +16,7 @@
 
 #include "app/types/GameTypes.h"
 #include "driving/CheckpointManager.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -35,14 +36,8 @@ namespace {
 const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
 const glm::vec2 screen{1280.0f, 720.0f};
 
-class LevelGuide : public ::testing::Test {
+class LevelGuide : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
-  }
   void load(const std::string& scene, int mapLevel = -1) {
     world.prefs().setInt("TruckLevelID", std::max(mapLevel, 0));
     world.prefs().setInt("TruckLevelIDmap2", std::max(mapLevel, 0));
@@ -97,13 +92,6 @@ class LevelGuide : public ::testing::Test {
     step(1);
     EXPECT_LT(offTarget(*target), 3.0f);
   }
-  render::Camera& shownCamera() {
-    auto* switcher = world.findFirst<kit::CameraSwitcher>();
-    for (const auto& camera : switcher->cameras)
-      if (camera && camera->effectiveActive()) return *camera->component<render::Camera>();
-    ADD_FAILURE() << "no camera shows";
-    return *switcher->cameras.front()->component<render::Camera>();
-  }
   std::optional<glm::vec2> onScreen(render::Camera& camera, const glm::vec3& point) {
     const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(point, 1.0f);
     if (clip.w <= 0.0f) return std::nullopt;
@@ -138,9 +126,6 @@ class LevelGuide : public ::testing::Test {
       EXPECT_FALSE(behind.contains(*at)) << "the arrow's corner " << corner << " is behind the goal line";
     }
   }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(LevelGuide, EachLevelPointsTheWayToItsFirstTargetUnderAReadableGoalLineAndNamesItself) {

@@ -10,6 +10,7 @@
 
 #include "app/types/GameTypes.h"
 #include "core/GameManager.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -21,16 +22,8 @@
 
 namespace {
 
-class LevelPanels : public ::testing::Test {
+class LevelPanels : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(
-        engine::loadBuildList(world, registry, std::filesystem::path(TRUCK_SCENES_DIR) / "build.json", error))
-        << error;
-  }
   void frames(int count) {
     for (int i = 0; i < count; ++i) world.step(0.02f);
   }
@@ -75,9 +68,6 @@ class LevelPanels : public ::testing::Test {
     ASSERT_NE(found, nullptr) << path;
     found->component<ui::Button>()->onClick.invoke();
   }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(LevelPanels, EveryPanelOverALevelHoldsItWhileItShowsAndClosingItResumesPlay) {

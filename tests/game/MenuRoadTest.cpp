@@ -13,6 +13,7 @@
 
 #include "app/types/GameTypes.h"
 #include "core/GameManager.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -24,17 +25,8 @@
 
 namespace {
 
-class MenuRoadTest : public ::testing::Test {
+class MenuRoadTest : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(
-        engine::loadBuildList(world, registry, std::filesystem::path(TRUCK_SCENES_DIR) / "build.json", error))
-        << error;
-  }
-
   void frames(int count) {
     for (int i = 0; i < count; ++i) world.step(0.02f);
   }
@@ -55,9 +47,6 @@ class MenuRoadTest : public ::testing::Test {
   void expectOnlyLevel(int number) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(active("Levels/Level " + std::to_string(i)), i == number) << i;
   }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(MenuRoadTest, MainMenuPanelsTogglesAndSettings) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/types/GameTypes.h"
+#include "game/GameSceneTest.h"
 #include "platform/console/ConsoleFormat.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -25,15 +26,8 @@ const glm::vec2 screens[] = {{1920, 1080}, {2340, 1080}};
 constexpr ui::FocusStep directions[] = {ui::FocusStep::up, ui::FocusStep::down, ui::FocusStep::left,
                                         ui::FocusStep::right};
 
-class PadReach : public ::testing::Test {
+class PadReach : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
-  }
-
   // The controls of the screen no d-pad walk from its first control reaches.
   std::vector<std::string> unreached(const glm::vec2& screen) {
     ui::ControlFocus& focus = world.of<ui::ControlFocus>();
@@ -65,8 +59,6 @@ class PadReach : public ::testing::Test {
   }
 
   std::vector<std::string> report;
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(PadReach, EveryControlOfEveryScreenIsReachedWithTheDPad) {

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "app/types/GameTypes.h"
+#include "game/GameSceneTest.h"
 #include "platform/engine/BuildList.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -28,15 +29,8 @@ namespace {
 
 const std::filesystem::path scenesFolder = std::filesystem::path(TRUCK_SCENES_DIR);
 
-class DrivingLevels : public ::testing::Test {
+class DrivingLevels : public GameSceneTest {
  protected:
-  void SetUp() override {
-    registerGameTypes(registry);
-    installGameBackends(world, registry);
-    std::string error;
-    ASSERT_TRUE(engine::loadBuildList(world, registry, scenesFolder / "build.json", error)) << error;
-  }
-
   // Loads each scene of the build list in turn and gives the ones the player drives a truck in.
   template <class Check>
   int forEachDrivingLevel(const Check& check) {
@@ -61,9 +55,6 @@ class DrivingLevels : public ::testing::Test {
       world.step(0.02f);
     }
   }
-
-  engine::ComponentRegistry registry;
-  engine::World world;
 };
 
 TEST_F(DrivingLevels, ATruckThatLeavesTheLevelOrFallsThroughItsGroundIsPutBack) {
