@@ -81,8 +81,14 @@ bool startVideo(std::string& error) {
   }
   // SDL_VIDEODRIVER in the environment still wins over this hint.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-  error = "no display answers at " + (named.empty() ? std::string("the SDL_VIDEODRIVER given") : named);
+  // A display under heavy load (or still starting with the session) may refuse a connection once
+  // and take the next: a few tries a moment apart before the game says there is none.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  }
+  error = "no display answers at " + (named.empty() ? std::string("the SDL_VIDEODRIVER given") : named) +
+          " (" + SDL_GetError() + ")";
   return false;
 }
 
